@@ -1,0 +1,46 @@
+# Set-up, build, run and test in one place.  `make run` and `make test` work
+# on a fresh Debian machine: missing packages are installed when running as
+# root, otherwise the one apt-get line to run is printed.
+
+BUILD      ?= build
+SAN_BUILD  ?= build-san
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+PACKAGES   := cmake make g++ libgtest-dev tmux python3 locales
+BENCH_PACKAGES := libbenchmark-dev libncurses-dev dialog whiptail time
+FUZZ_PACKAGES  := clang libclang-rt-14-dev
+
+.PHONY: all build run test test-san setup setup-bench setup-fuzz bench fuzz-smoke format clean
+
+all: build
+
+setup:
+	@sh tools/ensure-packages.sh $(PACKAGES)
+
+setup-bench:
+	@sh tools/ensure-packages.sh $(PACKAGES) $(BENCH_PACKAGES)
+
+setup-fuzz:
+	@sh tools/ensure-packages.sh $(PACKAGES) $(FUZZ_PACKAGES)
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: setup build
+	cd $(BUILD)/product && ./portalix
+
+test: setup build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-san: setup
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPORTALIX_SANITIZE=ON
+	cmake --build $(SAN_BUILD) -j $(JOBS) --target unit_tests
+	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L '^$$' -LE e2e
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD)

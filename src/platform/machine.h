@@ -1,0 +1,115 @@
+// The PC as the program sees it: memory with the BIOS data area and the text
+// pages, the CRT status port, the video BIOS, the mouse driver, the keyboard
+// buffer, the time-of-day clock, the speaker, files in the current directory,
+// and starting other programs.  Everything outside src/platform/ reaches the
+// outside world only through this interface; the terminal machine is the
+// product, the simulated machine serves the tests.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/dos_files.h"
+
+namespace portalix {
+
+// Register record for a software interrupt (int 10h, int 33h).
+struct Registers {
+    uint16_t ax = 0, bx = 0, cx = 0, dx = 0, bp = 0, si = 0, di = 0, flags = 0, ds = 0, es = 0;
+    uint8_t al() const { return ax & 0xFF; }
+    uint8_t bl() const { return bx & 0xFF; }
+};
+
+struct TimeOfDay {
+    int hour = 0, minute = 0, second = 0, hundredths = 0;
+};
+
+// Hardware cursor, 1-based (rows 1-25, columns 1-80).
+struct CursorState {
+    int row = 1, column = 1;
+    bool visible = true;
+};
+
+// Thrown to end the program in an orderly way (exit code 0 everywhere the
+// program does it).
+struct ProgramEnd {
+    int exitCode = 0;
+};
+
+// Well-known addresses.
+namespace pc {
+inline constexpr uint16_t kBiosDataSegment = 0x0040;
+inline constexpr uint16_t kEquipmentWord = 0x0010;  // bits 4-5: initial video mode
+inline constexpr uint16_t kColumnsWord = 0x004A;    // text columns of the current mode
+inline constexpr uint16_t kCrtPortWord = 0x0063;    // CRT controller base port
+inline constexpr uint16_t kColourSegment = 0xB800;
+inline constexpr uint16_t kMonoSegment = 0xB000;
+inline constexpr uint16_t kMouseVectorOffset = 0x00CC;  // int 33h in the vector table
+inline constexpr int kRows = 25;
+inline constexpr int kColumns = 80;
+inline constexpr int kPageBytes = kRows * kColumns * 2;
+inline constexpr double kTicksPerSecond = 18.2;
+}  // namespace pc
+
+class Machine {
+  public:
+    virtual ~Machine() = default;
+
+    // --- memory and ports ---------------------------------------------------
+    // Mapped: the interrupt vector table (0000:0000-03FF), the BIOS data area
+    // (0040:0000-00FF) and the 4000-byte text page of the adapter (B800:0000
+    // on colour adapters, B000:0000 on monochrome ones).  Other reads give
+    // FFh, other writes are lost.
+    virtual uint8_t peek(uint16_t segment, uint16_t offset) = 0;
+    virtual void poke(uint16_t segment, uint16_t offset, uint8_t value) = 0;
+    uint16_t peekWord(uint16_t segment, uint16_t offset) {
+        return static_cast<uint16_t>(peek(segment, offset) |
+                                     peek(segment, static_cast<uint16_t>(offset + 1)) << 8);
+    }
+    // Input port; the CRT status port (3DAh / 3BAh) reports the retrace in bit 0.
+    virtual uint8_t in(uint16_t port) = 0;
+
+    // --- BIOS and driver interrupts -----------------------------------------
+    virtual void int10(Registers& r) = 0;  // video BIOS
+    // Mouse driver; only meaningful when the vector at 0000:00CC is not null.
+    virtual void int33(Registers& r) = 0;
+
+    // --- text cursor ----------------------------------------------------------
+    virtual CursorState cursor() = 0;
+    virtual void setCursor(const CursorState& c) = 0;
+
+    // --- keyboard, clock, waiting --------------------------------------------
+    // One key from the keyboard buffer without waiting: "" when empty, one
+    // character for an ordinary key, "\0" + scan code for an extended key.
+    virtual std::string readKey() = 0;
+    virtual TimeOfDay timeOfDay() = 0;
+    // Gives the processor away until input may have arrived or at most
+    // `seconds` have passed.  Polling loops call it when there was nothing to do.
+    virtual void idle(double seconds) = 0;
+
+    // --- sound --------------------------------------------------------------
+    virtual void bell() = 0;                      // BEL through direct console output
+    virtual void tone(int hertz, int ticks) = 0;  // returns when the tone has sounded
+
+    // --- files, environment, programs ---------------------------------------
+    virtual DosFiles& files() = 0;
+    virtual std::optional<std::string> environment(const std::string& name) = 0;
+    // Replaces the running program by `path` (in the current directory) with
+    // the given arguments.  Never returns normally: a failure throws
+    // PlatformError naming it.
+    [[noreturn]] virtual void startProgram(const std::string& path,
+                                           const std::vector<std::string>& args) = 0;
+    // Runs `command` through the command interpreter `comspec` with the
+    // switch /C and the command as separate arguments, and waits for it; the
+    // terminal is handed to it meanwhile.  Without `comspec` the system's own
+    // shell runs the command from the current directory.  Throws
+    // PlatformError when the interpreter cannot be started; returns its exit
+    // status.
+    virtual int runCommand(const std::optional<std::string>& comspec,
+                           const std::string& command) = 0;
+};
+
+}  // namespace portalix

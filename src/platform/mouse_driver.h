@@ -1,0 +1,46 @@
+// The mouse driver behind interrupt 33h, functions 0 to 8, over pointer
+// events fed in by a machine (terminal reports or a test script).  Units are
+// the driver's: 8 per text cell in 80-column text mode.
+#pragma once
+
+#include <array>
+
+#include "platform/machine.h"
+
+namespace portalix {
+
+class MouseDriver {
+  public:
+    explicit MouseDriver(int buttons = 2, bool resetAnswers = true)
+        : buttons_(buttons), resetAnswers_(resetAnswers) {}
+
+    void call(Registers& r);
+
+    // Events from the pointing device, in driver units.
+    void moveTo(int x, int y);
+    void press(int button);
+    void release(int button);
+
+    bool pointerShown() const { return visibility_ >= 0; }
+    int x() const { return x_; }
+    int y() const { return y_; }
+    int row() const { return y_ / 8 + 1; }
+    int column() const { return x_ / 8 + 1; }
+
+  private:
+    struct Counter {
+        int count = 0, x = 0, y = 0;
+    };
+    int clampX(int x) const;
+    int clampY(int y) const;
+
+    int buttons_;
+    bool resetAnswers_;
+    int x_ = 320, y_ = 96;
+    int minX_ = 0, maxX_ = 639, minY_ = 0, maxY_ = 199;
+    int visibility_ = -1;  // shown while 0
+    int state_ = 0;        // bit 0 left, bit 1 right, bit 2 middle
+    std::array<Counter, 3> presses_{}, releases_{};
+};
+
+}  // namespace portalix

@@ -1,0 +1,76 @@
+#include "platform/pc_hardware.h"
+
+namespace portalix {
+namespace {
+void putWord(uint8_t* p, uint16_t v) {
+    p[0] = v & 0xFF;
+    p[1] = v >> 8;
+}
+}  // namespace
+
+PcHardware::PcHardware(AdapterKind kind) : kind_(kind) {
+    // Equipment word bits 4-5: 11b = 80x25 monochrome, 10b = 80x25 colour.
+    putWord(&biosData_[pc::kEquipmentWord], monochrome() ? 0x0030 : 0x0020);
+    putWord(&biosData_[pc::kColumnsWord], pc::kColumns);
+    putWord(&biosData_[pc::kCrtPortWord], monochrome() ? 0x3B4 : 0x3D4);
+    biosData_[0x49] = monochrome() ? 7 : 3;  // current video mode
+    for (int i = 0; i < pc::kPageBytes; i += 2) {
+        page_[i] = ' ';
+        page_[i + 1] = 0x07;
+    }
+}
+
+uint8_t PcHardware::peek(uint16_t segment, uint16_t offset) const {
+    uint32_t linear = (uint32_t{segment} << 4) + offset;
+    if (linear < vectors_.size()) return vectors_[linear];
+    if (linear >= 0x400 && linear < 0x500) return biosData_[linear - 0x400];
+    uint32_t base = uint32_t{pageSegment()} << 4;
+    if (linear >= base && linear < base + pc::kPageBytes) return page_[linear - base];
+    return 0xFF;
+}
+
+void PcHardware::poke(uint16_t segment, uint16_t offset, uint8_t value) {
+    uint32_t linear = (uint32_t{segment} << 4) + offset;
+    if (linear < vectors_.size()) {
+        vectors_[linear] = value;
+    } else if (linear >= 0x400 && linear < 0x500) {
+        biosData_[linear - 0x400] = value;
+    } else {
+        uint32_t base = uint32_t{pageSegment()} << 4;
+        if (linear >= base && linear < base + pc::kPageBytes) {
+            page_[linear - base] = value;
+            ++pageWrites_;
+        }
+    }
+}
+
+void PcHardware::setMouseVector(uint16_t segment, uint16_t offset) {
+    putWord(&vectors_[pc::kMouseVectorOffset], offset);
+    putWord(&vectors_[pc::kMouseVectorOffset + 2], segment);
+}
+
+void PcHardware::int10(Registers& r) const {
+    const uint8_t ah = r.ax >> 8;
+    const uint8_t bl = r.bl();
+    auto setAl = [&](uint8_t v) { r.ax = static_cast<uint16_t>((r.ax & 0xFF00) | v); };
+    auto setBl = [&](uint8_t v) { r.bx = static_cast<uint16_t>((r.bx & 0xFF00) | v); };
+    const bool ega = kind_ >= AdapterKind::Ega64;
+    if (ah == 0x12 && bl == 0x32) {
+        if (kind_ == AdapterKind::Vga) setAl(0x12);  // others ignore the call
+    } else if (ah == 0x12 && bl == 0x10) {
+        if (kind_ == AdapterKind::Vga) {
+            setBl(3);
+            r.cx = 0x0009;
+        } else if (ega) {
+            setBl(static_cast<uint8_t>(static_cast<int>(kind_) -
+                                       static_cast<int>(AdapterKind::Ega64)));
+            r.cx = 0x0009;
+        }
+    } else if (ah == 0x0F) {
+        setAl(monochrome() ? 7 : 3);
+        r.ax = static_cast<uint16_t>((pc::kColumns << 8) | (r.ax & 0xFF));
+        r.bx &= 0x00FF;  // BH = active page 0
+    }
+}
+
+}  // namespace portalix

@@ -1,0 +1,48 @@
+// The memory and the display adapter of the PC that both machines model:
+// the interrupt vector table, the BIOS data area, the adapter's text page
+// and the video BIOS answers of the chosen adapter class.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/machine.h"
+
+namespace portalix {
+
+enum class AdapterKind { Vga, Monochrome, Cga, Ega64, Ega128, Ega192, Ega256 };
+
+class PcHardware {
+  public:
+    explicit PcHardware(AdapterKind kind);
+
+    AdapterKind kind() const { return kind_; }
+    bool monochrome() const { return kind_ == AdapterKind::Monochrome; }
+    uint16_t pageSegment() const { return monochrome() ? pc::kMonoSegment : pc::kColourSegment; }
+    uint16_t statusPort() const { return monochrome() ? 0x3BA : 0x3DA; }
+
+    uint8_t peek(uint16_t segment, uint16_t offset) const;
+    void poke(uint16_t segment, uint16_t offset, uint8_t value);
+    void int10(Registers& r) const;
+
+    // The displayed page: 2000 cells of character and attribute.
+    const std::array<uint8_t, pc::kPageBytes>& page() const { return page_; }
+    uint8_t pageChar(int row, int column) const { return page_[cellIndex(row, column) * 2]; }
+    uint8_t pageAttr(int row, int column) const { return page_[cellIndex(row, column) * 2 + 1]; }
+    static int cellIndex(int row, int column) { return (row - 1) * pc::kColumns + (column - 1); }
+
+    // Counts writes into the page, so a display can tell that it changed.
+    uint64_t pageWrites() const { return pageWrites_; }
+
+    // The interrupt 33h vector: null when there is no mouse driver.
+    void setMouseVector(uint16_t segment, uint16_t offset);
+
+  private:
+    AdapterKind kind_;
+    std::array<uint8_t, 1024> vectors_{};
+    std::array<uint8_t, 256> biosData_{};
+    std::array<uint8_t, pc::kPageBytes> page_{};
+    uint64_t pageWrites_ = 0;
+};
+
+}  // namespace portalix

@@ -1,0 +1,126 @@
+// A PC in memory for the tests: a chosen adapter, scripted keys and mouse
+// events at virtual times, a virtual clock that advances a little at every
+// reading and jumps ahead while the program idles, and a record of bells,
+// tones, program starts and commands.  Files live in a real directory.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+#include "platform/mouse_driver.h"
+#include "platform/pc_hardware.h"
+
+namespace portalix {
+
+// Thrown by SimMachine::startProgram in place of replacing the process.
+struct ProgramStarted {
+    std::string path;
+    std::vector<std::string> args;
+};
+
+// Thrown when the program waits for input that the script will never give.
+struct SimulationStalled : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+enum class SimMouse { None, Present, ResetFails };
+
+class SimMachine : public Machine {
+  public:
+    struct Options {
+        AdapterKind adapter = AdapterKind::Vga;
+        std::string directory = ".";
+        double startSeconds = 10 * 3600;  // time of day at start
+        double clockStep = 0.0005;        // advance per clock reading
+        SimMouse mouse = SimMouse::None;
+        double stallAfter = 6 * 3600;  // virtual seconds of idling without events
+    };
+    struct Tone {
+        int hertz, ticks;
+        double at;
+    };
+    struct Command {
+        std::optional<std::string> comspec;
+        std::string command;
+    };
+
+    SimMachine() : SimMachine(Options{}) {}
+    explicit SimMachine(Options options);
+
+    // --- script (times in virtual seconds since the machine was built) -------
+    void typeKey(const std::string& text, double at = 0);
+    void typeKeys(const std::vector<std::string>& texts, double at = 0);
+    void moveMouse(int x, int y, double at = 0);
+    void clickMouse(int button, double at = 0);  // press and release
+    void moveMouseToCell(int row, int column, double at = 0) {
+        moveMouse((column - 1) * 8, (row - 1) * 8, at);
+    }
+
+    // --- inspection ---------------------------------------------------------
+    double elapsed() const { return clock_ - options_.startSeconds; }
+    uint8_t charAt(int row, int column) const { return hw_.pageChar(row, column); }
+    uint8_t attrAt(int row, int column) const { return hw_.pageAttr(row, column); }
+    std::string rowText(int row) const;  // the 80 character codes of a row
+    std::string rowAttrs(int row) const;
+    PcHardware& hardware() { return hw_; }
+    MouseDriver* mouse() { return mouse_.get(); }
+
+    int bells = 0;
+    std::vector<Tone> tones;
+    std::vector<ProgramStarted> starts;
+    std::vector<Command> commands;
+    long retraceWaits = 0;  // retrace starts seen on the CRT status port
+    long keyReads = 0;
+    std::map<std::string, std::string> env;
+    // Runs in place of a command; its result is the command's exit status.
+    std::function<int(const Command&)> onCommand;
+
+    // --- Machine --------------------------------------------------------------
+    uint8_t peek(uint16_t segment, uint16_t offset) override { return hw_.peek(segment, offset); }
+    void poke(uint16_t segment, uint16_t offset, uint8_t value) override {
+        hw_.poke(segment, offset, value);
+    }
+    uint8_t in(uint16_t port) override;
+    void int10(Registers& r) override { hw_.int10(r); }
+    void int33(Registers& r) override;
+    CursorState cursor() override { return cursor_; }
+    void setCursor(const CursorState& c) override { cursor_ = c; }
+    std::string readKey() override;
+    TimeOfDay timeOfDay() override;
+    void idle(double seconds) override;
+    void bell() override { ++bells; }
+    void tone(int hertz, int ticks) override;
+    DosFiles& files() override { return files_; }
+    std::optional<std::string> environment(const std::string& name) override;
+    [[noreturn]] void startProgram(const std::string& path,
+                                   const std::vector<std::string>& args) override;
+    int runCommand(const std::optional<std::string>& comspec, const std::string& command) override;
+
+  private:
+    struct Event {
+        double at;
+        std::function<void()> apply;
+    };
+    void schedule(double at, std::function<void()> apply);
+    void applyDue();
+    void advance(double seconds);
+
+    Options options_;
+    PcHardware hw_;
+    DosFiles files_;
+    std::unique_ptr<MouseDriver> mouse_;
+    CursorState cursor_;
+    double clock_;  // seconds since midnight of the first day, not wrapped
+    double idleSinceEvent_ = 0;
+    std::vector<Event> events_;  // sorted by time
+    std::vector<std::string> keyBuffer_;
+    unsigned long portReads_ = 0;
+    bool lastRetrace_ = false;
+};
+
+}  // namespace portalix

@@ -1,0 +1,5 @@
+#include "startup/main_flow.h"
+
+int main() {
+    return 0;
+}

@@ -1,0 +1,20 @@
+// The program from start to end on a machine.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/machine.h"
+
+namespace portalix {
+
+// Module state of the main flow.
+extern int16_t KeyCode;  // result of the last timed wait
+extern std::string ReleaseLine;
+
+// Runs the start-up sequence and whatever follows it; returns the exit code
+// of an orderly end.  Platform failures outside the caught places propagate
+// as PlatformError; a hand-over to the calculator does not return.
+int RunPortalix(Machine& m);
+
+}  // namespace portalix
