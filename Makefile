@@ -5,7 +5,7 @@
 BUILD      ?= build
 SAN_BUILD  ?= build-san
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES   := cmake make g++ libgtest-dev tmux python3 locales
+PACKAGES   := cmake make g++ libgtest-dev tmux python3
 BENCH_PACKAGES := libbenchmark-dev libncurses-dev dialog whiptail time
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
 
@@ -37,7 +37,7 @@ test: setup build
 test-san: setup
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPORTALIX_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS) --target unit_tests
-	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L '^$$' -LE e2e
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 $(SAN_BUILD)/tests/unit_tests --gtest_brief=1
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
