@@ -1,0 +1,62 @@
+#include "text/video_write.h"
+
+namespace portalix {
+namespace {
+
+constexpr long kPageCells = long{pc::kRows} * pc::kColumns;
+
+bool MonochromeEquipment(Machine& m) {
+    return (m.peekWord(pc::kBiosDataSegment, pc::kEquipmentWord) & 0x30) == 0x30;
+}
+
+long TextColumns(Machine& m) {
+    return m.peekWord(pc::kBiosDataSegment, pc::kColumnsWord);
+}
+
+// Lets the next write fall at the start of a retrace: first out of the one
+// that may be under way, then into the next.  Nothing here takes
+// interrupts, so there is nothing to mask around the pair.
+void AwaitRetraceStart(Machine& m, uint16_t statusPort) {
+    while (m.in(statusPort)&0x01) {
+    }
+    while (!(m.in(statusPort)&0x01)) {
+    }
+}
+
+}  // namespace
+
+void VideoWrite(Machine& m, const std::string& text, int16_t row, int16_t column, int16_t attribute,
+                int16_t& status) {
+    status = 0;
+    if (text.empty()) return;
+
+    const bool mono = MonochromeEquipment(m);
+    const uint16_t segment = mono ? pc::kMonoSegment : pc::kColourSegment;
+    const uint16_t statusPort =
+        static_cast<uint16_t>(m.peekWord(pc::kBiosDataSegment, pc::kCrtPortWord) + 6);
+    const auto attributeByte = static_cast<uint8_t>(attribute & 0xFF);
+
+    // The cell index is kept exact rather than folded into 16 bits: a
+    // position far off the page must not wrap round onto visible cells.
+    // Cells before the first or after the last one of the page are dropped.
+    long cell = (long{row} - 1) * TextColumns(m) + (long{column} - 1);
+    for (unsigned char code : text) {
+        const bool onPage = cell >= 0 && cell < kPageCells;
+        const auto offset = static_cast<uint16_t>(cell * 2);
+        if (!mono) AwaitRetraceStart(m, statusPort);
+        if (onPage) m.poke(segment, offset, code);
+        if (!mono) AwaitRetraceStart(m, statusPort);
+        if (onPage) m.poke(segment, static_cast<uint16_t>(offset + 1), attributeByte);
+        ++cell;
+    }
+}
+
+int ScreenCharacter(Machine& m, int row, int column) {
+    if (row < 1 || row > pc::kRows || column < 1 || column > pc::kColumns) return ' ';
+    const uint16_t segment = MonochromeEquipment(m) ? pc::kMonoSegment : pc::kColourSegment;
+    const auto offset = static_cast<uint16_t>(((row - 1) * pc::kColumns + (column - 1)) * 2);
+    const uint8_t code = m.peek(segment, offset);
+    return code == 0 ? ' ' : code;
+}
+
+}  // namespace portalix
