@@ -62,25 +62,23 @@ TEST(WaitOrKey, KeysGiveTheirCodesAndOnlyOneIsRead) {
     }
 }
 
-TEST(WaitOrKey, AKeyEndsTheWaitWhenItComes) {
-    SimMachine m;
-    m.typeKey("\r", 2.5);
-    float seconds = 9;
-    int16_t key = 0;
-    WaitOrKey(m, seconds, key);
-    EXPECT_EQ(key, keys::kEnter);
-    EXPECT_NEAR(m.elapsed(), 2.5, 0.01);
-}
-
-TEST(WaitOrKey, TimeRunsOutBeforeALaterKey) {
-    SimMachine m;
-    m.typeKey("\x1b", 3.5);
-    float seconds = 3;
-    int16_t key = 0;
-    WaitOrKey(m, seconds, key);
-    EXPECT_EQ(key, keys::kTimeout);
-    EXPECT_NEAR(m.elapsed(), 3.0, 0.011);
-    EXPECT_LT(m.keyReads, 20);  // it idled instead of spinning
+TEST(WaitOrKey, EndsAtTheKeyOrTheTimeWhicheverComesFirst) {
+    struct Case {
+        double keyAt;
+        float seconds;
+        int16_t code;
+        double ends;
+    } cases[] = {{2.5, 9, keys::kEnter, 2.5}, {3.5, 3, keys::kTimeout, 3.0}};
+    for (const auto& c : cases) {
+        SimMachine m;
+        m.typeKey("\r", c.keyAt);
+        float seconds = c.seconds;
+        int16_t key = 0;
+        WaitOrKey(m, seconds, key);
+        EXPECT_EQ(key, c.code);
+        EXPECT_NEAR(m.elapsed(), c.ends, 0.011);
+        EXPECT_LT(m.keyReads, 20);  // it idled instead of spinning
+    }
 }
 
 TEST(WaitOrKey, AWaitAcrossMidnightLastsTheFullDelay) {
