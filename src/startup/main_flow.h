@@ -17,4 +17,8 @@ extern std::string ReleaseLine;
 // as PlatformError; a hand-over to the calculator does not return.
 int RunPortalix(Machine& m);
 
+// The module state as a fresh program finds it; for running the flow more
+// than once in one process.
+void ResetProgramState();
+
 }  // namespace portalix

@@ -1,0 +1,142 @@
+#include "startup/main_flow.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "platform/platform_error.h"
+#include "startup/disk_check.h"
+#include "test_support.h"
+#include "unprivileged.h"
+
+namespace portalix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a run leaves behind, in a form a child process can hand back.
+struct Outcome {
+    int exitCode = -1;
+    int bells = 0;
+    std::array<uint8_t, pc::kPageBytes> page{};
+    int cursorRow = 0, cursorColumn = 0;
+
+    std::string row(int r) const {
+        std::string s;
+        for (int c = 1; c <= pc::kColumns; ++c)
+            s += static_cast<char>(page[PcHardware::cellIndex(r, c) * 2]);
+        return s;
+    }
+    uint8_t attr(int r, int c) const { return page[PcHardware::cellIndex(r, c) * 2 + 1]; }
+};
+
+const std::string kUserRow = "C:\\CHEM>portalix";
+
+// Runs the program on a machine whose bottom row shows the user's prompt.
+Outcome RunOn(SimMachine& m) {
+    ResetProgramState();
+    for (size_t i = 0; i < kUserRow.size(); ++i)
+        m.poke(0xB800, static_cast<uint16_t>(24 * 160 + 2 * i), kUserRow[i]);
+    Outcome o;
+    o.exitCode = RunPortalix(m);
+    o.bells = m.bells;
+    o.page = m.hardware().page();
+    o.cursorRow = m.cursor().row;
+    o.cursorColumn = m.cursor().column;
+    return o;
+}
+
+Outcome RunIn(const std::string& directory) {
+    SimMachine::Options options;
+    options.directory = directory;
+    SimMachine m(options);
+    return RunOn(m);
+}
+
+void ExpectDiskMessage(const Outcome& o, const test::TempDir& dir) {
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_EQ(o.bells, 1);
+    const std::string blank(80, ' ');
+    for (int r = 1; r <= 24; ++r) {
+        std::string expected = blank;
+        if (r == 5) expected.replace(14, 32, "Disk is full or write-ptotected.");
+        if (r == 7) expected.replace(14, 44, "Please restart after correcting the problem.");
+        if (r == 9) expected.replace(14, 10, "Thank you.");
+        EXPECT_EQ(o.row(r), expected) << "row " << r;
+        EXPECT_EQ(o.attr(r, 15), 0x07) << "row " << r;
+    }
+    EXPECT_EQ(o.row(25).substr(0, kUserRow.size()), kUserRow);
+    EXPECT_EQ(o.cursorRow, 10);
+    EXPECT_EQ(o.cursorColumn, 1);
+    EXPECT_FALSE(dir.exists("VXOVXOVX.SCR"));
+    EXPECT_FALSE(dir.exists("VXOVXOVX.CUR"));
+}
+
+TEST(MainFlow, WritableDirectoryPassesAndTheScreenGoesBlack) {
+    test::TempDir dir;
+    Outcome o = RunIn(dir.path());
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_EQ(o.bells, 0);
+    EXPECT_FALSE(dir.exists(kScratchFile));
+    for (int r = 1; r <= 24; ++r) {
+        EXPECT_EQ(o.row(r), std::string(80, ' '));
+        EXPECT_EQ(o.attr(r, 1), 0x00);
+    }
+    EXPECT_EQ(o.row(25).substr(0, kUserRow.size()), kUserRow);
+    EXPECT_EQ(o.cursorRow, 1);
+    EXPECT_EQ(o.cursorColumn, 1);
+}
+
+TEST(MainFlow, ReadOnlyDirectoryShowsTheDiskMessage) {
+    test::TempDir dir;
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                    fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    auto o = test::RunUnprivileged([&] { return RunIn(dir.path()); });
+    ASSERT_TRUE(o) << "the scenario did not finish";
+    ExpectDiskMessage(*o, dir);
+    EXPECT_FALSE(dir.exists(kScratchFile));
+}
+
+TEST(MainFlow, ReadOnlyScratchFileShowsTheDiskMessage) {
+    test::TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    dir.write(kScratchFile, "old");
+    fs::permissions(dir.file(kScratchFile),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    auto o = test::RunUnprivileged([&] { return RunIn(dir.path()); });
+    ASSERT_TRUE(o) << "the scenario did not finish";
+    ExpectDiskMessage(*o, dir);
+    EXPECT_EQ(dir.read(kScratchFile), "old");
+}
+
+TEST(MainFlow, AFailureAtAnyStepOfTheDiskTestShowsTheDiskMessage) {
+    struct Case {
+        FileOp op;
+        const char* left;  // the scratch file's content afterwards; nullptr: absent
+    } cases[] = {
+        {FileOp::Open, nullptr},
+        {FileOp::Write, ""},
+        {FileOp::Close, "HULLO\r\n"},
+        {FileOp::Remove, "HULLO\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.op));
+        test::TempDir dir;
+        SimMachine::Options options;
+        options.directory = dir.path();
+        SimMachine m(options);
+        m.files().fault = [&](FileOp op, const std::string&) -> std::optional<std::string> {
+            if (op == c.op) return std::string(errors::kDiskFull);
+            return std::nullopt;
+        };
+        ExpectDiskMessage(RunOn(m), dir);
+        EXPECT_EQ(dir.exists(kScratchFile), c.left != nullptr);
+        if (c.left) {
+            EXPECT_EQ(dir.read(kScratchFile), c.left);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace portalix
