@@ -1,0 +1,17 @@
+// Code page 437, the PC's character set: the Unicode character drawn for
+// each of the 256 codes, and the way back for typed or pasted characters.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace portalix {
+
+// The glyph of `code` as the PC shows it (0 and 255 show as a blank).
+char32_t cp437ToUnicode(uint8_t code);
+
+// The code whose glyph is `c`, if code page 437 has it.  ASCII 32-126 maps to
+// itself; the control glyphs (smileys, arrows) map to codes 1-31 and 127.
+std::optional<uint8_t> unicodeToCp437(char32_t c);
+
+}  // namespace portalix

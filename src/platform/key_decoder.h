@@ -1,0 +1,116 @@
+// Turns the bytes a terminal sends into DOS key texts and mouse events.
+//
+// Keys come out as the BIOS keyboard buffer gives them: an ordinary key as
+// one character (code page 437), an extended key as character 0 and the scan
+// code.  The decoder is pure: the caller feeds bytes with the time they
+// arrived and asks for expiry when a lone Esc may be due.
+//
+// Choices where terminals and DOS do not meet one to one:
+// - Enter is 13 whether the terminal sends CR or LF; Backspace is 8 for both
+//   DEL and ^H; a NUL byte (Ctrl+Space, Ctrl+@) is Ctrl+2, "\0" + 3.
+// - Modified extended keys take the DOS scan code of the combination: Alt
+//   before Ctrl before Shift when several are held, Meta counting as Alt
+//   (Shift+F1 84, Ctrl+F1 94, Alt+F1 104, Ctrl+Left 115, Alt+Up 152).  Shift
+//   with a cursor or editing key gives the plain key, as on the PC.
+// - Esc followed by a character is Alt with that key (xterm's meta prefix):
+//   letters, digits, "-", "=", brackets and the other keys that have a DOS
+//   Alt code give "\0" + its scan code; any other character comes out as if
+//   typed without Alt.  Esc Esc is two Esc keys.
+// - Shift+F1..F10 also arrive as F11..F20 on rxvt and the Linux console
+//   (ESC[23~ is F11, not Shift+F1); ESC[25~..ESC[34~ are Shift+F3..F10.
+// - ESC[1;<mod>R is F3 with modifiers unless a cursor position report is
+//   expected (`expectCursorReport`); then any ESC[row;colR is the report.
+// - Pasted text (bracketed paste) comes as ordinary keys; line ends (CR, LF,
+//   CR LF) are Enter, tabs are Tab, other control characters and any escape
+//   sequence inside the paste are dropped.
+// - Characters without a code page 437 code, wheel turns, focus reports and
+//   every sequence not listed here are dropped whole.  A sequence cut off by
+//   a pause in the input is dropped too, except Esc alone (Esc), Esc "["
+//   (Alt+[) and Esc "O" (Alt+O).
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace portalix {
+
+struct InputEvent {
+    enum class Kind { Key, MouseMove, MousePress, MouseRelease, CursorReport } kind;
+    std::string key;          // Key: the DOS key text
+    int row = 0, column = 0;  // mouse and cursor report: 1-based cell
+    int button = 0;           // press and release: 0 left, 1 right, 2 middle
+};
+
+class KeyDecoder {
+  public:
+    // How long a lone Esc waits for the rest of a sequence.
+    static constexpr double kEscTimeout = 0.03;
+
+    explicit KeyDecoder(double escTimeout = kEscTimeout) : escTimeout_(escTimeout) {}
+
+    // Bytes that arrived at time `now` (seconds, any steady origin).  A
+    // sequence left pending by an earlier feed is expired first when its
+    // deadline has passed.
+    void feed(std::string_view bytes, double now);
+    // The next decoded event, in order of arrival.
+    std::optional<InputEvent> next();
+    // When an incomplete sequence (a lone Esc, say) is due to be settled.
+    std::optional<double> pendingDeadline() const;
+    // Settles a pending incomplete sequence whose deadline has passed.
+    void expire(double now);
+    // The next ESC[row;colR is the answer to a cursor position query.
+    void expectCursorReport() { ++expectedReports_; }
+
+  private:
+    enum class State {
+        Ground,
+        Utf8,
+        Escape,
+        Csi,
+        Ss3,
+        LinuxFunction,
+        X10Mouse,
+        String,
+        StringEscape
+    };
+
+    void step(unsigned char byte);
+    void ground(unsigned char byte);
+    void utf8(unsigned char byte);
+    void escape(unsigned char byte);
+    void csi(unsigned char byte);
+    void ss3(unsigned char byte);
+    void linuxFunction(unsigned char byte);
+    void x10Mouse(unsigned char byte);
+    void string(unsigned char byte);
+    void stringEscape(unsigned char byte);
+
+    void startSequence(State state);
+    // Keeps a parameter byte, or ends the sequence at a byte that has no
+    // place in it; false for a final byte.
+    bool collect(unsigned char byte, bool intermediates);
+    void dispatchCsi(char final);
+    void dispatchSs3(char final);
+    void legacyMouse(int code, int column, int row);
+    void mouse(InputEvent::Kind kind, int button, int column, int row);
+    void key(std::string text);
+    void character(char32_t c);
+
+    double escTimeout_;
+    State state_ = State::Ground;
+    double lastByteAt_ = 0;
+    bool pasting_ = false;
+    bool pastedCr_ = false;  // a CR LF in a paste is one Enter
+    int expectedReports_ = 0;
+    int heldButtons_ = 0;  // bits by button number, for reports that do not name the button
+    char32_t utf8Char_ = 0;
+    int utf8Needed_ = 0, utf8Length_ = 0;
+    std::string params_;  // parameter and intermediate bytes of a sequence, capped
+    bool overlong_ = false;
+    std::string mouseBytes_;
+    std::deque<InputEvent> events_;
+};
+
+}  // namespace portalix

@@ -1,0 +1,280 @@
+#include "platform/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace portalix {
+namespace {
+
+using Events = std::vector<std::string>;
+
+std::string describe(const InputEvent& e) {
+    auto cell = [&] { return std::to_string(e.row) + "," + std::to_string(e.column); };
+    switch (e.kind) {
+        case InputEvent::Kind::Key:
+            if (e.key.size() == 2 && e.key[0] == '\0') {
+                return "ext " + std::to_string(static_cast<unsigned char>(e.key[1]));
+            }
+            if (e.key.size() == 1)
+                return "char " + std::to_string(static_cast<unsigned char>(e.key[0]));
+            return "key of " + std::to_string(e.key.size()) + " characters";
+        case InputEvent::Kind::MouseMove:
+            return "move " + cell();
+        case InputEvent::Kind::MousePress:
+            return "press " + std::to_string(e.button) + " " + cell();
+        case InputEvent::Kind::MouseRelease:
+            return "release " + std::to_string(e.button) + " " + cell();
+        case InputEvent::Kind::CursorReport:
+            return "report " + cell();
+    }
+    return "?";
+}
+
+Events drain(KeyDecoder& d) {
+    Events out;
+    while (auto e = d.next()) out.push_back(describe(*e));
+    return out;
+}
+
+// Feeds the pieces a millisecond apart (well inside the Esc timeout), then
+// lets any pending sequence expire.
+Events decode(const std::vector<std::string>& pieces) {
+    KeyDecoder d;
+    double t = 0;
+    for (const auto& piece : pieces) {
+        d.feed(piece, t);
+        t += 0.001;
+    }
+    d.expire(t + 1);
+    return drain(d);
+}
+
+std::string ext(int scan) {
+    return "ext " + std::to_string(scan);
+}
+std::string ch(int code) {
+    return "char " + std::to_string(code);
+}
+
+struct Case {
+    std::string bytes;
+    Events expected;
+};
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> all = {
+        // Ordinary characters and control keys.
+        {"a", {ch('a')}},
+        {"Z~", {ch('Z'), ch('~')}},
+        {"\r", {ch(13)}},
+        {"\n", {ch(13)}},
+        {"\x7f", {ch(8)}},
+        {"\b", {ch(8)}},
+        {"\t", {ch(9)}},
+        {"\x01\x0c\x1a", {ch(1), ch(12), ch(26)}},
+        {std::string(1, '\0'), {ext(3)}},
+        // UTF-8: code page 437 where it has the character, else nothing.
+        {"\xC3\xA9", {ch(130)}},
+        {"\xE2\x96\x91", {ch(176)}},
+        {"\xC2\xA0", {ch(255)}},
+        {"\xE2\x82\xAC", {}},
+        {"\xF0\x9F\x98\x80x", {ch('x')}},
+        {"\xC0\x80\xFFx", {ch('x')}},
+        {"\xE9x", {ch('x')}},
+        {"\xED\xA0\x80x", {ch('x')}},
+        // Cursor and editing keys, CSI and SS3.
+        {"\x1b[A\x1b[B\x1b[C\x1b[D", {ext(72), ext(80), ext(77), ext(75)}},
+        {"\x1bOA\x1bOB\x1bOC\x1bOD", {ext(72), ext(80), ext(77), ext(75)}},
+        {"\x1b[H\x1b[F\x1bOH\x1bOF", {ext(71), ext(79), ext(71), ext(79)}},
+        {"\x1b[1~\x1b[2~\x1b[3~\x1b[4~", {ext(71), ext(82), ext(83), ext(79)}},
+        {"\x1b[5~\x1b[6~\x1b[7~\x1b[8~", {ext(73), ext(81), ext(71), ext(79)}},
+        // Function keys.
+        {"\x1bOP\x1bOQ\x1bOR\x1bOS", {ext(59), ext(60), ext(61), ext(62)}},
+        {"\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~", {ext(59), ext(60), ext(61), ext(62), ext(63)}},
+        {"\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~", {ext(64), ext(65), ext(66), ext(67), ext(68)}},
+        {"\x1b[23~\x1b[24~", {ext(133), ext(134)}},
+        {"\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E", {ext(59), ext(60), ext(61), ext(62), ext(63)}},
+        // xterm modifiers: Shift 2, Alt 3, Ctrl 5, Meta 9.
+        {"\x1b[1;5A\x1b[1;5B\x1b[1;5D\x1b[1;5C", {ext(141), ext(145), ext(115), ext(116)}},
+        {"\x1b[1;3A\x1b[1;9A\x1b[1;7A\x1b[1;2A", {ext(152), ext(152), ext(152), ext(72)}},
+        {"\x1b[1;5H\x1b[1;5F\x1b[1;3H\x1b[1;3F", {ext(119), ext(117), ext(151), ext(159)}},
+        {"\x1b[1;2P\x1b[1;5P\x1b[1;3P\x1b[1;5S", {ext(84), ext(94), ext(104), ext(97)}},
+        {"\x1b[15;2~\x1b[5;5~\x1b[6;3~\x1b[3;5~", {ext(88), ext(132), ext(161), ext(147)}},
+        {"\x1b[23;2~\x1b[24;5~\x1b[23;3~", {ext(135), ext(138), ext(139)}},
+        {"\x1bO5P\x1bO1;2Q", {ext(94), ext(85)}},
+        {"\x1b[1;5R", {ext(96)}},
+        {"\x1b[Z", {ext(15)}},
+        // rxvt and the Linux console.
+        {"\x1b[11^\x1b[2$\x1b[3^\x1b[7^\x1b[11@", {ext(94), ext(82), ext(147), ext(119), ext(94)}},
+        {"\x1b[a\x1bOa\x1bOd\x1bOc", {ext(72), ext(141), ext(115), ext(116)}},
+        {"\x1b[25~\x1b[26~\x1b[28~\x1b[34~", {ext(86), ext(87), ext(88), ext(93)}},
+        // Application keypad.
+        {"\x1bOp\x1bOy\x1bOM\x1bOk", {ch('0'), ch('9'), ch(13), ch('+')}},
+        // Alt as an Esc prefix.
+        {"\x1b"
+         "a\x1b"
+         "A\x1b"
+         "1\x1b"
+         "0",
+         {ext(30), ext(30), ext(120), ext(129)}},
+        {"\x1b\x7f\x1b\r\x1b\t", {ext(14), ext(28), ext(165)}},
+        {"\x1b!", {ch('!')}},
+        // Esc alone and Esc before a sequence.
+        {"\x1b", {ch(27)}},
+        {"\x1b\x1b[A", {ch(27), ext(72)}},
+        {"\x1b\x1b", {ch(27), ch(27)}},
+        // Mouse, SGR 1006: code; column; row.
+        {"\x1b[<0;10;5M\x1b[<0;10;5m", {"press 0 5,10", "release 0 5,10"}},
+        {"\x1b[<2;1;1M\x1b[<1;3;4M", {"press 1 1,1", "press 2 4,3"}},
+        {"\x1b[<4;2;2M", {"press 0 2,2"}},
+        {"\x1b[<35;7;8M\x1b[<32;9;8M", {"move 8,7", "move 8,9"}},
+        {"\x1b[<64;1;1M\x1b[<65;1;1M\x1b[<128;1;1M", {}},
+        {"\x1b[<0;200;60M", {"press 0 60,200"}},
+        // Mouse, X10 / normal: three bytes, each 32 more than the value.
+        {"\x1b[M *%\x1b[M#*%", {"press 0 5,10", "release 0 5,10"}},
+        {"\x1b[M\"!!\x1b[M!!!\x1b[M#!!",
+         {"press 1 1,1", "press 2 1,1", "release 1 1,1", "release 2 1,1"}},
+        {"\x1b[MC,-\x1b[M@,-", {"move 13,12", "move 13,12"}},
+        {"\x1b[M`!!\x1b[Ma!!", {}},
+        {"\x1b[M \xff\xff", {"press 0 223,223"}},
+        {"\x1b[M#!!", {}},
+        // Mouse, urxvt 1015.
+        {"\x1b[32;10;5M\x1b[35;10;5M", {"press 0 5,10", "release 0 5,10"}},
+        {"\x1b[67;4;3M\x1b[96;4;3M", {"move 3,4"}},
+        // Bracketed paste.
+        {"\x1b[200~ab\r\nc\n\t\x03\x1b[Ad\xC3\xA9\x1b[201~\x1b[A",
+         {ch('a'), ch('b'), ch(13), ch('c'), ch(13), ch(9), ch('d'), ch(130), ext(72)}},
+        {"\x1b[200~\x1b"
+         "a\x1b[201~x",
+         {ch('a'), ch('x')}},
+        // Focus reports, answers to queries and unknown sequences.
+        {"\x1b[I\x1b[Ox", {ch('x')}},
+        {"\x1b[?1;2c\x1b[>41;320;0c\x1b[99~\x1b[1;2;3A\x1b[13;5u\x1b[2 qx", {ch('x')}},
+        {"\x1b[24;80Rx", {ch('x')}},
+        {"\x1b[?24;80Rx", {ch('x')}},
+        {"\x1b]0;title\x07x\x1b]11;rgb:0000/0000/0000\x1b\\y", {ch('x'), ch('y')}},
+        {"\x1bP1$r0m\x1b\\\x1b_apc\x1b\\x", {ch('x')}},
+        {"\x1bOzx\x1b[[Zy", {ch('x'), ch('y')}},
+        // A control character or Esc cuts a sequence short and counts itself.
+        {"\x1b[1;5\rx", {ch(13), ch('x')}},
+        {"\x1b[1;5\x1b[B", {ext(80)}},
+        {"\x1b]0;tit\x1b[A", {ext(72)}},
+    };
+    return all;
+}
+
+std::string printable(const std::string& bytes) {
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (c >= 0x21 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "<%02X>", c);
+            out += buffer;
+        }
+    }
+    return out;
+}
+
+TEST(KeyDecoder, DecodesEverySequenceInOneRead) {
+    for (const auto& c : cases()) {
+        EXPECT_EQ(decode({c.bytes}), c.expected) << printable(c.bytes);
+    }
+}
+
+TEST(KeyDecoder, DecodesEverySequenceSplitAtEveryByteBoundary) {
+    for (const auto& c : cases()) {
+        for (std::size_t i = 1; i < c.bytes.size(); ++i) {
+            EXPECT_EQ(decode({c.bytes.substr(0, i), c.bytes.substr(i)}), c.expected)
+                << printable(c.bytes) << " split at " << i;
+        }
+        std::vector<std::string> bytes;
+        for (char b : c.bytes) bytes.emplace_back(1, b);
+        EXPECT_EQ(decode(bytes), c.expected) << printable(c.bytes) << " byte by byte";
+    }
+}
+
+TEST(KeyDecoder, LoneEscIsDeliveredOnlyWhenItsTimeoutHasPassed) {
+    KeyDecoder d;
+    EXPECT_EQ(d.pendingDeadline(), std::nullopt);
+    d.feed("\x1b", 5.0);
+    EXPECT_EQ(drain(d), Events{});
+    ASSERT_TRUE(d.pendingDeadline());
+    EXPECT_NEAR(*d.pendingDeadline(), 5.0 + KeyDecoder::kEscTimeout, 1e-9);
+    d.expire(5.01);
+    EXPECT_EQ(drain(d), Events{});
+    d.expire(5.0 + KeyDecoder::kEscTimeout);
+    EXPECT_EQ(drain(d), Events{ch(27)});
+    EXPECT_EQ(d.pendingDeadline(), std::nullopt);
+}
+
+TEST(KeyDecoder, BytesAfterTheTimeoutAreNotPartOfTheEscape) {
+    // The caller did not expire in between: the feed settles the Esc first.
+    KeyDecoder d;
+    d.feed("\x1b", 0);
+    d.feed("a", 0.5);
+    d.feed("\x1b", 1.0);
+    d.feed("[A", 1.5);
+    EXPECT_EQ(drain(d), (Events{ch(27), ch('a'), ch(27), ch('['), ch('A')}));
+}
+
+TEST(KeyDecoder, PendingSequencesCutShortByAPause) {
+    struct Pending {
+        std::string bytes;
+        Events expected;
+    } pending[] = {
+        {"\x1b[", {ext(26)}},  // Alt+[
+        {"\x1bO", {ext(24)}},  // Alt+O
+        {"\x1b[1;", {}},      {"\x1b[<0;10", {}}, {"\x1b[M!", {}},
+        {"\x1b]0;ti", {}},    {"\xE2\x96", {}},   {"\x1b[200~\x1b", {}},
+    };
+    for (const auto& p : pending) {
+        KeyDecoder d;
+        d.feed(p.bytes, 0);
+        EXPECT_EQ(drain(d), Events{}) << printable(p.bytes);
+        ASSERT_TRUE(d.pendingDeadline()) << printable(p.bytes);
+        d.feed("x", 1.0);
+        Events expected = p.expected;
+        expected.push_back(ch('x'));
+        EXPECT_EQ(drain(d), expected) << printable(p.bytes);
+    }
+}
+
+TEST(KeyDecoder, CursorReportOnlyWhenOneIsExpected) {
+    KeyDecoder d;
+    d.expectCursorReport();
+    d.feed("\x1b[1;5R\x1b[1;5R\x1b[24;80R", 0);
+    EXPECT_EQ(drain(d), (Events{"report 1,5", ext(96)}));
+    d.expectCursorReport();
+    d.feed("\x1b[?24;80;1R", 0);
+    EXPECT_EQ(drain(d), Events{"report 24,80"});
+}
+
+TEST(KeyDecoder, LongAndGarbageSequencesAreBoundedAndSwallowed) {
+    std::string longCsi = "\x1b[" + std::string(100000, '1') + "A";
+    std::string longOsc = "\x1b]" + std::string(100000, 'z') + "\x07";
+    std::string longDcs = "\x1bP" + std::string(100000, '\x80') + "\x1b\\";
+    for (const auto& garbage : {longCsi, longOsc, longDcs}) {
+        EXPECT_EQ(decode({garbage + "x"}), Events{ch('x')});
+    }
+    // A sequence that never ends swallows only until a pause in the input.
+    KeyDecoder d;
+    d.feed("\x1b[" + std::string(5000, ';'), 0);
+    d.feed("ab", 1.0);
+    EXPECT_EQ(drain(d), (Events{ch('a'), ch('b')}));
+}
+
+TEST(KeyDecoder, PasteEndsOnlyAtItsEndMarker) {
+    KeyDecoder d;
+    d.feed("\x1b[200~\r", 0);
+    d.feed("\nx\x1b[201", 1.0);  // the CR LF pair spans reads
+    d.feed("~\x1b[B", 1.001);
+    EXPECT_EQ(drain(d), (Events{ch(13), ch('x'), ext(80)}));
+}
+
+}  // namespace
+}  // namespace portalix
