@@ -110,8 +110,9 @@ void DosFiles::write(int ch, const void* data, std::size_t n) {
 void DosFiles::close(int ch) {
     Open f = channel(ch);
     open_.erase(ch);
+    int err = ::close(f.fd) != 0 && errno != EINTR ? errno : 0;
     check(FileOp::Close, f.name);
-    if (::close(f.fd) != 0 && errno != EINTR) fail(errno, f.name);
+    if (err != 0) fail(err, f.name);
 }
 
 void DosFiles::remove(const std::string& name) {

@@ -44,6 +44,44 @@ void PcHardware::poke(uint16_t segment, uint16_t offset, uint8_t value) {
     }
 }
 
+uint8_t* PcHardware::pageSpan(uint16_t segment, uint16_t offset, uint32_t bytes) {
+    uint32_t linear = (uint32_t{segment} << 4) + offset;
+    uint32_t base = uint32_t{pageSegment()} << 4;
+    if (linear < base || linear + bytes > base + pc::kPageBytes) return nullptr;
+    return &page_[linear - base];
+}
+
+void PcHardware::copyWithin(uint16_t segment, uint16_t to, uint16_t from, uint16_t count) {
+    uint8_t* dst = pageSpan(segment, to, count);
+    uint8_t* src = pageSpan(segment, from, count);
+    if (dst && src) {
+        std::memmove(dst, src, count);
+        pageWrites_ += count;
+        return;
+    }
+    auto step = [&](uint16_t i) {
+        poke(segment, static_cast<uint16_t>(to + i),
+             peek(segment, static_cast<uint16_t>(from + i)));
+    };
+    if (to <= from)
+        for (uint16_t i = 0; i < count; ++i) step(i);
+    else
+        for (uint16_t i = count; i-- > 0;) step(i);
+}
+
+void PcHardware::fillWords(uint16_t segment, uint16_t offset, uint16_t words, uint16_t value) {
+    if (uint8_t* dst = pageSpan(segment, offset, uint32_t{words} * 2)) {
+        for (uint16_t i = 0; i < words; ++i) putWord(dst + 2 * i, value);
+        pageWrites_ += words * 2u;
+        return;
+    }
+    for (uint16_t i = 0; i < words; ++i) {
+        auto at = static_cast<uint16_t>(offset + 2 * i);
+        poke(segment, at, value & 0xFF);
+        poke(segment, static_cast<uint16_t>(at + 1), value >> 8);
+    }
+}
+
 void PcHardware::setMouseVector(uint16_t segment, uint16_t offset) {
     putWord(&vectors_[pc::kMouseVectorOffset], offset);
     putWord(&vectors_[pc::kMouseVectorOffset + 2], segment);

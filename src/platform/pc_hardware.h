@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/machine.h"
 
@@ -24,6 +25,9 @@ class PcHardware {
     uint8_t peek(uint16_t segment, uint16_t offset) const;
     void poke(uint16_t segment, uint16_t offset, uint8_t value);
     void int10(Registers& r) const;
+    // Block moves; inside the page they run at memory speed.
+    void copyWithin(uint16_t segment, uint16_t to, uint16_t from, uint16_t count);
+    void fillWords(uint16_t segment, uint16_t offset, uint16_t words, uint16_t value);
 
     // The displayed page: 2000 cells of character and attribute.
     const std::array<uint8_t, pc::kPageBytes>& page() const { return page_; }
@@ -38,6 +42,9 @@ class PcHardware {
     void setMouseVector(uint16_t segment, uint16_t offset);
 
   private:
+    // The page range [offset, offset + bytes) of a segment, if wholly inside it.
+    uint8_t* pageSpan(uint16_t segment, uint16_t offset, uint32_t bytes);
+
     AdapterKind kind_;
     std::array<uint8_t, 1024> vectors_{};
     std::array<uint8_t, 256> biosData_{};

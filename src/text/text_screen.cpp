@@ -33,6 +33,10 @@ uint16_t PageSegment(Machine& m) {
                                                                            : pc::kColourSegment;
 }
 
+uint16_t BlankCell(uint8_t attribute) {
+    return static_cast<uint16_t>(attribute << 8 | ' ');
+}
+
 uint16_t CellOffset(int row, int column) {
     return static_cast<uint16_t>(((row - 1) * pc::kColumns + (column - 1)) * 2);
 }
@@ -100,10 +104,7 @@ class Cursor {
     }
 
     void clearWindow(uint8_t attribute) {
-        for (uint16_t offset = 0; offset < kWindowRows * kRowBytes; offset += 2) {
-            m_.poke(segment_, offset, ' ');
-            m_.poke(segment_, static_cast<uint16_t>(offset + 1), attribute);
-        }
+        m_.fillWords(segment_, 0, kWindowRows * pc::kColumns, BlankCell(attribute));
         moveTo(1, 1);
     }
 
@@ -129,14 +130,8 @@ class Cursor {
     // One pass over the window: rows 2-24 move up a row, row 24 comes in
     // blank in the current attribute.
     void scrollWindow(uint8_t attribute) {
-        std::array<uint8_t, (kWindowRows - 1) * kRowBytes> moved;
-        for (uint16_t i = 0; i < moved.size(); ++i)
-            moved[i] = m_.peek(segment_, static_cast<uint16_t>(kRowBytes + i));
-        for (uint16_t i = 0; i < moved.size(); ++i) m_.poke(segment_, i, moved[i]);
-        for (uint16_t offset = moved.size(); offset < kWindowRows * kRowBytes; offset += 2) {
-            m_.poke(segment_, offset, ' ');
-            m_.poke(segment_, static_cast<uint16_t>(offset + 1), attribute);
-        }
+        m_.copyWithin(segment_, 0, kRowBytes, (kWindowRows - 1) * kRowBytes);
+        m_.fillWords(segment_, (kWindowRows - 1) * kRowBytes, pc::kColumns, BlankCell(attribute));
     }
 
     Machine& m_;
