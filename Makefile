@@ -4,12 +4,16 @@
 
 BUILD      ?= build
 SAN_BUILD  ?= build-san
+FUZZ_BUILD ?= build-fuzz
+# Seconds each fuzz target runs: short for the smoke run, long for `make fuzz`.
+FUZZ_SMOKE_SECONDS ?= 20
+FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES   := cmake make g++ libgtest-dev tmux python3
 BENCH_PACKAGES := libbenchmark-dev libncurses-dev dialog whiptail time
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
 
-.PHONY: all build run test test-san setup setup-bench setup-fuzz bench fuzz-smoke format clean
+.PHONY: all build run test test-san setup setup-bench setup-fuzz bench fuzz-build fuzz-smoke fuzz format clean
 
 all: build
 
@@ -39,8 +43,18 @@ test-san: setup
 	cmake --build $(SAN_BUILD) -j $(JOBS) --target unit_tests
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 $(SAN_BUILD)/tests/unit_tests --gtest_brief=1
 
+fuzz-build: setup-fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPORTALIX_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+
+fuzz-smoke: fuzz-build
+	sh fuzz/run-targets.sh $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
+
+fuzz: fuzz-build
+	sh fuzz/run-targets.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
