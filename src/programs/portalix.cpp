@@ -1,5 +1,22 @@
+// PORTALIX on the terminal it was started from.
+#include <cstdio>
+#include <exception>
+
+#include "platform/terminal_machine.h"
 #include "startup/main_flow.h"
 
 int main() {
-    return 0;
+    using namespace portalix;
+    std::unique_ptr<TerminalMachine> machine;
+    try {
+        machine = TerminalMachine::open();
+        int code = RunPortalix(*machine);
+        machine->finish();
+        return code;
+    } catch (const std::exception& e) {
+        // The terminal first, so that the report stays on the user's screen.
+        if (machine) machine->giveBack();
+        std::fprintf(stderr, "portalix: %s\n", e.what());
+        return 1;
+    }
 }

@@ -1,0 +1,24 @@
+// What a terminal can show, judged from TERM and COLORTERM alone (no
+// terminal database): colours, a pointing device, a settable bell.
+#pragma once
+
+#include <string_view>
+
+namespace portalix {
+
+enum class ColourDepth {
+    None,        // monochrome: bold, underline and reverse at most
+    Ansi16,      // the sixteen ANSI colours
+    TrueColour,  // 24-bit colour: the PC's own palette
+};
+
+struct TerminalCaps {
+    ColourDepth colours = ColourDepth::None;
+    bool mouse = false;      // understands the xterm mouse reporting modes
+    bool bellTones = false;  // the Linux console: bell pitch and length settable
+};
+
+// Either variable may be absent (null).
+TerminalCaps DetectTerminalCaps(const char* term, const char* colorterm);
+
+}  // namespace portalix

@@ -1,0 +1,390 @@
+#include "platform/terminal_machine.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+
+#include "platform/terminal_process.h"
+#include "platform/terminal_retrace.h"
+
+namespace portalix {
+namespace {
+
+// Frames go out at the pace of the display modelled by the status port.
+constexpr int64_t kFrameNs = retrace::kFrameNs;
+constexpr double kCursorQuerySeconds = 0.2;
+// Tones closer together than this belong to one sequence and ring once.
+constexpr double kToneSequenceGap = 0.25;
+constexpr size_t kKeyBufferLimit = 256;
+
+int64_t monotonicNs() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return int64_t{ts.tv_sec} * 1000000000 + ts.tv_nsec;
+}
+
+double monotonicSeconds() {
+    return static_cast<double>(monotonicNs()) * 1e-9;
+}
+
+std::string moveTo(int row, int column) {
+    return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+}
+
+}  // namespace
+
+std::unique_ptr<TerminalMachine> TerminalMachine::open() {
+    int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw NoTerminal(std::string("no terminal: ") + std::strerror(errno));
+    if (!isatty(fd)) {
+        ::close(fd);
+        throw NoTerminal("no terminal: /dev/tty is not a terminal");
+    }
+    TerminalCaps caps = DetectTerminalCaps(std::getenv("TERM"), std::getenv("COLORTERM"));
+    return std::unique_ptr<TerminalMachine>(new TerminalMachine(fd, caps));
+}
+
+TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps)
+    : fd_(fd),
+      caps_(caps),
+      modes_(fd),
+      hw_(caps.colours == ColourDepth::None ? AdapterKind::Monochrome : AdapterKind::Vga),
+      files_("."),
+      renderer_(caps.colours) {
+    if (caps_.mouse) {
+        mouse_ = std::make_unique<MouseDriver>(2, true);
+        hw_.setMouseVector(0xC800, 0x0010);
+    }
+    readSize();
+    askCursorPosition();
+    modes_.take();
+    flush(monotonicNs());
+}
+
+TerminalMachine::~TerminalMachine() {
+    giveBack();
+    ::close(fd_);
+}
+
+void TerminalMachine::giveBack() {
+    modes_.handBack(true);
+}
+
+void TerminalMachine::finish() {
+    if (finished_) return;
+    finished_ = true;
+    modes_.handBack(true);
+    std::string text = PageText(hw_.page());
+    // The user's output modes are back; write CR LF in full all the same,
+    // in case they do not add the CR.
+    std::string lines;
+    for (char c : text) lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    modes_.write(lines);
+}
+
+// --- drawing ------------------------------------------------------------------
+
+std::optional<CellPosition> TerminalMachine::pointer() const {
+    if (!mouse_ || !mouseReporting_ || !mouse_->pointerShown()) return std::nullopt;
+    return CellPosition{std::clamp(mouse_->row(), 1, pc::kRows),
+                        std::clamp(mouse_->column(), 1, pc::kColumns)};
+}
+
+void TerminalMachine::noteCursorAndPointer() {
+    auto p = pointer();
+    bool samePointer = p.has_value() == drawnPointer_.has_value() &&
+                       (!p || (p->row == drawnPointer_->row && p->column == drawnPointer_->column));
+    if (!samePointer) displayDirty_ = true;
+}
+
+void TerminalMachine::service() {
+    if (!displayChanged()) return;
+    int64_t now = monotonicNs();
+    if (now - lastFrame_ >= kFrameNs) flush(now);
+}
+
+void TerminalMachine::flush(int64_t now) {
+    auto p = pointer();
+    std::string bytes = renderer_.render(hw_.page(), cursor_, p, rows_, columns_);
+    drawnWrites_ = hw_.pageWrites();
+    drawnCursor_ = cursor_;
+    drawnPointer_ = p;
+    displayDirty_ = false;
+    if (bytes.empty()) return;
+    modes_.write(bytes);
+    lastFrame_ = now;
+}
+
+void TerminalMachine::readSize() {
+    winsize ws{};
+    if (ioctl(fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+        rows_ = ws.ws_row;
+        columns_ = ws.ws_col;
+    }
+}
+
+// --- input ----------------------------------------------------------------------
+
+void TerminalMachine::handleSignals() {
+    auto s = modes_.takeSignals();
+    if (s.resized) readSize();
+    if (s.resized || s.resumed) {
+        renderer_.invalidate();
+        displayDirty_ = true;
+        flush(monotonicNs());
+    }
+}
+
+void TerminalMachine::readInput() {
+    char buffer[4096];
+    for (;;) {
+        ssize_t got = ::read(fd_, buffer, sizeof buffer);
+        if (got > 0) {
+            decoder_.feed(std::string_view(buffer, static_cast<size_t>(got)), monotonicSeconds());
+            if (static_cast<size_t>(got) < sizeof buffer) return;
+        } else if (got < 0 && errno == EINTR) {
+            continue;
+        } else {
+            if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK) hungUp_ = true;
+            return;
+        }
+    }
+}
+
+int TerminalMachine::takeEvents(double now) {
+    if (auto due = decoder_.pendingDeadline(); due && *due <= now) decoder_.expire(now);
+    int count = 0;
+    while (auto e = decoder_.next()) {
+        ++count;
+        switch (e->kind) {
+            case InputEvent::Kind::Key:
+                if (keys_.size() < kKeyBufferLimit) keys_.push_back(e->key);
+                break;
+            case InputEvent::Kind::CursorReport:
+                cursorReport_ = CellPosition{e->row, e->column};
+                break;
+            case InputEvent::Kind::MouseMove:
+            case InputEvent::Kind::MousePress:
+            case InputEvent::Kind::MouseRelease:
+                if (!mouse_) break;
+                mouse_->moveTo((e->column - 1) * 8, (e->row - 1) * 8);
+                if (e->kind == InputEvent::Kind::MousePress) mouse_->press(e->button);
+                if (e->kind == InputEvent::Kind::MouseRelease) mouse_->release(e->button);
+                break;
+        }
+    }
+    if (mouse_) noteCursorAndPointer();
+    return count;
+}
+
+bool TerminalMachine::pollInput(double seconds) {
+    pollfd fds[2] = {{hungUp_ ? -1 : fd_, POLLIN, 0}, {modes_.wakeFd(), POLLIN, 0}};
+    int ms = seconds <= 0 ? 0 : static_cast<int>(std::min(std::ceil(seconds * 1000.0), 3.6e6));
+    int ready = ::poll(fds, 2, ms);
+    if (ready > 0) {
+        if (fds[1].revents) handleSignals();
+        if (fds[0].revents & POLLIN) {
+            readInput();
+        } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+            hungUp_ = true;  // nothing will come any more: stop asking
+        }
+    }
+    return takeEvents(monotonicSeconds()) > 0;
+}
+
+void TerminalMachine::waitUntil(double deadline, bool endOnInput) {
+    for (;;) {
+        service();
+        double now = monotonicSeconds();
+        if (now >= deadline) return;
+        double wait = deadline - now;
+        if (displayChanged())
+            wait = std::min(wait, static_cast<double>(lastFrame_ + kFrameNs) * 1e-9 - now);
+        if (auto due = decoder_.pendingDeadline()) wait = std::min(wait, *due - now);
+        if (pollInput(std::max(wait, 0.0)) && endOnInput) return;
+    }
+}
+
+void TerminalMachine::askCursorPosition() {
+    modes_.rawInput();
+    decoder_.expectCursorReport();
+    if (!modes_.write("\x1b[6n")) return;
+    double deadline = monotonicSeconds() + kCursorQuerySeconds;
+    while (!cursorReport_ && !hungUp_) {
+        double now = monotonicSeconds();
+        if (now >= deadline) break;
+        pollInput(deadline - now);
+    }
+    if (cursorReport_) {
+        cursor_.row = std::clamp(cursorReport_->row, 1, pc::kRows);
+        cursor_.column = std::clamp(cursorReport_->column, 1, pc::kColumns);
+    }
+}
+
+// --- the machine ----------------------------------------------------------------
+
+uint8_t TerminalMachine::peek(uint16_t segment, uint16_t offset) {
+    service();
+    return hw_.peek(segment, offset);
+}
+
+uint8_t TerminalMachine::in(uint16_t port) {
+    if (port != hw_.statusPort()) return 0xFF;
+    int64_t now = monotonicNs();
+    if (now - lastFrame_ >= kFrameNs && displayChanged()) flush(now);
+    return retrace::InRetrace(now) ? 0x01 : 0x00;
+}
+
+void TerminalMachine::int10(Registers& r) {
+    service();
+    hw_.int10(r);
+}
+
+void TerminalMachine::int33(Registers& r) {
+    pollInput(0);
+    if (!mouse_) return;
+    if (r.ax == 0 && !mouseReporting_) {
+        // Reports only once a program asks for the mouse.
+        mouseReporting_ = true;
+        modes_.setMouse(true);
+    }
+    mouse_->call(r);
+    noteCursorAndPointer();
+    service();
+}
+
+CursorState TerminalMachine::cursor() {
+    service();
+    return cursor_;
+}
+
+void TerminalMachine::setCursor(const CursorState& c) {
+    cursor_ = c;
+    if (c.row != drawnCursor_.row || c.column != drawnCursor_.column ||
+        c.visible != drawnCursor_.visible)
+        displayDirty_ = true;
+    service();
+}
+
+std::string TerminalMachine::readKey() {
+    pollInput(0);
+    service();
+    if (keys_.empty()) return "";
+    std::string key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+}
+
+TimeOfDay TerminalMachine::timeOfDay() {
+    service();
+    timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    tm local{};
+    localtime_r(&ts.tv_sec, &local);
+    TimeOfDay t;
+    t.hour = local.tm_hour;
+    t.minute = local.tm_min;
+    t.second = std::min(local.tm_sec, 59);  // a leap second reads as :59
+    t.hundredths = static_cast<int>(ts.tv_nsec / 10000000);
+    return t;
+}
+
+void TerminalMachine::idle(double seconds) {
+    if (!keys_.empty()) {
+        service();
+        return;
+    }
+    waitUntil(monotonicSeconds() + std::max(seconds, 0.0), true);
+}
+
+void TerminalMachine::bell() {
+    flush(monotonicNs());
+    modes_.write("\a");
+}
+
+void TerminalMachine::tone(int hertz, int ticks) {
+    flush(monotonicNs());
+    const double start = monotonicSeconds();
+    const double length = std::max(ticks, 0) / pc::kTicksPerSecond;
+    if (hertz > 0 && ticks > 0) {
+        if (caps_.bellTones) {
+            // The Linux console sounds the bell at a chosen pitch and length.
+            int ms = static_cast<int>(std::lround(length * 1000));
+            modes_.write("\x1b[10;" + std::to_string(hertz) + "]\x1b[11;" + std::to_string(ms) +
+                         "]\a\x1b[10]\x1b[11]");
+        } else if (start - lastToneEnd_ > kToneSequenceGap) {
+            modes_.write("\a");
+        }
+    }
+    waitUntil(start + length, false);
+    lastToneEnd_ = monotonicSeconds();
+}
+
+DosFiles& TerminalMachine::files() {
+    service();
+    return files_;
+}
+
+std::optional<std::string> TerminalMachine::environment(const std::string& name) {
+    service();
+    const char* value = std::getenv(name.c_str());
+    if (!value) return std::nullopt;
+    return std::string(value);
+}
+
+// --- other programs -------------------------------------------------------------
+
+void TerminalMachine::lend() {
+    flush(monotonicNs());
+    // Leave the terminal's cursor where the program's is, for the next
+    // program to go on from there.
+    modes_.write(
+        moveTo(std::clamp(cursor_.row, 1, pc::kRows), std::clamp(cursor_.column, 1, pc::kColumns)));
+    modes_.handBack(false);
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+}
+
+void TerminalMachine::takeBack() {
+    modes_.take();
+    readSize();
+    renderer_.invalidate();
+    displayDirty_ = true;
+    flush(monotonicNs());
+}
+
+void TerminalMachine::startProgram(const std::string& path, const std::vector<std::string>& args) {
+    std::vector<std::string> argv{path.find('/') == std::string::npos ? "./" + path : path};
+    argv.insert(argv.end(), args.begin(), args.end());
+    lend();
+    int error = ExecInPlace(argv);
+    takeBack();
+    throw StartError(error, path);
+}
+
+int TerminalMachine::runCommand(const std::optional<std::string>& comspec,
+                                const std::string& command) {
+    std::vector<std::string> argv = comspec
+                                        ? std::vector<std::string>{*comspec, "/C", command}
+                                        : std::vector<std::string>{"/bin/sh", "-c", "./" + command};
+    lend();
+    modes_.ignoreInterrupts(true);
+    ChildResult result = RunChild(argv);
+    modes_.ignoreInterrupts(false);
+    takeBack();
+    if (result.startError) throw StartError(result.startError, argv[0]);
+    return result.status;
+}
+
+}  // namespace portalix

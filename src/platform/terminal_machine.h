@@ -1,0 +1,107 @@
+// The product's machine: the PC of the program realised over the POSIX
+// terminal it was started from.  The text page is drawn on the terminal as
+// it changes, keys and mouse reports come from it, the clock is the local
+// time of day, and other programs get the terminal while they run.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/key_decoder.h"
+#include "platform/machine.h"
+#include "platform/mouse_driver.h"
+#include "platform/pc_hardware.h"
+#include "platform/terminal_caps.h"
+#include "platform/terminal_frame.h"
+#include "platform/terminal_modes.h"
+
+namespace portalix {
+
+// There is no terminal to run on; what() says why ("no terminal: ...").
+struct NoTerminal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class TerminalMachine : public Machine {
+  public:
+    // Opens the controlling terminal and takes it.  Throws NoTerminal.
+    static std::unique_ptr<TerminalMachine> open();
+    ~TerminalMachine() override;
+
+    // Orderly end: the terminal as the user had it, then what the page
+    // holds written below so that it stays readable.
+    void finish();
+    // Any other end: the terminal as the user had it, nothing more.
+    void giveBack();
+
+    uint8_t peek(uint16_t segment, uint16_t offset) override;
+    void poke(uint16_t segment, uint16_t offset, uint8_t value) override {
+        hw_.poke(segment, offset, value);
+    }
+    uint8_t in(uint16_t port) override;
+    void int10(Registers& r) override;
+    void int33(Registers& r) override;
+    CursorState cursor() override;
+    void setCursor(const CursorState& c) override;
+    std::string readKey() override;
+    TimeOfDay timeOfDay() override;
+    void idle(double seconds) override;
+    void bell() override;
+    void tone(int hertz, int ticks) override;
+    DosFiles& files() override;
+    std::optional<std::string> environment(const std::string& name) override;
+    [[noreturn]] void startProgram(const std::string& path,
+                                   const std::vector<std::string>& args) override;
+    int runCommand(const std::optional<std::string>& comspec, const std::string& command) override;
+
+  private:
+    TerminalMachine(int fd, const TerminalCaps& caps);
+
+    // Drawing.
+    bool displayChanged() const { return hw_.pageWrites() != drawnWrites_ || displayDirty_; }
+    void service();           // draws when a frame is due
+    void flush(int64_t now);  // draws now
+    void noteCursorAndPointer();
+    std::optional<CellPosition> pointer() const;
+    void readSize();
+
+    // Input.
+    bool pollInput(double seconds);  // waits at most `seconds`; true if events came
+    void readInput();
+    int takeEvents(double now);
+    void handleSignals();
+    void waitUntil(double deadline, bool endOnInput);
+    void askCursorPosition();
+
+    // Lending the terminal to another program.
+    void lend();
+    void takeBack();
+
+    int fd_;
+    TerminalCaps caps_;
+    TerminalModes modes_;
+    PcHardware hw_;
+    DosFiles files_;
+    std::unique_ptr<MouseDriver> mouse_;
+    bool mouseReporting_ = false;
+    CursorState cursor_;
+    KeyDecoder decoder_;
+    std::deque<std::string> keys_;
+    std::optional<CellPosition> cursorReport_;
+    FrameRenderer renderer_;
+    uint64_t drawnWrites_ = ~uint64_t{0};
+    CursorState drawnCursor_;
+    std::optional<CellPosition> drawnPointer_;
+    bool displayDirty_ = true;
+    int64_t lastFrame_ = 0;
+    int rows_ = pc::kRows, columns_ = pc::kColumns;
+    bool hungUp_ = false;
+    double lastToneEnd_ = -1e9;
+    bool finished_ = false;
+};
+
+}  // namespace portalix

@@ -1,0 +1,63 @@
+// The controlling terminal's modes: raw input with signals kept, the
+// alternate screen, the hidden cursor and mouse reporting, given back on
+// every way out, including signals that end or stop the program.  One
+// instance at a time owns the terminal; the signal handlers reach it
+// through state they can use safely.
+#pragma once
+
+#include <termios.h>
+
+#include <string>
+#include <string_view>
+
+namespace portalix {
+
+class TerminalModes {
+  public:
+    // Takes the open terminal `fd` (not closed here); saves its modes and
+    // installs the signal handlers.  Nothing is sent yet.
+    explicit TerminalModes(int fd);
+    ~TerminalModes();
+    TerminalModes(const TerminalModes&) = delete;
+    TerminalModes& operator=(const TerminalModes&) = delete;
+
+    int fd() const { return fd_; }
+
+    // Raw input only, for questions asked before the screen is taken.
+    void rawInput();
+    // Raw input, alternate screen, hidden cursor, mouse reporting if on.
+    void take();
+    // The user's modes again, mouse reporting off, cursor shown; the
+    // alternate screen is left unless another program is to draw on it.
+    void handBack(bool leaveScreen);
+    bool taken() const;
+
+    // Mouse reporting, switched on now if the terminal is taken and again
+    // whenever it is taken back.
+    void setMouse(bool on);
+
+    // While another program runs in the foreground, Ctrl+C and Ctrl+\ are
+    // its business: this program ignores them meanwhile.
+    void ignoreInterrupts(bool ignore);
+
+    // Writes all bytes; false once the terminal has failed (a hang-up), after
+    // which nothing more is tried.
+    bool write(std::string_view bytes);
+
+    // Readable when a signal wants attention (resize, resume).
+    int wakeFd() const;
+    struct Signals {
+        bool resized = false, resumed = false;
+    };
+    Signals takeSignals();
+
+  private:
+    void publishSequences();
+
+    int fd_;
+    termios saved_{}, raw_{};
+    bool mouse_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace portalix

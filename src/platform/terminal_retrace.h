@@ -1,0 +1,23 @@
+// The retrace signal of a VGA in 80x25 text mode, from a monotonic clock:
+// lines at 31.47 kHz, 449 lines to a frame (about 70 frames a second), of
+// which 400 are drawn.  The signal is up during the blanking part of every
+// line (180 of its 900 dot clocks) and throughout the vertical blanking.
+#pragma once
+
+#include <cstdint>
+
+namespace portalix::retrace {
+
+inline constexpr int64_t kLineNs = 31778;  // one line at 31.469 kHz
+inline constexpr int64_t kLinesPerFrame = 449;
+inline constexpr int64_t kDrawnLines = 400;
+inline constexpr int64_t kHorizontalBlankNs = kLineNs / 5;
+inline constexpr int64_t kFrameNs = kLineNs * kLinesPerFrame;
+
+inline bool InRetrace(int64_t nanoseconds) {
+    int64_t line = nanoseconds / kLineNs;
+    if (line % kLinesPerFrame >= kDrawnLines) return true;
+    return nanoseconds % kLineNs >= kLineNs - kHorizontalBlankNs;
+}
+
+}  // namespace portalix::retrace

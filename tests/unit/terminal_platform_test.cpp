@@ -1,0 +1,115 @@
+// The terminal machine's other pure parts: the character set, what TERM
+// tells, the retrace model, and starting programs.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/cp437.h"
+#include "platform/terminal_caps.h"
+#include "platform/terminal_glyphs.h"
+#include "platform/terminal_process.h"
+#include "platform/terminal_retrace.h"
+#include "test_support.h"
+
+namespace portalix {
+namespace {
+
+char32_t decodeUtf8(const std::string& s) {
+    auto b = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(s[i])); };
+    if (s.size() == 1) return b(0);
+    if (s.size() == 2) return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+    if (s.size() == 3) return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+    return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
+}
+
+TEST(Glyphs, EveryCodeDrawsAsItsOwnPrintableCharacter) {
+    std::set<char32_t> seen;
+    for (int code = 1; code < 256; ++code) {
+        const std::string& glyph = GlyphUtf8(static_cast<uint8_t>(code));
+        char32_t point = decodeUtf8(glyph);
+        EXPECT_EQ(point, cp437ToUnicode(static_cast<uint8_t>(code))) << code;
+        EXPECT_FALSE(point < 0x20 || point == 0x7F || (point >= 0x80 && point < 0xA0)) << code;
+        EXPECT_TRUE(seen.insert(point).second) << code;
+    }
+    EXPECT_EQ(GlyphUtf8(0), " ");
+    EXPECT_EQ(GlyphUtf8('A'), "A");
+    EXPECT_EQ(GlyphUtf8(1), "\xe2\x98\xba");     // smiling face
+    EXPECT_EQ(GlyphUtf8(127), "\xe2\x8c\x82");   // house
+    EXPECT_EQ(GlyphUtf8(0xB0), "\xe2\x96\x91");  // light shade
+    EXPECT_EQ(GlyphUtf8(0xE1), "\xc3\x9f");      // sharp s
+    EXPECT_EQ(Utf8Encode(0x1F600), "\xf0\x9f\x98\x80");
+}
+
+TEST(TerminalCaps, JudgesColourAndMouseFromTerm) {
+    struct Case {
+        const char* term;
+        const char* colorterm;
+        ColourDepth colours;
+        bool mouse;
+    } cases[] = {
+        {nullptr, nullptr, ColourDepth::None, false},
+        {"dumb", nullptr, ColourDepth::None, false},
+        {"vt100", nullptr, ColourDepth::None, false},
+        {"vt220", "truecolor", ColourDepth::None, false},
+        {"xterm", nullptr, ColourDepth::Ansi16, true},
+        {"xterm-256color", "truecolor", ColourDepth::TrueColour, true},
+        {"tmux-256color", "24bit", ColourDepth::TrueColour, true},
+        {"screen", nullptr, ColourDepth::Ansi16, true},
+        {"rxvt-unicode", nullptr, ColourDepth::Ansi16, true},
+        {"linux", nullptr, ColourDepth::Ansi16, false},
+        {"vt100-color", nullptr, ColourDepth::Ansi16, false},
+        {"xterm-mono", nullptr, ColourDepth::None, true},
+    };
+    for (const auto& c : cases) {
+        TerminalCaps caps = DetectTerminalCaps(c.term, c.colorterm);
+        EXPECT_EQ(caps.colours, c.colours) << (c.term ? c.term : "(unset)");
+        EXPECT_EQ(caps.mouse, c.mouse) << (c.term ? c.term : "(unset)");
+    }
+    EXPECT_TRUE(DetectTerminalCaps("linux", nullptr).bellTones);
+}
+
+TEST(Retrace, ModelsSeventyFramesOfFourHundredLines) {
+    using namespace retrace;
+    EXPECT_NEAR(1e9 / static_cast<double>(kFrameNs), 70.0, 0.2);
+    // Rising edges of the signal in one frame: one per drawn line, the last
+    // running into the vertical blanking.
+    int rises = 0;
+    bool last = InRetrace(0);
+    int64_t high = 0;
+    const int64_t step = 100;
+    for (int64_t t = step; t <= kFrameNs; t += step) {
+        bool now = InRetrace(t);
+        if (now && !last) ++rises;
+        if (now) high += step;
+        last = now;
+    }
+    EXPECT_EQ(rises, 400);
+    double blankShare = static_cast<double>(high) / static_cast<double>(kFrameNs);
+    EXPECT_NEAR(blankShare, (400 * 0.2 + 49) / 449.0, 0.01);
+    EXPECT_TRUE(InRetrace(kLineNs * 420));
+    EXPECT_FALSE(InRetrace(kLineNs * 10 + 100));
+    EXPECT_TRUE(InRetrace(kLineNs * 11 - 100));
+}
+
+TEST(StartError, NamesTheFailureAndTheProgram) {
+    EXPECT_STREQ(StartError(ENOENT, "BALORNIX.EXE").what(), "File not found (BALORNIX.EXE)");
+    EXPECT_STREQ(StartError(EACCES, "/bin").what(), "Permission denied (/bin)");
+    EXPECT_EQ(StartError(ENOEXEC, "X").error(), errors::kBadFileName);
+    EXPECT_EQ(StartError(ENOENT, "").subject(), "\"\"");
+}
+
+TEST(RunChild, WaitsAndReportsStatusOrStartFailure) {
+    EXPECT_EQ(RunChild({"/bin/sh", "-c", "exit 3"}).status, 3);
+    EXPECT_EQ(RunChild({"/bin/sh", "-c", "kill -TERM $$"}).status, 128 + SIGTERM);
+    EXPECT_EQ(RunChild({"/nonexistent/sh", "-c", "true"}).startError, ENOENT);
+    EXPECT_EQ(RunChild({"/"}).startError, EACCES);
+    EXPECT_EQ(RunChild({""}).startError, ENOENT);
+    test::TempDir dir;
+    dir.write("plain", "no header\n");
+    chmod(dir.file("plain").c_str(), 0755);
+    EXPECT_EQ(RunChild({dir.file("plain")}).startError, ENOEXEC);
+    EXPECT_EQ(ExecInPlace({dir.file("missing")}), ENOENT);
+}
+
+}  // namespace
+}  // namespace portalix
