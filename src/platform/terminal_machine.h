@@ -42,6 +42,12 @@ class TerminalMachine : public Machine {
     void poke(uint16_t segment, uint16_t offset, uint8_t value) override {
         hw_.poke(segment, offset, value);
     }
+    void copyWithin(uint16_t segment, uint16_t to, uint16_t from, uint16_t count) override {
+        hw_.copyWithin(segment, to, from, count);
+    }
+    void fillWords(uint16_t segment, uint16_t offset, uint16_t words, uint16_t value) override {
+        hw_.fillWords(segment, offset, words, value);
+    }
     uint8_t in(uint16_t port) override;
     void int10(Registers& r) override;
     void int33(Registers& r) override;
