@@ -3,30 +3,13 @@
 #include <vector>
 
 #include "test_support.h"
+#include "toolkit_support.h"
 
 namespace portalix {
 namespace {
 
-// Records every driver call with its registers on the way in and out.
-class RecordingMachine : public SimMachine {
-  public:
-    using SimMachine::SimMachine;
-    struct Call {
-        Registers in, out;
-    };
-    std::vector<Call> calls;
-    void int33(Registers& r) override {
-        Registers in = r;
-        SimMachine::int33(r);
-        calls.push_back({in, r});
-    }
-};
-
-SimMachine::Options WithMouse(SimMouse mouse) {
-    SimMachine::Options o;
-    o.mouse = mouse;
-    return o;
-}
+using test::RecordingMachine;
+using test::WithMouse;
 
 TEST(MouseServices, NullVectorMeansNoMouseAndNoDriverCall) {
     RecordingMachine m(WithMouse(SimMouse::None));

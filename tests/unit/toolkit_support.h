@@ -1,0 +1,77 @@
+// Helpers for the toolkit tests: machines with or without a mouse, a
+// recorder of driver calls, key texts and screen reads.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/sim_machine.h"
+#include "text/colours.h"
+#include "toolkit/key_texts.h"
+
+namespace portalix::test {
+
+inline SimMachine::Options WithMouse(SimMouse mouse) {
+    SimMachine::Options o;
+    o.mouse = mouse;
+    return o;
+}
+
+// Records every driver call with its registers on the way in and out.
+class RecordingMachine : public SimMachine {
+  public:
+    using SimMachine::SimMachine;
+    struct Call {
+        Registers in, out;
+    };
+    std::vector<Call> calls;
+    void int33(Registers& r) override {
+        Registers in = r;
+        SimMachine::int33(r);
+        calls.push_back({in, r});
+    }
+    // The show (1) and hide (2) calls, in order.
+    std::string pointerCalls() const {
+        std::string s;
+        for (const auto& c : calls)
+            if (c.in.ax == 1 || c.in.ax == 2) s += c.in.ax == 1 ? 'S' : 'H';
+        return s;
+    }
+};
+
+inline const std::string kEnter = "\r";
+inline const std::string kEsc = "\x1b";
+inline const std::string kUp = keys::Extended(keys::kUp);
+inline const std::string kDown = keys::Extended(keys::kDown);
+inline const std::string kLeft = keys::Extended(keys::kLeft);
+inline const std::string kRight = keys::Extended(keys::kRight);
+inline const std::string kPageUp = keys::Extended(keys::kPageUp);
+inline const std::string kPageDown = keys::Extended(keys::kPageDown);
+inline const std::string kHome = keys::Extended(keys::kHome);
+inline const std::string kEnd = keys::Extended(keys::kEnd);
+
+// Keys typed one after another, a second apart from `start` on.
+inline void TypeKeys(SimMachine& m, const std::vector<std::string>& keys, double start = 1) {
+    for (size_t i = 0; i < keys.size(); ++i) m.typeKey(keys[i], start + static_cast<double>(i));
+}
+
+inline void ClickCell(SimMachine& m, int row, int column, double at) {
+    m.moveMouseToCell(row, column, at);
+    m.clickMouse(0, at + 0.1);
+}
+
+inline std::string Cells(const SimMachine& m, int row, int column, int count) {
+    return m.rowText(row).substr(static_cast<size_t>(column - 1), static_cast<size_t>(count));
+}
+
+// How many times the three reject tones were played, checking their order.
+inline int RejectSounds(const SimMachine& m) {
+    const int pattern[][2] = {{1000, 1}, {1500, 2}, {500, 1}};
+    for (size_t i = 0; i < m.tones.size(); ++i) {
+        const auto& p = pattern[i % 3];
+        if (m.tones[i].hertz != p[0] || m.tones[i].ticks != p[1]) return -1;
+    }
+    return m.tones.size() % 3 == 0 ? static_cast<int>(m.tones.size() / 3) : -1;
+}
+
+}  // namespace portalix::test
