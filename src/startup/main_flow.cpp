@@ -1,6 +1,10 @@
 #include "startup/main_flow.h"
 
+#include "startup/adapter_check.h"
+#include "startup/credit.h"
 #include "startup/disk_check.h"
+#include "startup/title_screen.h"
+#include "startup/waits.h"
 #include "text/colours.h"
 #include "text/text_screen.h"
 
@@ -18,11 +22,20 @@ void RunStartUp(Machine& m) {
     // Next: the screen and cursor snapshots (SaveScreenOnce, SaveCursorOnce)
     // go here, while the user's screen is still showing.
     ClearScreen(m);
-    // Next: build ReleaseLine.
-    // Next: CheckAdapter (ends the program for an unsuitable adapter).
-    // Next: RunTitleScreen, which leaves its key result in KeyCode.
-    // Next: the branch on KeyCode: Ctrl+L shows the credit and, like Esc,
-    // runs the closing sequence; anything else starts the calculator.
+    BuildReleaseLine();
+    CheckAdapter(m);
+    RunTitleScreen(m);
+    switch (KeyCode) {
+        case keys::kCtrlL:
+            ShowCredit(m);
+            [[fallthrough]];
+        case keys::kEsc:
+            // Next: RunClosingSequence, which ends the program.
+            return;
+        default:
+            // Next: StartCalculator, which does not come back.
+            return;
+    }
 }
 
 }  // namespace

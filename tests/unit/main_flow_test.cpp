@@ -73,17 +73,23 @@ void ExpectDiskMessage(const Outcome& o, const test::TempDir& dir) {
 }
 
 TEST(MainFlow, WritableDirectoryPassesAndTheScreenGoesBlack) {
+    // An adapter that is refused stops the flow right after the black
+    // screen, below the one line of its refusal.
     test::TempDir dir;
-    Outcome o = RunIn(dir.path());
+    SimMachine::Options options;
+    options.directory = dir.path();
+    options.adapter = AdapterKind::Cga;
+    SimMachine m(options);
+    Outcome o = RunOn(m);
     EXPECT_EQ(o.exitCode, 0);
     EXPECT_EQ(o.bells, 0);
     EXPECT_FALSE(dir.exists(kScratchFile));
-    for (int r = 1; r <= 24; ++r) {
+    for (int r = 2; r <= 24; ++r) {
         EXPECT_EQ(o.row(r), std::string(80, ' '));
         EXPECT_EQ(o.attr(r, 1), 0x00);
     }
     EXPECT_EQ(o.row(25).substr(0, kUserRow.size()), kUserRow);
-    EXPECT_EQ(o.cursorRow, 1);
+    EXPECT_EQ(o.cursorRow, 2);
     EXPECT_EQ(o.cursorColumn, 1);
 }
 
