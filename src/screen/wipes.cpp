@@ -1,0 +1,50 @@
+#include "screen/wipes.h"
+
+#include "screen/snapshots.h"
+#include "text/text_screen.h"
+
+namespace portalix {
+namespace {
+
+template <typename Visit>
+void Sweep(Visit visit) {
+    for (int k = 0; k < pc::kColumns / 2; ++k) {
+        int left = pc::kColumns / 2 - k, right = pc::kColumns / 2 + 1 + k;
+        for (int row = 1; row <= pc::kRows; ++row) {
+            visit(row, left);
+            visit(row, right);
+        }
+    }
+}
+
+void SetColoursFrom(Machine& m, int attribute) {
+    SetColours(m, attribute & 0x0F, (attribute & 0xF0) / 16);
+}
+
+uint8_t SavedByte(const std::string& entry, int column) {
+    return column <= static_cast<int>(entry.size()) ? static_cast<uint8_t>(entry[column - 1]) : 0;
+}
+
+}  // namespace
+
+void CoverWipe(Machine& m, const std::string& text, int16_t attribute) {
+    SetColoursFrom(m, attribute);
+    Sweep([&](int row, int column) {
+        MoveCursor(m, row, column);
+        WriteText(m, text);
+    });
+}
+
+void RevealWipe(Machine& m) {
+    uint16_t segment = VideoSegment(m);
+    Sweep([&](int row, int column) {
+        SetColoursFrom(m, SavedByte(ScreenAttrs[row], column));
+        MoveCursor(m, row, column);
+        // Straight into the cell, so control codes show as glyphs too.
+        auto offset = static_cast<uint16_t>(2 * ((row - 1) * pc::kColumns + (column - 1)));
+        m.poke(segment, offset, SavedByte(ScreenChars[row], column));
+        m.poke(segment, static_cast<uint16_t>(offset + 1), CurrentAttributeByte());
+    });
+}
+
+}  // namespace portalix
