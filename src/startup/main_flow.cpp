@@ -1,6 +1,8 @@
 #include "startup/main_flow.h"
 
+#include "screen/snapshots.h"
 #include "startup/adapter_check.h"
+#include "startup/cover_fill.h"
 #include "startup/credit.h"
 #include "startup/disk_check.h"
 #include "startup/title_screen.h"
@@ -19,8 +21,9 @@ void RunStartUp(Machine& m) {
     SetColourNumbers();
     CheckDiskWritable(m);
     SetColours(m, ColourNumbers[0], ColourNumbers[0]);
-    // Next: the screen and cursor snapshots (SaveScreenOnce, SaveCursorOnce)
-    // go here, while the user's screen is still showing.
+    // While the user's screen is still showing.
+    SaveScreenOnce(m);
+    SaveCursorOnce(m);
     ClearScreen(m);
     BuildReleaseLine();
     CheckAdapter(m);
@@ -53,6 +56,8 @@ void ResetProgramState() {
     ResetTextScreen();
     KeyCode = 0;
     ReleaseLine.clear();
+    CoverFillText.clear();
+    CoverFillAttribute = 0;
 }
 
 }  // namespace portalix

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "startup/main_flow.h"
 #include "test_support.h"
 #include "text/text_screen.h"
 
@@ -246,6 +247,36 @@ TEST_F(Snapshots, ReadCursorFileLooksAtTheStartOfAHugeFileOnly) {
     EXPECT_EQ(row, 20);
     EXPECT_EQ(column, 30);
     EXPECT_THROW(ReadCursorFile(m, "NOCURSOR.CUR", row, column), PlatformError);
+}
+
+}  // namespace
+}  // namespace portalix
+
+namespace portalix {
+namespace {
+
+TEST(StartUp, KeepsTheUsersScreenAndCursorBeforeClearingIt) {
+    TempDir dir;
+    SimMachine::Options o;
+    o.directory = dir.path();
+    SimMachine m(o);
+    ResetProgramState();
+    const std::string prompt = "C:\\CHEM>portalix";
+    for (std::size_t i = 0; i < prompt.size(); ++i)
+        m.poke(0xB800, static_cast<uint16_t>(24 * 160 + 2 * i), prompt[i]);
+    m.setCursor({25, 17, true});
+    try {
+        RunPortalix(m);
+    } catch (const PlatformError&) {
+        // Whatever follows the snapshots is not looked at here.
+    } catch (const ProgramStarted&) {
+    }
+    std::string screen = dir.read(kScreenFile);
+    ASSERT_EQ(screen.size(), 4007u);
+    for (std::size_t i = 0; i < prompt.size(); ++i)
+        EXPECT_EQ(screen[7 + 24 * 160 + 2 * i], prompt[i]);
+    EXPECT_EQ(screen.substr(7, 2), " \x07");  // row 1 as the user left it, not cleared black
+    EXPECT_EQ(dir.read(kCursorFile), " 25 , 17 \r\n");
 }
 
 }  // namespace

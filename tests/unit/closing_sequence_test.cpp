@@ -1,0 +1,223 @@
+#include "startup/closing_sequence.h"
+
+#include <filesystem>
+
+#include "screen/notes.h"
+#include "screen/snapshots.h"
+#include "startup/main_flow.h"
+#include "test_support.h"
+#include "text/text_screen.h"
+
+namespace portalix {
+namespace {
+
+using test::TempDir;
+
+// Notes what the screen shows when the program first waits for a key.
+class WatchedMachine : public SimMachine {
+  public:
+    using SimMachine::SimMachine;
+    std::string readKey() override {
+        if (!sawWait) {
+            sawWait = true;
+            promptRow = rowText(25);
+            promptAttrs = rowAttrs(25);
+            notesRow = rowText(23);
+            tablesLoaded = ScreenChars[1].size() == 80;
+        }
+        return SimMachine::readKey();
+    }
+    bool sawWait = false, tablesLoaded = false;
+    std::string promptRow, promptAttrs, notesRow;
+};
+
+class Closing : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetProgramState();
+        dir.write(kNotesFile, "First note\r\nLast note\r\n\x1A");
+        dir.write(kCursorFile, " 7 , 9 \r\n");
+        // The user's screen as start-up kept it: every code and attribute.
+        std::string image("\xFD\x00\xB8\x00\x00\xA0\x0F", 7);
+        for (int i = 0; i < 2000; ++i) {
+            image += static_cast<char>(i % 256);
+            image += static_cast<char>((i * 29) % 256);
+        }
+        dir.write(kScreenFile, image);
+    }
+    std::unique_ptr<WatchedMachine> machine() {
+        SimMachine::Options o;
+        o.directory = dir.path();
+        auto m = std::make_unique<WatchedMachine>(o);
+        for (int i = 0; i < pc::kPageBytes; i += 2) m->poke(0xB800, static_cast<uint16_t>(i), 'T');
+        m->typeKey("x", 5.0);
+        return m;
+    }
+    // Runs the sequence; returns the exit code, or -1 after an error stop.
+    static int Run(Machine& m, std::string* error = nullptr) {
+        try {
+            RunClosingSequence(m);
+        } catch (const ProgramEnd& end) {
+            return end.exitCode;
+        } catch (const PlatformError& e) {
+            if (error) *error = e.what();
+        }
+        return -1;
+    }
+    std::string SavedChars(int row) const {
+        return dir.read(kScreenFile).substr(7 + 160 * (row - 1), 160);
+    }
+    TempDir dir;
+};
+
+TEST_F(Closing, TheUsersScreenAndCursorComeBackAndTheSnapshotsGo) {
+    auto m = machine();
+    m->env["COMSPEC"] = "/bin/command";
+    std::string screenAtCommand;
+    m->onCommand = [&](const SimMachine::Command&) {
+        screenAtCommand = m->rowText(1);
+        return 0;
+    };
+    std::string saved = dir.read(kScreenFile).substr(7);
+    EXPECT_EQ(Run(*m), 0);
+
+    ASSERT_EQ(m->commands.size(), 1u);
+    EXPECT_EQ(m->commands[0].comspec, "/bin/command");
+    EXPECT_EQ(m->commands[0].command, "RESTFONT.COM");
+    EXPECT_EQ(screenAtCommand, std::string(80, 'T'));  // before the cover
+
+    ASSERT_TRUE(m->sawWait);
+    EXPECT_EQ(m->promptRow.substr(30, 19), ".. press any key ..");
+    EXPECT_EQ(m->promptAttrs.substr(30, 19), std::string(19, '\x84'));
+    EXPECT_EQ(m->promptRow.substr(0, 30), std::string(30, '\xB0'));
+    EXPECT_EQ(m->notesRow, "Last note" + std::string(71, ' '));
+    EXPECT_TRUE(m->tablesLoaded);
+
+    for (int r = 1; r <= 25; ++r)
+        for (int c = 1; c <= 80; ++c) {
+            std::size_t at = 2 * (80 * (r - 1) + c - 1);
+            ASSERT_EQ(m->charAt(r, c), static_cast<uint8_t>(saved[at])) << r << "," << c;
+            ASSERT_EQ(m->attrAt(r, c), static_cast<uint8_t>(saved[at + 1]) & 0x7F) << r << "," << c;
+        }
+    EXPECT_EQ(m->cursor().row, 7);
+    EXPECT_EQ(m->cursor().column, 9);
+    EXPECT_FALSE(dir.exists(kCursorFile));
+    EXPECT_FALSE(dir.exists(kScreenFile));
+    EXPECT_EQ(m->bells, 0);
+}
+
+TEST_F(Closing, TheInterpreterIsCOMSPECUnlessItIsAbsentOrEmpty) {
+    struct Case {
+        std::optional<std::string> comspec;
+        std::optional<std::string> used;
+    } cases[] = {{std::nullopt, std::nullopt}, {"", std::nullopt}, {"/bin/sh", "/bin/sh"}};
+    for (const auto& c : cases) {
+        SetUp();
+        auto m = machine();
+        if (c.comspec) m->env["COMSPEC"] = *c.comspec;
+        m->onCommand = [](const SimMachine::Command&) { return 1; };  // the status is not looked at
+        EXPECT_EQ(Run(*m), 0);
+        ASSERT_EQ(m->commands.size(), 1u);
+        EXPECT_EQ(m->commands[0].comspec, c.used);
+    }
+}
+
+TEST_F(Closing, ScreenFilesMissingOrShortGiveBlackCells) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> file;
+        int rowsKept;
+    } cases[] = {
+        {"missing", std::nullopt, 0},
+        {"empty", "", 0},
+        {"one row", std::string(7, 'h') + std::string(160, 'x'), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        std::filesystem::remove(dir.file(kScreenFile));
+        if (c.file) dir.write(kScreenFile, *c.file);
+        auto m = machine();
+        EXPECT_EQ(Run(*m), 0);
+        for (int r = 1; r <= 25; ++r) {
+            EXPECT_EQ(m->rowText(r), std::string(80, r <= c.rowsKept ? 'x' : '\0')) << r;
+            EXPECT_EQ(m->rowAttrs(r), std::string(80, r <= c.rowsKept ? 'x' : '\0')) << r;
+        }
+        EXPECT_FALSE(dir.exists(kScreenFile));
+        EXPECT_FALSE(dir.exists(kCursorFile));
+    }
+}
+
+TEST_F(Closing, ACursorFileOfNoValidPositionStillEndsTheSequence) {
+    struct Case {
+        std::string text;
+        int row, column;
+    } cases[] = {
+        {" 25 , 1 \r\n", 25, 1},        {"", 1, 1}, {"junk", 1, 1}, {"-5 , 999 \r\n", 1, 80},
+        {" 4000000000000 , 0 ", 25, 1},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        dir.write(kCursorFile, c.text);
+        auto m = machine();
+        EXPECT_EQ(Run(*m), 0) << c.text;
+        EXPECT_EQ(m->cursor().row, c.row) << c.text;
+        EXPECT_EQ(m->cursor().column, c.column) << c.text;
+        EXPECT_FALSE(dir.exists(kCursorFile));
+        EXPECT_FALSE(dir.exists(kScreenFile));
+    }
+}
+
+TEST_F(Closing, FailuresStopWithTheSnapshotFilesLeft) {
+    struct Case {
+        const char* what;
+        std::function<void(const TempDir&, SimMachine&)> arrange;
+        std::string error;
+        char row1;  // what row 1 shows afterwards, column 1
+        bool screenFileLeft;
+    } cases[] = {
+        {"no notes",
+         [](const TempDir& d, SimMachine&) { std::filesystem::remove(d.file(kNotesFile)); },
+         "File not found (COMMENT.DOC)", '\xB0', true},
+        {"no cursor file",
+         [](const TempDir& d, SimMachine&) { std::filesystem::remove(d.file(kCursorFile)); },
+         "File not found (VXOVXOVX.CUR)", '\0', true},
+        {"no interpreter",
+         [](const TempDir&, SimMachine& m) {
+             m.onCommand = [](const SimMachine::Command&) -> int {
+                 throw PlatformError(errors::kFileNotFound, "/bin/none");
+             };
+         },
+         "File not found (/bin/none)", 'T', true},
+        {"screen file a directory",
+         [](const TempDir& d, SimMachine&) {
+             std::filesystem::remove(d.file(kScreenFile));
+             std::filesystem::create_directory(d.file(kScreenFile));
+         },
+         "Path/File access error (VXOVXOVX.SCR)", '\xB0', true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        auto m = machine();
+        c.arrange(dir, *m);
+        bool cursorFileThere = dir.exists(kCursorFile);
+        std::string error;
+        EXPECT_EQ(Run(*m, &error), -1);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(m->charAt(1, 1), static_cast<uint8_t>(c.row1));
+        EXPECT_EQ(dir.exists(kCursorFile), cursorFileThere);
+        EXPECT_EQ(dir.exists(kScreenFile), c.screenFileLeft);
+    }
+}
+
+TEST_F(Closing, AKeyAlreadyWaitingEndsTheWaitAtOnce) {
+    auto m = machine();
+    m->typeKey("\x1B", 0);
+    double before = m->elapsed();
+    EXPECT_EQ(Run(*m), 0);
+    EXPECT_LT(m->elapsed() - before, 1.0);
+}
+
+}  // namespace
+}  // namespace portalix
