@@ -2,9 +2,11 @@
 
 #include "screen/snapshots.h"
 #include "startup/adapter_check.h"
+#include "startup/closing_sequence.h"
 #include "startup/cover_fill.h"
 #include "startup/credit.h"
 #include "startup/disk_check.h"
+#include "startup/hand_over.h"
 #include "startup/title_screen.h"
 #include "startup/waits.h"
 #include "text/colours.h"
@@ -33,11 +35,9 @@ void RunStartUp(Machine& m) {
             ShowCredit(m);
             [[fallthrough]];
         case keys::kEsc:
-            // Next: RunClosingSequence, which ends the program.
-            return;
+            RunClosingSequence(m);
         default:
-            // Next: StartCalculator, which does not come back.
-            return;
+            StartCalculator(m);
     }
 }
 

@@ -221,3 +221,44 @@ TEST_F(Closing, AKeyAlreadyWaitingEndsTheWaitAtOnce) {
 
 }  // namespace
 }  // namespace portalix
+
+namespace portalix {
+namespace {
+
+TEST(ProgramEnds, SnapshotsLeftByTheCalculatorRunAreRestoredByALaterClosing) {
+    TempDir dir;
+    dir.write("BALORNIX.EXE", "#!/bin/sh\n");
+    dir.write(kNotesFile, "Notes\r\n");
+    SimMachine::Options o;
+    o.directory = dir.path();
+    const std::string prompt = "C:\\CHEM>portalix";
+
+    ResetProgramState();
+    SimMachine first(o);
+    for (std::size_t i = 0; i < prompt.size(); ++i)
+        first.poke(0xB800, static_cast<uint16_t>(24 * 160 + 2 * i), prompt[i]);
+    first.setCursor({25, 17, true});
+    first.typeKey("\r", 2);
+    EXPECT_THROW(RunPortalix(first), ProgramStarted);
+    std::string screen = dir.read(kScreenFile), cursor = dir.read(kCursorFile);
+    EXPECT_EQ(screen.size(), 4007u);
+    EXPECT_EQ(cursor, " 25 , 17 \r\n");
+
+    ResetProgramState();
+    SimMachine second(o);
+    for (int i = 0; i < pc::kPageBytes; i += 2) second.poke(0xB800, static_cast<uint16_t>(i), 'Z');
+    second.setCursor({3, 3, true});
+    second.typeKey("\x1B", 2);
+    second.typeKey(" ", 60);
+    EXPECT_EQ(RunPortalix(second), 0);
+    EXPECT_EQ(second.commands.size(), 1u);
+    EXPECT_EQ(second.rowText(25).substr(0, prompt.size()), prompt);
+    EXPECT_EQ(second.rowText(1), std::string(80, ' '));
+    EXPECT_EQ(second.cursor().row, 25);
+    EXPECT_EQ(second.cursor().column, 17);
+    EXPECT_FALSE(dir.exists(kScreenFile));
+    EXPECT_FALSE(dir.exists(kCursorFile));
+}
+
+}  // namespace
+}  // namespace portalix

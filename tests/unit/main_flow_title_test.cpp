@@ -18,10 +18,36 @@ class MainFlowTitle : public testing::Test {
         machine.emplace(options);
         return *machine;
     }
+    // Runs the program with the files it is supplied with and a key for the
+    // closing sequence's prompt; kStarted when the calculator was started.
+    // The screen at the branch after the title (or the credit) is kept.
     int Run() {
         ResetProgramState();
-        return RunPortalix(*machine);
+        dir.write("BALORNIX.EXE", "#!/bin/sh\n");
+        dir.write("COMMENT.DOC", "Notes\r\n");
+        machine->typeKey(" ", 1000);
+        machine->onCommand = [this](const SimMachine::Command&) {
+            KeepBranch(false);
+            return 0;
+        };
+        try {
+            return RunPortalix(*machine);
+        } catch (const ProgramStarted&) {
+            KeepBranch(true);
+            return kStarted;
+        }
     }
+    void KeepBranch(bool calculator) {
+        branch = {calculator, {}, machine->attrAt(1, 1), machine->elapsed()};
+        for (int r = 1; r <= 25; ++r) branch.rows[r] = machine->rowText(r);
+    }
+    static constexpr int kStarted = -2;
+    struct Branch {
+        bool calculator = false;
+        std::string rows[26];
+        uint8_t attr11 = 0;
+        double elapsed = 0;
+    } branch;
     test::TempDir dir;
     std::optional<SimMachine> machine;
 };
@@ -51,11 +77,13 @@ TEST_F(MainFlowTitle, SuitableAdaptersGetTheTitleScreen) {
     for (const auto& c : cases) {
         SimMachine& m = Machine(c.adapter);
         if (c.key) m.typeKey(c.key, 30);
-        EXPECT_EQ(Run(), 0);
+        bool closes = c.result == keys::kEsc;
+        EXPECT_EQ(Run(), closes ? 0 : kStarted);
+        EXPECT_EQ(branch.calculator, !closes);
         EXPECT_EQ(KeyCode, c.result);
-        EXPECT_NE(m.rowText(12).find("[Z Y N T H A R]"), std::string::npos);
-        EXPECT_NE(m.rowText(6).find(ReleaseLine), std::string::npos);
-        EXPECT_NEAR(m.elapsed(), c.key ? 30 : 82, 0.3);
+        EXPECT_NE(branch.rows[12].find("[Z Y N T H A R]"), std::string::npos);
+        EXPECT_NE(branch.rows[6].find(ReleaseLine), std::string::npos);
+        EXPECT_NEAR(branch.elapsed, c.key ? 30 : 82, 0.3);
     }
 }
 
@@ -63,9 +91,10 @@ TEST_F(MainFlowTitle, CtrlLInTheFinalWaitShowsTheCredit) {
     SimMachine& m = Machine();
     m.typeKey("\x0c", 30);
     EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(m.rowText(13).substr(0, CreditDateAndPlace.size()), CreditDateAndPlace);
-    EXPECT_EQ(m.attrAt(1, 1), 0x4E);
-    EXPECT_NEAR(m.elapsed(), 40, 0.3);
+    EXPECT_FALSE(branch.calculator);
+    EXPECT_EQ(branch.rows[13].substr(0, CreditDateAndPlace.size()), CreditDateAndPlace);
+    EXPECT_EQ(branch.attr11, 0x4E);
+    EXPECT_NEAR(branch.elapsed, 40, 0.3);
 }
 
 }  // namespace
