@@ -8,6 +8,7 @@ FUZZ_BUILD ?= build-fuzz
 # Seconds each fuzz target runs: short for the smoke run, long for `make fuzz`.
 FUZZ_SMOKE_SECONDS ?= 20
 FUZZ_SECONDS ?= 600
+BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES   := cmake make g++ libgtest-dev tmux python3
 BENCH_PACKAGES := libbenchmark-dev libncurses-dev dialog whiptail time
@@ -53,8 +54,17 @@ fuzz-smoke: fuzz-build
 fuzz: fuzz-build
 	sh fuzz/run-targets.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# Benchmarks in their own optimised build; one table on standard output.
+# BENCH_QUICK=1 shortens the long waits.  GCC 12 reports false overlaps in
+# inlined string copies at -O3 (-Wrestrict), so that warning is off here.
+bench: setup-bench
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DPORTALIX_BENCH=ON \
+	  -DCMAKE_CXX_FLAGS=-Wno-restrict
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	$(BENCH_BUILD)/bench/portalix_bench $(CURDIR)/$(BENCH_BUILD)/product $(CURDIR)/$(BENCH_BUILD)/bench
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

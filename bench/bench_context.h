@@ -1,0 +1,41 @@
+// What every figure needs: where the programs are, how long to measure, and
+// the table the figures are added to.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pty_session.h"
+#include "report_table.h"
+
+namespace bench {
+
+struct BenchContext {
+    std::string productDir;  // portalix and pxbox
+    std::string benchDir;    // the bench programs
+    std::string workDir;     // scratch directory of this run
+    std::string dialog, whiptail;
+    bool quick = false;
+    std::string product(const std::string& name) const { return productDir + "/" + name; }
+    std::string tool(const std::string& name) const { return benchDir + "/" + name; }
+};
+
+// The twenty items of the menu comparison, and the argument lists that show
+// them as a menu in each program.
+std::vector<std::string> MenuItems(int count);
+LaunchOptions PxboxList(const BenchContext& ctx, const std::vector<std::string>& items,
+                        const std::vector<std::string>& options = {});
+LaunchOptions DialogMenu(const BenchContext& ctx, const std::vector<std::string>& items);
+LaunchOptions WhiptailMenu(const BenchContext& ctx, const std::vector<std::string>& items);
+
+// A fresh empty directory under the scratch directory.
+std::string FreshDirectory(const BenchContext& ctx, const std::string& name);
+
+void AddWaitCpu(const BenchContext& ctx, ReportTable& table);
+void AddKeyLatency(const BenchContext& ctx, ReportTable& table);
+void AddMenuBytes(const BenchContext& ctx, ReportTable& table);
+void AddTitle(const BenchContext& ctx, ReportTable& table);
+void AddStartup(const BenchContext& ctx, ReportTable& table);
+void AddPageBytes(const BenchContext& ctx, ReportTable& table);
+
+}  // namespace bench
