@@ -91,7 +91,7 @@ void AddStartup(const BenchContext& ctx, ReportTable& table) {
         for (const Startup* ref : {&dialog, &whiptail, &floor}) {
             std::string goal;
             std::optional<bool> met;
-            if (ref == &dialog) {
+            if (ref == &dialog && ours == &pxbox) {
                 goal = "<= dialog";
                 if (ours->peakMb.value && ref->peakMb.value)
                     met = *ours->peakMb.value <= *ref->peakMb.value;
