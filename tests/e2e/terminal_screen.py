@@ -81,6 +81,14 @@ _SGR = re.compile(r"\x1b\[([0-9;:]*)m")
 _OTHER_ESCAPE = re.compile(r"\x1b(\[[0-?]*[ -/]*[@-~]|\][^\x07\x1b]*(\x07|\x1b\\)|.)")
 
 
+_SGR_FLAGS = {
+    1: ("bold", True), 2: ("dim", True), 3: ("italic", True), 4: ("underline", True),
+    5: ("blink", True), 6: ("blink", True), 7: ("reverse", True), 8: ("hidden", True),
+    23: ("italic", False), 24: ("underline", False), 25: ("blink", False),
+    27: ("reverse", False), 28: ("hidden", False),
+}
+
+
 def _apply_sgr(cell, params):
     values = [p.split(":")[0] for p in params.split(";")] if params else ["0"]
     numbers = [int(v) if v else 0 for v in values]
@@ -89,32 +97,10 @@ def _apply_sgr(cell, params):
         n = numbers[i]
         if n == 0:
             cell.__init__(char=cell.char)
-        elif n == 1:
-            cell.bold = True
-        elif n == 2:
-            cell.dim = True
-        elif n == 3:
-            cell.italic = True
-        elif n == 4:
-            cell.underline = True
-        elif n in (5, 6):
-            cell.blink = True
-        elif n == 7:
-            cell.reverse = True
-        elif n == 8:
-            cell.hidden = True
+        elif n in _SGR_FLAGS:
+            setattr(cell, *_SGR_FLAGS[n])
         elif n == 22:
             cell.bold = cell.dim = False
-        elif n == 23:
-            cell.italic = False
-        elif n == 24:
-            cell.underline = False
-        elif n == 25:
-            cell.blink = False
-        elif n == 27:
-            cell.reverse = False
-        elif n == 28:
-            cell.hidden = False
         elif 30 <= n <= 37:
             cell.fg = n - 30
         elif n == 39:
