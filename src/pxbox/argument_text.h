@@ -1,0 +1,13 @@
+// Texts from the command line made into screen texts: UTF-8 read and each
+// character put in its code page 437 code.
+#pragma once
+
+#include <string>
+
+namespace portalix {
+
+// Characters that code page 437 lacks, and bytes that are not UTF-8, become
+// "?"; control characters become blanks.
+std::string ArgumentText(const std::string& utf8);
+
+}  // namespace portalix
