@@ -94,11 +94,12 @@ struct Grammar {
 
 // Returns false when --help was asked for.
 bool Walk(const std::vector<std::string>& args, const Grammar& g) {
+    for (size_t i = 1; i < args.size() && args[i] != "--"; ++i)
+        if (args[i] == "--help" || args[i] == "-h") return false;
     bool optionsEnd = false;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (optionsEnd || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
-            if (!optionsEnd && arg == "-h") return false;
             g.texts->push_back(ArgumentText(arg));
             continue;
         }
@@ -106,7 +107,6 @@ bool Walk(const std::vector<std::string>& args, const Grammar& g) {
             optionsEnd = true;
             continue;
         }
-        if (arg == "--help") return false;
         const size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         if (auto flag = g.flags.find(name); flag != g.flags.end()) {
@@ -169,8 +169,9 @@ void CheckListFits(const ListRequest& r) {
     int16_t page = r.pageSize == 0 ? count : r.pageSize;
     if (page > 25) page = 25;  // more rows than the screen has never fit
     const PopListLayout b = LayOutPopList(r.title, page, count, TextArray(0, r.items), placement);
+    const bool tooLong = r.pageSize == 0 && count > 20;
     CheckFits(b.top, b.left, b.bottom, b.right, r.shadow,
-              r.pageSize == 0 ? " (--page shows a long list a page at a time)" : "");
+              tooLong ? " (--page shows a long list a page at a time)" : "");
 }
 
 PxboxCommand ParseChoice(const std::vector<std::string>& args) {
