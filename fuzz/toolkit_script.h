@@ -1,0 +1,161 @@
+// Fuzz input turned into what a user does to a modal toolkit routine: keys
+// (ordinary, extended, hot keys) and mouse moves and clicks at virtual
+// times, always followed by Esc so that every run must end.  The machine
+// stops the run as a finding when the routine is still reading keys long
+// after that Esc.
+#pragma once
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "fuzz_check.h"
+#include "platform/sim_machine.h"
+#include "toolkit/key_texts.h"
+
+namespace portalix::fuzz {
+
+// Virtual seconds a routine may keep running after the closing Esc.
+inline constexpr double kGraceSeconds = 60;
+
+class ScriptedMachine : public SimMachine {
+  public:
+    using SimMachine::SimMachine;
+    double mustEndBy = 1e9;
+    std::string readKey() override {
+        if (elapsed() > mustEndBy) {
+            std::fprintf(stderr, "the routine did not end after the closing Esc\n");
+            std::abort();
+        }
+        return SimMachine::readKey();
+    }
+};
+
+inline SimMouse ConsumeMouse(FuzzedDataProvider& in) {
+    switch (in.ConsumeIntegralInRange(0, 7)) {
+        case 0:
+            return SimMouse::None;
+        case 1:
+            return SimMouse::ResetFails;
+        default:
+            return SimMouse::Present;
+    }
+}
+
+// A placement text: mostly a quadrant number or row:column with numbers
+// around the screen's range, sometimes blanks, decimals or anything at all.
+inline std::string ConsumePlacement(FuzzedDataProvider& in) {
+    auto number = [&] {
+        switch (in.ConsumeIntegralInRange(0, 3)) {
+            case 0:
+                return std::string();
+            case 1:
+                return std::to_string(in.ConsumeIntegralInRange(-5, 100)) + ".5";
+            default:
+                return std::to_string(in.ConsumeIntegralInRange(-5, 100));
+        }
+    };
+    auto blanks = [&] { return std::string(in.ConsumeIntegralInRange(0, 2), ' '); };
+    switch (in.ConsumeIntegralInRange(0, 4)) {
+        case 0:
+            return in.ConsumeRandomLengthString(8);
+        case 1:
+        case 2:
+            return blanks() + number() + blanks();
+        default:
+            return blanks() + number() + ":" + number() + blanks();
+    }
+}
+
+// Fills the screen with a pattern so that cells drawn outside the window
+// show up.
+inline void FillScreen(SimMachine& m) {
+    const uint16_t segment = m.hardware().pageSegment();
+    for (uint16_t offset = 0; offset < pc::kPageBytes; ++offset)
+        m.poke(segment, offset, static_cast<uint8_t>(offset % 2 ? 0x17 : 'a' + offset / 2 % 26));
+}
+
+struct Area {
+    int top, left, bottom, right;
+    bool contains(int row, int column) const {
+        return row >= top && row <= bottom && column >= left && column <= right;
+    }
+};
+
+// Every cell outside the areas is as it was.
+inline void CheckUntouchedOutside(SimMachine& m, const std::vector<std::string>& before,
+                                  const std::vector<Area>& areas) {
+    for (int row = 1; row <= pc::kRows; ++row) {
+        const std::string now = m.rowText(row) + m.rowAttrs(row);
+        const std::string& was = before[static_cast<size_t>(row - 1)];
+        for (int column = 1; column <= pc::kColumns; ++column) {
+            bool inside = false;
+            for (const Area& a : areas) inside = inside || a.contains(row, column);
+            const size_t c = static_cast<size_t>(column - 1);
+            if (inside || (now[c] == was[c] && now[c + pc::kColumns] == was[c + pc::kColumns]))
+                continue;
+            std::fprintf(stderr, "cell %d,%d changed outside the window\n", row, column);
+            std::abort();
+        }
+    }
+}
+
+inline std::vector<std::string> Screen(SimMachine& m) {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= pc::kRows; ++row) rows.push_back(m.rowText(row) + m.rowAttrs(row));
+    return rows;
+}
+
+// Schedules up to 64 actions from the rest of the input, then Esc, and
+// sets the machine's deadline from it.
+inline void ScheduleScript(FuzzedDataProvider& in, ScriptedMachine& m, const std::string& hotKeys) {
+    static const int kScanCodes[] = {keys::kHome,  keys::kUp,  keys::kPageUp, keys::kLeft,
+                                     keys::kRight, keys::kEnd, keys::kDown,   keys::kPageDown};
+    double at = 0.5;
+    for (int n = 0; n < 64 && in.remaining_bytes() > 0; ++n) {
+        at += in.ConsumeIntegralInRange(0, 20) / 10.0;
+        switch (in.ConsumeIntegralInRange(0, 8)) {
+            case 0:
+            case 1:
+                m.typeKey(keys::Extended(in.PickValueInArray(kScanCodes)), at);
+                break;
+            case 2:
+                m.typeKey(keys::Extended(in.ConsumeIntegral<uint8_t>()), at);
+                break;
+            case 3:
+                m.typeKey(std::string(1, in.ConsumeIntegral<char>()), at);
+                break;
+            case 4:
+                if (!hotKeys.empty())
+                    m.typeKey(
+                        std::string(
+                            1, hotKeys[in.ConsumeIntegralInRange<size_t>(0, hotKeys.size() - 1)]),
+                        at);
+                break;
+            case 5:
+                m.moveMouseToCell(in.ConsumeIntegralInRange(1, pc::kRows),
+                                  in.ConsumeIntegralInRange(1, pc::kColumns), at);
+                break;
+            case 6:
+                m.moveMouse(in.ConsumeIntegralInRange(0, 639), in.ConsumeIntegralInRange(0, 199),
+                            at);
+                break;
+            case 7:
+                m.clickMouse(in.ConsumeIntegralInRange(0, 1), at);
+                break;
+            case 8:
+                m.moveMouseToCell(in.ConsumeIntegralInRange(1, pc::kRows),
+                                  in.ConsumeIntegralInRange(1, pc::kColumns), at);
+                m.clickMouse(in.ConsumeIntegralInRange(0, 1), at + 0.01);
+                break;
+        }
+    }
+    at += 1;
+    m.typeKey(std::string(1, keys::kEsc), at);
+    m.mustEndBy = at + kGraceSeconds;
+}
+
+}  // namespace portalix::fuzz
