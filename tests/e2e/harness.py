@@ -57,6 +57,7 @@ from terminal_screen import Cell, Screen, count_bells, parse_capture  # noqa: F4
 TMUX = shutil.which("tmux") or "tmux"
 DEFAULT_TIMEOUT = 15.0
 POLL_INTERVAL = 0.03
+ESC_GAP = 0.1  # well above the Esc timeout of the key decoder
 NOBODY = 65534
 
 # Key names for send_keys, as the bytes an xterm-family terminal sends.
@@ -225,10 +226,13 @@ class Terminal:
     def send_keys(self, *keys, delay=0.0):
         """Sends each argument as a key: a name from KEYS ("Enter", "Esc",
         "Up", "F1", "C-l", ...) or else literal text.  delay: seconds between
-        keys (an Esc followed at once by more input may be read as Alt)."""
+        keys.  An "Esc" followed by more keys is always followed by a pause
+        longer than the programs' Esc timeout, so that it reads as Esc and not
+        as Alt with the next key."""
         for i, key in enumerate(keys):
-            if i and delay:
-                time.sleep(delay)
+            pause = max(delay, ESC_GAP if i and keys[i - 1] == "Esc" else 0)
+            if i and pause:
+                time.sleep(pause)
             self.send_bytes(KEYS.get(key, key.encode() if isinstance(key, str) else key))
 
     def mouse(self, kind, row, col, button=None):

@@ -64,22 +64,20 @@ class DiskFull(TerminalTest):
         self.assertTrue(t.cursor_visible())
         self.assertFalse(t.mouse_on())
 
-    def test_read_only_directory(self):
-        directory = read_only_directory()
+    def check_disk_message(self, directory):
         t, before = self.run_portalix(directory)
         self.check_message_left_below(t)
         self.assertEqual(t.bell_count(), 1)
         self.check_terminal_handed_back(t)
+        # No snapshot file written, nothing removed.
         self.assertEqual(sorted(os.listdir(directory)), before)
+
+    def test_read_only_directory(self):
+        self.check_disk_message(read_only_directory())
 
     def test_read_only_scratch_file(self):
         directory = read_only_scratch_file()
-        t, before = self.run_portalix(directory)
-        self.check_message_left_below(t)
-        self.assertEqual(t.bell_count(), 1)
-        self.check_terminal_handed_back(t)
-        # No snapshot written; the scratch file stays as it was.
-        self.assertEqual(sorted(os.listdir(directory)), before)
+        self.check_disk_message(directory)
         with open(os.path.join(directory, SCRATCH), "rb") as f:
             self.assertEqual(f.read(), b"old\r\n")
 

@@ -141,22 +141,31 @@ class InputReachesTheProgram(TerminalTest):
                    what="the logger to start")
         return t, log
 
-    def logged(self, t, log):
+    def reads(self, t, log):
+        """What the logger read, one item per read."""
         t.send_keys("q")
         t.wait_exit()
         with open(log) as f:
-            return b"".join(bytes.fromhex(line) for line in f.read().split())
+            return [bytes.fromhex(line) for line in f.read().split()]
+
+    def logged(self, t, log):
+        return b"".join(self.reads(t, log))
 
     def test_keys_and_sgr_mouse(self):
         t, log = self.run_logger("\x1b[?1003h\x1b[?1006h")
-        t.send_keys("Up", "x", "C-l", "F1")
+        t.send_keys("Up", "x", "C-l", "F1", "Esc", "y")
         t.send_keys("é")
         t.click(5, 10)
         t.click(2, 3, button=1)
         t.move_mouse(7, 8)
         self.assertEqual(self.logged(t, log),
-                         b"\x1b[Ax\x0c\x1bOP\xc3\xa9"
+                         b"\x1b[Ax\x0c\x1bOP\x1by\xc3\xa9"
                          b"\x1b[<0;10;5M\x1b[<0;10;5m\x1b[<2;3;2M\x1b[<2;3;2m\x1b[<35;8;7Mq")
+
+    def test_esc_comes_alone(self):
+        t, log = self.run_logger("")
+        t.send_keys("Esc", "x")
+        self.assertEqual(self.reads(t, log)[:2], [b"\x1b", b"x"])
 
     def test_x10_mouse(self):
         t, log = self.run_logger("\x1b[?1000h")
