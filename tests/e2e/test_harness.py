@@ -58,6 +58,12 @@ class ScreenReading(TerminalTest):
             self.assertEqual(t.row_text(1).strip(), "%d %d" % (height, width))
             self.assertEqual(len(t.screen().rows), height)
 
+        t = self.terminal()
+        t.start("sleep 0.5; stty size")
+        t.resize(100, 30)
+        t.wait_exit()
+        self.assertEqual(t.row_text(1).strip(), "30 100")
+
     def test_timeout_reports_the_screen(self):
         t = self.terminal()
         t.start("echo something else")
