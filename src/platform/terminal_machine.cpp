@@ -50,7 +50,10 @@ std::unique_ptr<TerminalMachine> TerminalMachine::open() {
         ::close(fd);
         throw NoTerminal("no terminal: /dev/tty is not a terminal");
     }
-    TerminalCaps caps = DetectTerminalCaps(std::getenv("TERM"), std::getenv("COLORTERM"));
+    return openOn(fd, DetectTerminalCaps(std::getenv("TERM"), std::getenv("COLORTERM")));
+}
+
+std::unique_ptr<TerminalMachine> TerminalMachine::openOn(int fd, const TerminalCaps& caps) {
     return std::unique_ptr<TerminalMachine>(new TerminalMachine(fd, caps));
 }
 
@@ -85,11 +88,12 @@ void TerminalMachine::finish() {
     finished_ = true;
     modes_.handBack(true);
     std::string text = PageText(hw_.page());
-    // The user's output modes are back; write CR LF in full all the same,
-    // in case they do not add the CR.
-    std::string lines;
-    for (char c : text) lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    modes_.write(lines);
+    if (!modes_.userModesAddCarriageReturn()) {
+        std::string lines;
+        for (char c : text) lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        text = lines;
+    }
+    modes_.write(text);
 }
 
 // --- drawing ------------------------------------------------------------------

@@ -30,6 +30,9 @@ class TerminalMachine : public Machine {
   public:
     // Opens the controlling terminal and takes it.  Throws NoTerminal.
     static std::unique_ptr<TerminalMachine> open();
+    // Takes an open terminal `fd` (closed with the machine) that shows what
+    // `caps` says.
+    static std::unique_ptr<TerminalMachine> openOn(int fd, const TerminalCaps& caps);
     ~TerminalMachine() override;
 
     // Orderly end: the terminal as the user had it, then what the page

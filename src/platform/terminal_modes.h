@@ -22,6 +22,10 @@ class TerminalModes {
     TerminalModes& operator=(const TerminalModes&) = delete;
 
     int fd() const { return fd_; }
+    // Whether the user's own modes turn a line feed into CR LF.
+    bool userModesAddCarriageReturn() const {
+        return (saved_.c_oflag & OPOST) && (saved_.c_oflag & ONLCR);
+    }
 
     // Raw input only, for questions asked before the screen is taken.
     void rawInput();

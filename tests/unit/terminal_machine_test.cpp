@@ -1,0 +1,302 @@
+// The terminal machine on a pseudo-terminal: what it sends, what it makes
+// of the keys and reports it receives, how it waits and how it ends.
+#include "platform/terminal_machine.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+#include "test_support.h"
+
+namespace portalix {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+class TerminalMachineTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(master_, 0);
+        ASSERT_EQ(grantpt(master_), 0);
+        ASSERT_EQ(unlockpt(master_), 0);
+        slave_ = ::open(ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(slave_, 0);
+        resize(25, 80);
+        // No echo of what the tests type before the machine takes over.
+        tcgetattr(slave_, &before_);
+        before_.c_lflag &= ~ECHO;
+        tcsetattr(slave_, TCSANOW, &before_);
+    }
+    void TearDown() override {
+        machine_.reset();
+        if (master_ >= 0) ::close(master_);
+    }
+
+    void resize(int rows, int columns) {
+        winsize ws{};
+        ws.ws_row = static_cast<unsigned short>(rows);
+        ws.ws_col = static_cast<unsigned short>(columns);
+        ioctl(master_, TIOCSWINSZ, &ws);
+    }
+    // The machine takes the slave side; `answer` is what the terminal has
+    // typed or answered before the machine starts.
+    // Returns what the machine sent while starting.
+    std::string start(const std::string& answer = "\x1b[5;7R", bool mouse = false) {
+        type(answer);
+        TerminalCaps caps;
+        caps.colours = ColourDepth::Ansi16;
+        caps.mouse = mouse;
+        machine_ = TerminalMachine::openOn(slave_, caps);
+        CursorState hidden = machine_->cursor();
+        hidden.visible = false;
+        machine_->setCursor(hidden);
+        machine_->idle(0.05);
+        return received(0.1);
+    }
+    void type(const std::string& bytes) {
+        if (bytes.empty()) return;
+        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
+    // What the terminal received within `seconds` of quiet.
+    std::string received(double seconds = 0.05) {
+        std::string got;
+        char buffer[65536];
+        pollfd pfd{master_, POLLIN, 0};
+        while (poll(&pfd, 1, static_cast<int>(seconds * 1000)) > 0) {
+            ssize_t n = ::read(master_, buffer, sizeof buffer);
+            if (n <= 0) break;
+            got.append(buffer, static_cast<size_t>(n));
+        }
+        return got;
+    }
+    void poke(int row, int column, uint8_t ch, uint8_t attr) {
+        uint16_t offset = static_cast<uint16_t>(2 * ((row - 1) * 80 + column - 1));
+        machine_->poke(0xB800, offset, ch);
+        machine_->poke(0xB800, static_cast<uint16_t>(offset + 1), attr);
+    }
+    Registers mouse(uint16_t function, uint16_t bx = 0) {
+        Registers r;
+        r.ax = function;
+        r.bx = bx;
+        machine_->int33(r);
+        return r;
+    }
+
+    int master_ = -1, slave_ = -1;
+    termios before_{};
+    std::unique_ptr<TerminalMachine> machine_;
+};
+
+TEST_F(TerminalMachineTest, StartsFromTheReportedCursorOnTheAlternateScreen) {
+    type("\x1b[40;100R");
+    TerminalCaps caps;
+    caps.colours = ColourDepth::Ansi16;
+    machine_ = TerminalMachine::openOn(slave_, caps);
+    std::string sent = received(0.1);
+    EXPECT_EQ(sent.rfind("\x1b[6n", 0), 0u);
+    EXPECT_NE(sent.find("\x1b[?1049h"), std::string::npos);
+    EXPECT_NE(sent.find("\x1b[?25l"), std::string::npos);
+    EXPECT_EQ(machine_->cursor().row, 25);  // clamped to the page
+    EXPECT_EQ(machine_->cursor().column, 80);
+    termios raw;
+    tcgetattr(slave_, &raw);
+    EXPECT_FALSE(raw.c_lflag & (ICANON | ECHO));
+    EXPECT_TRUE(raw.c_lflag & ISIG);
+    Registers r;
+    r.ax = 0x1200;
+    r.bx = 0x0032;
+    machine_->int10(r);
+    EXPECT_EQ(r.al(), 0x12);  // a colour terminal answers as a VGA
+    EXPECT_EQ(machine_->peekWord(0, 0xCC) | machine_->peekWord(0, 0xCE), 0);  // no mouse
+}
+
+TEST_F(TerminalMachineTest, WithoutAReportTheCursorStartsAtTheTopLeft) {
+    auto started = Clock::now();
+    start("");
+    EXPECT_LT(secondsSince(started), 1.0);
+    EXPECT_EQ(machine_->cursor().row, 1);
+    EXPECT_EQ(machine_->cursor().column, 1);
+}
+
+TEST_F(TerminalMachineTest, MonochromeTerminalIsAMonochromeAdapter) {
+    type("\x1b[1;1R");
+    machine_ = TerminalMachine::openOn(slave_, TerminalCaps{});
+    Registers r;
+    r.ax = 0x0F00;
+    r.bx = 0x0010;
+    machine_->int10(r);
+    EXPECT_EQ(r.al(), 7);
+    EXPECT_EQ(machine_->peek(0x40, 0x63), 0xB4);
+    EXPECT_NE(machine_->in(0x3BA), 0xFF);
+}
+
+TEST_F(TerminalMachineTest, AChangeAfterAQuietSpellGoesOutAtOnce) {
+    EXPECT_NE(start().find("\x1b[?25l"), std::string::npos);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    poke(3, 4, 'A', 0x1E);
+    machine_->readKey();
+    EXPECT_EQ(received(), "\x1b[3;4H\x1b[0;93;44mA");
+    // A burst of writes becomes one frame.
+    for (int c = 1; c <= 80; ++c) poke(10, c, '#', 0x1E);
+    auto started = Clock::now();
+    while (secondsSince(started) < 0.1) machine_->readKey();
+    std::string frame = received();
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), '#'), 80);
+    EXPECT_LT(frame.size(), 100u);
+}
+
+TEST_F(TerminalMachineTest, KeysComeDecodedAndALoneEscAfterAMoment) {
+    start();
+    type("\x1b[Aa\r");
+    machine_->idle(0.5);
+    EXPECT_EQ(machine_->readKey(), std::string("\0H", 2));
+    EXPECT_EQ(machine_->readKey(), "a");
+    EXPECT_EQ(machine_->readKey(), "\r");
+    EXPECT_EQ(machine_->readKey(), "");
+    type("\x1b");
+    auto started = Clock::now();
+    machine_->idle(2);
+    EXPECT_LT(secondsSince(started), 0.5);
+    EXPECT_EQ(machine_->readKey(), "\x1b");
+}
+
+TEST_F(TerminalMachineTest, IdleLastsItsTimeUnlessInputComes) {
+    start();
+    auto started = Clock::now();
+    machine_->idle(0.15);
+    double waited = secondsSince(started);
+    EXPECT_GE(waited, 0.15);
+    EXPECT_LT(waited, 0.5);
+    std::thread typist([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        type("x");
+    });
+    started = Clock::now();
+    machine_->idle(5);
+    typist.join();
+    EXPECT_LT(secondsSince(started), 1.0);
+    EXPECT_EQ(machine_->readKey(), "x");
+}
+
+TEST_F(TerminalMachineTest, ToneTakesItsTicksAndRingsOncePerSequence) {
+    start();
+    auto started = Clock::now();
+    machine_->tone(800, 2);
+    machine_->tone(400, 2);
+    double took = secondsSince(started);
+    EXPECT_GE(took, 4 / 18.2);
+    EXPECT_LT(took, 0.6);
+    std::string sent = received();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), '\a'), 1);
+    machine_->bell();
+    EXPECT_EQ(received(), "\a");
+}
+
+TEST_F(TerminalMachineTest, MouseReportsFeedTheDriverOnceReset) {
+    start("\x1b[1;1R", true);
+    EXPECT_NE(machine_->peekWord(0, 0xCE), 0);
+    Registers reset = mouse(0);
+    EXPECT_EQ(reset.ax, 0xFFFF);
+    EXPECT_EQ(reset.bx, 2);
+    std::string sent = received();
+    for (const char* mode : {"\x1b[?1000h", "\x1b[?1002h", "\x1b[?1003h", "\x1b[?1006h"})
+        EXPECT_NE(sent.find(mode), std::string::npos) << mode + 1;
+    type("\x1b[<0;11;3M\x1b[<0;11;3m");
+    machine_->idle(0.2);
+    Registers pos = mouse(3);
+    EXPECT_EQ(pos.cx, 80);
+    EXPECT_EQ(pos.dx, 16);
+    EXPECT_EQ(mouse(5, 0).bx, 1);
+    // The pointer shows as the cell under it with its colours inverted.
+    poke(3, 11, 'P', 0x1F);
+    mouse(1);
+    machine_->idle(0.05);
+    EXPECT_NE(received().find("\x1b[0;90;43mP"), std::string::npos);
+    machine_->finish();
+    std::string end = received();
+    EXPECT_NE(end.find("\x1b[?1000l"), std::string::npos);
+    EXPECT_NE(end.find("\x1b[?1006l"), std::string::npos);
+}
+
+TEST_F(TerminalMachineTest, OrderlyEndGivesTheTerminalBackAndLeavesThePageBelow) {
+    start();
+    const std::string text = "Sorry";
+    for (size_t i = 0; i < text.size(); ++i) poke(2, 3 + static_cast<int>(i), text[i], 0x07);
+    machine_->finish();
+    std::string sent = received();
+    size_t leave = sent.find("\x1b[?1049l");
+    ASSERT_NE(leave, std::string::npos);
+    EXPECT_NE(sent.find("\x1b[?25h"), std::string::npos);
+    EXPECT_EQ(sent.substr(leave + 8), "  Sorry\r\n");  // the terminal adds the CR
+    termios after;
+    tcgetattr(slave_, &after);
+    EXPECT_EQ(after.c_lflag, before_.c_lflag);
+    EXPECT_EQ(after.c_iflag, before_.c_iflag);
+    EXPECT_EQ(after.c_oflag, before_.c_oflag);
+}
+
+TEST_F(TerminalMachineTest, SmallTerminalShowsTheNoticeAndAResizeRedraws) {
+    resize(20, 70);
+    EXPECT_NE(start().find("Terminal too small: needs 80x25, has 70x20"), std::string::npos);
+    resize(30, 100);
+    raise(SIGWINCH);
+    machine_->idle(0.05);
+    std::string redraw = received();
+    EXPECT_NE(redraw.find("\x1b[2J"), std::string::npos);
+    EXPECT_EQ(redraw.find("Terminal too small"), std::string::npos);
+}
+
+TEST_F(TerminalMachineTest, ACommandGetsTheTerminalAndTheScreenIsRedrawnAfter) {
+    start();
+    test::TempDir dir;
+    dir.write("COMMAND.COM", "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$2\" > \"$0.args\"\nexit 4\n");
+    chmod(dir.file("COMMAND.COM").c_str(), 0755);
+    EXPECT_EQ(machine_->runCommand(dir.file("COMMAND.COM"), "RESTFONT.COM"), 4);
+    EXPECT_EQ(dir.read("COMMAND.COM.args"), "/C|RESTFONT.COM");
+    std::string sent = received();
+    EXPECT_NE(sent.find("\x1b[?25h"), std::string::npos);
+    EXPECT_EQ(sent.find("\x1b[?1049l"), std::string::npos);  // the display stays
+    EXPECT_NE(sent.find("\x1b[2J"), std::string::npos);      // and is redrawn afterwards
+    try {
+        machine_->runCommand(std::string("/nonexistent/COMMAND.COM"), "RESTFONT.COM");
+        FAIL() << "no error";
+    } catch (const PlatformError& e) {
+        EXPECT_STREQ(e.what(), "File not found (/nonexistent/COMMAND.COM)");
+    }
+    EXPECT_THROW(machine_->runCommand(std::string(""), "X"), PlatformError);
+    EXPECT_THROW(machine_->runCommand(std::string("/"), "X"), PlatformError);
+    termios now;
+    tcgetattr(slave_, &now);
+    EXPECT_FALSE(now.c_lflag & ICANON);  // taken back
+}
+
+TEST_F(TerminalMachineTest, AProgramThatCannotStartIsAnErrorAndTheTerminalIsTakenBack) {
+    start();
+    try {
+        machine_->startProgram("/nonexistent/BALORNIX.EXE", {});
+        FAIL() << "no error";
+    } catch (const PlatformError& e) {
+        EXPECT_EQ(e.error(), errors::kFileNotFound);
+        EXPECT_EQ(e.subject(), "/nonexistent/BALORNIX.EXE");
+    }
+    termios now;
+    tcgetattr(slave_, &now);
+    EXPECT_FALSE(now.c_lflag & ICANON);
+}
+
+}  // namespace
+}  // namespace portalix
