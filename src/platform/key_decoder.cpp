@@ -225,14 +225,26 @@ void KeyDecoder::expire(double now) {
 }
 
 void KeyDecoder::step(unsigned char byte) {
-    // In State order.
-    using Handler = void (KeyDecoder::*)(unsigned char);
-    static constexpr Handler kHandlers[] = {
-        &KeyDecoder::ground,   &KeyDecoder::utf8,   &KeyDecoder::escape,
-        &KeyDecoder::csi,      &KeyDecoder::ss3,    &KeyDecoder::linuxFunction,
-        &KeyDecoder::x10Mouse, &KeyDecoder::string, &KeyDecoder::stringEscape,
-    };
-    (this->*kHandlers[static_cast<int>(state_)])(byte);
+    switch (state_) {
+        case State::Ground:
+            return ground(byte);
+        case State::Utf8:
+            return utf8(byte);
+        case State::Escape:
+            return escape(byte);
+        case State::Csi:
+            return csi(byte);
+        case State::Ss3:
+            return ss3(byte);
+        case State::LinuxFunction:
+            return linuxFunction(byte);
+        case State::X10Mouse:
+            return x10Mouse(byte);
+        case State::String:
+            return string(byte);
+        case State::StringEscape:
+            return stringEscape(byte);
+    }
 }
 
 void KeyDecoder::startSequence(State state) {

@@ -130,8 +130,8 @@ def _apply_sgr(cell, params):
 def parse_capture(text, width, height):
     """Turns `capture-pane -p -e -N` output into a Screen of width x height."""
     rows = []
+    pen = Cell()  # tmux carries the pen over from one line to the next
     for line in text.split("\n")[:height]:
-        pen = Cell()
         cells = []
         pos = 0
         while pos < len(line):

@@ -65,7 +65,6 @@ class TitleScreen(unittest.TestCase):
     # they change, but the screen parser starts every line in the default
     # colours, so cells whose colours were set on an earlier line read as
     # default ones.  These checks wait for the parser to keep them.
-    @unittest.skip("the screen parser loses colours carried across lines")
     def test_background_and_band_colours(self):
         with Terminal(cwd=product_copy()) as t:
             t.start([product("portalix")])
