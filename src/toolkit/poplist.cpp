@@ -80,6 +80,23 @@ void DropPresses(Machine& m) {
     }
 }
 
+// The marks are centred on the window even when it is narrower than they
+// are; near a screen edge they are cut at the edge rather than run on into
+// the neighbouring row.
+void DrawScrollMarks(Machine& m) {
+    const PopListLayout& b = work.layout;
+    std::string marks{' ', kUpMark, ' ', static_cast<char>(205), ' ', kDownMark, ' '};
+    int column = RoundHalfEven(b.left + (b.right - b.left) / 2.0 - 3);
+    if (column < 1) {
+        marks.erase(0, static_cast<size_t>(std::min<int>(1 - column, 7)));
+        column = 1;
+    }
+    if (column + static_cast<int>(marks.size()) - 1 > pc::kColumns)
+        marks.resize(static_cast<size_t>(std::max(pc::kColumns - column + 1, 0)));
+    Write(m, marks, b.top + 1, column, work.listAttribute);
+    Write(m, marks, b.bottom + 1, column, work.listAttribute);
+}
+
 void DrawList(Machine& m, int16_t& selection) {
     const PopListLayout& b = work.layout;
     if (work.firstVisible < 1) work.firstVisible = 1;
@@ -109,12 +126,7 @@ void DrawList(Machine& m, int16_t& selection) {
                          static_cast<int16_t>((work.barRow - 1) * 8));
     work.previousSelection = selection;
 
-    if (Scrolls()) {
-        const std::string marks{' ', kUpMark, ' ', static_cast<char>(205), ' ', kDownMark, ' '};
-        const int column = RoundHalfEven(b.left + (b.right - b.left) / 2.0 - 3);
-        Write(m, marks, b.top + 1, column, work.listAttribute);
-        Write(m, marks, b.bottom + 1, column, work.listAttribute);
-    }
+    if (Scrolls()) DrawScrollMarks(m);
     DropPresses(m);
     ShowPointer(m);
 }

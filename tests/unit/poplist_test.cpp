@@ -221,6 +221,19 @@ TEST_F(PopListRun, ShadowThatDoesNotFitIsClearedInTheCallersFlag) {
     EXPECT_EQ(placement, "02:02");
 }
 
+TEST_F(PopListRun, ScrollMarksOfANarrowListAreCutAtTheScreenEdge) {
+    SimMachine m;
+    m.typeKey(kEnter, 1);
+    placement = "2:2";
+    title = "";
+    const std::string before = m.rowText(3);
+    Run(m, {"a", "b"}, 1, 1);
+    // Centred on columns 2-2 the marks would start in column -1.
+    const std::string cut{' ', static_cast<char>(205), ' ', 31, ' '};
+    EXPECT_EQ(Cells(m, 4, 1, 5), cut);
+    EXPECT_EQ(m.charAt(3, 80), before[79]);
+}
+
 TEST(PopListLayout, PlacementForms) {
     struct Case {
         std::string placement, rewritten;
