@@ -1,0 +1,124 @@
+"""The two ways out of the title screen, in a real terminal: the closing
+sequence after Esc or the credit, and the hand-over to the calculator."""
+
+import os
+import textwrap
+import time
+
+import harness
+from harness import TerminalTest
+
+SNAPSHOTS = ("VXOVXOVX.SCR", "VXOVXOVX.CUR")
+TITLE = "[Z Y N T H A R]"
+PROMPT = ".. press any key .."
+LAST_NOTE = "Press any key to return to where you were."
+
+# A command interpreter that notes how it was called and runs the command
+# from the current directory.
+INTERPRETER = textwrap.dedent("""\
+    #!/bin/sh
+    echo "$*" >> "$(dirname "$0")/interpreter.log"
+    [ "$1" = /C ] && shift
+    exec sh -c "./$1"
+""")
+
+
+class Ways(TerminalTest):
+    def product(self):
+        """A copy of the product with the logging interpreter beside it."""
+        directory = harness.product_copy()
+        interpreter = os.path.join(directory, "interp.sh")
+        with open(interpreter, "w") as f:
+            f.write(INTERPRETER)
+        os.chmod(interpreter, 0o755)
+        return directory, interpreter
+
+    def start(self, directory, env=None):
+        t = self.terminal(cwd=directory, env=env)
+        # The shell execs the program, so the pid it notes is the program's.
+        t.start(["sh", "-c", 'echo $$ > pid; exec ./portalix'])
+        t.wait_for_text(TITLE, row=12)
+        return t
+
+    def snapshots(self, directory):
+        result = {}
+        for name in SNAPSHOTS:
+            path = os.path.join(directory, name)
+            with open(path, "rb") as f:
+                result[name] = f.read()
+        return result
+
+    def expect_closing(self, t, directory, logged):
+        t.wait_for_text(PROMPT, row=25, col=31)
+        screen = t.screen()
+        self.assertEqual(screen.row_text(23).rstrip(), LAST_NOTE)
+        self.assertEqual(screen.cell(25, 1).char, "\u2591")  # the cover beside the prompt
+        prompt = screen.cell(25, 31)
+        self.assertTrue(prompt.blink)
+        self.assertEqual(prompt.pc_fg, 4)
+        if logged:
+            with open(os.path.join(directory, "interpreter.log")) as f:
+                self.assertEqual(f.read(), "/C RESTFONT.COM\n")
+        self.assertIn(b"\x1b]104\x07", t.raw_output())  # what RESTFONT.COM sends
+        t.send_keys("x")
+        self.assertEqual(t.wait_exit(), 0)
+        for name in SNAPSHOTS:
+            self.assertFalse(os.path.exists(os.path.join(directory, name)), name)
+        before, after = t.modes_before_after()
+        self.assertEqual(before, after)
+        self.assertFalse(t.alternate_on())
+        self.assertTrue(t.cursor_visible())
+
+    def test_esc_runs_the_closing_sequence(self):
+        directory, interpreter = self.product()
+        t = self.start(directory, env={"COMSPEC": interpreter})
+        self.snapshots(directory)  # both written at start-up
+        t.send_keys("Esc")
+        self.expect_closing(t, directory, logged=True)
+
+    def test_enter_starts_the_calculator_in_place_and_keeps_the_snapshots(self):
+        directory, _ = self.product()
+        kept = None
+        for run in range(2):
+            t = self.start(directory)
+            with open(os.path.join(directory, "pid")) as f:
+                pid = f.read().strip()
+            t.send_keys("Enter")
+            t.wait_for_text("Started in place of the launcher: process %s" % pid)
+            snapshots = self.snapshots(directory)
+            self.assertEqual(len(snapshots["VXOVXOVX.SCR"]), 4007)
+            if kept is not None:
+                self.assertEqual(snapshots, kept)  # the second run wrote nothing
+            kept = snapshots
+            t.send_keys("x")
+            self.assertEqual(t.wait_exit(), 0)
+            before, after = t.modes_before_after()
+            self.assertEqual(before, after)
+            self.assertFalse(t.alternate_on())
+            self.assertTrue(t.cursor_visible())
+            t.close()
+
+    def test_ctrl_l_in_the_final_wait_shows_the_credit_then_closes(self):
+        # Without COMSPEC the system's shell runs RESTFONT.COM.
+        directory, _ = self.product()
+        t = self.start(directory)
+        time.sleep(23)  # one second, then seven phrases of three seconds each
+        t.send_keys("C-l")
+        t.wait_for_text("Thursday 17 March 1994", timeout=5)
+        self.expect_closing(t, directory, logged=False)
+
+    def test_a_calculator_that_is_no_program_stops_with_its_name(self):
+        directory, _ = self.product()
+        os.remove(os.path.join(directory, "BALORNIX.EXE"))
+        os.mkdir(os.path.join(directory, "BALORNIX.EXE"))
+        t = self.start(directory)
+        t.send_keys("Enter")
+        self.assertNotEqual(t.wait_exit(), 0)
+        t.wait_for_text("BALORNIX.EXE")
+        self.snapshots(directory)  # left on disk
+        before, after = t.modes_before_after()
+        self.assertEqual(before, after)
+
+
+if __name__ == "__main__":
+    harness.main()
