@@ -17,7 +17,9 @@ pids=""
 for exe in "$build"/fuzz/*_fuzz; do
     name=$(basename "$exe" _fuzz)
     mkdir -p "$work/$name"
-    "$exe" "$work/$name" "$here/corpus/$name" -max_total_time="$seconds" -timeout=10 \
+    dict=""
+    [ -f "$here/$name.dict" ] && dict="-dict=$here/$name.dict"
+    "$exe" "$work/$name" "$here/corpus/$name" $dict -max_total_time="$seconds" -timeout=10 \
         -print_final_stats=1 -artifact_prefix="$findings/$name-" >"$logs/$name.log" 2>&1 &
     pids="$pids $!:$name"
 done

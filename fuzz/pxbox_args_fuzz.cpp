@@ -1,0 +1,105 @@
+// The pxbox command line over arbitrary arguments: the first input byte
+// picks the box ("choice", "list" or an arbitrary word), the rest are the
+// arguments, separated by NUL as in a process's argument vector.  A command
+// line that is refused names its fault; one that is accepted holds texts
+// without NUL, places the box on the 80x25 screen, and runs to its end
+// when the user presses Esc.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "fuzz_check.h"
+#include "pxbox/pxbox_args.h"
+#include "pxbox/pxbox_run.h"
+#include "toolkit/choice_box.h"
+#include "toolkit/poplist.h"
+#include "toolkit_script.h"
+
+using namespace portalix;
+
+namespace {
+
+std::vector<std::string> Arguments(const uint8_t* data, size_t size) {
+    std::vector<std::string> args;
+    if (size == 0) return args;
+    const uint8_t box = data[0];
+    if (box % 4 == 0) args.push_back("choice");
+    if (box % 4 == 1) args.push_back("list");
+    std::string arg;
+    for (size_t i = 1; i < size; ++i) {
+        if (data[i] == 0) {
+            args.push_back(arg);
+            arg.clear();
+        } else {
+            arg += static_cast<char>(data[i]);
+        }
+    }
+    if (size > 1) args.push_back(arg);
+    return args;
+}
+
+void CheckText(const std::string& text) {
+    FUZZ_CHECK(text.find('\0') == std::string::npos);
+}
+
+void CheckFits(int top, int left, int bottom, int right) {
+    FUZZ_CHECK(top - 1 >= 1 && left - 1 >= 1 && bottom + 1 <= pc::kRows &&
+               right + 1 <= pc::kColumns);
+}
+
+void CheckChoice(const ChoiceRequest& r) {
+    FUZZ_CHECK(!r.lines.empty());
+    for (const std::string* t :
+         {&r.title, &r.leftCaption, &r.leftKeys, &r.rightCaption, &r.rightKeys, &r.placement})
+        CheckText(*t);
+    for (const auto& line : r.lines) CheckText(line);
+    std::string placement = r.placement, title = r.title, left = r.leftCaption,
+                right = r.rightCaption;
+    const ChoiceBoxLayout b = LayOutChoiceBox(static_cast<int16_t>(r.lines.size() - 1),
+                                              TextArray(0, r.lines), placement, title, left, right);
+    CheckFits(b.top, b.left, b.bottom, b.right);
+}
+
+void CheckList(const ListRequest& r) {
+    FUZZ_CHECK(!r.items.empty() && r.items.size() <= 32767);
+    FUZZ_CHECK(r.pageSize >= 0);
+    for (const std::string* t : {&r.title, &r.placement}) CheckText(*t);
+    for (const auto& item : r.items) CheckText(item);
+    for (int16_t c : {r.foreground, r.background, r.titleForeground, r.titleBackground})
+        FUZZ_CHECK(c >= 0 && c <= 15);
+    std::string placement = r.placement;
+    const auto count = static_cast<int16_t>(r.items.size());
+    int16_t page = r.pageSize == 0 ? count : r.pageSize;
+    const PopListLayout b = LayOutPopList(r.title, page, count, TextArray(1, r.items), placement);
+    CheckFits(b.top, b.left, b.bottom, b.right);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const PxboxCommand command = ParsePxboxArgs(Arguments(data, size));
+    switch (command.action) {
+        case PxboxCommand::Action::Error:
+            FUZZ_CHECK(!command.error.empty());
+            return 0;
+        case PxboxCommand::Action::Help:
+            return 0;
+        case PxboxCommand::Action::Choice:
+            CheckChoice(command.choice);
+            break;
+        case PxboxCommand::Action::List:
+            CheckList(command.list);
+            break;
+    }
+    fuzz::ScriptedMachine m(SimMachine::Options{.mouse = SimMouse::Present});
+    m.typeKey("\x1b", 1);
+    m.mustEndBy = 1 + fuzz::kGraceSeconds;
+    try {
+        const PxboxOutcome outcome = RunPxbox(m, command);
+        FUZZ_CHECK(outcome.output == "-1\n" && outcome.exitStatus == 1);
+    } catch (const SimulationStalled& e) {
+        std::fprintf(stderr, "pxbox never returned: %s\n", e.what());
+        std::abort();
+    }
+    return 0;
+}
