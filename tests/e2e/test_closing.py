@@ -107,17 +107,43 @@ class Ways(TerminalTest):
         t.wait_for_text("Thursday 17 March 1994", timeout=5)
         self.expect_closing(t, directory, logged=False)
 
-    def test_a_calculator_that_is_no_program_stops_with_its_name(self):
-        directory, _ = self.product()
-        os.remove(os.path.join(directory, "BALORNIX.EXE"))
-        os.mkdir(os.path.join(directory, "BALORNIX.EXE"))
-        t = self.start(directory)
-        t.send_keys("Enter")
+    def expect_error_stop(self, t, directory, message):
         self.assertNotEqual(t.wait_exit(), 0)
-        t.wait_for_text("BALORNIX.EXE")
+        t.wait_for_text(message)
         self.snapshots(directory)  # left on disk
         before, after = t.modes_before_after()
         self.assertEqual(before, after)
+        self.assertFalse(t.alternate_on())
+
+    def test_a_calculator_that_cannot_start_stops_with_its_name(self):
+        def directory_instead(path):
+            os.remove(path)
+            os.mkdir(path)
+        cases = [
+            (directory_instead, "Path/File access error (BALORNIX.EXE)"),
+            (lambda path: open(path, "w").close(), "Not an executable program (BALORNIX.EXE)"),
+            (lambda path: os.chmod(path, 0o644), "Permission denied"),
+        ]
+        for spoil, message in cases:
+            with self.subTest(message):
+                directory, _ = self.product()
+                spoil(os.path.join(directory, "BALORNIX.EXE"))
+                t = self.start(directory)
+                t.send_keys("Enter")
+                self.expect_error_stop(t, directory, message)
+                t.close()
+
+    def test_an_interpreter_that_cannot_start_stops_the_closing(self):
+        directory, _ = self.product()
+        t = self.start(directory, env={"COMSPEC": directory})
+        t.send_keys("Esc")
+        self.expect_error_stop(t, directory, directory)
+
+    def test_an_empty_comspec_counts_as_none(self):
+        directory, _ = self.product()
+        t = self.start(directory, env={"COMSPEC": ""})
+        t.send_keys("Esc")
+        self.expect_closing(t, directory, logged=False)
 
 
 if __name__ == "__main__":
