@@ -68,6 +68,8 @@ TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps)
         mouse_ = std::make_unique<MouseDriver>(2, true);
         hw_.setMouseVector(0xC800, 0x0010);
     }
+    // The program's cursor is hidden unless it shows it.
+    cursor_.visible = false;
     readSize();
     askCursorPosition();
     modes_.take();
@@ -149,18 +151,20 @@ void TerminalMachine::handleSignals() {
     }
 }
 
-void TerminalMachine::readInput() {
+size_t TerminalMachine::readInput() {
     char buffer[4096];
+    size_t total = 0;
     for (;;) {
         ssize_t got = ::read(fd_, buffer, sizeof buffer);
         if (got > 0) {
             decoder_.feed(std::string_view(buffer, static_cast<size_t>(got)), monotonicSeconds());
-            if (static_cast<size_t>(got) < sizeof buffer) return;
+            total += static_cast<size_t>(got);
+            if (static_cast<size_t>(got) < sizeof buffer) return total;
         } else if (got < 0 && errno == EINTR) {
             continue;
         } else {
             if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK) hungUp_ = true;
-            return;
+            return total;
         }
     }
 }
@@ -197,11 +201,10 @@ bool TerminalMachine::pollInput(double seconds) {
     int ready = ::poll(fds, 2, ms);
     if (ready > 0) {
         if (fds[1].revents) handleSignals();
-        if (fds[0].revents & POLLIN) {
-            readInput();
-        } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
-            hungUp_ = true;  // nothing will come any more: stop asking
-        }
+        // Readable with nothing to read, or hung up: nothing will come any
+        // more, so stop asking rather than spin.
+        if ((fds[0].revents & POLLIN) && readInput() == 0) hungUp_ = true;
+        if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) hungUp_ = true;
     }
     return takeEvents(monotonicSeconds()) > 0;
 }
@@ -280,8 +283,13 @@ void TerminalMachine::setCursor(const CursorState& c) {
     service();
 }
 
+void TerminalMachine::checkTerminal() const {
+    if (hungUp_ && keys_.empty()) throw PlatformError(errors::kDeviceIo, "terminal");
+}
+
 std::string TerminalMachine::readKey() {
     pollInput(0);
+    checkTerminal();
     service();
     if (keys_.empty()) return "";
     std::string key = std::move(keys_.front());
@@ -304,6 +312,7 @@ TimeOfDay TerminalMachine::timeOfDay() {
 }
 
 void TerminalMachine::idle(double seconds) {
+    checkTerminal();
     if (!keys_.empty()) {
         service();
         return;

@@ -80,7 +80,10 @@ class TerminalMachine : public Machine {
 
     // Input.
     bool pollInput(double seconds);  // waits at most `seconds`; true if events came
-    void readInput();
+    size_t readInput();              // bytes read
+    // A terminal that hung up gives no more keys: waiting for one would
+    // never end, so that is an error stop.
+    void checkTerminal() const;
     int takeEvents(double now);
     void handleSignals();
     void waitUntil(double deadline, bool endOnInput);

@@ -298,5 +298,22 @@ TEST_F(TerminalMachineTest, AProgramThatCannotStartIsAnErrorAndTheTerminalIsTake
     EXPECT_FALSE(now.c_lflag & ICANON);
 }
 
+TEST_F(TerminalMachineTest, AHungUpTerminalStopsTheWaitWithAnError) {
+    start();
+    type("k");
+    machine_->idle(0.1);
+    ::close(master_);
+    master_ = -1;
+    auto started = Clock::now();
+    EXPECT_EQ(machine_->readKey(), "k");  // what came before the hang-up still counts
+    EXPECT_THROW(
+        {
+            for (;;) machine_->idle(3600);
+        },
+        PlatformError);
+    EXPECT_LT(secondsSince(started), 1.0);
+    machine_->finish();  // writes fail quietly
+}
+
 }  // namespace
 }  // namespace portalix
