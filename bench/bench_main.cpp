@@ -1,9 +1,10 @@
 // Runs every benchmark and prints one table.  BENCH_QUICK=1 shortens the
-// long ones.
+// long ones; BENCH_ONLY=WORD runs only the benchmarks whose name holds WORD.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
          {Step{"wait CPU", bench::AddWaitCpu}, Step{"key latency", bench::AddKeyLatency},
           Step{"title", bench::AddTitle}, Step{"menu bytes", bench::AddMenuBytes},
           Step{"start-up", bench::AddStartup}, Step{"page bytes", bench::AddPageBytes}}) {
+        const char* only = std::getenv("BENCH_ONLY");
+        if (only && *only && !std::strstr(step.name, only)) continue;
         std::fprintf(stderr, "bench: %s ...\n", step.name);
         step.add(ctx, table);
     }

@@ -38,7 +38,7 @@ Startup Measure(const std::string& name, const LaunchOptions& options, int repea
 }  // namespace
 
 void AddStartup(const BenchContext& ctx, ReportTable& table) {
-    int repeats = ctx.quick ? 5 : 15;
+    int repeats = ctx.quick ? 9 : 21;
     auto items = MenuItems(20);
     LaunchOptions echo;
     echo.argv = {"/bin/echo", "ready"};
