@@ -116,6 +116,16 @@ void onStop(int) {
     errno = savedErrno;
 }
 
+// Continued after a stop that was not ours (SIGSTOP): the shell may have
+// put its own modes on the terminal meanwhile.
+void onContinue(int) {
+    int savedErrno = errno;
+    if (!shared.handedOver && shared.rawOn) tcsetattr(shared.fd, TCSANOW, &shared.raw);
+    shared.resumed = 1;
+    wakeUp();
+    errno = savedErrno;
+}
+
 void onResize(int) {
     int savedErrno = errno;
     shared.resized = 1;
@@ -173,6 +183,7 @@ TerminalModes::TerminalModes(int fd) : fd_(fd) {
     for (int sig : kEndingSignals) install(sig, onEndingSignal, 0);
     install(SIGTSTP, onStop, SA_RESTART);
     install(SIGWINCH, onResize, SA_RESTART);
+    install(SIGCONT, onContinue, SA_RESTART);
 }
 
 TerminalModes::~TerminalModes() {
@@ -181,6 +192,7 @@ TerminalModes::~TerminalModes() {
     for (int sig : kEndingSignals) sigaction(sig, &previous[sig], nullptr);
     sigaction(SIGTSTP, &previous[SIGTSTP], nullptr);
     sigaction(SIGWINCH, &previous[SIGWINCH], nullptr);
+    sigaction(SIGCONT, &previous[SIGCONT], nullptr);
     shared.fd = -1;
 }
 

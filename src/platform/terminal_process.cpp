@@ -20,8 +20,8 @@ std::vector<char*> argvOf(const std::vector<std::string>& argv) {
 // In the child between fork and exec: the parent's handlers must not run
 // here, and the program started gets the usual signal set.
 void plainSignals() {
-    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGWINCH, SIGSEGV, SIGABRT, SIGBUS,
-                    SIGFPE, SIGPIPE}) {
+    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGWINCH, SIGCONT, SIGSEGV, SIGABRT,
+                    SIGBUS, SIGFPE, SIGPIPE}) {
         signal(sig, SIG_DFL);
     }
     sigset_t none;

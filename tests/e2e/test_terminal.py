@@ -84,6 +84,24 @@ class TerminalMachine(unittest.TestCase):
             t.send_keys("exit", "Enter")
             self.assert_handed_back(t)
 
+    def test_keys_still_work_after_a_stop_from_outside(self):
+        with Terminal(cwd=product_copy()) as t:
+            t.start("PS1='$ ' bash --norc --noprofile -i")
+            t.wait_for_text("$")
+            t.send_keys("%s" % product("portalix"), "Enter")
+            t.wait_for_text(PROMPT, row=24)
+            os.kill(program_pid(t, product("portalix")), signal.SIGSTOP)
+            t.wait_for_text("Stopped")
+            t.send_keys("fg", "Enter")
+            t.wait_for_text(PROMPT, row=24)
+            # Keys are read at once: the input modes are the program's again.
+            t.send_keys("Esc")
+            t.wait_for_text(".. press any key ..", row=25)
+            t.send_keys("x")
+            t.wait_for(lambda s: not t.alternate_on(), what="the program ending")
+            t.send_keys("exit", "Enter")
+            self.assert_handed_back(t)
+
     def test_small_window_shows_a_notice_until_resized(self):
         with Terminal(width=70, height=20, cwd=product_copy()) as t:
             t.start([product("portalix")])
