@@ -45,6 +45,7 @@ void Run(FuzzedDataProvider& in) {
               choice);
 
     FUZZ_CHECK(choice == -1 || choice == 0 || choice == 1 || choice == firstChoice);
+    if (m.readClosingEsc()) FUZZ_CHECK(choice == -1);
     if (m.mouse()) FUZZ_CHECK(!m.mouse()->pointerShown());
     FUZZ_CHECK(title == t && caption1 == c1 && caption2 == c2 && placement == p);
     fuzz::CheckUntouchedOutside(m, before, {{b.top - 1, b.left - 3, b.bottom + 2, b.right + 1}});

@@ -71,6 +71,7 @@ void Run(FuzzedDataProvider& in) {
         FUZZ_CHECK(count == std::min(pageSize, itemCount));
     }
 
+    if (m.readClosingEsc()) FUZZ_CHECK(result == -1);
     FUZZ_CHECK(title.empty());
     FUZZ_CHECK(placement == p);
     if (result == -1) {

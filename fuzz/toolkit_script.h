@@ -25,6 +25,10 @@ class ScriptedMachine : public SimMachine {
   public:
     using SimMachine::SimMachine;
     double mustEndBy = 1e9;
+    double closingEscAt = 1e9;
+    // True when the routine read the closing Esc: a routine that reads Esc
+    // returns at once, cancelled.
+    bool readClosingEsc() { return elapsed() >= closingEscAt && SimMachine::readKey().empty(); }
     std::string readKey() override {
         if (elapsed() > mustEndBy) {
             std::fprintf(stderr, "the routine did not end after the closing Esc\n");
@@ -155,6 +159,7 @@ inline void ScheduleScript(FuzzedDataProvider& in, ScriptedMachine& m, const std
     }
     at += 1;
     m.typeKey(std::string(1, keys::kEsc), at);
+    m.closingEscAt = at;
     m.mustEndBy = at + kGraceSeconds;
 }
 
