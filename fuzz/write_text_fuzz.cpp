@@ -1,7 +1,8 @@
 // WriteText, WriteLine and the other text screen operations over arbitrary
 // bytes and in-range arguments: no crash, no "Illegal function call", the
 // cursor always on the screen, row 25 untouched by writes that start above
-// it, and plain text landing in the cells it was written to.
+// it, plain text landing in the cells it was written to, and every write
+// without cursor movement codes matching a plain model of the rules.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "platform/platform_error.h"
 #include "platform/sim_machine.h"
 #include "text/text_screen.h"
+#include "text_screen_model.h"
 
 using namespace portalix;
 
@@ -73,6 +75,20 @@ void Clear(SimMachine& m) {
     FUZZ_CHECK(CursorRow(m) == 1 && CursorColumn(m) == 1);
 }
 
+// A write without the cursor movement codes, against the model.
+void ModelWrite(SimMachine& m, std::string text, bool line) {
+    std::erase_if(text, [](char c) { return c >= 28 && c <= 31; });
+    fuzz::TextScreenModel model(m);
+    model.write(text);
+    if (line) model.lineEnd();
+    Write(m, text, line);
+    const std::string difference = model.compare(m);
+    if (!difference.empty()) {
+        std::fprintf(stderr, "the text screen differs from the model: %s\n", difference.c_str());
+        std::abort();
+    }
+}
+
 template <typename T>
 std::optional<T> Maybe(FuzzedDataProvider& in, T low, T high) {
     if (!in.ConsumeBool()) return std::nullopt;
@@ -85,13 +101,18 @@ void Run(FuzzedDataProvider& in) {
     SimMachine m(options);
     ResetTextScreen();
     while (in.remaining_bytes() > 0) {
-        switch (in.ConsumeIntegralInRange(0, 5)) {
+        switch (in.ConsumeIntegralInRange(0, 7)) {
             case 0:
-            case 1:
                 Write(m, in.ConsumeRandomLengthString(300), false);
                 break;
-            case 2:
+            case 1:
                 Write(m, in.ConsumeRandomLengthString(300), true);
+                break;
+            case 6:
+                ModelWrite(m, in.ConsumeRandomLengthString(300), false);
+                break;
+            case 7:
+                ModelWrite(m, in.ConsumeRandomLengthString(300), true);
                 break;
             case 3: {
                 auto row = Maybe(in, 1, pc::kRows);
