@@ -86,6 +86,36 @@ long GrowthCells() {
     return cells;
 }
 
+// A VGA at 31.47 kHz shows 400 of every 449 scan lines: one byte per
+// displayed line, none during the vertical retrace.
+double VgaSeconds(long bytes) {
+    return static_cast<double>(bytes) / 31469.0 * 449.0 / 400.0;
+}
+
+// The window maker alone on the terminal machine, timed by the program.
+void AddTimedGrowth(const BenchContext& ctx, ReportTable& table) {
+    const char* label = "5  title window growth (MAKEWIND timed)";
+    if (!ProgramExists(ctx.tool("grow_window"))) {
+        table.add({label, kNotBuilt, "VGA model: -", "-", ""});
+        return;
+    }
+    std::string file = ctx.workDir + "/growth.txt";
+    LaunchOptions o;
+    o.argv = {ctx.tool("grow_window"), file};
+    PtySession s(o);
+    s.finish(10);
+    long bytes = 0;
+    double seconds = 0;
+    FILE* f = std::fopen(file.c_str(), "r");
+    bool ok = f && std::fscanf(f, "%ld %lf", &bytes, &seconds) == 2;
+    if (f) std::fclose(f);
+    Figure ours = ok ? Figure::Of(seconds * 1000) : Figure::None("n/a (run failed)");
+    Figure vga = ok ? Figure::Of(VgaSeconds(bytes) * 1000) : Figure::None("n/a");
+    table.add({label, Format(ours, "ms", 0),
+               "VGA model, " + std::to_string(bytes) + " bytes: " + Format(vga, "ms", 0),
+               Ratio(ours, vga), ""});
+}
+
 }  // namespace
 
 void AddTitle(const BenchContext& ctx, ReportTable& table) {
@@ -128,16 +158,15 @@ void AddTitle(const BenchContext& ctx, ReportTable& table) {
     table.add({"3a title presentation: writes", Format(writes, "", 0),
                "ncurses replay: " + Format(refWrites, "", 0), Ratio(writes, refWrites), ""});
 
-    // A VGA at 31.47 kHz shows 400 of every 449 scan lines: one byte per
-    // displayed line, none during the vertical retrace.
     long cells = GrowthCells();
-    double vga = static_cast<double>(cells * 2) / 31469.0 * 449.0 / 400.0;
+    double vga = VgaSeconds(cells * 2);
     Figure growth = ours.failure.empty() ? GrowthSeconds(ours.bursts) : Figure::None(ours.failure);
     if (growth.value) growth.value = *growth.value * 1000;
     char model[96];
     std::snprintf(model, sizeof model, "VGA model, %ld bytes: %.0f ms", cells * 2, vga * 1000);
     table.add({"5  title window growth (pty timeline)", Format(growth, "ms", 0), model,
                Ratio(growth, Figure::Of(vga * 1000)), ""});
+    AddTimedGrowth(ctx, table);
 }
 
 }  // namespace bench
