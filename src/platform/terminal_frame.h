@@ -18,6 +18,7 @@ using PageBytes = std::array<uint8_t, pc::kPageBytes>;
 
 struct CellPosition {
     int row = 1, column = 1;  // 1-based
+    bool operator==(const CellPosition&) const = default;
 };
 
 // The control sequence that selects how an attribute is shown.

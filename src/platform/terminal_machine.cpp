@@ -106,11 +106,8 @@ std::optional<CellPosition> TerminalMachine::pointer() const {
                         std::clamp(mouse_->column(), 1, pc::kColumns)};
 }
 
-void TerminalMachine::noteCursorAndPointer() {
-    auto p = pointer();
-    bool samePointer = p.has_value() == drawnPointer_.has_value() &&
-                       (!p || (p->row == drawnPointer_->row && p->column == drawnPointer_->column));
-    if (!samePointer) displayDirty_ = true;
+void TerminalMachine::notePointer() {
+    if (pointer() != drawnPointer_) displayDirty_ = true;
 }
 
 void TerminalMachine::service() {
@@ -191,7 +188,7 @@ int TerminalMachine::takeEvents(double now) {
                 break;
         }
     }
-    if (mouse_) noteCursorAndPointer();
+    if (mouse_) notePointer();
     return count;
 }
 
@@ -266,7 +263,7 @@ void TerminalMachine::int33(Registers& r) {
         modes_.setMouse(true);
     }
     mouse_->call(r);
-    noteCursorAndPointer();
+    notePointer();
     service();
 }
 

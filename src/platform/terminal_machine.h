@@ -74,7 +74,7 @@ class TerminalMachine : public Machine {
     bool displayChanged() const { return hw_.pageWrites() != drawnWrites_ || displayDirty_; }
     void service();           // draws when a frame is due
     void flush(int64_t now);  // draws now
-    void noteCursorAndPointer();
+    void notePointer();       // the pointer moved, appeared or went
     std::optional<CellPosition> pointer() const;
     void readSize();
 
