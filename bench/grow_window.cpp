@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/terminal_machine.h"
+#include "settle.h"
 #include "toolkit/makewind.h"
 
 namespace {
@@ -52,15 +53,6 @@ class CountingMachine : public portalix::Machine {
     portalix::Machine& inner_;
 };
 
-void Settle(portalix::Machine& m, double seconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (true) {
-        std::chrono::duration<double> left = end - std::chrono::steady_clock::now();
-        if (left.count() <= 0) return;
-        m.idle(left.count());
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,14 +65,14 @@ int main(int argc, char** argv) {
         CountingMachine m(*terminal);
         portalix::WindowRequest background{1, 1, 25, 80, 0, 7, 1, 0, 0, "", 0};
         portalix::MAKEWIND(m, background);
-        Settle(m, 0.3);
+        bench::Settle(m, 0.3);
         // The title screen's window, exploding out of its centre.
         portalix::WindowRequest title{13, 10, 23, 70, 3, 0, 4, 1, 0, "Z Y N T H A R", 0};
         m.pageBytes = 0;
         auto start = std::chrono::steady_clock::now();
         portalix::MAKEWIND(m, title);
         std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        Settle(m, 0.3);
+        bench::Settle(m, 0.3);
         terminal->finish();
         FILE* f = std::fopen(argv[1], "w");
         if (!f) return 1;
