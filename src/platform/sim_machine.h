@@ -120,7 +120,7 @@ class SimMachine : public Machine {
     PcHardware hw_;
     DosFiles files_;
     std::unique_ptr<MouseDriver> mouse_;
-    CursorState cursor_;
+    CursorState cursor_{1, 1, false};  // hidden while the program runs, as on the terminal
     double clock_;  // seconds since midnight of the first day, not wrapped
     double idleSinceEvent_ = 0;
     std::vector<Event> events_;  // sorted by time

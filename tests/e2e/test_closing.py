@@ -98,6 +98,21 @@ class Ways(TerminalTest):
             self.assertTrue(t.cursor_visible())
             t.close()
 
+    def test_with_no_key_the_calculator_starts_after_the_whole_presentation(self):
+        directory, _ = self.product()
+        t = self.start(directory)
+        started = time.monotonic()
+        # 1 + 7 x 3 + 60 seconds of waiting; nothing may start before that.
+        time.sleep(80)
+        self.assertEqual(t.row_text(24).strip()[1:-1].strip("\u2500"),
+                         "<press ENTER to continue, ESC to exit>")
+        t.wait_for_text("Started in place of the launcher", timeout=15)
+        self.assertGreaterEqual(time.monotonic() - started, 81)
+        for name in SNAPSHOTS:
+            self.assertTrue(os.path.exists(os.path.join(directory, name)), name)
+        t.send_keys("x")
+        self.assertEqual(t.wait_exit(), 0)
+
     def test_ctrl_l_in_the_final_wait_shows_the_credit_then_closes(self):
         # Without COMSPEC the system's shell runs RESTFONT.COM.
         directory, _ = self.product()
