@@ -1,7 +1,6 @@
 #include "toolkit/poplist.h"
 
 #include <cstdio>
-#include <regex>
 
 #include "test_support.h"
 #include "toolkit_support.h"
@@ -208,7 +207,11 @@ TEST_F(PopListRun, PointerStartsOnTheBarAndShowsAndHidesInTurn) {
     Run(m, Numbered(20), 5, 18);
     EXPECT_EQ(m.mouse()->x(), (10 + 3 - 1) * 8);
     EXPECT_EQ(m.mouse()->y(), (7 - 1) * 8);
-    EXPECT_TRUE(std::regex_match(m.pointerCalls(), std::regex("(SH)+"))) << m.pointerCalls();
+    // Shown and hidden in turn: "SHSH...SH".
+    const std::string calls = m.pointerCalls();
+    std::string turns;
+    while (turns.size() < calls.size()) turns += "SH";
+    EXPECT_TRUE(!calls.empty() && calls == turns) << calls;
 }
 
 TEST_F(PopListRun, ShadowThatDoesNotFitIsClearedInTheCallersFlag) {
