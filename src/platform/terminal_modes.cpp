@@ -18,7 +18,8 @@ constexpr const char* kEnterScreen = "\x1b[?1049h\x1b[?25l";
 constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
 constexpr const char* kPlainCursor = "\x1b[0m\x1b[?25h";
-constexpr const char* kLeaveScreen = "\x1b[?1049l";
+constexpr char kAlternateOn[] = "\x1b[?1049h";
+constexpr char kAlternateOff[] = "\x1b[?1049l";
 
 constexpr int kEndingSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT,
                                   SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
@@ -98,9 +99,14 @@ void onStop(int) {
     int savedErrno = errno;
     const bool ours = !shared.handedOver;
     const bool hadRaw = shared.rawOn, hadScreen = shared.screenOn;
+    // Another program drawing on our screen stops with us: the shell that
+    // takes over meanwhile must find the user's own screen.
+    const bool lentScreen = !ours && hadScreen;
     if (ours) restoreNow();
+    if (lentScreen) writeAll(shared.fd, kAlternateOff, sizeof kAlternateOff - 1);
     dieBy(SIGTSTP);  // stops here until continued
     installStopHandler();
+    if (lentScreen) writeAll(shared.fd, kAlternateOn, sizeof kAlternateOn - 1);
     if (ours) {
         if (hadRaw) {
             tcsetattr(shared.fd, TCSANOW, &shared.raw);
@@ -198,7 +204,7 @@ TerminalModes::~TerminalModes() {
 
 void TerminalModes::publishSequences() {
     std::string enter = std::string(kEnterScreen) + (mouse_ ? kMouseOn : "");
-    std::string leave = std::string(mouse_ ? kMouseOff : "") + kPlainCursor + kLeaveScreen;
+    std::string leave = std::string(mouse_ ? kMouseOff : "") + kPlainCursor + kAlternateOff;
     SignalsHeld held;
     copySequence(shared.enter, shared.enterLength, enter);
     copySequence(shared.leave, shared.leaveLength, leave);
@@ -231,7 +237,7 @@ void TerminalModes::handBack(bool leaveScreen) {
     }
     if (screen) {
         std::string bytes = std::string(mouse_ ? kMouseOff : "") + kPlainCursor;
-        if (leaveScreen) bytes += kLeaveScreen;
+        if (leaveScreen) bytes += kAlternateOff;
         write(bytes);
     }
     SignalsHeld held;

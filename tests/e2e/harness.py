@@ -316,6 +316,13 @@ class Terminal:
     def alternate_on(self):
         return self._flag("alternate_on")
 
+    def tty_modes(self):
+        """`stty -g` of the window's terminal now, read from outside, so
+        that it can be taken while the program runs or is stopped."""
+        tty = self.query("#{pane_tty}")
+        return subprocess.run(["stty", "-g", "-F", tty], capture_output=True, text=True,
+                              check=True).stdout.strip()
+
     def cursor_visible(self):
         return self._flag("cursor_flag")
 
