@@ -121,7 +121,7 @@ class SimMachine : public Machine {
     DosFiles files_;
     std::unique_ptr<MouseDriver> mouse_;
     CursorState cursor_{1, 1, false};  // hidden while the program runs, as on the terminal
-    double clock_;  // seconds since midnight of the first day, not wrapped
+    double clock_;                     // seconds since midnight of the first day, not wrapped
     double idleSinceEvent_ = 0;
     std::vector<Event> events_;  // sorted by time
     std::vector<std::string> keyBuffer_;

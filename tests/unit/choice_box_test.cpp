@@ -48,12 +48,18 @@ TEST(ChoiceBoxLayout, PlacementFormsAndTheirRewrittenTexts) {
         std::string placement, rewritten;
         int16_t top, left, centreColumn;
     } cases[] = {
-        {"0", "0", 8, 27, 40},     {"12", "12", 8, 27, 40},    // quadrant 12 is out of range: the
-                                                               // centre
-        {"abc", "abc", 8, 27, 40}, {"2.5", "2.5", 4, 47, 60},  // rounds to the even quadrant 2
-        {"3.5", "3.5", 14, 7, 20},                             // and to 4
-        {" :", "01:02", 2, 2, 15}, {"30:10", "02:010", 3, 10, 23}, {"  5:95 ", "05:027", 6, 27, 40},
-        {"7:", "07:02", 8, 2, 15}, {"4:0", "04:02", 5, 2, 15},     {"4:80", "04:080", 5, 80, 93},
+        {"0", "0", 8, 27, 40},
+        {"12", "12", 8, 27, 40},  // quadrant 12 is out of range: the
+                                  // centre
+        {"abc", "abc", 8, 27, 40},
+        {"2.5", "2.5", 4, 47, 60},  // rounds to the even quadrant 2
+        {"3.5", "3.5", 14, 7, 20},  // and to 4
+        {" :", "01:02", 2, 2, 15},
+        {"30:10", "02:010", 3, 10, 23},
+        {"  5:95 ", "05:027", 6, 27, 40},
+        {"7:", "07:02", 8, 2, 15},
+        {"4:0", "04:02", 5, 2, 15},
+        {"4:80", "04:080", 5, 80, 93},
     };
     for (const auto& c : cases) {
         std::string placement = c.placement, title, yes = "Yes", no = "No";
