@@ -14,7 +14,7 @@ using namespace portalix;
 namespace {
 
 void Run(FuzzedDataProvider& in) {
-    fuzz::ScriptedMachine m(SimMachine::Options{.mouse = fuzz::ConsumeMouse(in)});
+    fuzz::ScriptedMachine m(fuzz::ConsumeMachine(in));
     SetColourNumbers();
 
     const int16_t lastLine = in.ConsumeIntegralInRange<int16_t>(0, 8);

@@ -19,7 +19,7 @@ using namespace portalix;
 namespace {
 
 void Run(FuzzedDataProvider& in) {
-    fuzz::ScriptedMachine m(SimMachine::Options{.mouse = fuzz::ConsumeMouse(in)});
+    fuzz::ScriptedMachine m(fuzz::ConsumeMachine(in));
 
     const bool all = in.ConsumeIntegralInRange(0, 4) == 0;
     const auto itemCount = in.ConsumeIntegralInRange<int16_t>(1, 40);

@@ -38,15 +38,23 @@ class ScriptedMachine : public SimMachine {
     }
 };
 
-inline SimMouse ConsumeMouse(FuzzedDataProvider& in) {
+// The machine the routine runs on: colour or monochrome adapter, a mouse
+// driver mostly, sometimes none or one that fails its reset.
+inline SimMachine::Options ConsumeMachine(FuzzedDataProvider& in) {
+    SimMachine::Options options;
+    options.adapter =
+        in.ConsumeIntegralInRange(0, 3) == 0 ? AdapterKind::Monochrome : AdapterKind::Vga;
     switch (in.ConsumeIntegralInRange(0, 7)) {
         case 0:
-            return SimMouse::None;
+            options.mouse = SimMouse::None;
+            break;
         case 1:
-            return SimMouse::ResetFails;
+            options.mouse = SimMouse::ResetFails;
+            break;
         default:
-            return SimMouse::Present;
+            options.mouse = SimMouse::Present;
     }
+    return options;
 }
 
 // A placement text: mostly a quadrant number or row:column with numbers
