@@ -1,5 +1,8 @@
 #include "screen/snapshots.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "startup/main_flow.h"
@@ -119,6 +122,47 @@ TEST_F(Snapshots, AFailedWriteIsReportedAndLeavesNoFile) {
     EXPECT_THROW(SaveCursorOnce(m), PlatformError);
     EXPECT_FALSE(dir.exists(kScreenFile));
     EXPECT_FALSE(dir.exists(kCursorFile));
+}
+
+// A file size limit makes the disk refuse the snapshot after its first
+// bytes, as a disk that fills up part way does.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int);
+};
+
+TEST_F(Snapshots, AWriteCutShortPartWayLeavesNoFileAndALaterRunWritesItWhole) {
+    SimMachine m = machine();
+    // What a run killed while writing leaves: a partly written file under
+    // the name the snapshot is prepared in.
+    dir.write("." + kScreenFile + ".tmp", "\xFD\x00\xB8");
+    {
+        FileSizeLimit limit(1000);
+        try {
+            SaveScreenOnce(m);
+            ADD_FAILURE() << "a file past the limit was written";
+        } catch (const PlatformError& e) {
+            EXPECT_EQ(e.error(), errors::kDiskFull);
+            EXPECT_EQ(e.subject(), kScreenFile);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    SaveScreenOnce(m);
+    EXPECT_EQ(dir.read(kScreenFile).size(), 4007u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 TEST_F(Snapshots, SnapshotNamesTakenByDirectoriesStopWithTheirName) {
