@@ -1,5 +1,7 @@
 // Start-up to the first byte on the terminal, and peak memory, for our two
 // programs against dialog, whiptail and /bin/echo as the floor.
+#include <utility>
+
 #include "bench_context.h"
 #include "menu_run.h"
 
@@ -19,20 +21,38 @@ Startup FromRuns(const std::string& name, const std::vector<double>& firsts,
     return {name, Figure::Of(Median(firsts) * 1000), Figure::Of(Median(peaks) / 1024)};
 }
 
-// Runs that end by themselves or are ended once they have drawn.
-Startup Measure(const std::string& name, const LaunchOptions& options, int repeats, double drawn,
-                const std::string& key) {
+// One program to start: how long it draws, the key that ends it (none: it
+// ends by itself or is terminated), whether it wants a fresh directory.
+struct Candidate {
+    Candidate(Startup* target, LaunchOptions launch, double drawnAfter = 0.25,
+              std::string endKey = "\r", bool fresh = false)
+        : into(target),
+          options(std::move(launch)),
+          drawn(drawnAfter),
+          key(std::move(endKey)),
+          freshDirectory(fresh) {}
+    Startup* into;
+    LaunchOptions options;
+    double drawn;
+    std::string key;
+    bool freshDirectory;
     std::vector<double> firsts, peaks;
-    for (int i = 0; i < repeats; ++i) {
-        PtySession s(options);
-        if (!s.started() || !s.waitBytes(1, 5)) return FromRuns(name, {}, {});
-        s.waitQuiet(drawn, 5);
-        if (!key.empty()) s.send(key);
-        s.finish(key.empty() ? 0 : 2);
-        firsts.push_back(s.firstByteTime());
-        peaks.push_back(static_cast<double>(s.usage().ru_maxrss));
+    bool failed = false;
+};
+
+void RunOnce(const BenchContext& ctx, Candidate& c) {
+    if (c.failed) return;
+    if (c.freshDirectory) c.options.directory = FreshDirectory(ctx, "startup");
+    PtySession s(c.options);
+    if (!s.started() || !s.waitBytes(1, 5)) {
+        c.failed = true;
+        return;
     }
-    return FromRuns(name, firsts, peaks);
+    s.waitQuiet(c.drawn, 5);
+    if (!c.key.empty()) s.send(c.key);
+    s.finish(c.key.empty() ? 0 : 2);
+    c.firsts.push_back(s.firstByteTime());
+    c.peaks.push_back(static_cast<double>(s.usage().ru_maxrss));
 }
 
 }  // namespace
@@ -40,34 +60,31 @@ Startup Measure(const std::string& name, const LaunchOptions& options, int repea
 void AddStartup(const BenchContext& ctx, ReportTable& table) {
     int repeats = ctx.quick ? 9 : 21;
     auto items = MenuItems(20);
-    LaunchOptions echo;
-    echo.argv = {"/bin/echo", "ready"};
-    Startup floor = Measure("/bin/echo", echo, repeats, 0.05, "");
+    Startup floor{"/bin/echo", {}, {}};
     Startup dialog{"dialog", Figure::None(kNotInstalled), Figure::None(kNotInstalled)};
     Startup whiptail{"whiptail", Figure::None(kNotInstalled), Figure::None(kNotInstalled)};
-    if (!ctx.dialog.empty())
-        dialog = Measure("dialog", DialogMenu(ctx, items), repeats, 0.25, "\r");
-    if (!ctx.whiptail.empty()) {
-        whiptail = Measure("whiptail", WhiptailMenu(ctx, items), repeats, 0.25, "\r");
-    }
     Startup pxbox{"pxbox", Figure::None(kNotBuilt), Figure::None(kNotBuilt)};
-    if (ProgramExists(ctx.product("pxbox"))) {
-        pxbox = Measure("pxbox", PxboxList(ctx, items), repeats, 0.25, "\r");
-    }
     Startup portalix{"portalix", Figure::None(kNotBuilt), Figure::None(kNotBuilt)};
+
+    std::vector<Candidate> candidates;
+    LaunchOptions echo;
+    echo.argv = {"/bin/echo", "ready"};
+    candidates.emplace_back(&floor, echo, 0.05, "");
+    if (!ctx.dialog.empty()) candidates.emplace_back(&dialog, DialogMenu(ctx, items));
+    if (!ctx.whiptail.empty()) candidates.emplace_back(&whiptail, WhiptailMenu(ctx, items));
+    if (ProgramExists(ctx.product("pxbox"))) candidates.emplace_back(&pxbox, PxboxList(ctx, items));
     if (ProgramExists(ctx.product("portalix"))) {
         LaunchOptions o;
         o.argv = {ctx.product("portalix")};
-        // Ended (SIGTERM) in its first wait, once the title screen stands.
-        std::vector<double> firsts, peaks;
-        for (int i = 0; i < repeats; ++i) {
-            o.directory = FreshDirectory(ctx, "startup");
-            Startup one = Measure("portalix", o, 1, 0.5, "");
-            if (!one.firstMs.value) break;
-            firsts.push_back(*one.firstMs.value / 1000);
-            peaks.push_back(*one.peakMb.value * 1024);
-        }
-        portalix = FromRuns("portalix", firsts, peaks);
+        // Terminated in its first wait, once the title screen stands.
+        candidates.emplace_back(&portalix, o, 0.5, "", true);
+    }
+    // Round by round, so a busy spell of the machine falls on all alike.
+    for (int i = 0; i < repeats; ++i) {
+        for (auto& c : candidates) RunOnce(ctx, c);
+    }
+    for (auto& c : candidates) {
+        *c.into = FromRuns(c.into->name, c.failed ? std::vector<double>{} : c.firsts, c.peaks);
     }
 
     for (const Startup* ours : {&pxbox, &portalix}) {
