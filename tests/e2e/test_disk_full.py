@@ -2,10 +2,12 @@
 exit status 0, the terminal handed back as it was and the message left
 readable on the user's screen.
 
+Full disks are real: a small filesystem of its own (tmpfs), filled up.
 The program runs as an unprivileged user (root would write anyway)."""
 
 import os
 import shlex
+import subprocess
 
 import harness
 from harness import NOBODY, TerminalTest
@@ -33,7 +35,32 @@ def read_only_scratch_file():
     return directory
 
 
+PAGE = 4096
+
+
 class DiskFull(TerminalTest):
+    def small_filesystem(self, free_pages):
+        """A directory on a filesystem of its own, 12 KB in all, filled up
+        to `free_pages` free pages (the filesystem's unit of room)."""
+        directory = harness.scratch_dir()
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=12k,mode=0777", "tmpfs",
+                                  directory], capture_output=True, text=True)
+        if mounted.returncode != 0:
+            self.skipTest("no small filesystem can be mounted here (%s): the full disk is "
+                          "shown at the machine seam by the unit tests" % mounted.stderr.strip())
+        self.addCleanup(subprocess.run, ["umount", "-l", directory], capture_output=True)
+        filler = os.path.join(directory, "filler")
+        fd = os.open(filler, os.O_WRONLY | os.O_CREAT, 0o644)
+        try:
+            while os.write(fd, b"f" * PAGE) == PAGE:
+                pass
+        except OSError:
+            pass
+        os.ftruncate(fd, os.fstat(fd).st_size // PAGE * PAGE - free_pages * PAGE)
+        os.close(fd)
+        return directory
+
+
     def run_portalix(self, directory):
         t = self.terminal(cwd=directory)
         before = sorted(os.listdir(directory))
@@ -74,6 +101,30 @@ class DiskFull(TerminalTest):
 
     def test_read_only_directory(self):
         self.check_disk_message(read_only_directory())
+
+    def test_full_disk(self):
+        directory = self.small_filesystem(free_pages=0)
+        t, _ = self.run_portalix(directory)
+        self.check_message_left_below(t)
+        self.assertEqual(t.bell_count(), 1)
+        self.check_terminal_handed_back(t)
+        # The scratch file was created before the write failed: it stays,
+        # empty, and no snapshot file is written.
+        self.assertEqual(sorted(os.listdir(directory)), [SCRATCH, "filler"])
+        self.assertEqual(os.path.getsize(os.path.join(directory, SCRATCH)), 0)
+
+    def test_room_for_the_disk_test_but_not_for_both_snapshots(self):
+        # One page: the scratch file and then the screen file fit, the
+        # cursor file does not.
+        directory = self.small_filesystem(free_pages=1)
+        t = self.terminal(cwd=directory)
+        t.start([harness.product("portalix")], user=NOBODY)
+        self.assertEqual(t.wait_exit(), 1)
+        t.wait_for_text("portalix: Disk full (VXOVXOVX.CUR)")
+        names = sorted(os.listdir(directory))
+        self.assertEqual(names, ["VXOVXOVX.SCR", "filler"])
+        self.assertEqual(os.path.getsize(os.path.join(directory, "VXOVXOVX.SCR")), 4007)
+        self.check_terminal_handed_back(t)
 
     def test_read_only_scratch_file(self):
         directory = read_only_scratch_file()

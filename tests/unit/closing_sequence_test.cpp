@@ -122,7 +122,7 @@ TEST_F(Closing, TheInterpreterIsCOMSPECUnlessItIsAbsentOrEmpty) {
     }
 }
 
-TEST_F(Closing, ScreenFilesMissingOrShortGiveBlackCells) {
+TEST_F(Closing, TheScreenFileGivesItsFirstBytesAndMissingOnesBlackCells) {
     struct Case {
         const char* what;
         std::optional<std::string> file;
@@ -131,6 +131,8 @@ TEST_F(Closing, ScreenFilesMissingOrShortGiveBlackCells) {
         {"missing", std::nullopt, 0},
         {"empty", "", 0},
         {"one row", std::string(7, 'h') + std::string(160, 'x'), 1},
+        {"longer than a snapshot",
+         std::string(7, 'h') + std::string(4000, 'x') + std::string(1 << 20, 'y'), 25},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -189,6 +191,12 @@ TEST_F(Closing, FailuresStopWithTheSnapshotFilesLeft) {
              };
          },
          "File not found (/bin/none)", 'T', true},
+        {"cursor file a directory",
+         [](const TempDir& d, SimMachine&) {
+             std::filesystem::remove(d.file(kCursorFile));
+             std::filesystem::create_directory(d.file(kCursorFile));
+         },
+         "Path/File access error (VXOVXOVX.CUR)", '\0', true},
         {"screen file a directory",
          [](const TempDir& d, SimMachine&) {
              std::filesystem::remove(d.file(kScreenFile));
