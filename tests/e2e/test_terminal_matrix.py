@@ -30,6 +30,10 @@ SLOW_RESTFONT = textwrap.dedent("""\
 GREY = 7  # the bands drawn once the window has grown
 
 
+class MissedMoment(AssertionError):
+    """The signal came too late for the moment (on a busy machine)."""
+
+
 def growing(screen):
     """The title screen is being built: the background is there, the bands
     that follow the window's growth are not."""
@@ -70,6 +74,13 @@ class Moment:
         self.slow_restfont = slow_restfont
 
 
+def reach_growth(t, d):
+    try:
+        t.wait_for(growing, timeout=5, what="the window growing")
+    except harness.WaitTimeout:
+        raise MissedMoment("the growth was over before it was seen")
+
+
 def reach_wait(t, d):
     t.wait_for_text(TITLE_PROMPT, row=24)
 
@@ -94,7 +105,7 @@ def reach_box(t, d):
 
 MOMENTS = [
     Moment("growth", "portalix",
-           reach=lambda t, d: t.wait_for(growing, timeout=5, what="the window growing"),
+           reach=reach_growth,
            finish=lambda t, d: esc_then_closing(t)),
     Moment("wait", "portalix", reach=reach_wait, finish=lambda t, d: esc_then_closing(t),
            error=lambda t, d: (remove(d, "BALORNIX.EXE"), t.send_keys("Enter"))),
@@ -200,7 +211,8 @@ class Case:
             self.handed_back(t, self.before, "after the end")
             if m.name == "growth" and self.ending not in ("orderly", "Ctrl+Z fg"):
                 # The last frame before the terminal was given back.
-                self.check(growing(t.replay_screen()), "ended after the growth, not during it")
+                if not growing(t.replay_screen()):
+                    raise MissedMoment("ended after the growth, not during it")
             t.send_keys("exit", "Enter")
             self.check(t.wait_exit() == expected,
                        "exit status %s, expected %s" % (t.exit_status(), expected))
@@ -208,12 +220,16 @@ class Case:
             self.check(first == self.before and last == first, "modes differ after the shell")
 
 
-def run_case(moment, ending):
-    try:
-        Case(moment, ending).run()
-        return None
-    except Exception:
-        return traceback.format_exc()
+def run_case(moment, ending, attempts=3):
+    for attempt in range(attempts):
+        try:
+            Case(moment, ending).run()
+            return None
+        except MissedMoment:
+            if attempt + 1 == attempts:
+                return traceback.format_exc()
+        except Exception:
+            return traceback.format_exc()
 
 
 class TerminalNeverLeftBroken(unittest.TestCase):
