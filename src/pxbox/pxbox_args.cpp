@@ -185,7 +185,9 @@ PxboxCommand ParseChoice(const std::vector<std::string>& args) {
         {"--right", [&](auto&, auto& v) { Text(r.rightCaption, v); }},
         {"--right-keys", [&](auto&, auto& v) { Text(r.rightKeys, v); }},
         {"--scheme", [&](auto& o, auto& v) { r.scheme = Number(o, v, -32768, 32767); }},
-        {"--choice", [&](auto& o, auto& v) { r.choice = Number(o, v, -32768, 32767); }},
+        // Only the two buttons: the answer printed is then 0, 1 or -1, and -1
+        // means a cancel.
+        {"--choice", [&](auto& o, auto& v) { r.choice = Number(o, v, 0, 1); }},
         {"--placement", [&](auto&, auto& v) { Text(r.placement, v); }},
     };
     g.texts = &r.lines;

@@ -21,7 +21,7 @@ TEST(PxboxArgs, ChoiceDefaultsAndOptions) {
     EXPECT_EQ(c.choice.lines, Args{"Save?"});
 
     c = ParsePxboxArgs({"choice", "--title", "Quit", "--left=OK", "--left-keys", "Oo", "--right",
-                        "Cancel", "--right-keys=Cc", "--scheme", "7", "--choice", "-3",
+                        "Cancel", "--right-keys=Cc", "--scheme", "7", "--choice", "1",
                         "--placement", "3:10", "one", "--", "--two", "-h"});
     ASSERT_EQ(c.action, Action::Choice) << c.error;
     EXPECT_EQ(c.choice.title, "Quit");
@@ -30,7 +30,7 @@ TEST(PxboxArgs, ChoiceDefaultsAndOptions) {
     EXPECT_EQ(c.choice.rightCaption, "Cancel");
     EXPECT_EQ(c.choice.rightKeys, "Cc");
     EXPECT_EQ(c.choice.scheme, 7);
-    EXPECT_EQ(c.choice.choice, -3);
+    EXPECT_EQ(c.choice.choice, 1);
     EXPECT_EQ(c.choice.placement, "3:10");
     EXPECT_EQ(c.choice.lines, (Args{"one", "--two", "-h"}));
 }
@@ -90,7 +90,9 @@ TEST(PxboxArgs, BadArgumentsAreNamed) {
         {{"list", "--page", "0", "a"}, "--page: 0 is outside 1 to 32767"},
         {{"list", "--select", "1.5", "a"}, "--select: '1.5' is not a whole number"},
         {{"choice", "--scheme", "", "a"}, "--scheme: '' is not a whole number"},
-        {{"choice", "--choice", "99999", "a"}, "--choice: 99999 is outside -32768 to 32767"},
+        {{"choice", "--choice", "99999", "a"}, "--choice: 99999 is outside 0 to 1"},
+        {{"choice", "--choice", "-1", "a"}, "--choice: -1 is outside 0 to 1"},
+        {{"choice", "--choice", "2", "a"}, "--choice: 2 is outside 0 to 1"},
         {{"list", "--colours", "1,2,3", "a"},
          "--colours: '1,2,3' is not four numbers FG,BG,TFG,TBG"},
         {{"list", "--colours", "1,2,3,16", "a"}, "--colours: 16 is outside 0 to 15"},
