@@ -1,6 +1,8 @@
 // pxbox: the toolkit's prompt box and pop-up list for shell scripts.  The
 // box is drawn on the terminal; only the answer goes to standard output.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -26,7 +28,12 @@ int main(int argc, char** argv) {
         machine = TerminalMachine::open();
         const PxboxOutcome outcome = RunPxbox(*machine, command);
         machine->giveBack();
-        std::fputs(outcome.output.c_str(), stdout);
+        // A script must not take a lost answer for a choice.
+        if (std::fputs(outcome.output.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "pxbox: the answer could not be written: %s\n",
+                         std::strerror(errno));
+            return 3;
+        }
         return outcome.exitStatus;
     } catch (const std::exception& e) {
         if (machine) machine->giveBack();

@@ -39,7 +39,7 @@ const char* const kPxboxUsage =
     "\n"
     "Keys: arrows, Page Up, Page Down, Home, End, a first letter, Enter, Esc; the\n"
     "mouse where the terminal reports it.  Exit status: 0 chosen, 1 cancelled,\n"
-    "2 bad arguments, 3 no terminal to run on.\n";
+    "2 bad arguments, 3 no terminal to run on or the answer not written.\n";
 
 namespace {
 

@@ -70,6 +70,16 @@ class PxboxTest(TerminalTest):
         self.assertIn("--page: 'x' is not a whole number", t.stdout())
         self.assertNotIn(b"\x1b[?1049h", t.raw_output())
 
+    def test_an_answer_that_cannot_be_written_is_no_answer(self):
+        t = self.terminal()
+        errors = t.results + "/errors"
+        t.start("%s list one two >/dev/full 2>%s" % (product("pxbox"), errors))
+        t.wait_for_text("two")
+        t.send_keys("Enter")
+        self.assertEqual(t.wait_exit(), 3)
+        with open(errors) as f:
+            self.assertTrue(f.read().startswith("pxbox: the answer could not be written: "))
+
 
 if __name__ == "__main__":
     harness.main()
