@@ -110,7 +110,18 @@ void TerminalMachine::notePointer() {
     if (pointer() != drawnPointer_) displayDirty_ = true;
 }
 
+// A change waits for the program to wait (the end of its burst of writes),
+// or goes out once it has waited a whole frame while the program works on.
 void TerminalMachine::service() {
+    if (!displayChanged()) return;
+    int64_t now = monotonicNs();
+    if (pendingSince_ < 0) pendingSince_ = now;
+    if (now - lastFrame_ >= kFrameNs && now - pendingSince_ >= kFrameNs) flush(now);
+}
+
+// The program waits: what it changed goes out, at most one frame a frame
+// time.  A frame not yet due is sent by the wait itself or by the next one.
+void TerminalMachine::settle() {
     if (!displayChanged()) return;
     int64_t now = monotonicNs();
     if (now - lastFrame_ >= kFrameNs) flush(now);
@@ -123,6 +134,7 @@ void TerminalMachine::flush(int64_t now) {
     drawnCursor_ = cursor_;
     drawnPointer_ = p;
     displayDirty_ = false;
+    pendingSince_ = -1;
     if (bytes.empty()) return;
     modes_.write(bytes);
     lastFrame_ = now;
@@ -208,7 +220,7 @@ bool TerminalMachine::pollInput(double seconds) {
 
 void TerminalMachine::waitUntil(double deadline, bool endOnInput) {
     for (;;) {
-        service();
+        settle();
         double now = monotonicSeconds();
         if (now >= deadline) return;
         double wait = deadline - now;
@@ -242,11 +254,26 @@ uint8_t TerminalMachine::peek(uint16_t segment, uint16_t offset) {
     return hw_.peek(segment, offset);
 }
 
+// The status port follows a display clock of its own that runs ahead of
+// the real one, by at most a frame: a burst of writes synchronised with the
+// retrace shorter than a frame (an answer to a key) goes out at once, a
+// longer one (a window growing) keeps the display's pace.  Every read
+// moves the display clock on to the signal's next change, so waiting for
+// it takes no spinning.
 uint8_t TerminalMachine::in(uint16_t port) {
     if (port != hw_.statusPort()) return 0xFF;
     int64_t now = monotonicNs();
-    if (now - lastFrame_ >= kFrameNs && displayChanged()) flush(now);
-    return retrace::InRetrace(now) ? 0x01 : 0x00;
+    if (displayNs_ < now) displayNs_ = now;
+    if (displayNs_ - now > kFrameNs) {
+        // Ahead by more than a frame: the program waits for the display.
+        settle();
+        pollInput(static_cast<double>(displayNs_ - now - kFrameNs) * 1e-9);
+    } else {
+        service();
+    }
+    const bool up = retrace::InRetrace(displayNs_);
+    displayNs_ = retrace::NextChange(displayNs_);
+    return up ? 0x01 : 0x00;
 }
 
 void TerminalMachine::int10(Registers& r) {
@@ -287,15 +314,18 @@ void TerminalMachine::checkTerminal() const {
 std::string TerminalMachine::readKey() {
     pollInput(0);
     checkTerminal();
+    if (keys_.empty()) {
+        settle();
+        return "";
+    }
     service();
-    if (keys_.empty()) return "";
     std::string key = std::move(keys_.front());
     keys_.pop_front();
     return key;
 }
 
 TimeOfDay TerminalMachine::timeOfDay() {
-    service();
+    settle();  // the clock is read in loops that wait
     timespec ts;
     clock_gettime(CLOCK_REALTIME, &ts);
     tm local{};
@@ -311,7 +341,7 @@ TimeOfDay TerminalMachine::timeOfDay() {
 void TerminalMachine::idle(double seconds) {
     checkTerminal();
     if (!keys_.empty()) {
-        service();
+        settle();
         return;
     }
     waitUntil(monotonicSeconds() + std::max(seconds, 0.0), true);

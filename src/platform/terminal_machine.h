@@ -72,7 +72,8 @@ class TerminalMachine : public Machine {
 
     // Drawing.
     bool displayChanged() const { return hw_.pageWrites() != drawnWrites_ || displayDirty_; }
-    void service();           // draws when a frame is due
+    void service();           // the program works: draws a change held for a frame
+    void settle();            // the program waits: draws what changed, at the frame pace
     void flush(int64_t now);  // draws now
     void notePointer();       // the pointer moved, appeared or went
     std::optional<CellPosition> pointer() const;
@@ -110,6 +111,8 @@ class TerminalMachine : public Machine {
     std::optional<CellPosition> drawnPointer_;
     bool displayDirty_ = true;
     int64_t lastFrame_ = 0;
+    int64_t pendingSince_ = -1;  // when a change not yet drawn was first seen
+    int64_t displayNs_ = 0;      // the clock of the retrace signal
     int rows_ = pc::kRows, columns_ = pc::kColumns;
     bool hungUp_ = false;
     double lastToneEnd_ = -1e9;

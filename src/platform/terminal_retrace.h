@@ -20,4 +20,15 @@ inline bool InRetrace(int64_t nanoseconds) {
     return nanoseconds % kLineNs >= kLineNs - kHorizontalBlankNs;
 }
 
+// The first moment after `nanoseconds` at which the signal changes.
+inline int64_t NextChange(int64_t nanoseconds) {
+    const int64_t line = nanoseconds / kLineNs;
+    const int64_t nextFrame = (line / kLinesPerFrame + 1) * kLinesPerFrame * kLineNs;
+    if (line % kLinesPerFrame >= kDrawnLines) return nextFrame;  // vertical blanking ends
+    const int64_t blankStart = line * kLineNs + kLineNs - kHorizontalBlankNs;
+    if (nanoseconds < blankStart) return blankStart;
+    // The last drawn line's blanking runs on into the vertical one.
+    return line % kLinesPerFrame + 1 == kDrawnLines ? nextFrame : (line + 1) * kLineNs;
+}
+
 }  // namespace portalix::retrace

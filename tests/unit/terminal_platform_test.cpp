@@ -91,6 +91,25 @@ TEST(Retrace, ModelsSeventyFramesOfFourHundredLines) {
     EXPECT_TRUE(InRetrace(kLineNs * 11 - 100));
 }
 
+TEST(Retrace, NextChangeFindsEveryEdgeOfAFrame) {
+    using namespace retrace;
+    // Walking from change to change meets the same edges as sampling does.
+    int rises = 0, changes = 0;
+    int64_t t = 0;
+    while (t < kFrameNs) {
+        int64_t next = NextChange(t);
+        ASSERT_GT(next, t);
+        EXPECT_EQ(InRetrace(next - 1), InRetrace(t)) << t;
+        EXPECT_NE(InRetrace(next), InRetrace(t)) << t;
+        if (InRetrace(next)) ++rises;
+        ++changes;
+        t = next;
+    }
+    EXPECT_EQ(rises, 400);
+    EXPECT_EQ(changes, 800);
+    EXPECT_EQ(t, kFrameNs);
+}
+
 TEST(StartError, NamesTheFailureAndTheProgram) {
     EXPECT_STREQ(StartError(ENOENT, "BALORNIX.EXE").what(), "File not found (BALORNIX.EXE)");
     EXPECT_STREQ(StartError(EACCES, "/bin").what(), "Permission denied (/bin)");
