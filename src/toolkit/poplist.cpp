@@ -389,7 +389,15 @@ void POPLIST(Machine& m, std::string& title, int16_t& pageSize, int16_t itemCoun
              int16_t& shadow, int16_t& selection, int16_t& result) {
     result = 0;
     work = Work{};
+    if (itemCount < 1) {
+        // Nothing to choose from: the same as a cancel, and nothing drawn.
+        selection = 0;
+        result = -1;
+        title.clear();
+        return;
+    }
     if (pageSize > itemCount) pageSize = itemCount;
+    if (pageSize < 1) pageSize = 1;
     work.items = &items;
     work.itemCount = itemCount;
     work.pageSize = pageSize;

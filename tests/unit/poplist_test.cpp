@@ -160,6 +160,19 @@ TEST_F(PopListRun, HiddenTailsAreNotShownNorCounted) {
     EXPECT_EQ(ShownItem(std::string("\0abc", 4)), std::string("\0abc", 4));
 }
 
+TEST_F(PopListRun, AnEmptyListIsACancelAndAPageBelowOneIsOne) {
+    SimMachine empty;
+    EXPECT_EQ(Run(empty, {}, 5, 1), -1);
+    EXPECT_EQ(chosen, 0);
+    EXPECT_TRUE(title.empty());
+    EXPECT_EQ(empty.rowText(kTop), std::string(80, ' '));  // nothing drawn
+
+    SimMachine m;
+    TypeThenEnter(m, {kDown});
+    EXPECT_EQ(Run(m, Numbered(3), 0, 1), 2);
+    EXPECT_EQ(page, 1);
+}
+
 TEST_F(PopListRun, ClickOnAnItemThenAgainChoosesIt) {
     SimMachine m(WithMouse(SimMouse::Present));
     ClickCell(m, 7, 12, 1);
