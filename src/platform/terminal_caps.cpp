@@ -27,6 +27,7 @@ TerminalCaps DetectTerminalCaps(const char* term, const char* colorterm) {
     TerminalCaps caps;
     caps.mouse = xtermFamily(t);
     caps.bellTones = t == "linux" || t.substr(0, 6) == "linux-";
+    caps.backColourErase = (caps.mouse && !startsWithAny(t, {"screen", "tmux"})) || caps.bellTones;
     bool colour = caps.mouse || caps.bellTones || t.find("color") != std::string_view::npos ||
                   t.find("colour") != std::string_view::npos ||
                   startsWithAny(t, {"ansi", "cygwin"});

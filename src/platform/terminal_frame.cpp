@@ -8,52 +8,24 @@
 namespace portalix {
 namespace {
 
-constexpr const char* kEsc = "\x1b[";
+constexpr int kColumns = pc::kColumns;
+// Changed cells from which clearing the whole screen first may pay.
+constexpr int kClearTrialCells = 400;
 
-// PC colour numbers 0-7 (black, blue, green, cyan, red, magenta, brown,
-// light grey) as ANSI colour numbers, which put red before blue.
-constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+int CellIndex(int row, int column) {
+    return (row - 1) * kColumns + (column - 1);
+}
 
-constexpr uint32_t kPcPalette[16] = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
-
-std::string rgb(int selector, uint32_t colour) {
-    return ";" + std::to_string(selector) + ";2;" + std::to_string(colour >> 16) + ";" +
-           std::to_string((colour >> 8) & 0xFF) + ";" + std::to_string(colour & 0xFF);
+bool BlankCode(uint8_t ch) {
+    return ch == 0 || ch == ' ';
 }
 
 // A monochrome display shows attributes 00h, 08h, 80h and 88h as nothing.
-bool monoInvisible(uint8_t attr) {
+bool MonoInvisible(uint8_t attr) {
     return (attr & 0x77) == 0;
 }
 
 }  // namespace
-
-std::string AttributeSgr(uint8_t attribute, ColourDepth depth) {
-    const int fg = attribute & 0x0F;
-    const int bg = (attribute >> 4) & 0x07;
-    std::string s = std::string(kEsc) + "0";
-    switch (depth) {
-        case ColourDepth::TrueColour:
-            s += rgb(38, kPcPalette[fg]) + rgb(48, kPcPalette[bg]);
-            break;
-        case ColourDepth::Ansi16:
-            s += ";" + std::to_string((fg & 8 ? 90 : 30) + kAnsiOfPc[fg & 7]);
-            s += ";" + std::to_string(40 + kAnsiOfPc[bg]);
-            break;
-        case ColourDepth::None: {
-            bool reverse = (attribute & 0x77) == 0x70;
-            if (fg & 8) s += ";1";
-            if (!reverse && (fg & 7) == 1) s += ";4";
-            if (reverse) s += ";7";
-            break;
-        }
-    }
-    if (attribute & 0x80) s += ";5";
-    return s + "m";
-}
 
 std::string TooSmallNotice(int columns, int rows) {
     return "Terminal too small: needs " + std::to_string(pc::kColumns) + "x" +
@@ -82,29 +54,113 @@ std::string PageText(const PageBytes& page) {
 void FrameRenderer::invalidate() {
     valid_ = false;
     noticeRows_ = noticeColumns_ = 0;
-    row_ = column_ = 0;
-    attr_ = -1;
+    terminal_.place = CursorPlace{};
+    terminal_.attr = -1;
     cursorShown_ = -1;
 }
 
-void FrameRenderer::moveTo(std::string& out, int row, int column) {
-    if (row == row_ && column == column_) return;
-    if (row == row_ && column > column_ && column_ > 0) {
-        int gap = column - column_;
-        out += kEsc;
-        if (gap > 1) out += std::to_string(gap);
-        out += "C";
-    } else {
-        out += kEsc + std::to_string(row) + ";" + std::to_string(column) + "H";
-    }
-    row_ = row;
-    column_ = column;
+const std::string& FrameRenderer::glyph(const Cell& cell) const {
+    static const std::string space = " ";
+    if (depth_ == ColourDepth::None && MonoInvisible(cell.attr)) return space;
+    return GlyphUtf8(cell.ch);
 }
 
-void FrameRenderer::setAttribute(std::string& out, uint8_t attr) {
-    if (attr_ == attr) return;
-    out += AttributeSgr(attr, depth_);
-    attr_ = attr;
+bool FrameRenderer::erasable(const Cell& cell) const {
+    if (depth_ != ColourDepth::None) return backColourErase_ && BlankCode(cell.ch);
+    // Monochrome: an erased cell is a plain blank, neither reversed nor
+    // underlined.
+    if (!BlankCode(cell.ch) && !MonoInvisible(cell.attr)) return false;
+    const bool reverse = (cell.attr & 0x77) == 0x70;
+    const bool underline = !reverse && (cell.attr & 0x07) == 1;
+    return !reverse && !underline;
+}
+
+int FrameRenderer::mostCommonBlank(const Cells& target) const {
+    std::array<int, 256> counts{};
+    for (const Cell& cell : target)
+        if (erasable(cell)) ++counts[cell.attr];
+    auto most = std::max_element(counts.begin(), counts.end());
+    return *most > 0 ? static_cast<int>(most - counts.begin()) : -1;
+}
+
+void FrameRenderer::select(std::string& out, Terminal& t, uint8_t attr) const {
+    out += AttributeChange(t.attr, attr, depth_);
+    t.attr = attr;
+}
+
+void FrameRenderer::moveTo(std::string& out, Terminal& t, int row, int column) const {
+    out += CursorMove(t.place, CursorPlace{row, column});
+    t.place = CursorPlace{row, column};
+}
+
+void FrameRenderer::clearTo(std::string& out, Terminal& t, uint8_t attr) const {
+    select(out, t, attr);
+    out += "\x1b[2J";
+    t.shown.fill(Cell{' ', attr, true});
+}
+
+void FrameRenderer::paintRow(std::string& out, Terminal& t, const Cells& target, int row,
+                             bool wholeLines) const {
+    auto cell = [&](int column) -> const Cell& { return target[CellIndex(row, column)]; };
+    auto shown = [&](int column) -> Cell& { return t.shown[CellIndex(row, column)]; };
+    // To a cell of this row: writing the unchanged cells on the way again
+    // when that is shorter than a move.
+    auto goTo = [&](int column) {
+        const CursorPlace to{row, column};
+        if (t.place.row == row && t.place.column > 0 && t.place.column < column) {
+            size_t through = 0;
+            int c = t.place.column;
+            while (c < column && cell(c).attr == t.attr) through += glyph(cell(c++)).size();
+            if (c == column && through <= CursorMove(t.place, to).size()) {
+                for (c = t.place.column; c < column; ++c) out += glyph(cell(c));
+                t.place = to;
+                return;
+            }
+        }
+        moveTo(out, t, row, column);
+    };
+    for (int column = 1; column <= kColumns;) {
+        const Cell& want = cell(column);
+        if (shown(column) == want) {
+            ++column;
+            continue;
+        }
+        if (erasable(want)) {
+            // The blanks alike from here, and the last of them to change.
+            int end = column, last = column;
+            for (; end <= kColumns && cell(end) == want; ++end)
+                if (shown(end) != want) last = end;
+            const int span = last - column + 1;
+            const bool toEnd = wholeLines && end > kColumns;
+            const std::string erase =
+                toEnd ? std::string("\x1b[K") : "\x1b[" + std::to_string(span) + "X";
+            // Erasing leaves the cursor where it was: a cell to draw right
+            // behind the blanks then costs a move that spaces would not.
+            const bool drawnBehind = !toEnd && last < kColumns && shown(last + 1) != cell(last + 1);
+            const size_t moveBehind =
+                drawnBehind ? CursorMove({row, column}, {row, last + 1}).size() : 0;
+            if (erase.size() + moveBehind < static_cast<size_t>(span)) {
+                goTo(column);
+                select(out, t, want.attr);
+                out += erase;
+                const int erased = erase.back() == 'K' ? kColumns : last;
+                for (int c = column; c <= erased; ++c) shown(c) = want;
+                column = erased + 1;
+                continue;
+            }
+        }
+        goTo(column);
+        select(out, t, want.attr);
+        out += glyph(want);
+        shown(column) = want;
+        ++t.place.column;  // past the last column: the terminal may wait to wrap
+        ++column;
+    }
+}
+
+void FrameRenderer::paint(std::string& out, Terminal& t, const Cells& target,
+                          bool wholeLines) const {
+    for (int row = 1; row <= pc::kRows; ++row) paintRow(out, t, target, row, wholeLines);
 }
 
 void FrameRenderer::setCursorShown(std::string& out, bool shown) {
@@ -116,62 +172,73 @@ void FrameRenderer::setCursorShown(std::string& out, bool shown) {
 void FrameRenderer::renderNotice(std::string& out, int rows, int columns) {
     if (!valid_ && noticeRows_ == rows && noticeColumns_ == columns) return;
     valid_ = false;
+    noticeRows_ = noticeColumns_ = 0;
+    terminal_.place = CursorPlace{};
+    terminal_.attr = -1;
     noticeRows_ = rows;
     noticeColumns_ = columns;
     setCursorShown(out, false);
     out += "\x1b[0m\x1b[2J";
-    attr_ = -1;
     std::string text = TooSmallNotice(columns, rows);
     if (columns > 0 && static_cast<int>(text.size()) > columns) text.resize(columns);
     int row = std::max(1, (rows + 1) / 2);
     int column = std::max(1, (columns - static_cast<int>(text.size())) / 2 + 1);
-    row_ = 0;
-    moveTo(out, row, column);
-    out += text;
-    row_ = column_ = 0;
+    out += CursorMove(CursorPlace{}, CursorPlace{row, column}) + text;
 }
 
 std::string FrameRenderer::render(const PageBytes& page, const CursorState& cursor,
                                   std::optional<CellPosition> pointer, int terminalRows,
                                   int terminalColumns) {
     std::string out;
-    if (terminalRows < pc::kRows || terminalColumns < pc::kColumns) {
+    if (terminalRows < pc::kRows || terminalColumns < kColumns) {
         renderNotice(out, terminalRows, terminalColumns);
         return out;
     }
-    if (!valid_) {
-        // Clear what lies beside the page on a larger terminal too.
-        out += "\x1b[0m\x1b[2J";
-        attr_ = -1;
-        row_ = column_ = 0;
-        noticeRows_ = noticeColumns_ = 0;
+    const int pointerIndex = pointer ? CellIndex(pointer->row, pointer->column) : -1;
+    Cells target;
+    int changed = 0;
+    for (int i = 0; i < kCells; ++i) {
+        target[i] = Cell{page[2 * i], page[2 * i + 1], true};
+        if (i == pointerIndex) target[i].attr = PointerAttribute(target[i].attr);
+        // Blanks that look the same are the same, so that runs of them
+        // can be erased as one.
+        if (target[i].ch == 0 || (depth_ == ColourDepth::None && MonoInvisible(target[i].attr)))
+            target[i].ch = ' ';
+        if (terminal_.shown[i] != target[i]) ++changed;
     }
-    const int pointerIndex =
-        pointer ? (pointer->row - 1) * pc::kColumns + (pointer->column - 1) : -1;
-    // Keep the cursor out of sight while cells are written under it.
-    const bool cursorWanted = cursor.visible;
-    bool hid = false;
-    for (int i = 0; i < pc::kRows * pc::kColumns; ++i) {
-        Cell cell{page[2 * i], page[2 * i + 1]};
-        if (i == pointerIndex) cell.attr = PointerAttribute(cell.attr);
-        if (valid_ && shown_[i] == cell) continue;
-        if (!hid && cursorShown_ != 0) {
-            setCursorShown(out, false);
-            hid = true;
+    // Erasing to the end of a line or of the screen would reach beyond the
+    // page on a larger terminal.
+    const bool exact = terminalRows == pc::kRows && terminalColumns == kColumns;
+    const int blank = exact ? mostCommonBlank(target) : -1;
+    if (!valid_) {
+        noticeRows_ = noticeColumns_ = 0;
+        if (blank >= 0) {
+            clearTo(out, terminal_, static_cast<uint8_t>(blank));
+        } else {
+            out += "\x1b[0m\x1b[2J";
+            terminal_.attr = -1;
+            terminal_.shown.fill(Cell{});
         }
-        moveTo(out, i / pc::kColumns + 1, i % pc::kColumns + 1);
-        setAttribute(out, cell.attr);
-        out += (depth_ == ColourDepth::None && monoInvisible(cell.attr)) ? std::string(" ")
-                                                                         : GlyphUtf8(cell.ch);
-        shown_[i] = cell;
-        // After the last column the terminal's cursor waits to wrap: its
-        // place is uncertain until the next explicit move.
-        if (++column_ > pc::kColumns) row_ = column_ = 0;
+        paint(out, terminal_, target, exact);
+    } else if (changed >= kClearTrialCells && blank >= 0) {
+        // Most of the screen changes: clearing it in its commonest blank
+        // first may be shorter.
+        Terminal cleared = terminal_;
+        std::string viaClear;
+        clearTo(viaClear, cleared, static_cast<uint8_t>(blank));
+        paint(viaClear, cleared, target, exact);
+        paint(out, terminal_, target, exact);
+        if (viaClear.size() < out.size()) {
+            out = std::move(viaClear);
+            terminal_ = cleared;
+        }
+    } else if (changed > 0) {
+        paint(out, terminal_, target, exact);
     }
     valid_ = true;
-    if (cursorWanted) {
-        moveTo(out, std::clamp(cursor.row, 1, pc::kRows),
-               std::clamp(cursor.column, 1, pc::kColumns));
+    if (cursor.visible) {
+        moveTo(out, terminal_, std::clamp(cursor.row, 1, pc::kRows),
+               std::clamp(cursor.column, 1, kColumns));
         setCursorShown(out, true);
     } else {
         setCursorShown(out, false);

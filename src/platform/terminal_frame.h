@@ -1,7 +1,7 @@
 // Brings a terminal from what it shows to a new picture of the text page:
-// only cells that differ are sent, with as few cursor moves and colour
-// changes as the changed runs allow.  Pure: it returns the bytes and keeps
-// its own record of what the terminal shows.
+// only cells that differ are sent, blanks by erasing where that is shorter,
+// with the shortest cursor moves and colour changes.  Pure: it returns the
+// bytes and keeps its own record of what the terminal shows.
 #pragma once
 
 #include <array>
@@ -11,6 +11,8 @@
 
 #include "platform/machine.h"
 #include "platform/terminal_caps.h"
+#include "platform/terminal_moves.h"
+#include "platform/terminal_sgr.h"
 
 namespace portalix {
 
@@ -20,9 +22,6 @@ struct CellPosition {
     int row = 1, column = 1;  // 1-based
     bool operator==(const CellPosition&) const = default;
 };
-
-// The control sequence that selects how an attribute is shown.
-std::string AttributeSgr(uint8_t attribute, ColourDepth depth);
 
 // The notice shown while the terminal is smaller than the page.
 std::string TooSmallNotice(int columns, int rows);
@@ -39,7 +38,10 @@ inline uint8_t PointerAttribute(uint8_t attribute) {
 
 class FrameRenderer {
   public:
-    explicit FrameRenderer(ColourDepth depth) : depth_(depth) {}
+    // `backColourErase`: the terminal erases in the selected background
+    // colour, so a blank of any colour can be erased rather than written.
+    FrameRenderer(ColourDepth depth, bool backColourErase)
+        : depth_(depth), backColourErase_(backColourErase) {}
 
     // The bytes that make the terminal (of the given size) show the page,
     // the cursor and the pointer; empty when it already does.
@@ -53,19 +55,37 @@ class FrameRenderer {
   private:
     struct Cell {
         uint8_t ch = 0, attr = 0;
+        bool known = false;  // false: the terminal may show anything there
         bool operator==(const Cell&) const = default;
     };
+    static constexpr int kCells = pc::kRows * pc::kColumns;
+    using Cells = std::array<Cell, kCells>;
+
+    // What the terminal shows and where its cursor and colours stand; a
+    // copy tries out another way of drawing the same frame.
+    struct Terminal {
+        Cells shown{};
+        CursorPlace place;
+        int attr = -1;  // -1 when unknown
+    };
+
     void renderNotice(std::string& out, int rows, int columns);
-    void moveTo(std::string& out, int row, int column);
-    void setAttribute(std::string& out, uint8_t attr);
     void setCursorShown(std::string& out, bool shown);
+    bool erasable(const Cell& cell) const;
+    int mostCommonBlank(const Cells& target) const;
+    void clearTo(std::string& out, Terminal& t, uint8_t attr) const;
+    void paint(std::string& out, Terminal& t, const Cells& target, bool wholeLines) const;
+    void paintRow(std::string& out, Terminal& t, const Cells& target, int row,
+                  bool wholeLines) const;
+    void moveTo(std::string& out, Terminal& t, int row, int column) const;
+    void select(std::string& out, Terminal& t, uint8_t attr) const;
+    const std::string& glyph(const Cell& cell) const;
 
     ColourDepth depth_;
-    std::array<Cell, pc::kRows * pc::kColumns> shown_{};
+    bool backColourErase_;
+    Terminal terminal_;
     bool valid_ = false;
     int noticeRows_ = 0, noticeColumns_ = 0;  // size named by the notice on screen
-    int row_ = 0, column_ = 0;                // terminal cursor; 0 when unknown
-    int attr_ = -1;                           // attribute selected; -1 when unknown
     int cursorShown_ = -1;                    // -1 unknown, 0 hidden, 1 shown
 };
 

@@ -63,7 +63,7 @@ TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps)
       modes_(fd),
       hw_(caps.colours == ColourDepth::None ? AdapterKind::Monochrome : AdapterKind::Vga),
       files_("."),
-      renderer_(caps.colours) {
+      renderer_(caps.colours, caps.backColourErase) {
     if (caps_.mouse) {
         mouse_ = std::make_unique<MouseDriver>(2, true);
         hw_.setMouseVector(0xC800, 0x0010);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/terminal_glyphs.h"
+#include "vt_screen.h"
+
 namespace portalix {
 namespace {
 
@@ -54,9 +57,62 @@ TEST(AttributeSgr, ShowsPcColoursInEachDepth) {
         EXPECT_EQ(AttributeSgr(c.attr, c.depth), c.sgr) << std::hex << int(c.attr);
 }
 
+TEST(AttributeChange, SendsOnlyWhatDiffersOrTheWholeWhenShorter) {
+    struct Case {
+        int from;
+        uint8_t to;
+        ColourDepth depth;
+        const char* sgr;
+    } cases[] = {
+        {-1, 0x1E, ColourDepth::Ansi16, "\x1b[0;93;44m"},
+        {0x1E, 0x1E, ColourDepth::Ansi16, ""},
+        {0x07, 0x1E, ColourDepth::Ansi16, "\x1b[93;44m"},
+        {0x1E, 0x17, ColourDepth::Ansi16, "\x1b[37m"},
+        {0x1E, 0x9E, ColourDepth::Ansi16, "\x1b[5m"},
+        {0x9E, 0x1E, ColourDepth::Ansi16, "\x1b[25m"},
+        {0x1F, 0x4F, ColourDepth::TrueColour, "\x1b[48;2;170;0;0m"},
+        {0x07, 0x0F, ColourDepth::None, "\x1b[1m"},
+        {0x0F, 0x07, ColourDepth::None, "\x1b[0m"},  // shorter than 22
+        {0x70, 0x07, ColourDepth::None, "\x1b[0m"},
+        {0x07, 0x00, ColourDepth::None, ""},  // both plain
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AttributeChange(c.from, c.to, c.depth), c.sgr)
+            << std::hex << c.from << " " << int(c.to);
+}
+
+TEST(CursorMove, TakesTheShortestWay) {
+    constexpr int kPast = CursorPlace::kPastLastColumn;
+    struct Case {
+        CursorPlace from, to;
+        const char* bytes;
+    } cases[] = {
+        {{5, 10}, {5, 10}, ""},
+        {{0, 0}, {5, 10}, "\x1b[5;10H"},
+        {{0, 0}, {1, 1}, "\x1b[H"},
+        {{0, 0}, {7, 1}, "\x1b[7H"},
+        {{5, 10}, {5, 11}, "\x1b[C"},
+        {{5, 10}, {5, 30}, "\x1b[30G"},
+        {{5, 10}, {5, 8}, "\b\b"},
+        {{5, 30}, {5, 10}, "\x1b[10G"},
+        {{5, 30}, {5, 25}, "\x1b[5D"},
+        {{5, 10}, {5, 1}, "\r"},
+        {{5, 10}, {6, 10}, "\n"},
+        {{5, 10}, {6, 1}, "\n\r"},
+        {{5, kPast}, {6, 1}, "\r\n"},
+        {{5, kPast}, {5, 80}, "\r\x1b[79C"},
+        {{5, kPast}, {9, 37}, "\x1b[9;37H"},
+        {{20, 5}, {3, 5}, "\x1b[17A"},
+        {{20, 5}, {1, 1}, "\x1b[H"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CursorMove(c.from, c.to), c.bytes)
+            << c.from.row << "," << c.from.column << " to " << c.to.row << "," << c.to.column;
+}
+
 class FrameRendererTest : public ::testing::Test {
   protected:
-    FrameRenderer renderer{ColourDepth::Ansi16};
+    FrameRenderer renderer{ColourDepth::Ansi16, true};
     PageBytes page = blankPage();
     std::string draw(int rows = 25, int columns = 80, CursorState cursor = hidden(),
                      std::optional<CellPosition> pointer = std::nullopt) {
@@ -64,13 +120,14 @@ class FrameRendererTest : public ::testing::Test {
     }
 };
 
-TEST_F(FrameRendererTest, FirstFrameClearsAndPaintsEveryCellInOneColour) {
-    std::string out = draw();
-    EXPECT_EQ(out.rfind("\x1b[0m\x1b[2J", 0), 0u);
-    EXPECT_EQ(std::count(out.begin(), out.end(), ' '), 2000);
-    // One colour selection for the whole blank page.
-    EXPECT_EQ(out.find("\x1b[0;37;40m"), out.rfind("\x1b[0;37;40m"));
+TEST_F(FrameRendererTest, FirstFrameClearsInTheCommonestBlank) {
+    EXPECT_EQ(draw(), "\x1b[0;37;40m\x1b[2J\x1b[?25l");
     EXPECT_EQ(draw(), "");
+    // A page of another colour: a clear in that colour, then the rest.
+    renderer.invalidate();
+    for (int i = 0; i < pc::kPageBytes; i += 2) page[i + 1] = 0x17;
+    put(page, 3, 3, 'x', 0x1E);
+    EXPECT_EQ(draw(), "\x1b[0;37;44m\x1b[2J\x1b[3;3H\x1b[93mx\x1b[?25l");
 }
 
 TEST_F(FrameRendererTest, SendsOnlyTheChangedCells) {
@@ -79,18 +136,45 @@ TEST_F(FrameRendererTest, SendsOnlyTheChangedCells) {
     EXPECT_EQ(draw(), "\x1b[5;10HA");
     put(page, 5, 11, 'B', 0x1E);
     put(page, 5, 12, 'C', 0x1E);
-    EXPECT_EQ(draw(), "\x1b[0;93;44mBC");  // the cursor already stands there
+    EXPECT_EQ(draw(), "\x1b[93;44mBC");  // the cursor already stands there
     put(page, 5, 20, 0xB0, 0x1E);
     EXPECT_EQ(draw(), "\x1b[7C\xe2\x96\x91");
     put(page, 1, 1, 1, 0x1E);
-    EXPECT_EQ(draw(), "\x1b[1;1H\xe2\x98\xba");
+    EXPECT_EQ(draw(), "\x1b[H\xe2\x98\xba");
+    // Two changes with a short gap of the same colour: written through.
+    put(page, 1, 3, 'x', 0x1E);
+    put(page, 1, 2, ' ', 0x1E);
+    put(page, 1, 5, 'y', 0x1E);
+    put(page, 1, 4, 'z', 0x1E);
+    EXPECT_EQ(draw(), " xzy");
 }
 
-TEST_F(FrameRendererTest, MovesExplicitlyAfterTheLastColumn) {
+TEST_F(FrameRendererTest, ClearsToAColourInAFewBytes) {
+    draw();
+    put(page, 12, 40, 'A', 0x07);
+    draw();
+    for (int i = 0; i < pc::kPageBytes; i += 2) page[i] = ' ', page[i + 1] = 0x4E;
+    std::string out = draw();
+    EXPECT_LT(out.size(), 20u) << out;
+    EXPECT_NE(out.find("\x1b[2J"), std::string::npos);
+}
+
+TEST_F(FrameRendererTest, ErasesRunsOfBlanks) {
+    for (int c = 1; c <= 80; ++c) put(page, 4, c, 'a', 0x1E);
+    draw();
+    // The tail of a row: erased to the end of the line.
+    for (int c = 30; c <= 80; ++c) put(page, 4, c, ' ', 0x17);
+    EXPECT_EQ(draw(), "\r\x1b[29C\x1b[37m\x1b[K");
+    // A run inside a row: erased by count.
+    for (int c = 5; c <= 20; ++c) put(page, 4, c, ' ', 0x17);
+    EXPECT_EQ(draw(), "\x1b[5G\x1b[16X");
+}
+
+TEST_F(FrameRendererTest, AfterTheLastColumnGoesOnWithACarriageReturn) {
     draw();
     put(page, 3, 80, 'x', 0x07);
     put(page, 4, 1, 'y', 0x07);
-    EXPECT_EQ(draw(), "\x1b[3;80Hx\x1b[4;1Hy");
+    EXPECT_EQ(draw(), "\x1b[3;80Hx\r\ny");
 }
 
 TEST_F(FrameRendererTest, ShowsCursorAndPointer) {
@@ -99,11 +183,12 @@ TEST_F(FrameRendererTest, ShowsCursorAndPointer) {
     cursor.row = 7;
     cursor.column = 3;
     EXPECT_EQ(draw(25, 80, cursor), "\x1b[7;3H\x1b[?25h");
+    EXPECT_EQ(draw(25, 80, cursor), "");  // no show or hide again
     EXPECT_EQ(draw(25, 80, hidden()), "\x1b[?25l");
     // The pointer inverts the cell's colours on the terminal only.
-    EXPECT_EQ(draw(25, 80, hidden(), CellPosition{2, 2}), "\x1b[2;2H\x1b[0;30;47m ");
+    EXPECT_EQ(draw(25, 80, hidden(), CellPosition{2, 2}), "\x1b[5A\b\x1b[30;47m ");
     EXPECT_EQ(page[2 * 81 + 1], 0x07);
-    EXPECT_EQ(draw(), "\x1b[2;2H\x1b[0;37;40m ");
+    EXPECT_EQ(draw(), "\b\x1b[37;40m ");
 }
 
 TEST_F(FrameRendererTest, SmallTerminalGetsANoticeUntilResized) {
@@ -116,32 +201,124 @@ TEST_F(FrameRendererTest, SmallTerminalGetsANoticeUntilResized) {
     put(page, 1, 1, 'Z', 0x07);
     EXPECT_EQ(draw(20, 60), "");
     EXPECT_NE(draw(24, 80).find("has 80x24"), std::string::npos);
+    // Larger than the page: nothing erased beyond it.
     std::string repaint = draw(30, 100);
-    EXPECT_EQ(std::count(repaint.begin(), repaint.end(), ' '), 1999);
+    EXPECT_EQ(repaint.find("\x1b[K"), std::string::npos);
     EXPECT_NE(repaint.find('Z'), std::string::npos);
 }
 
 TEST_F(FrameRendererTest, NoticeIsCutToANarrowTerminal) {
     std::string notice = draw(10, 10);
-    EXPECT_NE(notice.find("\x1b[5;1HTerminal t"), std::string::npos);
+    EXPECT_NE(notice.find("\x1b[5HTerminal t"), std::string::npos);
     EXPECT_EQ(notice.find("Terminal to"), std::string::npos);
 }
 
 TEST_F(FrameRendererTest, InvalidateRepaintsEverything) {
+    put(page, 2, 2, 'q', 0x07);
     draw();
     renderer.invalidate();
     std::string out = draw();
-    EXPECT_EQ(std::count(out.begin(), out.end(), ' '), 2000);
+    EXPECT_EQ(out.rfind("\x1b[0;37;40m\x1b[2J", 0), 0u);
+    EXPECT_NE(out.find('q'), std::string::npos);
+}
+
+// Pages in turn, replayed through a terminal model: the screen shows each
+// as the PC would, whatever ways of drawing the renderer picks.
+constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+void ExpectShows(const test::VtScreen& screen, const PageBytes& page, ColourDepth depth,
+                 int frame) {
+    for (int r = 1; r <= pc::kRows; ++r) {
+        for (int c = 1; c <= pc::kColumns; ++c) {
+            const uint8_t ch = page[2 * ((r - 1) * 80 + c - 1)];
+            const uint8_t attr = page[2 * ((r - 1) * 80 + c - 1) + 1];
+            const test::VtCell& got = screen.at(r, c);
+            SCOPED_TRACE(::testing::Message() << "frame " << frame << " cell " << r << "," << c
+                                              << " code " << int(ch) << " attr " << int(attr));
+            const bool invisible = depth == ColourDepth::None && (attr & 0x77) == 0;
+            const bool blank = ch == 0 || ch == ' ' || invisible;
+            ASSERT_EQ(got.glyph, blank ? std::string(" ") : GlyphUtf8(ch));
+            if (depth == ColourDepth::Ansi16) {
+                const int bg = kAnsiOfPc[(attr >> 4) & 7];
+                ASSERT_EQ(got.bg, bg);
+                if (blank) continue;
+                ASSERT_EQ(got.fg, kAnsiOfPc[attr & 7] + (attr & 8));
+                ASSERT_EQ(got.blink, (attr & 0x80) != 0);
+            } else {
+                const bool reverse = (attr & 0x77) == 0x70;
+                const bool underline = !reverse && (attr & 7) == 1;
+                ASSERT_EQ(got.reverse, reverse);
+                ASSERT_EQ(got.underline, underline);
+                if (blank) continue;
+                ASSERT_EQ(got.bold, (attr & 8) != 0);
+                ASSERT_EQ(got.blink, (attr & 0x80) != 0);
+            }
+        }
+    }
+}
+
+TEST(FrameRendererReplay, TheTerminalShowsEveryPage) {
+    struct Setting {
+        ColourDepth depth;
+        int rows, columns;
+    } settings[] = {
+        {ColourDepth::Ansi16, 25, 80}, {ColourDepth::Ansi16, 30, 100}, {ColourDepth::None, 25, 80}};
+    for (const auto& setting : settings) {
+        SCOPED_TRACE(::testing::Message() << setting.rows << "x" << setting.columns);
+        FrameRenderer renderer(setting.depth, true);
+        test::VtScreen screen(setting.rows, setting.columns);
+        PageBytes page = blankPage();
+        uint32_t seed = 12345;
+        auto random = [&](uint32_t n) {
+            seed = seed * 1103515245 + 12345;
+            return (seed >> 8) % n;
+        };
+        const uint8_t attrs[] = {0x07, 0x17, 0x1E, 0x4E, 0x70, 0x01, 0x00, 0x8F, 0x30, 0x03};
+        for (int frame = 0; frame < 60; ++frame) {
+            // Now and then most of the page in one colour, otherwise runs
+            // of text and of blanks here and there.
+            if (frame % 7 == 3) {
+                const uint8_t a = attrs[random(10)];
+                for (int i = 0; i < pc::kPageBytes; i += 2) page[i] = ' ', page[i + 1] = a;
+            }
+            for (int run = random(30); run > 0; --run) {
+                int at = static_cast<int>(random(2000));
+                const int length = static_cast<int>(random(90));
+                const bool blanks = random(2) == 0;
+                const uint8_t a = attrs[random(10)];
+                for (int k = 0; k < length && at < 2000; ++k, ++at) {
+                    page[2 * at] =
+                        blanks ? (random(2) ? ' ' : 0) : static_cast<uint8_t>(random(256));
+                    page[2 * at + 1] = a;
+                }
+            }
+            screen.feed(
+                renderer.render(page, hidden(), std::nullopt, setting.rows, setting.columns));
+            ASSERT_EQ(screen.faults, std::vector<std::string>{});
+            ExpectShows(screen, page, setting.depth, frame);
+            if (HasFatalFailure()) return;
+        }
+    }
 }
 
 TEST(FrameRendererMono, DrawsInvisibleAttributesAsBlanks) {
-    FrameRenderer renderer(ColourDepth::None);
+    FrameRenderer renderer(ColourDepth::None, false);
     PageBytes page = blankPage();
     put(page, 1, 1, 'S', 0x00);
     put(page, 1, 2, 'T', 0x0F);
     std::string out = renderer.render(page, hidden(), std::nullopt, 25, 80);
     EXPECT_EQ(out.find('S'), std::string::npos);
-    EXPECT_NE(out.find("\x1b[0;1mT"), std::string::npos);
+    EXPECT_NE(out.find("\x1b[1mT"), std::string::npos);
+}
+
+TEST(FrameRendererNoErase, WithoutBackColourEraseBlanksAreWritten) {
+    FrameRenderer renderer(ColourDepth::Ansi16, false);
+    PageBytes page = blankPage();
+    for (int i = 0; i < pc::kPageBytes; i += 2) page[i + 1] = 0x17;
+    std::string out = renderer.render(page, hidden(), std::nullopt, 25, 80);
+    EXPECT_EQ(out.find("\x1b[K"), std::string::npos);
+    EXPECT_EQ(out.find('X'), std::string::npos);
+    EXPECT_EQ(std::count(out.begin(), out.end(), ' '), 2000);
 }
 
 TEST(PageText, KeepsTheRowsBetweenTheFirstAndLastWithText) {

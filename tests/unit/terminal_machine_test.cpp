@@ -149,7 +149,7 @@ TEST_F(TerminalMachineTest, AChangeAfterAQuietSpellGoesOutAtOnce) {
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     poke(3, 4, 'A', 0x1E);
     machine_->readKey();
-    EXPECT_EQ(received(), "\x1b[3;4H\x1b[0;93;44mA");
+    EXPECT_EQ(received(), "\x1b[3;4H\x1b[93;44mA");
     // A burst of writes becomes one frame.
     for (int c = 1; c <= 80; ++c) poke(10, c, '#', 0x1E);
     auto started = Clock::now();
@@ -225,7 +225,7 @@ TEST_F(TerminalMachineTest, MouseReportsFeedTheDriverOnceReset) {
     poke(3, 11, 'P', 0x1F);
     mouse(1);
     machine_->idle(0.05);
-    EXPECT_NE(received().find("\x1b[0;90;43mP"), std::string::npos);
+    EXPECT_NE(received().find("\x1b[90;43mP"), std::string::npos);
     machine_->finish();
     std::string end = received();
     EXPECT_NE(end.find("\x1b[?1000l"), std::string::npos);

@@ -66,6 +66,10 @@ TEST(TerminalCaps, JudgesColourAndMouseFromTerm) {
         EXPECT_EQ(caps.mouse, c.mouse) << (c.term ? c.term : "(unset)");
     }
     EXPECT_TRUE(DetectTerminalCaps("linux", nullptr).bellTones);
+    for (const char* term : {"xterm-256color", "linux", "kitty"})
+        EXPECT_TRUE(DetectTerminalCaps(term, nullptr).backColourErase) << term;
+    for (const char* term : {"tmux-256color", "screen", "dumb", "ansi"})
+        EXPECT_FALSE(DetectTerminalCaps(term, nullptr).backColourErase) << term;
 }
 
 TEST(Retrace, ModelsSeventyFramesOfFourHundredLines) {
