@@ -43,21 +43,22 @@ std::string moveTo(int row, int column) {
 
 }  // namespace
 
-std::unique_ptr<TerminalMachine> TerminalMachine::open() {
+std::unique_ptr<TerminalMachine> TerminalMachine::open(const TerminalOptions& options) {
     int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) throw NoTerminal(std::string("no terminal: ") + std::strerror(errno));
     if (!isatty(fd)) {
         ::close(fd);
         throw NoTerminal("no terminal: /dev/tty is not a terminal");
     }
-    return openOn(fd, DetectTerminalCaps(std::getenv("TERM"), std::getenv("COLORTERM")));
+    return openOn(fd, DetectTerminalCaps(std::getenv("TERM"), std::getenv("COLORTERM")), options);
 }
 
-std::unique_ptr<TerminalMachine> TerminalMachine::openOn(int fd, const TerminalCaps& caps) {
-    return std::unique_ptr<TerminalMachine>(new TerminalMachine(fd, caps));
+std::unique_ptr<TerminalMachine> TerminalMachine::openOn(int fd, const TerminalCaps& caps,
+                                                         const TerminalOptions& options) {
+    return std::unique_ptr<TerminalMachine>(new TerminalMachine(fd, caps, options));
 }
 
-TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps)
+TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const TerminalOptions& options)
     : fd_(fd),
       caps_(caps),
       modes_(fd),
@@ -71,7 +72,7 @@ TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps)
     // The program's cursor is hidden unless it shows it.
     cursor_.visible = false;
     readSize();
-    askCursorPosition();
+    if (options.askCursor) askCursorPosition();
     modes_.take();
     flush(monotonicNs());
 }

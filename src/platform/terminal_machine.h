@@ -26,13 +26,20 @@ struct NoTerminal : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+struct TerminalOptions {
+    // Ask the terminal where its cursor stands, for the program's cursor to
+    // start there: a round trip to the terminal before anything is drawn.
+    bool askCursor = true;
+};
+
 class TerminalMachine : public Machine {
   public:
     // Opens the controlling terminal and takes it.  Throws NoTerminal.
-    static std::unique_ptr<TerminalMachine> open();
+    static std::unique_ptr<TerminalMachine> open(const TerminalOptions& options = {});
     // Takes an open terminal `fd` (closed with the machine) that shows what
     // `caps` says.
-    static std::unique_ptr<TerminalMachine> openOn(int fd, const TerminalCaps& caps);
+    static std::unique_ptr<TerminalMachine> openOn(int fd, const TerminalCaps& caps,
+                                                   const TerminalOptions& options = {});
     ~TerminalMachine() override;
 
     // Orderly end: the terminal as the user had it, then what the page
@@ -68,7 +75,7 @@ class TerminalMachine : public Machine {
     int runCommand(const std::optional<std::string>& comspec, const std::string& command) override;
 
   private:
-    TerminalMachine(int fd, const TerminalCaps& caps);
+    TerminalMachine(int fd, const TerminalCaps& caps, const TerminalOptions& options);
 
     // Drawing.
     bool displayChanged() const { return hw_.pageWrites() != drawnWrites_ || displayDirty_; }

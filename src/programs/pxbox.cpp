@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<TerminalMachine> machine;
     try {
-        machine = TerminalMachine::open();
+        // The box is drawn where it is placed: the terminal's cursor is
+        // not needed.
+        machine = TerminalMachine::open(TerminalOptions{.askCursor = false});
         const PxboxOutcome outcome = RunPxbox(*machine, command);
         machine->giveBack();
         // A script must not take a lost answer for a choice.

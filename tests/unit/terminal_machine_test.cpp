@@ -132,6 +132,16 @@ TEST_F(TerminalMachineTest, WithoutAReportTheCursorStartsAtTheTopLeft) {
     EXPECT_EQ(machine_->cursor().column, 1);
 }
 
+TEST_F(TerminalMachineTest, WithoutTheQuestionTheScreenIsTakenAtOnce) {
+    type("\x1b[5;7R");  // not asked for: left unread as typed input
+    machine_ = TerminalMachine::openOn(slave_, TerminalCaps{}, TerminalOptions{.askCursor = false});
+    std::string sent = received(0.1);
+    EXPECT_EQ(sent.find("\x1b[6n"), std::string::npos);
+    EXPECT_EQ(sent.rfind("\x1b[?1049h", 0), 0u);
+    EXPECT_EQ(machine_->cursor().row, 1);
+    EXPECT_EQ(machine_->cursor().column, 1);
+}
+
 TEST_F(TerminalMachineTest, MonochromeTerminalIsAMonochromeAdapter) {
     type("\x1b[1;1R");
     machine_ = TerminalMachine::openOn(slave_, TerminalCaps{});
