@@ -14,6 +14,8 @@ PACKAGES   := cmake make g++ libgtest-dev tmux python3
 BENCH_PACKAGES := libbenchmark-dev libncurses-dev dialog whiptail time
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
 
+
+.PHONY: format-check
 .PHONY: all build run test test-san setup setup-bench setup-fuzz bench fuzz-build fuzz-smoke fuzz format clean
 
 all: build
@@ -65,6 +67,10 @@ bench: setup-bench
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+format-check:
+	@sh tools/ensure-packages.sh clang-format
+	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

@@ -25,6 +25,7 @@ constexpr int64_t kFrameNs = retrace::kFrameNs;
 constexpr double kCursorQuerySeconds = 0.2;
 // Tones closer together than this belong to one sequence and ring once.
 constexpr double kToneSequenceGap = 0.25;
+constexpr double kBellGap = 0.1;
 constexpr size_t kKeyBufferLimit = 256;
 
 int64_t monotonicNs() {
@@ -349,6 +350,11 @@ void TerminalMachine::idle(double seconds) {
 }
 
 void TerminalMachine::bell() {
+    // Bells closer together than the ear can tell apart sound once: a run
+    // of code 7 in a text must not hold the screen back behind the bells.
+    const double now = monotonicSeconds();
+    if (now - lastBell_ < kBellGap) return;
+    lastBell_ = now;
     flush(monotonicNs());
     modes_.write("\a");
 }

@@ -123,6 +123,7 @@ class TerminalMachine : public Machine {
     int rows_ = pc::kRows, columns_ = pc::kColumns;
     bool hungUp_ = false;
     double lastToneEnd_ = -1e9;
+    double lastBell_ = -1e9;
     bool finished_ = false;
 };
 

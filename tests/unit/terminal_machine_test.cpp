@@ -216,6 +216,13 @@ TEST_F(TerminalMachineTest, ToneTakesItsTicksAndRingsOncePerSequence) {
     EXPECT_EQ(received(), "\a");
 }
 
+TEST_F(TerminalMachineTest, BellsInQuickSuccessionRingOnce) {
+    start();
+    for (int i = 0; i < 1000; ++i) machine_->bell();
+    std::string sent = received();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), '\a'), 1);
+}
+
 TEST_F(TerminalMachineTest, MouseReportsFeedTheDriverOnceReset) {
     start("\x1b[1;1R", true);
     EXPECT_NE(machine_->peekWord(0, 0xCE), 0);
