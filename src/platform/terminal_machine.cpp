@@ -65,7 +65,8 @@ TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const Termina
       modes_(fd),
       hw_(caps.colours == ColourDepth::None ? AdapterKind::Monochrome : AdapterKind::Vga),
       files_("."),
-      renderer_(caps.colours, caps.backColourErase) {
+      renderer_(caps.colours, caps.backColourErase),
+      paceRetrace_(options.paceRetrace) {
     if (caps_.mouse) {
         mouse_ = std::make_unique<MouseDriver>(2, true);
         hw_.setMouseVector(0xC800, 0x0010);
@@ -266,7 +267,7 @@ uint8_t TerminalMachine::in(uint16_t port) {
     if (port != hw_.statusPort()) return 0xFF;
     int64_t now = monotonicNs();
     if (displayNs_ < now) displayNs_ = now;
-    if (displayNs_ - now > kFrameNs) {
+    if (paceRetrace_ && displayNs_ - now > kFrameNs) {
         // Ahead by more than a frame: the program waits for the display.
         settle();
         pollInput(static_cast<double>(displayNs_ - now - kFrameNs) * 1e-9);

@@ -30,6 +30,10 @@ struct TerminalOptions {
     // Ask the terminal where its cursor stands, for the program's cursor to
     // start there: a round trip to the terminal before anything is drawn.
     bool askCursor = true;
+    // Hold writes paced by the retrace signal to the speed of a real VGA, so
+    // that animations made of them take their time.  Off, the signal still
+    // comes and goes but nobody waits for it.
+    bool paceRetrace = true;
 };
 
 class TerminalMachine : public Machine {
@@ -120,6 +124,7 @@ class TerminalMachine : public Machine {
     int64_t lastFrame_ = 0;
     int64_t pendingSince_ = -1;  // when a change not yet drawn was first seen
     int64_t displayNs_ = 0;      // the clock of the retrace signal
+    bool paceRetrace_ = true;
     int rows_ = pc::kRows, columns_ = pc::kColumns;
     bool hungUp_ = false;
     double lastToneEnd_ = -1e9;

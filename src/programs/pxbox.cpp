@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     try {
         // The box is drawn where it is placed: the terminal's cursor is
         // not needed.
-        machine = TerminalMachine::open(TerminalOptions{.askCursor = false});
+        machine = TerminalMachine::open(TerminalOptions{.askCursor = false, .paceRetrace = false});
         const PxboxOutcome outcome = RunPxbox(*machine, command);
         machine->giveBack();
         // A script must not take a lost answer for a choice.
