@@ -26,6 +26,12 @@ class CountingMachine : public portalix::Machine {
             ++pageBytes;
         inner_.poke(segment, offset, value);
     }
+    void copyWithin(uint16_t segment, uint16_t to, uint16_t from, uint16_t count) override {
+        inner_.copyWithin(segment, to, from, count);
+    }
+    void fillWords(uint16_t segment, uint16_t offset, uint16_t words, uint16_t value) override {
+        inner_.fillWords(segment, offset, words, value);
+    }
     uint8_t in(uint16_t port) override { return inner_.in(port); }
     void int10(portalix::Registers& r) override { inner_.int10(r); }
     void int33(portalix::Registers& r) override { inner_.int33(r); }

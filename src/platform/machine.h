@@ -69,26 +69,10 @@ class Machine {
         return static_cast<uint16_t>(peek(segment, offset) |
                                      peek(segment, static_cast<uint16_t>(offset + 1)) << 8);
     }
-    // Block moves within one segment (rep movsb / rep stosw): the default
-    // goes byte by byte, machines with the memory at hand do it at once.
-    virtual void copyWithin(uint16_t segment, uint16_t to, uint16_t from, uint16_t count) {
-        if (to <= from) {
-            for (uint16_t i = 0; i < count; ++i)
-                poke(segment, static_cast<uint16_t>(to + i),
-                     peek(segment, static_cast<uint16_t>(from + i)));
-        } else {
-            for (uint16_t i = count; i-- > 0;)
-                poke(segment, static_cast<uint16_t>(to + i),
-                     peek(segment, static_cast<uint16_t>(from + i)));
-        }
-    }
-    virtual void fillWords(uint16_t segment, uint16_t offset, uint16_t words, uint16_t value) {
-        for (uint16_t i = 0; i < words; ++i) {
-            auto at = static_cast<uint16_t>(offset + 2 * i);
-            poke(segment, at, value & 0xFF);
-            poke(segment, static_cast<uint16_t>(at + 1), value >> 8);
-        }
-    }
+    // Block moves within one segment (rep movsb / rep stosw), at memory
+    // speed where the memory is at hand.
+    virtual void copyWithin(uint16_t segment, uint16_t to, uint16_t from, uint16_t count) = 0;
+    virtual void fillWords(uint16_t segment, uint16_t offset, uint16_t words, uint16_t value) = 0;
     // Input port; the CRT status port (3DAh / 3BAh) reports the retrace in bit 0.
     virtual uint8_t in(uint16_t port) = 0;
 
@@ -106,7 +90,7 @@ class Machine {
     // character for an ordinary key, "\0" + scan code for an extended key.
     virtual std::string readKey() = 0;
     virtual TimeOfDay timeOfDay() = 0;
-    // Gives the processor away until input may have arrived or at most
+    // Gives the processor away until new input arrives or at most
     // `seconds` have passed.  Polling loops call it when there was nothing to do.
     virtual void idle(double seconds) = 0;
 

@@ -6,8 +6,8 @@
 namespace portalix {
 
 SimMachine::SimMachine(Options options)
-    : options_(options),
-      hw_(options.adapter),
+    : PcMachine(options.adapter),
+      options_(options),
       files_(options.directory),
       clock_(options.startSeconds) {
     if (options_.mouse != SimMouse::None) {

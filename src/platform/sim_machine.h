@@ -14,6 +14,7 @@
 #include "platform/machine.h"
 #include "platform/mouse_driver.h"
 #include "platform/pc_hardware.h"
+#include "platform/pc_machine.h"
 
 namespace portalix {
 
@@ -30,7 +31,7 @@ struct SimulationStalled : std::runtime_error {
 
 enum class SimMouse { None, Present, ResetFails };
 
-class SimMachine : public Machine {
+class SimMachine : public PcMachine {
   public:
     struct Options {
         AdapterKind adapter = AdapterKind::Vga;
@@ -81,18 +82,7 @@ class SimMachine : public Machine {
     std::function<int(const Command&)> onCommand;
 
     // --- Machine --------------------------------------------------------------
-    uint8_t peek(uint16_t segment, uint16_t offset) override { return hw_.peek(segment, offset); }
-    void poke(uint16_t segment, uint16_t offset, uint8_t value) override {
-        hw_.poke(segment, offset, value);
-    }
-    void copyWithin(uint16_t segment, uint16_t to, uint16_t from, uint16_t count) override {
-        hw_.copyWithin(segment, to, from, count);
-    }
-    void fillWords(uint16_t segment, uint16_t offset, uint16_t words, uint16_t value) override {
-        hw_.fillWords(segment, offset, words, value);
-    }
     uint8_t in(uint16_t port) override;
-    void int10(Registers& r) override { hw_.int10(r); }
     void int33(Registers& r) override;
     CursorState cursor() override { return cursor_; }
     void setCursor(const CursorState& c) override { cursor_ = c; }
@@ -117,7 +107,6 @@ class SimMachine : public Machine {
     void advance(double seconds);
 
     Options options_;
-    PcHardware hw_;
     DosFiles files_;
     std::unique_ptr<MouseDriver> mouse_;
     CursorState cursor_{1, 1, false};  // hidden while the program runs, as on the terminal

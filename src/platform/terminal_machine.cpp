@@ -60,10 +60,10 @@ std::unique_ptr<TerminalMachine> TerminalMachine::openOn(int fd, const TerminalC
 }
 
 TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const TerminalOptions& options)
-    : fd_(fd),
+    : PcMachine(caps.colours == ColourDepth::None ? AdapterKind::Monochrome : AdapterKind::Vga),
+      fd_(fd),
       caps_(caps),
       modes_(fd),
-      hw_(caps.colours == ColourDepth::None ? AdapterKind::Monochrome : AdapterKind::Vga),
       files_("."),
       renderer_(caps.colours, caps.backColourErase),
       paceRetrace_(options.paceRetrace) {
@@ -254,7 +254,7 @@ void TerminalMachine::askCursorPosition() {
 
 uint8_t TerminalMachine::peek(uint16_t segment, uint16_t offset) {
     service();
-    return hw_.peek(segment, offset);
+    return PcMachine::peek(segment, offset);
 }
 
 // The status port follows a display clock of its own that runs ahead of
@@ -281,7 +281,7 @@ uint8_t TerminalMachine::in(uint16_t port) {
 
 void TerminalMachine::int10(Registers& r) {
     service();
-    hw_.int10(r);
+    PcMachine::int10(r);
 }
 
 void TerminalMachine::int33(Registers& r) {

@@ -15,6 +15,7 @@
 #include "platform/machine.h"
 #include "platform/mouse_driver.h"
 #include "platform/pc_hardware.h"
+#include "platform/pc_machine.h"
 #include "platform/terminal_caps.h"
 #include "platform/terminal_frame.h"
 #include "platform/terminal_modes.h"
@@ -36,7 +37,7 @@ struct TerminalOptions {
     bool paceRetrace = true;
 };
 
-class TerminalMachine : public Machine {
+class TerminalMachine : public PcMachine {
   public:
     // Opens the controlling terminal and takes it.  Throws NoTerminal.
     static std::unique_ptr<TerminalMachine> open(const TerminalOptions& options = {});
@@ -53,15 +54,6 @@ class TerminalMachine : public Machine {
     void giveBack();
 
     uint8_t peek(uint16_t segment, uint16_t offset) override;
-    void poke(uint16_t segment, uint16_t offset, uint8_t value) override {
-        hw_.poke(segment, offset, value);
-    }
-    void copyWithin(uint16_t segment, uint16_t to, uint16_t from, uint16_t count) override {
-        hw_.copyWithin(segment, to, from, count);
-    }
-    void fillWords(uint16_t segment, uint16_t offset, uint16_t words, uint16_t value) override {
-        hw_.fillWords(segment, offset, words, value);
-    }
     uint8_t in(uint16_t port) override;
     void int10(Registers& r) override;
     void int33(Registers& r) override;
@@ -108,7 +100,6 @@ class TerminalMachine : public Machine {
     int fd_;
     TerminalCaps caps_;
     TerminalModes modes_;
-    PcHardware hw_;
     DosFiles files_;
     std::unique_ptr<MouseDriver> mouse_;
     bool mouseReporting_ = false;
