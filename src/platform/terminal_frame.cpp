@@ -59,6 +59,11 @@ void FrameRenderer::invalidate() {
     cursorShown_ = -1;
 }
 
+void FrameRenderer::tookTerminal() {
+    invalidate();
+    cursorShown_ = 0;  // taking the terminal hides its cursor
+}
+
 const std::string& FrameRenderer::glyph(const Cell& cell) const {
     static const std::string space = " ";
     if (depth_ == ColourDepth::None && MonoInvisible(cell.attr)) return space;

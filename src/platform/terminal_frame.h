@@ -51,6 +51,8 @@ class FrameRenderer {
     // The terminal's contents became unknown (resized, handed to another
     // program): the next render repaints everything.
     void invalidate();
+    // The terminal was just taken (alternate screen entered, cursor hidden).
+    void tookTerminal();
 
   private:
     struct Cell {

@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <iostream>
 
+#include "platform/terminal_moves.h"
 #include "platform/terminal_process.h"
 #include "platform/terminal_retrace.h"
 
@@ -36,10 +36,6 @@ int64_t monotonicNs() {
 
 double monotonicSeconds() {
     return static_cast<double>(monotonicNs()) * 1e-9;
-}
-
-std::string moveTo(int row, int column) {
-    return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
 }
 
 }  // namespace
@@ -76,6 +72,7 @@ TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const Termina
     readSize();
     if (options.askCursor) askCursorPosition();
     modes_.take();
+    renderer_.tookTerminal();
     flush(monotonicNs());
 }
 
@@ -343,10 +340,8 @@ TimeOfDay TerminalMachine::timeOfDay() {
 
 void TerminalMachine::idle(double seconds) {
     checkTerminal();
-    if (!keys_.empty()) {
-        settle();
-        return;
-    }
+    // Keys already buffered do not end it: a caller that idles without
+    // reading them (a pause) must still not spin.
     waitUntil(monotonicSeconds() + std::max(seconds, 0.0), true);
 }
 
@@ -397,17 +392,16 @@ void TerminalMachine::lend() {
     // Leave the terminal's cursor where the program's is, for the next
     // program to go on from there.
     modes_.write(
-        moveTo(std::clamp(cursor_.row, 1, pc::kRows), std::clamp(cursor_.column, 1, pc::kColumns)));
+        CursorMove(CursorPlace{}, CursorPlace{std::clamp(cursor_.row, 1, pc::kRows),
+                                              std::clamp(cursor_.column, 1, pc::kColumns)}));
     modes_.handBack(false);
-    std::cout.flush();
-    std::cerr.flush();
     std::fflush(nullptr);
 }
 
 void TerminalMachine::takeBack() {
     modes_.take();
     readSize();
-    renderer_.invalidate();
+    renderer_.tookTerminal();
     displayDirty_ = true;
     flush(monotonicNs());
 }

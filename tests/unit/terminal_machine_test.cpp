@@ -202,6 +202,16 @@ TEST_F(TerminalMachineTest, IdleLastsItsTimeUnlessInputComes) {
     EXPECT_EQ(machine_->readKey(), "x");
 }
 
+TEST_F(TerminalMachineTest, AKeyLeftInTheBufferDoesNotCutAnIdleShort) {
+    start();
+    type("y");
+    machine_->idle(0.05);  // the key arrives and stays unread
+    auto started = Clock::now();
+    machine_->idle(0.15);
+    EXPECT_GE(secondsSince(started), 0.15);
+    EXPECT_EQ(machine_->readKey(), "y");
+}
+
 TEST_F(TerminalMachineTest, ToneTakesItsTicksAndRingsOncePerSequence) {
     start();
     auto started = Clock::now();
