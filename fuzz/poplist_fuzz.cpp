@@ -93,12 +93,5 @@ void Run(FuzzedDataProvider& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzedDataProvider in(data, size);
-    try {
-        Run(in);
-    } catch (const SimulationStalled& e) {
-        std::fprintf(stderr, "POPLIST never returned: %s\n", e.what());
-        std::abort();
-    }
-    return 0;
+    return portalix::fuzz::RunScript("POPLIST", data, size, Run);
 }

@@ -38,6 +38,20 @@ class ScriptedMachine : public SimMachine {
     }
 };
 
+// Runs one fuzz input through `run`; a routine that waits for input the
+// script never gives (it ignored the closing Esc) is a finding.
+template <class Run>
+int RunScript(const char* routine, const uint8_t* data, size_t size, Run run) {
+    FuzzedDataProvider in(data, size);
+    try {
+        run(in);
+    } catch (const SimulationStalled& e) {
+        std::fprintf(stderr, "%s never returned: %s\n", routine, e.what());
+        std::abort();
+    }
+    return 0;
+}
+
 // The machine the routine runs on: colour or monochrome adapter, a mouse
 // driver mostly, sometimes none or one that fails its reset.
 inline SimMachine::Options ConsumeMachine(FuzzedDataProvider& in) {
