@@ -12,14 +12,14 @@
 namespace {
 
 void BusyWaitOrKey(portalix::Machine& m, float seconds, int16_t& key) {
-    key = portalix::keys::kTimeout;
+    key = portalix::kTimeoutResult;
     float start = portalix::SecondsSinceMidnight(m), target = start + seconds;
     while (true) {
         float now = portalix::SecondsSinceMidnight(m);
         if (now < start) now += 86400;
         if (now >= target) return;
         if (!m.readKey().empty()) {
-            key = portalix::keys::kOther;
+            key = portalix::kOtherKeyResult;
             return;
         }
     }

@@ -42,7 +42,7 @@ void DiskErrorScreen(Machine& m) {
     ClearScreen(m);
     m.bell();
     MoveCursor(m, 5, 15);
-    WriteLine(m, "Disk is full or write-ptotected.");
+    WriteLine(m, "Disk is full or write-ptotected.");  // the message's own spelling, kept
     MoveCursor(m, 7, 15);
     WriteLine(m, "Please restart after correcting the problem.");
     MoveCursor(m, 9, 15);

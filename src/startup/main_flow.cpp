@@ -31,11 +31,11 @@ void RunStartUp(Machine& m) {
     CheckAdapter(m);
     RunTitleScreen(m);
     switch (KeyCode) {
-        case keys::kCtrlL:
+        case kCtrlLResult:
             ShowCredit(m);
             [[fallthrough]];
-        case keys::kEsc:
-            RunClosingSequence(m);
+        case kEscResult:
+            RunClosingSequence(m);  // never returns: it ends the program
         default:
             StartCalculator(m);
     }

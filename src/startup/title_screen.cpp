@@ -40,7 +40,7 @@ const Highlight kHighlights[] = {
 };
 
 bool EndsPresentation(int16_t key) {
-    return key == keys::kEnter || key == keys::kEsc;
+    return key == kEnterResult || key == kEscResult;
 }
 
 void Wait(Machine& m, float seconds) {
@@ -51,6 +51,8 @@ int FeatureRow(const FeatureRecord& r) {
     return FeatureBaseRow + r.rowOffset;
 }
 
+// KeyCode doubles as the status argument of MAKEWIND and DrawBanner, which
+// set it to 0: deliberate, the waits that follow overwrite it anyway.
 void DrawWindows(Machine& m) {
     WindowRequest background;
     background.top = 1, background.left = 1, background.bottom = 25, background.right = 80;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "toolkit/key_texts.h"
+
 namespace portalix {
 namespace {
 
@@ -22,11 +24,11 @@ float SecondsSince(Machine& m, float start) {
     return now;
 }
 
-int16_t KeyResult(const std::string& key) {
-    if (key == "\x1b") return keys::kEsc;
-    if (key == "\r") return keys::kEnter;
-    if (key == "\x0c") return keys::kCtrlL;
-    return keys::kOther;
+KeyResult ResultOf(const std::string& key) {
+    if (key == keys::kEsc) return kEscResult;
+    if (key == keys::kEnter) return kEnterResult;
+    if (key == keys::kCtrlL) return kCtrlLResult;
+    return kOtherKeyResult;
 }
 
 }  // namespace
@@ -38,7 +40,7 @@ float SecondsSinceMidnight(Machine& m) {
 }
 
 void WaitOrKey(Machine& m, float& seconds, int16_t& key) {
-    key = keys::kTimeout;
+    key = kTimeoutResult;
     CorrectDelay(seconds);
     const float start = SecondsSinceMidnight(m);
     const float target = start + seconds;
@@ -47,7 +49,7 @@ void WaitOrKey(Machine& m, float& seconds, int16_t& key) {
         if (now >= target) return;
         std::string read = m.readKey();
         if (!read.empty()) {
-            key = KeyResult(read);
+            key = ResultOf(read);
             return;
         }
         m.idle(target - now);
@@ -55,7 +57,7 @@ void WaitOrKey(Machine& m, float& seconds, int16_t& key) {
 }
 
 void Pause(Machine& m, float& seconds, int16_t& key) {
-    key = keys::kTimeout;
+    key = kTimeoutResult;
     CorrectDelay(seconds);
     const float start = SecondsSinceMidnight(m);
     const float target = start + seconds;

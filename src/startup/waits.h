@@ -8,13 +8,15 @@
 
 namespace portalix {
 
-namespace keys {
-inline constexpr int16_t kTimeout = 0;
-inline constexpr int16_t kEsc = -27;
-inline constexpr int16_t kEnter = -13;
-inline constexpr int16_t kCtrlL = -12;
-inline constexpr int16_t kOther = -1;
-}  // namespace keys
+// The result codes the waits write to their `key` argument.  16-bit, and
+// plain integers to the flow: KeyCode also serves as a status argument.
+enum KeyResult : int16_t {
+    kTimeoutResult = 0,  // the time ran out, no key
+    kEscResult = -27,
+    kEnterResult = -13,
+    kCtrlLResult = -12,
+    kOtherKeyResult = -1,  // any other key, extended keys included
+};
 
 float SecondsSinceMidnight(Machine& m);
 void WaitOrKey(Machine& m, float& seconds, int16_t& key);

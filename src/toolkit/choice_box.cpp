@@ -150,13 +150,13 @@ bool ReadClick(Machine& m, const std::string& hotKeys1, const std::string& hotKe
     const int column = work.mouseX / 8 + 1, row = work.mouseY / 8 + 1;
     if (!work.box.contains(row, column)) {
         if (!Pressed(m)) return false;
-        key = std::string(1, keys::kEsc);
+        key = keys::kEsc;
     } else if (work.leftZone.contains(row, column)) {
         if (!Pressed(m)) return false;
-        key = choice == 1 ? FirstOf(hotKeys1) : std::string(1, keys::kEnter);
+        key = choice == 1 ? FirstOf(hotKeys1) : keys::kEnter;
     } else if (work.rightZone.contains(row, column)) {
         if (!Pressed(m)) return false;
-        key = choice == 1 ? std::string(1, keys::kEnter) : FirstOf(hotKeys2);
+        key = choice == 1 ? keys::kEnter : FirstOf(hotKeys2);
     } else {
         while (Pressed(m)) {
         }
@@ -245,17 +245,17 @@ void ChoiceBox(Machine& m, int16_t lastLine, const TextArray& lines, std::string
         const std::string key = WaitForKey(m, hotKeys1, hotKeys2, choice);
         if (key.empty()) continue;
         if (keys::IsExtended(key)) {
-            const int scan = keys::ScanCode(key);
-            if ((scan == keys::kRight || scan == keys::kLeft) && (choice == 0 || choice == 1)) {
+            const int code = keys::ScanCode(key);
+            if ((code == scan::kRight || code == scan::kLeft) && (choice == 0 || choice == 1)) {
                 choice = static_cast<int16_t>(1 - choice);
                 DrawButtons(m, lastLine, caption1, caption2, choice);
             } else {
                 RejectSound(m);
             }
-        } else if (key[0] == keys::kEsc) {
+        } else if (key == keys::kEsc) {
             choice = -1;
             break;
-        } else if (key[0] == keys::kEnter) {
+        } else if (key == keys::kEnter) {
             break;
         } else if (choice == 1 && Contains(hotKeys1, key)) {
             choice = 0;

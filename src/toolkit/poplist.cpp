@@ -175,7 +175,7 @@ bool ReadClick(Machine& m, int16_t& selection, std::string& key) {
         const int item = work.firstVisible + row - (b.top + 2);
         if (!PressesPending(m)) return false;
         if (item == work.previousSelection) {
-            key = std::string(1, keys::kEnter);
+            key = keys::kEnter;
             return true;
         }
         selection = static_cast<int16_t>(item);
@@ -184,15 +184,13 @@ bool ReadClick(Machine& m, int16_t& selection, std::string& key) {
     }
     if (!PressesPending(m)) return false;
     if (column < b.left - 1 || column > b.right + 1) {
-        key = std::string(1, keys::kEsc);
+        key = keys::kEsc;
     } else if (Scrolls() && row == b.top + 1) {
-        key = keys::Extended(ScreenCharacter(m, row, column) == kDownMark ? keys::kPageDown
-                                                                          : keys::kPageUp);
+        key = ScreenCharacter(m, row, column) == kDownMark ? keys::kPageDown : keys::kPageUp;
     } else if (Scrolls() && row == b.bottom + 1) {
-        key = keys::Extended(ScreenCharacter(m, row, column) == kUpMark ? keys::kPageUp
-                                                                        : keys::kPageDown);
+        key = ScreenCharacter(m, row, column) == kUpMark ? keys::kPageUp : keys::kPageDown;
     } else {
-        key = std::string(1, keys::kEsc);
+        key = keys::kEsc;
     }
     return true;
 }
@@ -300,19 +298,19 @@ void PageDown(Machine& m, int16_t& selection) {
     DrawList(m, selection);
 }
 
-void HandleExtended(Machine& m, int16_t& selection, int scan) {
-    switch (scan) {
-        case keys::kDown:
+void HandleExtended(Machine& m, int16_t& selection, int code) {
+    switch (code) {
+        case scan::kDown:
             return Down(m, selection);
-        case keys::kUp:
+        case scan::kUp:
             return Up(m, selection);
-        case keys::kPageUp:
+        case scan::kPageUp:
             return PageUp(m, selection);
-        case keys::kPageDown:
+        case scan::kPageDown:
             return PageDown(m, selection);
-        case keys::kHome:
+        case scan::kHome:
             return Home(m, selection);
-        case keys::kEnd:
+        case scan::kEnd:
             return End(m, selection);
         default:
             return RejectSound(m);
@@ -417,10 +415,10 @@ void POPLIST(Machine& m, std::string& title, int16_t& pageSize, int16_t itemCoun
         const std::string key = WaitForKey(m, selection);
         if (keys::IsExtended(key)) {
             HandleExtended(m, selection, keys::ScanCode(key));
-        } else if (key[0] == keys::kEnter) {
+        } else if (key == keys::kEnter) {
             result = selection;
             break;
-        } else if (key[0] == keys::kEsc) {
+        } else if (key == keys::kEsc) {
             selection = 0;
             result = -1;
             break;

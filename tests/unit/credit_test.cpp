@@ -65,7 +65,7 @@ TEST(ShowCredit, ShowsTheCreditOverTheTitleScreen) {
     SimMachine m;
     m.typeKey("\x0c", 30);
     RunTitleScreen(m);
-    ASSERT_EQ(KeyCode, keys::kCtrlL);
+    ASSERT_EQ(KeyCode, kCtrlLResult);
     const double shownAt = m.elapsed();
     ShowCredit(m);
     EXPECT_NEAR(m.elapsed() - shownAt, 10, 0.2);

@@ -69,15 +69,15 @@ TEST_F(MainFlowTitle, SuitableAdaptersGetTheTitleScreen) {
         const char* key;
         int16_t result;
     } cases[] = {
-        {AdapterKind::Vga, nullptr, keys::kTimeout},
-        {AdapterKind::Ega256, "\r", keys::kEnter},
-        {AdapterKind::Vga, "\x1b", keys::kEsc},
-        {AdapterKind::Vga, "z", keys::kOther},
+        {AdapterKind::Vga, nullptr, kTimeoutResult},
+        {AdapterKind::Ega256, "\r", kEnterResult},
+        {AdapterKind::Vga, "\x1b", kEscResult},
+        {AdapterKind::Vga, "z", kOtherKeyResult},
     };
     for (const auto& c : cases) {
         SimMachine& m = Machine(c.adapter);
         if (c.key) m.typeKey(c.key, 30);
-        bool closes = c.result == keys::kEsc;
+        bool closes = c.result == kEscResult;
         EXPECT_EQ(Run(), closes ? 0 : kStarted);
         EXPECT_EQ(branch.calculator, !closes);
         EXPECT_EQ(KeyCode, c.result);

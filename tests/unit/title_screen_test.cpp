@@ -5,13 +5,14 @@
 #include "startup/waits.h"
 #include "test_support.h"
 #include "text/text_screen.h"
+#include "toolkit/key_texts.h"
 
 namespace portalix {
 namespace {
 
-constexpr char kEnter[] = "\r";
-constexpr char kEsc[] = "\x1b";
-constexpr char kCtrlL[] = "\x0c";
+using keys::kCtrlL;
+using keys::kEnter;
+using keys::kEsc;
 
 class TitleScreenTest : public testing::Test {
   protected:
@@ -38,7 +39,7 @@ TEST_F(TitleScreenTest, ReleaseLineFitsTheBand) {
 
 TEST_F(TitleScreenTest, WithoutAKeyTheWalkRunsItsFullCourse) {
     RunTitleScreen(m);
-    EXPECT_EQ(KeyCode, keys::kTimeout);
+    EXPECT_EQ(KeyCode, kTimeoutResult);
     EXPECT_NEAR(m.elapsed(), 82, 0.2);
     EXPECT_EQ(BlinkingCells(), 0);
 
@@ -68,7 +69,7 @@ TEST_F(TitleScreenTest, WithoutAKeyTheWalkRunsItsFullCourse) {
 }
 
 struct KeyCase {
-    const char* key;
+    std::string key;
     double at;
     int16_t result;
     double endsAt;
@@ -78,31 +79,31 @@ struct KeyCase {
 
 TEST_F(TitleScreenTest, KeysInTheWaits) {
     const KeyCase cases[] = {
-        {kEnter, 0.5, keys::kEnter, 0.5, 0, 0, ""},
-        {kEsc, 0.5, keys::kEsc, 0.5, 0, 0, ""},
-        {kEnter, 2, keys::kEnter, 2, 13, 23, "Molecular Masses"},
-        {kEsc, 5, keys::kEsc, 5, 16, 23, "Percentage Yields."},
-        {kEnter, 8, keys::kEnter, 8, 17, 30, "reacting masses for actual experiments."},
-        {kEsc, 11, keys::kEsc, 11, 18, 23, "volume quantities"},
-        {kEnter, 14, keys::kEnter, 14, 19, 23, "Percentage Composition"},
-        {kEsc, 17, keys::kEsc, 17, 20, 19, "subscripts and superscripts."},
-        {kEnter, 20, keys::kEnter, 20, 20, 51, "With MOUSE support."},
-        {kEnter, 50, keys::kEnter, 50, 0, 0, ""},
-        {kEsc, 81, keys::kEsc, 81, 0, 0, ""},
-        {kCtrlL, 30, keys::kCtrlL, 30, 0, 0, ""},
-        {"a", 30, keys::kOther, 30, 0, 0, ""},
-        {"\0H", 30, keys::kOther, 30, 0, 0, ""},
+        {kEnter, 0.5, kEnterResult, 0.5, 0, 0, ""},
+        {kEsc, 0.5, kEscResult, 0.5, 0, 0, ""},
+        {kEnter, 2, kEnterResult, 2, 13, 23, "Molecular Masses"},
+        {kEsc, 5, kEscResult, 5, 16, 23, "Percentage Yields."},
+        {kEnter, 8, kEnterResult, 8, 17, 30, "reacting masses for actual experiments."},
+        {kEsc, 11, kEscResult, 11, 18, 23, "volume quantities"},
+        {kEnter, 14, kEnterResult, 14, 19, 23, "Percentage Composition"},
+        {kEsc, 17, kEscResult, 17, 20, 19, "subscripts and superscripts."},
+        {kEnter, 20, kEnterResult, 20, 20, 51, "With MOUSE support."},
+        {kEnter, 50, kEnterResult, 50, 0, 0, ""},
+        {kEsc, 81, kEscResult, 81, 0, 0, ""},
+        {kCtrlL, 30, kCtrlLResult, 30, 0, 0, ""},
+        {"a", 30, kOtherKeyResult, 30, 0, 0, ""},
+        {keys::kUp, 30, kOtherKeyResult, 30, 0, 0, ""},
         // Early, these only shorten the wait they fall in.
-        {kCtrlL, 0.5, keys::kTimeout, 81.5, 0, 0, ""},
-        {kCtrlL, 2, keys::kTimeout, 80, 0, 0, ""},
-        {"a", 20, keys::kTimeout, 80, 0, 0, ""},
+        {kCtrlL, 0.5, kTimeoutResult, 81.5, 0, 0, ""},
+        {kCtrlL, 2, kTimeoutResult, 80, 0, 0, ""},
+        {"a", 20, kTimeoutResult, 80, 0, 0, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "key " << int{c.key[0]} << " at " << c.at);
+        SCOPED_TRACE(testing::Message() << "key " << int{c.key.back()} << " at " << c.at);
         ResetTextScreen();
         SimMachine::Options o;
         SimMachine machine(o);
-        machine.typeKey(c.key[0] ? std::string(c.key) : std::string("\0H", 2), c.at);
+        machine.typeKey(c.key, c.at);
         RunTitleScreen(machine);
         EXPECT_EQ(KeyCode, c.result);
         EXPECT_NEAR(machine.elapsed(), c.endsAt, 0.2);

@@ -39,16 +39,17 @@ class RecordingMachine : public SimMachine {
     }
 };
 
-inline const std::string kEnter = "\r";
-inline const std::string kEsc = "\x1b";
-inline const std::string kUp = keys::Extended(keys::kUp);
-inline const std::string kDown = keys::Extended(keys::kDown);
-inline const std::string kLeft = keys::Extended(keys::kLeft);
-inline const std::string kRight = keys::Extended(keys::kRight);
-inline const std::string kPageUp = keys::Extended(keys::kPageUp);
-inline const std::string kPageDown = keys::Extended(keys::kPageDown);
-inline const std::string kHome = keys::Extended(keys::kHome);
-inline const std::string kEnd = keys::Extended(keys::kEnd);
+// The key texts, by the names the toolkit gives them.
+using keys::kDown;
+using keys::kEnd;
+using keys::kEnter;
+using keys::kEsc;
+using keys::kHome;
+using keys::kLeft;
+using keys::kPageDown;
+using keys::kPageUp;
+using keys::kRight;
+using keys::kUp;
 
 // Keys typed one after another, a second apart from `start` on.
 inline void TypeKeys(SimMachine& m, const std::vector<std::string>& keys, double start = 1) {

@@ -23,7 +23,7 @@ TEST(WaitOrKey, OutOfRangeDelaysLastOneSecond) {
         int16_t key = 99;
         WaitOrKey(m, seconds, key);
         EXPECT_EQ(seconds, 1.0f) << asked;
-        EXPECT_EQ(key, keys::kTimeout);
+        EXPECT_EQ(key, kTimeoutResult);
         EXPECT_NEAR(m.elapsed(), 1.0, 0.011) << asked;
     }
 }
@@ -35,7 +35,7 @@ TEST(WaitOrKey, LongestDelayIsAcceptedUnchanged) {
     m.typeKey("x", 5000);
     WaitOrKey(m, seconds, key);
     EXPECT_EQ(seconds, 86399.0f);
-    EXPECT_EQ(key, keys::kOther);
+    EXPECT_EQ(key, kOtherKeyResult);
     EXPECT_NEAR(m.elapsed(), 5000, 0.01);
 }
 
@@ -44,11 +44,11 @@ TEST(WaitOrKey, KeysGiveTheirCodesAndOnlyOneIsRead) {
         std::string key;
         int16_t code;
     } cases[] = {
-        {"\x1b", keys::kEsc},                            // Esc and Ctrl+[
-        {"\r", keys::kEnter},                            // Enter and Ctrl+M
-        {"\x0c", keys::kCtrlL},                          // Ctrl+L
-        {"a", keys::kOther},    {"\0;"s, keys::kOther},  // F1
-        {"\0H"s, keys::kOther},                          // cursor up
+        {"\x1b", kEscResult},                                  // Esc and Ctrl+[
+        {"\r", kEnterResult},                                  // Enter and Ctrl+M
+        {"\x0c", kCtrlLResult},                                // Ctrl+L
+        {"a", kOtherKeyResult},    {"\0;"s, kOtherKeyResult},  // F1
+        {"\0H"s, kOtherKeyResult},                             // cursor up
     };
     for (const auto& c : cases) {
         SimMachine m;
@@ -68,7 +68,7 @@ TEST(WaitOrKey, EndsAtTheKeyOrTheTimeWhicheverComesFirst) {
         float seconds;
         int16_t code;
         double ends;
-    } cases[] = {{2.5, 9, keys::kEnter, 2.5}, {3.5, 3, keys::kTimeout, 3.0}};
+    } cases[] = {{2.5, 9, kEnterResult, 2.5}, {3.5, 3, kTimeoutResult, 3.0}};
     for (const auto& c : cases) {
         SimMachine m;
         m.typeKey("\r", c.keyAt);
@@ -88,7 +88,7 @@ TEST(WaitOrKey, AWaitAcrossMidnightLastsTheFullDelay) {
     float seconds = 3;
     int16_t key = 0;
     WaitOrKey(m, seconds, key);
-    EXPECT_EQ(key, keys::kTimeout);
+    EXPECT_EQ(key, kTimeoutResult);
     EXPECT_NEAR(m.elapsed(), 3.0, 0.011);
     EXPECT_NEAR(SecondsSinceMidnight(m), 2.5, 0.011);
 }
@@ -100,7 +100,7 @@ TEST(Pause, WaitsTheDelayAndLeavesKeysInTheBuffer) {
     int16_t key = 5;
     Pause(m, seconds, key);
     EXPECT_EQ(seconds, 1.0f);
-    EXPECT_EQ(key, keys::kTimeout);
+    EXPECT_EQ(key, kTimeoutResult);
     EXPECT_NEAR(m.elapsed(), 1.0, 0.011);
     EXPECT_EQ(m.readKey(), "\x1b");
 }
