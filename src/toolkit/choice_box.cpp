@@ -18,7 +18,9 @@ namespace portalix {
 
 namespace {
 
-constexpr double kIdleSeconds = 0.05;
+// A key or a mouse report ends an idle, so a long one keeps the program
+// asleep while nothing happens.
+constexpr double kIdleSeconds = 3600;
 
 struct Zone {
     int top = 0, left = 0, bottom = 0, right = 0;

@@ -16,7 +16,9 @@ namespace portalix {
 
 namespace {
 
-constexpr double kIdleSeconds = 0.05;
+// A key or a mouse report ends an idle, so a long one keeps the program
+// asleep while nothing happens.
+constexpr double kIdleSeconds = 3600;
 constexpr char kUpMark = 30, kDownMark = 31;
 
 // Keeps MouseShow and MouseHide strictly alternating across calls.
