@@ -23,8 +23,6 @@ namespace {
 // Frames go out at the pace of the display modelled by the status port.
 constexpr int64_t kFrameNs = retrace::kFrameNs;
 constexpr double kCursorQuerySeconds = 0.2;
-// Tones closer together than this belong to one sequence and ring once.
-constexpr double kToneSequenceGap = 0.25;
 constexpr double kBellGap = 0.1;
 constexpr size_t kKeyBufferLimit = 256;
 
@@ -36,6 +34,17 @@ int64_t monotonicNs() {
 
 double monotonicSeconds() {
     return static_cast<double>(monotonicNs()) * 1e-9;
+}
+
+// The local time of day now, in seconds after midnight.
+double localSecondsOfDay() {
+    timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    tm local{};
+    localtime_r(&ts.tv_sec, &local);
+    const int second = std::min(local.tm_sec, 59);  // a leap second reads as :59
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + second +
+           static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
 }  // namespace
@@ -62,7 +71,9 @@ TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const Termina
       modes_(fd),
       files_("."),
       renderer_(caps.colours, caps.backColourErase),
-      paceRetrace_(options.paceRetrace) {
+      pacer_(kFrameNs),
+      retrace_(options.paceRetrace),
+      clock_(localSecondsOfDay(), monotonicNs()) {
     if (caps_.mouse) {
         mouse_ = std::make_unique<MouseDriver>(2, true);
         hw_.setMouseVector(0xC800, 0x0010);
@@ -71,9 +82,8 @@ TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const Termina
     cursor_.visible = false;
     readSize();
     if (options.askCursor) askCursorPosition();
-    modes_.take();
+    takeBytes_ = modes_.take();
     renderer_.tookTerminal();
-    flush(monotonicNs());
 }
 
 TerminalMachine::~TerminalMachine() {
@@ -81,14 +91,17 @@ TerminalMachine::~TerminalMachine() {
     ::close(fd_);
 }
 
+// The screen is left only after it was entered: leaving one never entered
+// would put the terminal's cursor back where it was last saved.
 void TerminalMachine::giveBack() {
+    if (!takeBytes_.empty()) flush(monotonicNs());
     modes_.handBack(true);
 }
 
 void TerminalMachine::finish() {
     if (finished_) return;
     finished_ = true;
-    modes_.handBack(true);
+    giveBack();
     std::string text = PageText(hw_.page());
     if (!modes_.userModesAddCarriageReturn()) {
         std::string lines;
@@ -101,7 +114,8 @@ void TerminalMachine::finish() {
 // --- drawing ------------------------------------------------------------------
 
 std::optional<CellPosition> TerminalMachine::pointer() const {
-    if (!mouse_ || !mouseReporting_ || !mouse_->pointerShown()) return std::nullopt;
+    if (!mouse_ || !mouseReporting_ || !pointerReported_ || !mouse_->pointerShown())
+        return std::nullopt;
     return CellPosition{std::clamp(mouse_->row(), 1, pc::kRows),
                         std::clamp(mouse_->column(), 1, pc::kColumns)};
 }
@@ -110,34 +124,36 @@ void TerminalMachine::notePointer() {
     if (pointer() != drawnPointer_) displayDirty_ = true;
 }
 
-// A change waits for the program to wait (the end of its burst of writes),
-// or goes out once it has waited a whole frame while the program works on.
-void TerminalMachine::service() {
-    if (!displayChanged()) return;
-    int64_t now = monotonicNs();
-    if (pendingSince_ < 0) pendingSince_ = now;
-    if (now - lastFrame_ >= kFrameNs && now - pendingSince_ >= kFrameNs) flush(now);
+bool TerminalMachine::noteChange(int64_t now) {
+    if (!displayChanged()) return false;
+    pacer_.changed(now);
+    return true;
 }
 
-// The program waits: what it changed goes out, at most one frame a frame
-// time.  A frame not yet due is sent by the wait itself or by the next one.
+void TerminalMachine::service() {
+    if (!displayChanged()) return;
+    const int64_t now = monotonicNs();
+    if (noteChange(now) && pacer_.dueWorking(now)) flush(now);
+}
+
+// A frame not yet due is sent by the wait itself or by the next one.
 void TerminalMachine::settle() {
     if (!displayChanged()) return;
-    int64_t now = monotonicNs();
-    if (now - lastFrame_ >= kFrameNs) flush(now);
+    const int64_t now = monotonicNs();
+    if (noteChange(now) && pacer_.dueWaiting(now)) flush(now);
 }
 
 void TerminalMachine::flush(int64_t now) {
     auto p = pointer();
-    std::string bytes = renderer_.render(hw_.page(), cursor_, p, rows_, columns_);
+    std::string bytes =
+        std::move(takeBytes_) + renderer_.render(hw_.page(), cursor_, p, rows_, columns_);
+    takeBytes_.clear();
     drawnWrites_ = hw_.pageWrites();
     drawnCursor_ = cursor_;
     drawnPointer_ = p;
     displayDirty_ = false;
-    pendingSince_ = -1;
-    if (bytes.empty()) return;
-    modes_.write(bytes);
-    lastFrame_ = now;
+    pacer_.drew(now, !bytes.empty());
+    if (!bytes.empty()) modes_.write(bytes);
 }
 
 void TerminalMachine::readSize() {
@@ -194,6 +210,7 @@ int TerminalMachine::takeEvents(double now) {
             case InputEvent::Kind::MousePress:
             case InputEvent::Kind::MouseRelease:
                 if (!mouse_) break;
+                pointerReported_ = true;
                 mouse_->moveTo((e->column - 1) * 8, (e->row - 1) * 8);
                 if (e->kind == InputEvent::Kind::MousePress) mouse_->press(e->button);
                 if (e->kind == InputEvent::Kind::MouseRelease) mouse_->release(e->button);
@@ -224,8 +241,8 @@ void TerminalMachine::waitUntil(double deadline, bool endOnInput) {
         double now = monotonicSeconds();
         if (now >= deadline) return;
         double wait = deadline - now;
-        if (displayChanged())
-            wait = std::min(wait, static_cast<double>(lastFrame_ + kFrameNs) * 1e-9 - now);
+        if (noteChange(monotonicNs()))
+            wait = std::min(wait, static_cast<double>(*pacer_.wakeAt()) * 1e-9 - now);
         if (auto due = decoder_.pendingDeadline()) wait = std::min(wait, *due - now);
         if (pollInput(std::max(wait, 0.0)) && endOnInput) return;
     }
@@ -254,26 +271,17 @@ uint8_t TerminalMachine::peek(uint16_t segment, uint16_t offset) {
     return PcMachine::peek(segment, offset);
 }
 
-// The status port follows a display clock of its own that runs ahead of
-// the real one, by at most a frame: a burst of writes synchronised with the
-// retrace shorter than a frame (an answer to a key) goes out at once, a
-// longer one (a window growing) keeps the display's pace.  Every read
-// moves the display clock on to the signal's next change, so waiting for
-// it takes no spinning.
 uint8_t TerminalMachine::in(uint16_t port) {
     if (port != hw_.statusPort()) return 0xFF;
-    int64_t now = monotonicNs();
-    if (displayNs_ < now) displayNs_ = now;
-    if (paceRetrace_ && displayNs_ - now > kFrameNs) {
-        // Ahead by more than a frame: the program waits for the display.
+    const auto reading = retrace_.read(monotonicNs());
+    if (reading.holdNs > 0) {
+        // The program waits for the display.
         settle();
-        pollInput(static_cast<double>(displayNs_ - now - kFrameNs) * 1e-9);
+        pollInput(static_cast<double>(reading.holdNs) * 1e-9);
     } else {
         service();
     }
-    const bool up = retrace::InRetrace(displayNs_);
-    displayNs_ = retrace::NextChange(displayNs_);
-    return up ? 0x01 : 0x00;
+    return reading.up ? 0x01 : 0x00;
 }
 
 void TerminalMachine::int10(Registers& r) {
@@ -282,6 +290,7 @@ void TerminalMachine::int10(Registers& r) {
 }
 
 void TerminalMachine::int33(Registers& r) {
+    inToneSequence_ = false;
     pollInput(0);
     if (!mouse_) return;
     if (r.ax == 0 && !mouseReporting_) {
@@ -312,6 +321,7 @@ void TerminalMachine::checkTerminal() const {
 }
 
 std::string TerminalMachine::readKey() {
+    inToneSequence_ = false;
     pollInput(0);
     checkTerminal();
     if (keys_.empty()) {
@@ -326,16 +336,7 @@ std::string TerminalMachine::readKey() {
 
 TimeOfDay TerminalMachine::timeOfDay() {
     settle();  // the clock is read in loops that wait
-    timespec ts;
-    clock_gettime(CLOCK_REALTIME, &ts);
-    tm local{};
-    localtime_r(&ts.tv_sec, &local);
-    TimeOfDay t;
-    t.hour = local.tm_hour;
-    t.minute = local.tm_min;
-    t.second = std::min(local.tm_sec, 59);  // a leap second reads as :59
-    t.hundredths = static_cast<int>(ts.tv_nsec / 10000000);
-    return t;
+    return clock_.at(monotonicNs());
 }
 
 void TerminalMachine::idle(double seconds) {
@@ -365,12 +366,12 @@ void TerminalMachine::tone(int hertz, int ticks) {
             int ms = static_cast<int>(std::lround(length * 1000));
             modes_.write("\x1b[10;" + std::to_string(hertz) + "]\x1b[11;" + std::to_string(ms) +
                          "]\a\x1b[10]\x1b[11]");
-        } else if (start - lastToneEnd_ > kToneSequenceGap) {
+        } else if (!inToneSequence_) {
             modes_.write("\a");
         }
+        inToneSequence_ = true;
     }
     waitUntil(start + length, false);
-    lastToneEnd_ = monotonicSeconds();
 }
 
 DosFiles& TerminalMachine::files() {
@@ -399,7 +400,7 @@ void TerminalMachine::lend() {
 }
 
 void TerminalMachine::takeBack() {
-    modes_.take();
+    takeBytes_ = modes_.take();
     readSize();
     renderer_.tookTerminal();
     displayDirty_ = true;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/day_clock.h"
+#include "platform/frame_pacer.h"
 #include "platform/key_decoder.h"
 #include "platform/machine.h"
 #include "platform/mouse_driver.h"
@@ -19,6 +21,7 @@
 #include "platform/terminal_caps.h"
 #include "platform/terminal_frame.h"
 #include "platform/terminal_modes.h"
+#include "platform/terminal_retrace.h"
 
 namespace portalix {
 
@@ -75,10 +78,11 @@ class TerminalMachine : public PcMachine {
 
     // Drawing.
     bool displayChanged() const { return hw_.pageWrites() != drawnWrites_ || displayDirty_; }
-    void service();           // the program works: draws a change held for a frame
-    void settle();            // the program waits: draws what changed, at the frame pace
-    void flush(int64_t now);  // draws now
-    void notePointer();       // the pointer moved, appeared or went
+    void service();                // the program works: draws a change held for a frame
+    void settle();                 // the program waits: draws what changed, at the frame pace
+    void flush(int64_t now);       // draws now
+    bool noteChange(int64_t now);  // tells the pacer of a change; false when there is none
+    void notePointer();            // the pointer moved, appeared or went
     std::optional<CellPosition> pointer() const;
     void readSize();
 
@@ -112,13 +116,19 @@ class TerminalMachine : public PcMachine {
     CursorState drawnCursor_;
     std::optional<CellPosition> drawnPointer_;
     bool displayDirty_ = true;
-    int64_t lastFrame_ = 0;
-    int64_t pendingSince_ = -1;  // when a change not yet drawn was first seen
-    int64_t displayNs_ = 0;      // the clock of the retrace signal
-    bool paceRetrace_ = true;
+    // The bytes that take the screen, sent with the first frame so that the
+    // terminal shows a complete screen in one write.
+    std::string takeBytes_;
+    FramePacer pacer_;
+    retrace::Clock retrace_;
+    DayClock clock_;
+    // The pointer is drawn only where the terminal has said the mouse is.
+    bool pointerReported_ = false;
     int rows_ = pc::kRows, columns_ = pc::kColumns;
     bool hungUp_ = false;
-    double lastToneEnd_ = -1e9;
+    // Tones with no look at the keyboard or the mouse between them are one
+    // sound (one call of a routine that plays a tune) and ring once.
+    bool inToneSequence_ = false;
     double lastBell_ = -1e9;
     bool finished_ = false;
 };

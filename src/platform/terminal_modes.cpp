@@ -216,7 +216,7 @@ void TerminalModes::rawInput() {
     shared.rawOn = 1;
 }
 
-void TerminalModes::take() {
+std::string TerminalModes::take() {
     {
         SignalsHeld held;
         tcsetattr(fd_, TCSANOW, &raw_);
@@ -224,7 +224,7 @@ void TerminalModes::take() {
         shared.screenOn = 1;
         shared.handedOver = 0;
     }
-    write(std::string(kEnterScreen) + (mouse_ ? kMouseOn : ""));
+    return std::string(kEnterScreen) + (mouse_ ? kMouseOn : "");
 }
 
 void TerminalModes::handBack(bool leaveScreen) {

@@ -30,7 +30,9 @@ class TerminalModes {
     // Raw input only, for questions asked before the screen is taken.
     void rawInput();
     // Raw input, alternate screen, hidden cursor, mouse reporting if on.
-    void take();
+    // Returns the bytes that switch the screen over, for the caller to send
+    // ahead of its first picture so that both come in one write.
+    [[nodiscard]] std::string take();
     // The user's modes again, mouse reporting off, cursor shown; the
     // alternate screen is left unless another program is to draw on it.
     void handBack(bool leaveScreen);

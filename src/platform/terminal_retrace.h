@@ -31,4 +31,33 @@ inline int64_t NextChange(int64_t nanoseconds) {
     return line % kLinesPerFrame + 1 == kDrawnLines ? nextFrame : (line + 1) * kLineNs;
 }
 
+// The status port's view of the display: a clock of its own that runs
+// ahead of the real one by at most a frame.  A burst of writes synchronised
+// with the retrace shorter than a frame (an answer to a key) goes out at
+// once, a longer one (a window growing) keeps the display's pace.  Every
+// read moves the display clock on to the signal's next change, so waiting
+// for it takes no spinning.  Unpaced, the signal still comes and goes but
+// nobody is held.  Pure: the time is given.
+class Clock {
+  public:
+    explicit Clock(bool paced) : paced_(paced) {}
+
+    struct Reading {
+        bool up = false;     // bit 0 of the status port
+        int64_t holdNs = 0;  // how long the reader waits for the display first
+    };
+    Reading read(int64_t now) {
+        if (displayNs_ < now) displayNs_ = now;
+        Reading r;
+        if (paced_ && displayNs_ - now > kFrameNs) r.holdNs = displayNs_ - now - kFrameNs;
+        r.up = InRetrace(displayNs_);
+        displayNs_ = NextChange(displayNs_);
+        return r;
+    }
+
+  private:
+    bool paced_;
+    int64_t displayNs_ = 0;
+};
+
 }  // namespace portalix::retrace

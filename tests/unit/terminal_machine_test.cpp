@@ -106,6 +106,7 @@ TEST_F(TerminalMachineTest, StartsFromTheReportedCursorOnTheAlternateScreen) {
     TerminalCaps caps;
     caps.colours = ColourDepth::Ansi16;
     machine_ = TerminalMachine::openOn(slave_, caps);
+    machine_->readKey();  // the first wait shows the screen
     std::string sent = received(0.1);
     EXPECT_EQ(sent.rfind("\x1b[6n", 0), 0u);
     EXPECT_NE(sent.find("\x1b[?1049h"), std::string::npos);
@@ -135,11 +136,34 @@ TEST_F(TerminalMachineTest, WithoutAReportTheCursorStartsAtTheTopLeft) {
 TEST_F(TerminalMachineTest, WithoutTheQuestionTheScreenIsTakenAtOnce) {
     type("\x1b[5;7R");  // not asked for: left unread as typed input
     machine_ = TerminalMachine::openOn(slave_, TerminalCaps{}, TerminalOptions{.askCursor = false});
+    machine_->readKey();
     std::string sent = received(0.1);
     EXPECT_EQ(sent.find("\x1b[6n"), std::string::npos);
     EXPECT_EQ(sent.rfind("\x1b[?1049h", 0), 0u);
     EXPECT_EQ(machine_->cursor().row, 1);
     EXPECT_EQ(machine_->cursor().column, 1);
+}
+
+TEST_F(TerminalMachineTest, TheFirstScreenComesWhole) {
+    TerminalCaps caps;
+    caps.colours = ColourDepth::Ansi16;
+    machine_ = TerminalMachine::openOn(slave_, caps, TerminalOptions{.askCursor = false});
+    // Nothing goes out until the program has drawn its page and waits.
+    EXPECT_EQ(received(0.02), "");
+    poke(12, 40, 'A', 0x07);
+    machine_->readKey();  // one wait, at once: no frame interval to sit out
+    std::string sent = received();
+    EXPECT_EQ(sent.rfind("\x1b[?1049h", 0), 0u);
+    EXPECT_NE(sent.find('A'), std::string::npos);
+}
+
+TEST_F(TerminalMachineTest, AProgramThatEndsBeforeDrawingLeavesTheScreenItEntered) {
+    machine_ = TerminalMachine::openOn(slave_, TerminalCaps{}, TerminalOptions{.askCursor = false});
+    machine_->finish();
+    std::string sent = received();
+    size_t enter = sent.find("\x1b[?1049h"), leave = sent.find("\x1b[?1049l");
+    ASSERT_NE(leave, std::string::npos);
+    EXPECT_LT(enter, leave);
 }
 
 TEST_F(TerminalMachineTest, MonochromeTerminalIsAMonochromeAdapter) {
@@ -226,6 +250,23 @@ TEST_F(TerminalMachineTest, ToneTakesItsTicksAndRingsOncePerSequence) {
     EXPECT_EQ(received(), "\a");
 }
 
+TEST_F(TerminalMachineTest, EachTuneBetweenLooksAtTheInputRingsOnce) {
+    start("\x1b[1;1R", true);
+    auto tune = [this] {
+        machine_->tone(1000, 1);
+        machine_->tone(1500, 1);
+    };
+    tune();
+    machine_->readKey();
+    tune();
+    Registers r;
+    r.ax = 3;
+    machine_->int33(r);
+    tune();
+    std::string sent = received();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), '\a'), 3);
+}
+
 TEST_F(TerminalMachineTest, BellsInQuickSuccessionRingOnce) {
     start();
     for (int i = 0; i < 1000; ++i) machine_->bell();
@@ -242,6 +283,12 @@ TEST_F(TerminalMachineTest, MouseReportsFeedTheDriverOnceReset) {
     std::string sent = received();
     for (const char* mode : {"\x1b[?1000h", "\x1b[?1002h", "\x1b[?1003h", "\x1b[?1006h"})
         EXPECT_NE(sent.find(mode), std::string::npos) << mode + 1;
+    // The pointer stays hidden until the terminal says where the mouse is.
+    mouse(1);
+    poke(3, 11, 'P', 0x1F);
+    machine_->idle(0.05);
+    EXPECT_EQ(received().find("\x1b[90;43m"), std::string::npos);
+    mouse(2);
     type("\x1b[<0;11;3M\x1b[<0;11;3m");
     machine_->idle(0.2);
     Registers pos = mouse(3);
@@ -249,7 +296,6 @@ TEST_F(TerminalMachineTest, MouseReportsFeedTheDriverOnceReset) {
     EXPECT_EQ(pos.dx, 16);
     EXPECT_EQ(mouse(5, 0).bx, 1);
     // The pointer shows as the cell under it with its colours inverted.
-    poke(3, 11, 'P', 0x1F);
     mouse(1);
     machine_->idle(0.05);
     EXPECT_NE(received().find("\x1b[90;43mP"), std::string::npos);
