@@ -24,6 +24,8 @@ std::string errorName(int err) {
         case EFBIG:
             return errors::kDiskFull;
         case EISDIR:
+        case ELOOP:  // a link where a file is written
+        case ENXIO:  // a pipe or device with nobody at the other end
             return errors::kPathAccess;
         case ENAMETOOLONG:
             return errors::kBadFileName;
@@ -34,6 +36,47 @@ std::string errorName(int err) {
 
 [[noreturn]] void fail(int err, const std::string& name) {
     throw PlatformError(errorName(err), name);
+}
+
+// The mode bits decide for everyone: root, whom the system lets write
+// anywhere, is held to them too, so that what nobody may write (a
+// read-only file, a directory without write permission) root does not
+// write either.  For anyone else the system's own checks are stricter.
+bool AnyoneMayWrite(const struct stat& st) {
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+void CheckDirectoryWritable(const std::string& directory, const std::string& name) {
+    struct stat st {};
+    if (::stat(directory.c_str(), &st) == 0 && !AnyoneMayWrite(st))
+        throw PlatformError(errors::kPermissionDenied, name);
+}
+
+// Whether `path` may be written as a file: never through a link or into a
+// directory, never over a read-only file, and a new name only in a
+// directory that may be written.
+void CheckWritable(const std::string& directory, const std::string& path, const std::string& name) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) {
+        CheckDirectoryWritable(directory, name);
+        return;
+    }
+    if (S_ISLNK(st.st_mode) || S_ISDIR(st.st_mode)) throw PlatformError(errors::kPathAccess, name);
+    if (!AnyoneMayWrite(st)) throw PlatformError(errors::kPermissionDenied, name);
+}
+
+// Opens for writing without following a link at the last step and without
+// waiting on a pipe; anything but a plain file is refused.
+int OpenForWriting(const std::string& path, const std::string& name, int flags) {
+    int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) return fd;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw PlatformError(errors::kPathAccess, name);
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 }  // namespace
@@ -64,12 +107,24 @@ const DosFiles::Open& DosFiles::channel(int ch) const {
 int DosFiles::open(const std::string& name, OpenMode mode) {
     std::string path = pathOf(name);
     check(FileOp::Open, name);
-    int flags = mode == OpenMode::Input    ? O_RDONLY
-                : mode == OpenMode::Output ? O_WRONLY | O_CREAT | O_TRUNC
-                                           : O_RDWR | O_CREAT;
-    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd < 0 && mode == OpenMode::Binary && (errno == EACCES || errno == EROFS))
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);  // reading is all it needs
+    int fd = -1;
+    if (mode == OpenMode::Output) {
+        CheckWritable(directory_, path, name);
+        fd = OpenForWriting(path, name, O_WRONLY | O_CREAT | O_TRUNC);
+    } else if (mode == OpenMode::Binary) {
+        // Only reading is asked of it where it may not be written.
+        bool writable = true;
+        try {
+            CheckWritable(directory_, path, name);
+        } catch (const PlatformError&) {
+            writable = false;
+        }
+        if (writable) fd = OpenForWriting(path, name, O_RDWR | O_CREAT);
+        if (!writable || (fd < 0 && (errno == EACCES || errno == EROFS || errno == ELOOP)))
+            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    } else {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    }
     if (fd < 0) fail(errno, name);
     struct stat st {};
     if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -119,19 +174,33 @@ void DosFiles::remove(const std::string& name) {
     std::string path = pathOf(name);
     check(FileOp::Remove, name);
     struct stat st {};
-    if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        throw PlatformError(errors::kPathAccess, name);
+    if (lstat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) throw PlatformError(errors::kPathAccess, name);
+        // A link goes, not what it points to; a read-only file stays.
+        if (!S_ISLNK(st.st_mode) && !AnyoneMayWrite(st))
+            throw PlatformError(errors::kPermissionDenied, name);
+        CheckDirectoryWritable(directory_, name);
+    }
     if (::unlink(path.c_str()) != 0) fail(errno, name);
 }
 
 void DosFiles::writeWhole(const std::string& name, const std::string& bytes) {
     std::string path = pathOf(name);
     check(FileOp::WriteWhole, name);
+    CheckWritable(directory_, path, name);
     // Written beside the target under a temporary name, then renamed into
     // place: the rename is atomic, so readers see all of it or nothing.
+    // The temporary file is made new: whatever a killed run (or anyone)
+    // left under its name is removed first, a link as a link.
     std::string temp = directory_ + "/." + name + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+    int fd = OpenForWriting(temp, name, O_WRONLY | O_CREAT | O_EXCL);
+    if (fd < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0)
+        fd = OpenForWriting(temp, name, O_WRONLY | O_CREAT | O_EXCL);
     if (fd < 0) fail(errno, name);
+    auto abandon = [&](int err) {
+        ::unlink(temp.c_str());
+        fail(err, name);
+    };
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -139,22 +208,20 @@ void DosFiles::writeWhole(const std::string& name, const std::string& bytes) {
         if (put < 0) {
             int err = errno;
             ::close(fd);
-            ::unlink(temp.c_str());
-            fail(err, name);
+            abandon(err);
         }
         done += static_cast<std::size_t>(put);
     }
     int err = ::fsync(fd) != 0 ? errno : 0;
     if (::close(fd) != 0 && err == 0) err = errno;
-    if (err != 0) {
+    if (err != 0) abandon(err);
+    try {
+        check(FileOp::Rename, name);
+    } catch (const PlatformError&) {
         ::unlink(temp.c_str());
-        fail(err, name);
+        throw;
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        err = errno;
-        ::unlink(temp.c_str());
-        fail(err, name);
-    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) abandon(errno);
 }
 
 }  // namespace portalix

@@ -1,5 +1,8 @@
 // DOS file services over a directory: open, read, write, close and delete
 // by bare 8.3 name.  Every failure throws PlatformError naming the file.
+// Writing goes by the mode bits for every user, root included: a read-only
+// file is neither overwritten nor deleted, a directory without write
+// permission gets no new file.  Nothing is written through a symbolic link.
 // Both machines use it; tests point it at a scratch directory and may
 // inject failures.
 #pragma once
@@ -20,7 +23,9 @@ enum class OpenMode {
     Binary,  // read and write; a missing file is created empty
 };
 
-enum class FileOp { Open, Read, Write, Close, Remove, WriteWhole };
+// Rename: in writeWhole, once the whole text is on disk under the
+// temporary name and before it takes the file's own name.
+enum class FileOp { Open, Read, Write, Close, Remove, WriteWhole, Rename };
 
 class DosFiles {
   public:

@@ -3,7 +3,8 @@ exit status 0, the terminal handed back as it was and the message left
 readable on the user's screen.
 
 Full disks are real: a small filesystem of its own (tmpfs), filled up.
-The program runs as an unprivileged user (root would write anyway)."""
+The read-only cases run both as an unprivileged user and as root: the
+mode bits refuse root as they refuse everyone."""
 
 import os
 import shlex
@@ -18,6 +19,7 @@ MESSAGE = [
     "Thank you.",
 ]
 SCRATCH = "ZSXAQ852.VXO"
+ROOT = 0
 
 
 def read_only_directory():
@@ -61,12 +63,12 @@ class DiskFull(TerminalTest):
         return directory
 
 
-    def run_portalix(self, directory):
+    def run_portalix(self, directory, user=NOBODY):
         t = self.terminal(cwd=directory)
         before = sorted(os.listdir(directory))
         # Something of the user's on the screen, which must stay.
         t.start("echo user screen; exec %s" % shlex.quote(harness.product("portalix")),
-                user=NOBODY)
+                user=user)
         self.assertEqual(t.wait_exit(), 0)
         return t, before
 
@@ -91,8 +93,8 @@ class DiskFull(TerminalTest):
         self.assertTrue(t.cursor_visible())
         self.assertFalse(t.mouse_on())
 
-    def check_disk_message(self, directory):
-        t, before = self.run_portalix(directory)
+    def check_disk_message(self, directory, user=NOBODY):
+        t, before = self.run_portalix(directory, user)
         self.check_message_left_below(t)
         self.assertEqual(t.bell_count(), 1)
         self.check_terminal_handed_back(t)
@@ -100,7 +102,9 @@ class DiskFull(TerminalTest):
         self.assertEqual(sorted(os.listdir(directory)), before)
 
     def test_read_only_directory(self):
-        self.check_disk_message(read_only_directory())
+        for user in (NOBODY, ROOT):
+            with self.subTest(user=user):
+                self.check_disk_message(read_only_directory(), user)
 
     def test_full_disk(self):
         directory = self.small_filesystem(free_pages=0)
@@ -127,10 +131,12 @@ class DiskFull(TerminalTest):
         self.check_terminal_handed_back(t)
 
     def test_read_only_scratch_file(self):
-        directory = read_only_scratch_file()
-        self.check_disk_message(directory)
-        with open(os.path.join(directory, SCRATCH), "rb") as f:
-            self.assertEqual(f.read(), b"old\r\n")
+        for user in (NOBODY, ROOT):
+            with self.subTest(user=user):
+                directory = read_only_scratch_file()
+                self.check_disk_message(directory, user)
+                with open(os.path.join(directory, SCRATCH), "rb") as f:
+                    self.assertEqual(f.read(), b"old\r\n")
 
 
 if __name__ == "__main__":
