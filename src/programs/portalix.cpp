@@ -14,8 +14,9 @@ int main() {
         machine->finish();
         return code;
     } catch (const std::exception& e) {
-        // The terminal first, so that the report stays on the user's screen.
-        if (machine) machine->giveBack();
+        // An error stop leaves the page readable as an orderly end does, on
+        // the user's own screen, with the report below it.
+        if (machine) machine->finish();
         std::fprintf(stderr, "portalix: %s\n", e.what());
         return 1;
     }

@@ -98,6 +98,7 @@ class Ways(TerminalTest):
             self.assertTrue(t.cursor_visible())
             t.close()
 
+    @harness.takes(82)
     def test_with_no_key_the_calculator_starts_after_the_whole_presentation(self):
         directory, _ = self.product()
         t = self.start(directory)
@@ -113,6 +114,7 @@ class Ways(TerminalTest):
         t.send_keys("x")
         self.assertEqual(t.wait_exit(), 0)
 
+    @harness.takes(34)
     def test_ctrl_l_in_the_final_wait_shows_the_credit_then_closes(self):
         # Without COMSPEC the system's shell runs RESTFONT.COM.
         directory, _ = self.product()
@@ -122,9 +124,15 @@ class Ways(TerminalTest):
         t.wait_for_text("Thursday 17 March 1994", timeout=5)
         self.expect_closing(t, directory, logged=False)
 
-    def expect_error_stop(self, t, directory, message):
+    def expect_error_stop(self, t, directory, message, page_text):
+        """The report below what the page showed when the program stopped,
+        both left on the user's screen."""
         self.assertNotEqual(t.wait_exit(), 0)
         t.wait_for_text(message)
+        screen = t.screen()
+        shown = screen.find(page_text)
+        self.assertIsNotNone(shown, screen.text())
+        self.assertLess(shown[0], screen.find(message)[0], screen.text())
         self.snapshots(directory)  # left on disk
         before, after = t.modes_before_after()
         self.assertEqual(before, after)
@@ -145,14 +153,22 @@ class Ways(TerminalTest):
                 spoil(os.path.join(directory, "BALORNIX.EXE"))
                 t = self.start(directory)
                 t.send_keys("Enter")
-                self.expect_error_stop(t, directory, message)
+                self.expect_error_stop(t, directory, message, TITLE)
                 t.close()
 
     def test_an_interpreter_that_cannot_start_stops_the_closing(self):
         directory, _ = self.product()
         t = self.start(directory, env={"COMSPEC": directory})
         t.send_keys("Esc")
-        self.expect_error_stop(t, directory, directory)
+        self.expect_error_stop(t, directory, directory, TITLE)
+
+    def test_missing_notes_stop_the_closing_with_the_cover_left(self):
+        directory, _ = self.product()
+        os.remove(os.path.join(directory, "COMMENT.DOC"))
+        t = self.start(directory)
+        t.send_keys("Esc")
+        self.expect_error_stop(t, directory, "portalix: File not found (COMMENT.DOC)",
+                               "\u2591" * 80)
 
     def test_an_empty_comspec_counts_as_none(self):
         directory, _ = self.product()
