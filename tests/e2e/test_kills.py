@@ -1,9 +1,11 @@
 """A snapshot file appears whole or not at all: portalix killed outright
-(SIGKILL, which nothing can catch) at many moments around its start-up
-leaves the screen file absent or exactly 4007 bytes with its header, and the
-cursor file absent or one whole line.
+(SIGKILL, which nothing can catch) at moments taken from what its start-up
+has written so far leaves the screen file absent or exactly 4007 bytes with
+its header, and the cursor file absent or one whole line.  (The moment
+between a whole temporary file and its rename is held still by the unit
+tests at the file services' fault point.)
 
-Hundreds of runs want a cheap terminal: each run gets a bare pseudo-terminal
+Many runs want a cheap terminal: each run gets a bare pseudo-terminal
 of its own, and this test answers the program's cursor position question
 itself, as a terminal would."""
 
@@ -22,9 +24,13 @@ import harness
 HEADER = b"\xfd\x00\xb8\x00\x00\xa0\x0f"
 CURSOR_LINE = b" 1 , 1 \r\n"
 ANSWER_AFTER = b"\x1b[6n"
-# The files are written within a few milliseconds of the answer; the kills
-# spread over that time, scheduling adds the rest.
-KILL_DELAYS_MS = [k * 0.04 for k in range(80)]
+SCREEN = "VXOVXOVX.SCR"
+CURSOR = "VXOVXOVX.CUR"
+# The names the start-up writes, in the order it writes them: each file is
+# prepared under its temporary name and then renamed.
+WRITTEN = ["." + SCREEN + ".tmp", SCREEN, "." + CURSOR + ".tmp", CURSOR]
+# Kill moments: when a name is first seen, and a little after.
+DELAYS_MS = [0, 0.05, 0.2, 1]
 
 
 def take_terminal():
@@ -45,9 +51,8 @@ def start_on_pty(directory):
     return process, master
 
 
-def answer_cursor_question(master, timeout=5.0):
-    """Reads until the program asks where the cursor is, answers row 1,
-    column 1; returns when the answer is sent."""
+def wait_for_cursor_question(master, timeout=5.0):
+    """Reads until the program asks where the cursor is."""
     seen = b""
     deadline = time.monotonic() + timeout
     while ANSWER_AFTER not in seen:
@@ -56,37 +61,65 @@ def answer_cursor_question(master, timeout=5.0):
         ready, _, _ = select.select([master], [], [], 0.1)
         if ready:
             seen += os.read(master, 4096)
+
+
+def answer_cursor_question(master):
+    """Answers the cursor question with row 1, column 1."""
+    wait_for_cursor_question(master)
     os.write(master, b"\x1b[1;1R")
 
 
+def wait_until_seen(directory, name, timeout=5.0):
+    """Returns as soon as `name`, or a name written after it, is in
+    `directory`: a temporary name may come and go between two looks."""
+    later = set(WRITTEN[WRITTEN.index(name):])
+    deadline = time.monotonic() + timeout
+    while not later.intersection(os.listdir(directory)):
+        if time.monotonic() > deadline:
+            raise AssertionError("%s was never written" % name)
+
+
 class KilledAtStartUp(unittest.TestCase):
-    def test_snapshot_files_are_whole_or_absent(self):
-        outcomes = set()
-        for delay in KILL_DELAYS_MS:
-            directory = harness.product_copy()
-            process, master = start_on_pty(directory)
-            try:
+    def kill_run(self, when_seen=None, delay_ms=0):
+        """One start-up killed outright: before the answer to the cursor
+        question when `when_seen` is None, else `delay_ms` after that name
+        was seen.  Returns (screen file present, cursor file present)."""
+        directory = harness.product_copy()
+        process, master = start_on_pty(directory)
+        try:
+            if when_seen is None:
+                wait_for_cursor_question(master)
+            else:
                 answer_cursor_question(master)
-                time.sleep(delay / 1000)
-                process.send_signal(signal.SIGKILL)
-                process.wait(timeout=10)
-            finally:
-                os.close(master)
-            screen = os.path.join(directory, "VXOVXOVX.SCR")
-            cursor = os.path.join(directory, "VXOVXOVX.CUR")
-            with self.subTest(delay_ms=delay):
-                if os.path.exists(screen):
-                    with open(screen, "rb") as f:
-                        data = f.read()
-                    self.assertEqual(len(data), 4007)
-                    self.assertEqual(data[:7], HEADER)
-                if os.path.exists(cursor):
-                    with open(cursor, "rb") as f:
-                        self.assertEqual(f.read(), CURSOR_LINE)
-            outcomes.add((os.path.exists(screen), os.path.exists(cursor)))
-        # The kills fell before, and after, the files were written.
-        self.assertIn((False, False), outcomes)
-        self.assertIn((True, True), outcomes)
+                wait_until_seen(directory, when_seen)
+                time.sleep(delay_ms / 1000)
+            process.send_signal(signal.SIGKILL)
+            process.wait(timeout=10)
+        finally:
+            os.close(master)
+        screen = os.path.join(directory, SCREEN)
+        cursor = os.path.join(directory, CURSOR)
+        if os.path.exists(screen):
+            with open(screen, "rb") as f:
+                data = f.read()
+            self.assertEqual(len(data), 4007)
+            self.assertEqual(data[:7], HEADER)
+        if os.path.exists(cursor):
+            with open(cursor, "rb") as f:
+                self.assertEqual(f.read(), CURSOR_LINE)
+        return os.path.exists(screen), os.path.exists(cursor)
+
+    def test_snapshot_files_are_whole_or_absent(self):
+        # Nothing is written before the terminal has answered.
+        self.assertEqual(self.kill_run(), (False, False))
+        for name in WRITTEN:
+            for delay in DELAYS_MS:
+                with self.subTest(seen=name, delay_ms=delay):
+                    present = self.kill_run(name, delay)
+                    if name == SCREEN:
+                        self.assertTrue(present[0])
+                    if name == CURSOR:
+                        self.assertEqual(present, (True, True))
 
 
 if __name__ == "__main__":
