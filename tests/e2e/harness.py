@@ -48,6 +48,7 @@ import os
 import shlex
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -103,9 +104,8 @@ def scratch_dir(prefix="portalix-e2e-"):
 def product_copy(read_only=False):
     """A scratch copy of the product directory, so that files a run writes
     (snapshots, scratch files) never land in the build.  With read_only the
-    directory is made unwritable (mode 555): together with user=NOBODY in
-    start() the program really cannot create files there, even when the tests
-    run as root."""
+    directory is made unwritable (mode 555): the program may not create files
+    there, whoever runs it, root included."""
     path = scratch_dir()
     source = product_dir()
     for name in os.listdir(source):
@@ -437,7 +437,43 @@ class TerminalTest(unittest.TestCase):
         return t
 
 
+# Exit status of a run in which every test was skipped (CTest's
+# SKIP_RETURN_CODE), so that a skip does not count as a pass.
+SKIPPED = 77
+
+
+def takes(seconds):
+    """Marks a test that runs for about `seconds`, so that the test run
+    starts it early, beside the others, instead of last."""
+    def mark(test):
+        test.seconds = seconds
+        return test
+    return mark
+
+
 def main():
+    """Runs the script's tests (or those named on the command line, as
+    Class.test_name).  --list prints each name and the seconds it takes, one
+    test a line, for the build to make one CTest test of each."""
+    module = sys.modules["__main__"]
+    if sys.argv[1:] == ["--list"]:
+        suite = unittest.defaultTestLoader.loadTestsFromModule(module)
+        for test in _flattened(suite):
+            seconds = getattr(getattr(test, test._testMethodName), "seconds", 1)
+            print(test.id().split(".", 1)[1], seconds)
+        return
     if shutil.which(TMUX) is None:
         raise SystemExit("tmux is needed for the end-to-end tests")
-    unittest.main()
+    result = unittest.main(exit=False).result
+    if not result.wasSuccessful():
+        sys.exit(1)
+    if result.testsRun and len(result.skipped) == result.testsRun:
+        sys.exit(SKIPPED)
+
+
+def _flattened(suite):
+    for item in suite:
+        if isinstance(item, unittest.TestSuite):
+            yield from _flattened(item)
+        else:
+            yield item

@@ -9,6 +9,7 @@ import subprocess
 import time
 import unittest
 
+import harness
 from harness import Terminal, product, product_copy
 
 PROMPT = "<press ENTER to continue, ESC to exit>"
@@ -132,4 +133,4 @@ class TerminalMachine(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    harness.main()

@@ -5,6 +5,7 @@ import os
 import time
 import unittest
 
+import harness
 from harness import Terminal, product, product_copy
 
 PROMPT = "<press ENTER to continue, ESC to exit>"
@@ -95,4 +96,4 @@ class Refusal(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    harness.main()

@@ -15,10 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempDir;
 
-constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read |
-                                fs::perms::others_read;
-constexpr fs::perms kReadOnlyDirectory = kReadOnly | fs::perms::owner_exec |
-                                         fs::perms::group_exec | fs::perms::others_exec;
+constexpr fs::perms kReadOnly =
+    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kReadOnlyDirectory =
+    kReadOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
 
 // The error a file operation stops with; "" when it succeeds.
 std::string ErrorOf(const std::function<void()>& operation, std::string* subject = nullptr) {
