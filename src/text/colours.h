@@ -1,5 +1,5 @@
 // The sixteen colour numbers of the text palette, kept as module variables
-// set once at start-up, and the colour attribute built from them.
+// set once at start-up.
 #pragma once
 
 #include <array>
@@ -10,9 +10,5 @@ namespace portalix {
 // Colour number variables: 0 black ... 7 light grey ... 15 bright white.
 extern std::array<int16_t, 16> ColourNumbers;
 void SetColourNumbers();  // fills them with 0 to 15
-
-inline int16_t Attribute(int foreground, int background) {
-    return static_cast<int16_t>(16 * background + foreground);
-}
 
 }  // namespace portalix

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "text/colours.h"
-#include "text/video_write.h"
 #include "toolkit/blanks.h"
 #include "toolkit/key_texts.h"
 #include "toolkit/makewind.h"
@@ -13,21 +12,11 @@
 #include "toolkit/reject_sound.h"
 #include "toolkit/setquad.h"
 #include "toolkit/text_value.h"
+#include "toolkit/toolkit_base.h"
 
 namespace portalix {
 
 namespace {
-
-// A key or a mouse report ends an idle, so a long one keeps the program
-// asleep while nothing happens.
-constexpr double kIdleSeconds = 3600;
-
-struct Zone {
-    int top = 0, left = 0, bottom = 0, right = 0;
-    bool contains(int row, int column) const {
-        return row >= top && row <= bottom && column >= left && column <= right;
-    }
-};
 
 // Working state of the box, rebuilt by every call.
 struct Work {
@@ -39,15 +28,9 @@ struct Work {
     int16_t buttonRow = 0;
     Zone box, leftZone, rightZone;
     int16_t mousePresent = 0;
-    int16_t mouseX = 0, mouseY = 0;
     bool firstDrawing = true;
-    int16_t status = 0;  // scratch for the routines called; never read
 };
 Work work;
-
-int16_t Attr(int foreground, int background) {
-    return static_cast<int16_t>((background & 7) * 16 + foreground);
-}
 
 void CopySchemeColours(int16_t scheme) {
     const auto& c = ColourNumbers;
@@ -55,17 +38,17 @@ void CopySchemeColours(int16_t scheme) {
     if (scheme == 0) {
         work.boxForeground = c[0], work.boxBackground = c[4];
         work.otherForeground = c[0], work.otherBackground = c[4];
-        work.titleAttribute = work.lineAttribute = Attr(c[0], c[4]);
+        work.titleAttribute = work.lineAttribute = WindowAttribute(c[0], c[4]);
     } else if (scheme == 1) {
         work.boxForeground = c[15], work.boxBackground = c[4];
         work.otherForeground = c[7], work.otherBackground = c[4];
         // Not masked: white on red with the blink bit.
         work.titleAttribute = static_cast<int16_t>(c[12] * 16 + c[15]);
-        work.lineAttribute = Attr(c[7], c[4]);
+        work.lineAttribute = WindowAttribute(c[7], c[4]);
     } else {
         work.boxForeground = c[0], work.boxBackground = c[6];
         work.otherForeground = c[0], work.otherBackground = c[6];
-        work.titleAttribute = work.lineAttribute = Attr(c[0], c[6]);
+        work.titleAttribute = work.lineAttribute = WindowAttribute(c[0], c[6]);
     }
 }
 
@@ -88,23 +71,18 @@ void Window(Machine& m, int top, int left, int bottom, int right, int16_t foregr
     MAKEWIND(m, w);
 }
 
-void Write(Machine& m, const std::string& text, int row, int column, int16_t attribute) {
-    VideoWrite(m, text, static_cast<int16_t>(row), static_cast<int16_t>(column), attribute,
-               work.status);
-}
-
 void DrawBox(Machine& m, int16_t lastLine, const TextArray& lines, const std::string& title) {
     const ChoiceBoxLayout& b = work.layout;
     MouseHide(m);
     Window(m, b.top, b.left, b.bottom, b.right, work.boxForeground, work.boxBackground, 1);
     const std::string rule(static_cast<size_t>(b.width), static_cast<char>(205));
-    const int16_t boxAttribute = Attr(work.boxForeground, work.boxBackground);
-    Write(m, rule, b.top, b.left, boxAttribute);
-    Write(m, rule, b.top + 2, b.left, boxAttribute);
-    Write(m, title, b.top + 1, b.left, work.titleAttribute);
+    const int16_t boxAttribute = WindowAttribute(work.boxForeground, work.boxBackground);
+    WriteAt(m, rule, b.top, b.left, boxAttribute);
+    WriteAt(m, rule, b.top + 2, b.left, boxAttribute);
+    WriteAt(m, title, b.top + 1, b.left, work.titleAttribute);
     const int column = RoundHalfEven(b.centreColumn - b.width / 2.0 + 1);
     for (int i = 0; i <= lastLine; ++i)
-        Write(m, lines.at(lines.lowerBound + i), b.top + 4 + i, column, work.lineAttribute);
+        WriteAt(m, lines.at(lines.lowerBound + i), b.top + 4 + i, column, work.lineAttribute);
     MouseShow(m);
 }
 
@@ -112,7 +90,7 @@ void DrawButton(Machine& m, int first, int last, const std::string& caption, boo
     const int16_t foreground = highlighted ? work.highForeground : work.otherForeground;
     const int16_t background = highlighted ? work.highBackground : work.otherBackground;
     Window(m, work.buttonRow, first, work.buttonRow, last, foreground, background, 0);
-    Write(m, caption, work.buttonRow, first, Attr(foreground, background));
+    WriteAt(m, caption, work.buttonRow, first, WindowAttribute(foreground, background));
 }
 
 void DrawButtons(Machine& m, int16_t lastLine, const std::string& caption1,
@@ -135,12 +113,6 @@ void DrawButtons(Machine& m, int16_t lastLine, const std::string& caption1,
     MouseShow(m);
 }
 
-bool Pressed(Machine& m) {
-    int16_t left = 0, right = 0;
-    MouseGetPressCounts(m, left, right);
-    return left + right != 0;
-}
-
 std::string FirstOf(const std::string& keys) {
     return keys.substr(0, 1);
 }
@@ -148,34 +120,21 @@ std::string FirstOf(const std::string& keys) {
 // A key text from a click, or nothing when the mouse gave none.
 bool ReadClick(Machine& m, const std::string& hotKeys1, const std::string& hotKeys2, int16_t choice,
                std::string& key) {
-    MouseGetPosition(m, work.mouseX, work.mouseY);
-    const int column = work.mouseX / 8 + 1, row = work.mouseY / 8 + 1;
+    const auto [row, column] = PointerCell(m);
     if (!work.box.contains(row, column)) {
-        if (!Pressed(m)) return false;
+        if (!PressesPending(m)) return false;
         key = keys::kEsc;
     } else if (work.leftZone.contains(row, column)) {
-        if (!Pressed(m)) return false;
+        if (!PressesPending(m)) return false;
         key = choice == 1 ? FirstOf(hotKeys1) : keys::kEnter;
     } else if (work.rightZone.contains(row, column)) {
-        if (!Pressed(m)) return false;
+        if (!PressesPending(m)) return false;
         key = choice == 1 ? keys::kEnter : FirstOf(hotKeys2);
     } else {
-        while (Pressed(m)) {
-        }
+        DropPresses(m);  // a click on the box away from the buttons does nothing
         return false;
     }
     return true;
-}
-
-std::string WaitForKey(Machine& m, const std::string& hotKeys1, const std::string& hotKeys2,
-                       int16_t choice) {
-    for (;;) {
-        std::string key;
-        if (work.mousePresent != 0 && ReadClick(m, hotKeys1, hotKeys2, choice, key)) return key;
-        key = m.readKey();
-        if (!key.empty()) return key;
-        m.idle(kIdleSeconds);
-    }
 }
 
 bool Contains(const std::string& keys, const std::string& key) {
@@ -235,7 +194,7 @@ void ChoiceBox(Machine& m, int16_t lastLine, const TextArray& lines, std::string
     MouseReset(m, work.mousePresent);
     MouseSetPosition(m, 0, 0);
     MouseShow(m);
-    MouseGetPosition(m, work.mouseX, work.mouseY);
+    PointerCell(m);  // read once at the start, as the box always has; not used
 
     work.layout = LayOutChoiceBox(lastLine, lines, placement, title, caption1, caption2);
     const ChoiceBoxLayout& b = work.layout;
@@ -244,7 +203,9 @@ void ChoiceBox(Machine& m, int16_t lastLine, const TextArray& lines, std::string
     DrawBox(m, lastLine, lines, title);
     DrawButtons(m, lastLine, caption1, caption2, choice);
     for (;;) {
-        const std::string key = WaitForKey(m, hotKeys1, hotKeys2, choice);
+        const std::string key = WaitForKey(m, work.mousePresent, [&](std::string& click) {
+            return ReadClick(m, hotKeys1, hotKeys2, choice, click);
+        });
         if (key.empty()) continue;
         if (keys::IsExtended(key)) {
             const int code = keys::ScanCode(key);

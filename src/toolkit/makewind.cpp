@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "text/video_write.h"
+#include "toolkit/toolkit_base.h"
 
 namespace portalix {
 namespace {
@@ -26,10 +27,6 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-int16_t ColourAttribute(int16_t foreground, int16_t background) {
-    return static_cast<int16_t>((background & 7) * 16 + foreground);
-}
-
 std::string Line(unsigned char first, unsigned char fill, unsigned char last, int innerWidth) {
     std::string line(1, static_cast<char>(first));
     line.append(static_cast<size_t>(std::max(innerWidth, 0)), static_cast<char>(fill));
@@ -48,7 +45,7 @@ void PlaceTitle(std::string& topLine, const std::string& title) {
 }
 
 void DrawFrame(Machine& m, WindowRequest& w, const Rect& c) {
-    const int16_t attribute = ColourAttribute(w.foreground, w.background);
+    const int16_t attribute = WindowAttribute(w.foreground, w.background);
     if (w.style < 0 || w.style > 4) w.style = 0;
     const FrameChars& f = kFrames[w.style];
     const int inner = c.right - c.left + 1;
@@ -58,12 +55,10 @@ void DrawFrame(Machine& m, WindowRequest& w, const Rect& c) {
     const std::string bottom = Line(f.bottomLeft, f.horizontal, f.bottomRight, inner);
     PlaceTitle(top, w.title);
 
-    int16_t scratch = 0;
-    const auto column = static_cast<int16_t>(c.left - 1);
-    VideoWrite(m, top, static_cast<int16_t>(c.top - 1), column, attribute, scratch);
-    for (int row = c.top; row <= c.bottom; ++row)
-        VideoWrite(m, middle, static_cast<int16_t>(row), column, attribute, scratch);
-    VideoWrite(m, bottom, static_cast<int16_t>(c.bottom + 1), column, attribute, scratch);
+    const int column = c.left - 1;
+    WriteAt(m, top, c.top - 1, column, attribute);
+    for (int row = c.top; row <= c.bottom; ++row) WriteAt(m, middle, row, column, attribute);
+    WriteAt(m, bottom, c.bottom + 1, column, attribute);
 }
 
 // Darkens what lies under the shadow without changing the characters.
@@ -73,20 +68,18 @@ void DrawShadow(Machine& m, WindowRequest& w) {
         w.shadow = 0;
         return;
     }
-    const int16_t attribute = ColourAttribute(kShadowForeground, kShadowBackground);
-    int16_t scratch = 0;
+    const int16_t attribute = WindowAttribute(kShadowForeground, kShadowBackground);
     for (int row = w.top; row <= w.bottom + 1; ++row) {
         std::string cells;
         cells += static_cast<char>(ScreenCharacter(m, row, s));
         cells += static_cast<char>(ScreenCharacter(m, row, s + 1));
-        VideoWrite(m, cells, static_cast<int16_t>(row), static_cast<int16_t>(s), attribute,
-                   scratch);
+        WriteAt(m, cells, row, s, attribute);
     }
     const int lowest = w.bottom + 2;
     std::string cells;
     for (int column = s; column <= w.right; ++column)
         cells += static_cast<char>(ScreenCharacter(m, lowest, column));
-    VideoWrite(m, cells, static_cast<int16_t>(lowest), static_cast<int16_t>(s), attribute, scratch);
+    WriteAt(m, cells, lowest, s, attribute);
 }
 
 // One step of the growth from the centre: columns three at a time, rows

@@ -11,18 +11,33 @@
 #include "toolkit/reject_sound.h"
 #include "toolkit/setquad.h"
 #include "toolkit/text_value.h"
+#include "toolkit/toolkit_base.h"
 
 namespace portalix {
 
 namespace {
 
-// A key or a mouse report ends an idle, so a long one keeps the program
-// asleep while nothing happens.
-constexpr double kIdleSeconds = 3600;
 constexpr char kUpMark = 30, kDownMark = 31;
 
 // Keeps MouseShow and MouseHide strictly alternating across calls.
 bool pointerShown = false;
+
+// The value of `barItem` that says no valid bar is on the screen, so the
+// next drawing repaints the whole page.  Every step that moves the page
+// sets it.
+constexpr int16_t kNoBar = 0;
+
+// Where the list stands, rebuilt by every call.  Between two keys:
+// firstVisible..lastVisible is the page on the screen, pageSize items
+// within 1..itemCount; `selection` lies in it and carries the bar, which
+// stands on row `barRow`, and barItem == selection.  A step changes
+// `selection` and perhaps the page, then DrawList restores all of this.
+struct ListState {
+    int16_t selection = 1;
+    int16_t firstVisible = 1, lastVisible = 1;
+    int16_t barItem = kNoBar;  // the item the bar is drawn on, or kNoBar
+    int barRow = 0;
+};
 
 // Working state of the list, rebuilt by every call.
 struct Work {
@@ -30,13 +45,12 @@ struct Work {
     int16_t pageSize = 1, itemCount = 1;
     const TextArray* items = nullptr;
     int16_t listAttribute = 0, highlightAttribute = 0;
-    int16_t firstVisible = 1, lastVisible = 1, previousSelection = 1;
-    int barRow = 0;
+    ListState list;
     int16_t mousePresent = 0;
     bool placePointer = false;
-    int16_t status = 0;  // scratch for the routines called; never read
 };
 Work work;
+ListState& list = work.list;
 
 void ShowPointer(Machine& m) {
     if (pointerShown) return;
@@ -50,17 +64,8 @@ void HidePointer(Machine& m) {
     pointerShown = false;
 }
 
-int16_t Attr(int foreground, int background) {
-    return static_cast<int16_t>((background & 7) * 16 + foreground);
-}
-
 bool Scrolls() {
     return work.pageSize < work.itemCount;
-}
-
-void Write(Machine& m, const std::string& text, int row, int column, int16_t attribute) {
-    VideoWrite(m, text, static_cast<int16_t>(row), static_cast<int16_t>(column), attribute,
-               work.status);
 }
 
 // An item as it stands on its row: the shown part padded or cut to the width.
@@ -68,18 +73,6 @@ std::string ItemRow(int item) {
     std::string shown = ShownItem(work.items->at(work.items->lowerBound + item - 1));
     shown.resize(static_cast<size_t>(std::max<int>(work.layout.width, 0)), ' ');
     return shown;
-}
-
-bool PressesPending(Machine& m) {
-    int16_t left = 0, right = 0;
-    MouseGetPressCounts(m, left, right);
-    return left + right != 0;
-}
-
-void DropPresses(Machine& m) {
-    if (work.mousePresent == 0) return;
-    while (PressesPending(m)) {
-    }
 }
 
 // The marks are centred on the window even when it is narrower than they
@@ -95,93 +88,94 @@ void DrawScrollMarks(Machine& m) {
     }
     if (column + static_cast<int>(marks.size()) - 1 > pc::kColumns)
         marks.resize(static_cast<size_t>(std::max(pc::kColumns - column + 1, 0)));
-    Write(m, marks, b.top + 1, column, work.listAttribute);
-    Write(m, marks, b.bottom + 1, column, work.listAttribute);
+    WriteAt(m, marks, b.top + 1, column, work.listAttribute);
+    WriteAt(m, marks, b.bottom + 1, column, work.listAttribute);
 }
 
-void DrawList(Machine& m, int16_t& selection) {
+void DrawList(Machine& m) {
     const PopListLayout& b = work.layout;
-    if (work.firstVisible < 1) work.firstVisible = 1;
-    if (work.lastVisible > work.itemCount) work.lastVisible = work.itemCount;
-    const int d = std::clamp(work.lastVisible - selection, 0, work.pageSize - 1);
+    if (list.firstVisible < 1) list.firstVisible = 1;
+    if (list.lastVisible > work.itemCount) list.lastVisible = work.itemCount;
+    const int d = std::clamp(list.lastVisible - list.selection, 0, work.pageSize - 1);
     HidePointer(m);
 
-    const int prev = work.previousSelection;
-    if (selection == prev || prev < work.firstVisible || prev > work.lastVisible) {
-        for (int item = work.firstVisible; item <= work.lastVisible; ++item)
-            Write(m, ItemRow(item), b.top + 2 + (item - work.firstVisible), b.left,
-                  work.listAttribute);
+    const int bar = list.barItem;
+    if (bar == list.selection || bar < list.firstVisible || bar > list.lastVisible) {
+        for (int item = list.firstVisible; item <= list.lastVisible; ++item)
+            WriteAt(m, ItemRow(item), b.top + 2 + (item - list.firstVisible), b.left,
+                    work.listAttribute);
     } else {
-        Write(m, ItemRow(prev), work.barRow, b.left, work.listAttribute);
+        WriteAt(m, ItemRow(bar), list.barRow, b.left, work.listAttribute);
     }
 
-    if (work.lastVisible == work.itemCount && selection >= work.itemCount) {
-        selection = work.itemCount;
-        work.barRow = b.bottom;
+    if (list.lastVisible == work.itemCount && list.selection >= work.itemCount) {
+        list.selection = work.itemCount;
+        list.barRow = b.bottom;
     } else {
-        work.barRow = b.bottom - d;
+        list.barRow = b.bottom - d;
     }
-    Write(m, ItemRow(selection), work.barRow, b.left, work.highlightAttribute);
+    WriteAt(m, ItemRow(list.selection), list.barRow, b.left, work.highlightAttribute);
 
     if (work.placePointer)
         MouseSetPosition(m, static_cast<int16_t>((b.left + b.width / 2 - 1) * 8),
-                         static_cast<int16_t>((work.barRow - 1) * 8));
-    work.previousSelection = selection;
+                         static_cast<int16_t>((list.barRow - 1) * 8));
+    list.barItem = list.selection;
 
     if (Scrolls()) DrawScrollMarks(m);
     DropPresses(m);
     ShowPointer(m);
 }
 
-// Brings `item` into view with the highlight on it, as a found letter does.
-void GoTo(Machine& m, int16_t& selection, int16_t item) {
-    selection = item;
-    if (item < work.firstVisible || item > work.lastVisible) {
-        work.previousSelection = selection;
-        work.firstVisible = selection;
-        work.lastVisible = static_cast<int16_t>(selection + work.pageSize - 1);
-        if (work.lastVisible > work.itemCount) {
-            work.lastVisible = work.itemCount;
-            work.firstVisible = static_cast<int16_t>(work.itemCount - work.pageSize + 1);
-        }
+// Shows the page that starts at `first`, or the last page when fewer than
+// a page of items start there.
+void ShowPageFrom(int16_t first) {
+    list.firstVisible = first;
+    list.lastVisible = static_cast<int16_t>(first + work.pageSize - 1);
+    if (list.lastVisible > work.itemCount) {
+        list.lastVisible = work.itemCount;
+        list.firstVisible = static_cast<int16_t>(work.itemCount - work.pageSize + 1);
     }
-    DrawList(m, selection);
-    work.previousSelection = selection;
+    list.barItem = kNoBar;
+}
+
+// Brings `item` into view with the bar on it, as a found letter does.
+void GoTo(Machine& m, int16_t item) {
+    list.selection = item;
+    if (item < list.firstVisible || item > list.lastVisible) ShowPageFrom(item);
+    DrawList(m);
 }
 
 char UpperCase(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-void LetterSearch(Machine& m, int16_t& selection, char key) {
+void LetterSearch(Machine& m, char key) {
     const char wanted = UpperCase(key);
-    int item = selection;
+    int item = list.selection;
     for (int tried = 0; tried < work.itemCount; ++tried) {
         item = item >= work.itemCount ? 1 : item + 1;
         const std::string& text = work.items->at(work.items->lowerBound + item - 1);
         const size_t first = text.find_first_not_of(' ');
         if (first != std::string::npos && UpperCase(text[first]) == wanted) {
-            GoTo(m, selection, static_cast<int16_t>(item));
+            GoTo(m, static_cast<int16_t>(item));
             return;
         }
     }
 }
 
 // The key a click on the window gives, or nothing.
-bool ReadClick(Machine& m, int16_t& selection, std::string& key) {
+bool ReadClick(Machine& m, std::string& key) {
     const PopListLayout& b = work.layout;
-    int16_t x = 0, y = 0;
-    MouseGetPosition(m, x, y);
-    const int column = x / 8 + 1, row = y / 8 + 1;
-    if (row >= b.top + 2 && row <= b.bottom && column >= b.left && column <= b.right) {
-        const int item = work.firstVisible + row - (b.top + 2);
+    const auto [row, column] = PointerCell(m);
+    if (Zone{b.top + 2, b.left, b.bottom, b.right}.contains(row, column)) {
+        const int item = list.firstVisible + row - (b.top + 2);
         if (!PressesPending(m)) return false;
-        if (item == work.previousSelection) {
+        if (item == list.barItem) {
             key = keys::kEnter;
             return true;
         }
-        selection = static_cast<int16_t>(item);
-        DrawList(m, selection);
+        list.selection = static_cast<int16_t>(item);
+        DrawList(m);
         return false;
     }
     if (!PressesPending(m)) return false;
@@ -197,130 +191,98 @@ bool ReadClick(Machine& m, int16_t& selection, std::string& key) {
     return true;
 }
 
-std::string WaitForKey(Machine& m, int16_t& selection) {
-    for (;;) {
-        std::string key;
-        if (work.mousePresent != 0 && ReadClick(m, selection, key)) return key;
-        key = m.readKey();
-        if (!key.empty()) return key;
-        m.idle(kIdleSeconds);
-    }
-}
-
-void Home(Machine& m, int16_t& selection) {
-    if (selection == 1) {
+void Home(Machine& m) {
+    if (list.selection == 1) {
         RejectSound(m);
         return;
     }
-    selection = work.previousSelection = 1;
-    work.firstVisible = 1;
-    work.lastVisible = work.pageSize;
-    DrawList(m, selection);
+    list.selection = 1;
+    ShowPageFrom(1);
+    DrawList(m);
 }
 
-void End(Machine& m, int16_t& selection) {
-    if (selection == work.itemCount) {
+void End(Machine& m) {
+    if (list.selection == work.itemCount) {
         RejectSound(m);
         return;
     }
-    selection = work.previousSelection = work.itemCount;
-    work.lastVisible = work.itemCount;
-    work.firstVisible = static_cast<int16_t>(work.itemCount - work.pageSize + 1);
-    DrawList(m, selection);
+    list.selection = work.itemCount;
+    ShowPageFrom(work.itemCount);
+    DrawList(m);
 }
 
-void Down(Machine& m, int16_t& selection) {
-    ++selection;
-    if (selection > work.itemCount) {
-        if (Scrolls()) {
-            selection = work.itemCount;
-            RejectSound(m);
-            return;
-        }
-        selection = 1;
-        work.previousSelection = work.itemCount;
-        work.firstVisible = 1;
-        work.lastVisible = work.itemCount;
-    } else if (selection > work.lastVisible) {
-        ++work.firstVisible, ++work.lastVisible;
-        work.previousSelection = 0;
+// Past either end a list that fits its page wraps round, with the page as
+// it is; a scrolling one refuses.
+void Down(Machine& m) {
+    if (list.selection >= work.itemCount) {
+        if (Scrolls()) return RejectSound(m);
+        list.selection = 1;
+    } else if (++list.selection > list.lastVisible) {
+        ++list.firstVisible, ++list.lastVisible;
+        list.barItem = kNoBar;
     }
-    DrawList(m, selection);
+    DrawList(m);
 }
 
-void Up(Machine& m, int16_t& selection) {
-    --selection;
-    if (selection < 1) {
-        if (Scrolls()) {
-            selection = 1;
-            RejectSound(m);
-            return;
-        }
-        selection = work.itemCount;
-        work.previousSelection = 1;
-        work.firstVisible = 1;
-        work.lastVisible = work.itemCount;
-    } else if (selection < work.firstVisible) {
-        --work.firstVisible, --work.lastVisible;
-        work.previousSelection = 0;
+void Up(Machine& m) {
+    if (list.selection <= 1) {
+        if (Scrolls()) return RejectSound(m);
+        list.selection = work.itemCount;
+    } else if (--list.selection < list.firstVisible) {
+        --list.firstVisible, --list.lastVisible;
+        list.barItem = kNoBar;
     }
-    DrawList(m, selection);
+    DrawList(m);
 }
 
-void PageUp(Machine& m, int16_t& selection) {
-    work.previousSelection = selection;
-    if (selection - work.pageSize < 1) {
-        End(m, selection);
-        return;
+void PageUp(Machine& m) {
+    if (list.selection - work.pageSize < 1) return End(m);
+    list.selection = static_cast<int16_t>(list.selection - work.pageSize);
+    list.firstVisible = static_cast<int16_t>(list.firstVisible - work.pageSize);
+    list.lastVisible = static_cast<int16_t>(list.lastVisible - work.pageSize);
+    if (list.firstVisible < 1) {
+        list.firstVisible = 1;
+        list.lastVisible = work.pageSize;
     }
-    selection = static_cast<int16_t>(selection - work.pageSize);
-    work.firstVisible = static_cast<int16_t>(work.firstVisible - work.pageSize);
-    work.lastVisible = static_cast<int16_t>(work.lastVisible - work.pageSize);
-    if (work.firstVisible < 1) {
-        work.firstVisible = 1;
-        work.lastVisible = work.pageSize;
-    }
-    DrawList(m, selection);
+    list.barItem = kNoBar;
+    DrawList(m);
 }
 
-void PageDown(Machine& m, int16_t& selection) {
-    work.previousSelection = selection;
-    if (selection + work.pageSize > work.itemCount && work.lastVisible == work.itemCount) {
-        Home(m, selection);
-        return;
+void PageDown(Machine& m) {
+    if (list.selection + work.pageSize > work.itemCount && list.lastVisible == work.itemCount)
+        return Home(m);
+    list.selection = static_cast<int16_t>(list.selection + work.pageSize);
+    list.firstVisible = static_cast<int16_t>(list.firstVisible + work.pageSize);
+    list.lastVisible = static_cast<int16_t>(list.lastVisible + work.pageSize);
+    if (list.lastVisible > work.itemCount) {
+        list.selection = work.itemCount;
+        ShowPageFrom(work.itemCount);
     }
-    selection = static_cast<int16_t>(selection + work.pageSize);
-    work.firstVisible = static_cast<int16_t>(work.firstVisible + work.pageSize);
-    work.lastVisible = static_cast<int16_t>(work.lastVisible + work.pageSize);
-    if (work.lastVisible > work.itemCount) {
-        work.lastVisible = work.itemCount;
-        work.firstVisible = static_cast<int16_t>(work.itemCount - work.pageSize + 1);
-        selection = work.previousSelection = work.itemCount;
-    }
-    DrawList(m, selection);
+    list.barItem = kNoBar;
+    DrawList(m);
 }
 
-void HandleExtended(Machine& m, int16_t& selection, int code) {
+void HandleExtended(Machine& m, int code) {
     switch (code) {
         case scan::kDown:
-            return Down(m, selection);
+            return Down(m);
         case scan::kUp:
-            return Up(m, selection);
+            return Up(m);
         case scan::kPageUp:
-            return PageUp(m, selection);
+            return PageUp(m);
         case scan::kPageDown:
-            return PageDown(m, selection);
+            return PageDown(m);
         case scan::kHome:
-            return Home(m, selection);
+            return Home(m);
         case scan::kEnd:
-            return End(m, selection);
+            return End(m);
         default:
             return RejectSound(m);
     }
 }
 
 void Open(Machine& m, std::string& title, int16_t foreground, int16_t background,
-          int16_t titleForeground, int16_t titleBackground, int16_t& shadow, int16_t& selection) {
+          int16_t titleForeground, int16_t titleBackground, int16_t& shadow, int16_t wanted) {
     const PopListLayout& b = work.layout;
     WindowRequest w;
     w.top = b.top, w.left = b.left, w.bottom = b.bottom, w.right = b.right;
@@ -338,16 +300,17 @@ void Open(Machine& m, std::string& title, int16_t foreground, int16_t background
                         title);
         title = centred;
     }
-    Write(m, title, b.top, b.left, Attr(titleForeground, titleBackground));
-    Write(m, std::string(static_cast<size_t>(b.width), static_cast<char>(205)), b.top + 1, b.left,
-          work.listAttribute);
+    WriteAt(m, title, b.top, b.left, WindowAttribute(titleForeground, titleBackground));
+    WriteAt(m, std::string(static_cast<size_t>(b.width), static_cast<char>(205)), b.top + 1, b.left,
+            work.listAttribute);
 
-    if (selection < 1 || selection > work.itemCount) selection = 1;
-    const int16_t wanted = selection;
-    selection = work.previousSelection = work.firstVisible = 1;
-    work.lastVisible = work.pageSize;
-    DrawList(m, selection);
-    if (wanted != 1) GoTo(m, selection, wanted);
+    if (wanted < 1 || wanted > work.itemCount) wanted = 1;
+    // The first page with item 1 first, then on to the wanted item: the
+    // pointer is placed on the bar of the first drawing.
+    list.selection = 1;
+    ShowPageFrom(1);
+    DrawList(m);
+    if (wanted != 1) GoTo(m, wanted);
     work.placePointer = false;
 }
 
@@ -401,8 +364,8 @@ void POPLIST(Machine& m, std::string& title, int16_t& pageSize, int16_t itemCoun
     work.items = &items;
     work.itemCount = itemCount;
     work.pageSize = pageSize;
-    work.listAttribute = Attr(foreground, background);
-    work.highlightAttribute = Attr(background, foreground);
+    work.listAttribute = WindowAttribute(foreground, background);
+    work.highlightAttribute = WindowAttribute(background, foreground);
     MouseReset(m, work.mousePresent);
     ShowPointer(m);
     MouseSetPosition(m, 0, 0);
@@ -414,20 +377,21 @@ void POPLIST(Machine& m, std::string& title, int16_t& pageSize, int16_t itemCoun
 
     for (;;) {
         DropPresses(m);
-        const std::string key = WaitForKey(m, selection);
+        const std::string key = WaitForKey(m, work.mousePresent,
+                                           [&](std::string& click) { return ReadClick(m, click); });
         if (keys::IsExtended(key)) {
-            HandleExtended(m, selection, keys::ScanCode(key));
+            HandleExtended(m, keys::ScanCode(key));
         } else if (key == keys::kEnter) {
-            result = selection;
+            selection = result = list.selection;
             break;
         } else if (key == keys::kEsc) {
             selection = 0;
             result = -1;
             break;
         } else {
-            const int16_t before = selection;
-            LetterSearch(m, selection, key[0]);
-            if (selection == before) RejectSound(m);
+            const int16_t before = list.selection;
+            LetterSearch(m, key[0]);
+            if (list.selection == before) RejectSound(m);
         }
     }
     HidePointer(m);
