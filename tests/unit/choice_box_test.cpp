@@ -1,5 +1,6 @@
 #include "toolkit/choice_box.h"
 
+#include "screen_picture.h"
 #include "test_support.h"
 #include "toolkit_support.h"
 
@@ -95,20 +96,23 @@ TEST_F(ChoiceBoxRun, DrawsTheBoxTitleLinesAndButtons) {
     SimMachine m;
     m.typeKey(kEnter, 1);
     EXPECT_EQ(Run(m, 0), 0);
-    const std::string rule(26, static_cast<char>(205));
-    EXPECT_EQ(Cells(m, 8, 27, 26), rule);
-    EXPECT_EQ(Cells(m, 10, 27, 26), rule);
-    EXPECT_EQ(Cells(m, 9, 27, 24), std::string(10, ' ') + "Quit" + std::string(10, ' '));
-    EXPECT_EQ(Cells(m, 12, 28, 17), "Save the changes?");
-    EXPECT_EQ(Cells(m, 14, 28, 8), "  Yes   ");
-    EXPECT_EQ(Cells(m, 14, 44, 8), "   No   ");
-    EXPECT_EQ(m.charAt(13, 27), 218);  // the left button's frame
-    EXPECT_EQ(m.charAt(15, 52), 217);  // the right button's frame
-    EXPECT_EQ(m.charAt(7, 26), 218);   // the box's frame
-    EXPECT_EQ(m.attrAt(8, 27), 0x40);
-    EXPECT_EQ(m.attrAt(14, 30), 0x70);  // highlighted
-    EXPECT_EQ(m.attrAt(14, 46), 0x40);
-    EXPECT_EQ(m.attrAt(17, 24), 0x00);  // shadow
+    // Black on red (r), the highlighted button black on light grey (g), the
+    // shadow black on black (s) over the untouched screen (.).
+    const Legend legend = {{'r', 0x40}, {'g', 0x70}, {'s', 0x00}, {'.', 0x07}};
+    EXPECT_EQ(Picture(m, {6, 23, 18, 54}, legend), R"(
+                                 ................................
+   ┌──────────────────────────┐  ...rrrrrrrrrrrrrrrrrrrrrrrrrrrr.
+   │══════════════════════════│  .ssrrrrrrrrrrrrrrrrrrrrrrrrrrrr.
+   │          Quit            │  .ssrrrrrrrrrrrrrrrrrrrrrrrrrrrr.
+   │══════════════════════════│  .ssrrrrrrrrrrrrrrrrrrrrrrrrrrrr.
+   │                          │  .ssrrrrrrrrrrrrrrrrrrrrrrrrrrrr.
+   │ Save the changes?        │  .ssrrrrrrrrrrrrrrrrrrrrrrrrrrrr.
+   │┌────────┐      ┌────────┐│  .ssrggggggggggrrrrrrrrrrrrrrrrr.
+   ││  Yes   │      │   No   ││  .ssrggggggggggrrrrrrrrrrrrrrrrr.
+   │└────────┘      └────────┘│  .ssrggggggggggrrrrrrrrrrrrrrrrr.
+   └──────────────────────────┘  .ssrrrrrrrrrrrrrrrrrrrrrrrrrrrr.
+                                 .sssssssssssssssssssssssssssss..
+                                 ................................)");
     EXPECT_EQ(title, std::string(10, ' ') + "Quit" + std::string(10, ' '));
 }
 

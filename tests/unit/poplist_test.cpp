@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "screen_picture.h"
 #include "test_support.h"
 #include "toolkit_support.h"
 
@@ -118,15 +119,21 @@ TEST_F(PopListRun, DrawsTitleRuleItemsAndScrollMarks) {
     EXPECT_EQ(Run(m, Numbered(20), 5, 1), -1);
     EXPECT_EQ(chosen, 0);
     EXPECT_EQ(title, "");
-    EXPECT_EQ(Cells(m, 3, 10, 7), " Pick  ");
-    EXPECT_EQ(m.attrAt(3, 10), 0x1F);
-    const std::string marks{' ', 30, ' ', static_cast<char>(205), ' ', 31, ' '};
-    EXPECT_EQ(Cells(m, 4, 10, 7), marks);
-    EXPECT_EQ(Cells(m, 10, 10, 7), marks);
-    EXPECT_EQ(m.charAt(10, 9), 212);  // style 4 frame corner
-    EXPECT_EQ(Cells(m, 5, 10, 7), "Item 01");
-    EXPECT_EQ(Cells(m, 9, 10, 7), "Item 05");
-    EXPECT_EQ(m.attrAt(6, 10), 0x70);
+    // The list black on light grey (l) with the marks in its rule and bottom
+    // line, the title bright white on blue (t), the bar swapped: light grey
+    // on black like the screen around it (-).
+    EXPECT_EQ(Picture(m, {1, 8, 11, 18}, {{'l', 0x70}, {'t', 0x1F}, {'-', 0x07}}), R"(
+            -----------
+ ╒═══════╕  -lllllllll-
+ │ Pick  │  -ltttttttl-
+ │ ▲ ═ ▼ │  -lllllllll-
+ │Item 01│  -l-------l-
+ │Item 02│  -lllllllll-
+ │Item 03│  -lllllllll-
+ │Item 04│  -lllllllll-
+ │Item 05│  -lllllllll-
+ ╘ ▲ ═ ▼ ╛  -lllllllll-
+            -----------)");
 }
 
 TEST_F(PopListRun, ShortListShrinksThePageAndWraps) {

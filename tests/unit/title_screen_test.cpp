@@ -1,6 +1,6 @@
 #include "startup/title_screen.h"
 
-#include "startup/feature_list.h"
+#include "screen_picture.h"
 #include "startup/main_flow.h"
 #include "startup/waits.h"
 #include "test_support.h"
@@ -13,6 +13,9 @@ namespace {
 using keys::kCtrlL;
 using keys::kEnter;
 using keys::kEsc;
+using test::Colours;
+using test::Glyphs;
+using test::Legend;
 
 class TitleScreenTest : public testing::Test {
   protected:
@@ -43,29 +46,62 @@ TEST_F(TitleScreenTest, WithoutAKeyTheWalkRunsItsFullCourse) {
     EXPECT_NEAR(m.elapsed(), 82, 0.2);
     EXPECT_EQ(BlinkingCells(), 0);
 
-    // Background, title window with its name, bands, feature lines, prompt.
-    for (int column = 1; column <= 80; ++column) EXPECT_EQ(m.attrAt(25, column), 0x17);
-    EXPECT_EQ(m.rowText(10), std::string(80, ' '));
-    EXPECT_EQ(m.attrAt(11, 8), 0x17);
-    EXPECT_EQ(m.charAt(12, 9), 214);
-    EXPECT_EQ(m.charAt(12, 71), 183);
-    EXPECT_EQ(m.charAt(24, 9), 211);
-    EXPECT_EQ(m.charAt(24, 71), 189);
-    EXPECT_NE(m.rowText(12).find("[Z Y N T H A R]"), std::string::npos);
-    EXPECT_EQ(m.rowText(3).find_first_not_of(' '), 30u);
-    EXPECT_EQ(m.rowText(3).substr(30, 21), "Q U A N T I V O R E X");
-    EXPECT_NE(m.rowText(6).find(ReleaseLine), std::string::npos);
-    EXPECT_EQ(m.rowAttrs(9), std::string(80, '\x01'));
-    for (int i = 0; i < 8; ++i) {
-        const FeatureRecord& r = FeatureList[static_cast<size_t>(i)];
-        const int row = FeatureBaseRow + r.rowOffset;
-        EXPECT_EQ(m.rowText(row).substr(11, r.text.size()), r.text);
-        EXPECT_EQ(m.rowAttrs(row).substr(11, r.text.size()), std::string(r.text.size(), '\x4E'));
-    }
-    const std::string prompt = "<press ENTER to continue, ESC to exit>";
-    EXPECT_EQ(m.rowText(24).substr(28, prompt.size()), prompt);
-    EXPECT_EQ(m.attrAt(24, 29), 0x40);
-    EXPECT_EQ(m.attrAt(18, 10), 0x40);
+    // The two bands black on light grey (g) over their rule blue on black
+    // (u), the background light grey on blue (b), the title window black on
+    // red (r), its feature lines yellow on red (y), the prompt on its frame.
+    const Legend legend = {{'g', 0x70}, {'u', 0x01}, {'b', 0x17}, {'r', 0x40}, {'y', 0x4E}};
+    EXPECT_EQ(Glyphs(m, {1, 1, 25, 80}), R"(
+▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄
+                                                                                
+                              Q U A N T I V O R E X                             
+▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄
+                                                                                
+    Release 3.1   Copyright (C) 1994 the PORTALIX makers. All rights reserved.  
+                                                                                
+▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀
+════════════════════════════════════════════════════════════════════════════════
+                                                                                
+                                                                                
+        ╓──────────────────────[Z Y N T H A R]────────────────────────╖         
+        ║  Calculates Molecular Masses of individual molecules, or of ║         
+        ║  all the chemical items in an equation.                     ║         
+        ║                                                             ║         
+        ║  Calculates Percentage Yields.                              ║         
+        ║  Calculates Scaled reacting masses for actual experiments.  ║         
+        ║  Can handle volume quantities (user supplies concentration).║         
+        ║  Calculates Percentage Composition of chemicals.            ║         
+        ║  Allows subscripts and superscripts.    With MOUSE support. ║         
+        ║                                                             ║         
+        ║  (works with VGA and most EGA adapters, in colour mode)     ║         
+        ║                                                             ║         
+        ╙───────────────────<press ENTER to continue, ESC to exit>────╜         
+                                                                                )");
+    EXPECT_EQ(Colours(m, {1, 1, 25, 80}, legend), R"(
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrbbbbbbbbb
+bbbbbbbbrrryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyrrbbbbbbbbb
+bbbbbbbbrrryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyrrrrrrrrrrrrrrrrrrrrrrbbbbbbbbb
+bbbbbbbbrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrbbbbbbbbb
+bbbbbbbbrrryyyyyyyyyyyyyyyyyyyyyyyyyyyyyrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrbbbbbbbbb
+bbbbbbbbrrryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyrrrbbbbbbbbb
+bbbbbbbbrrryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyrbbbbbbbbb
+bbbbbbbbrrryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyrrrrrrrrrrrrrbbbbbbbbb
+bbbbbbbbrrryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyrrbbbbbbbbb
+bbbbbbbbrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrbbbbbbbbb
+bbbbbbbbrrryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyrrrrrrbbbbbbbbb
+bbbbbbbbrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrbbbbbbbbb
+bbbbbbbbrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb)");
 }
 
 struct KeyCase {
