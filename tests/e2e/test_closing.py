@@ -52,6 +52,12 @@ class Ways(TerminalTest):
         t.wait_for_text(PROMPT, row=25, col=31)
         screen = t.screen()
         self.assertEqual(screen.row_text(23).rstrip(), LAST_NOTE)
+        # The notes are read whole: every line still stands above the last.
+        with open(os.path.join(directory, "COMMENT.DOC"), "rb") as f:
+            notes = f.read().split(b"\x1a")[0].decode("ascii").split("\r\n")[:-1]
+        first = 24 - len(notes)
+        self.assertGreaterEqual(first, 1)
+        self.assertEqual([screen.row_text(first + k).rstrip() for k in range(len(notes))], notes)
         self.assertEqual(screen.cell(25, 1).char, "\u2591")  # the cover beside the prompt
         prompt = screen.cell(25, 31)
         self.assertTrue(prompt.blink)
