@@ -1,14 +1,18 @@
 // The pxbox command line over arbitrary arguments: the first input byte
-// picks the box ("choice", "list" or an arbitrary word), the rest are the
-// arguments, separated by NUL as in a process's argument vector.  A command
-// line that is refused names its fault; one that is accepted holds texts
-// without NUL, places the box on the 80x25 screen, and runs to its end
-// when the user presses Esc.
+// picks the box ("choice", "list", "message", "gauge" or an arbitrary
+// word), the rest are the arguments, separated by NUL as in a process's
+// argument vector; a file --file names holds its own name as its text, one
+// item a line.  A command line that is refused names its fault; one that is
+// accepted holds texts without NUL, places the box on the 80x25 screen, and
+// runs to its end when the user presses Esc (a gauge, at the end of its
+// empty input).
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "fuzz_check.h"
+#include "pxbox/message_box.h"
 #include "pxbox/pxbox_args.h"
 #include "pxbox/pxbox_run.h"
 #include "toolkit/choice_box.h"
@@ -23,8 +27,8 @@ std::vector<std::string> Arguments(const uint8_t* data, size_t size) {
     std::vector<std::string> args;
     if (size == 0) return args;
     const uint8_t box = data[0];
-    if (box % 4 == 0) args.push_back("choice");
-    if (box % 4 == 1) args.push_back("list");
+    static const char* const kBoxes[] = {"choice", "list", "message", "gauge"};
+    if (box % 6 < 4) args.push_back(kBoxes[box % 6]);
     std::string arg;
     for (size_t i = 1; i < size; ++i) {
         if (data[i] == 0) {
@@ -63,26 +67,43 @@ void CheckChoice(const ChoiceRequest& r) {
 void CheckList(const ListRequest& r) {
     FUZZ_CHECK(!r.items.empty() && r.items.size() <= 32767);
     FUZZ_CHECK(r.pageSize >= 0);
+    FUZZ_CHECK(r.selection >= 1 && r.selection <= r.items.size());
     for (const std::string* t : {&r.title, &r.placement}) CheckText(*t);
-    for (const auto& item : r.items) CheckText(item);
+    const std::vector<std::string> items = r.items.shownTexts();
+    for (const auto& item : items) {
+        CheckText(item);
+        FUZZ_CHECK(item.size() <= ListItems::kWidest);
+    }
     for (int16_t c : {r.foreground, r.background, r.titleForeground, r.titleBackground})
         FUZZ_CHECK(c >= 0 && c <= 15);
     std::string placement = r.placement;
     const auto count = static_cast<int16_t>(r.items.size());
     int16_t page = r.pageSize == 0 ? count : r.pageSize;
-    const PopListLayout b = LayOutPopList(r.title, page, count, TextArray(1, r.items), placement);
+    const PopListLayout b = LayOutPopList(r.title, page, count, TextArray(1, items), placement);
+    CheckFits(b.top, b.left, b.bottom, b.right);
+}
+
+void CheckMessage(const std::vector<std::string>& lines, const std::string& title,
+                  const std::string& placement, const MessageBoxShape& shape) {
+    FUZZ_CHECK(!lines.empty());
+    for (const auto& line : lines) CheckText(line);
+    CheckText(title);
+    const MessageBoxLayout b = LayOutMessageBox(lines, title, placement, shape);
     CheckFits(b.top, b.left, b.bottom, b.right);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const PxboxCommand command = ParsePxboxArgs(Arguments(data, size));
+    const PxboxCommand command = ParsePxboxArgs(Arguments(data, size), [](const std::string& name) {
+        return FileText{true, name};
+    });
     switch (command.action) {
         case PxboxCommand::Action::Error:
             FUZZ_CHECK(!command.error.empty());
             return 0;
         case PxboxCommand::Action::Help:
+        case PxboxCommand::Action::Version:
             return 0;
         case PxboxCommand::Action::Choice:
             CheckChoice(command.choice);
@@ -90,13 +111,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case PxboxCommand::Action::List:
             CheckList(command.list);
             break;
+        case PxboxCommand::Action::Message:
+            CheckMessage(command.message.lines, command.message.title, command.message.placement,
+                         MessageShape(command.message.button));
+            break;
+        case PxboxCommand::Action::Gauge:
+            CheckMessage(command.gauge.lines, command.gauge.title, command.gauge.placement,
+                         GaugeShape());
+            break;
     }
     fuzz::ScriptedMachine m(SimMachine::Options{.mouse = SimMouse::Present});
     m.typeKey("\x1b", 1);
     m.mustEndBy = 1 + fuzz::kGraceSeconds;
     try {
-        const PxboxOutcome outcome = RunPxbox(m, command);
-        FUZZ_CHECK(outcome.output == "-1\n" && outcome.exitStatus == 1);
+        std::istringstream input;
+        const PxboxOutcome outcome = RunPxbox(m, command, input);
+        if (command.action == PxboxCommand::Action::Gauge) {
+            FUZZ_CHECK(outcome.output.empty() && outcome.exitStatus == 0);
+        } else {
+            const bool printsIndex = command.action == PxboxCommand::Action::Choice ||
+                                     (command.action == PxboxCommand::Action::List &&
+                                      command.list.print == ListRequest::Print::Index);
+            FUZZ_CHECK(outcome.output == (printsIndex ? "-1\n" : ""));
+            FUZZ_CHECK(outcome.exitStatus == 255 ||
+                       (command.timeout > 0 && outcome.exitStatus == 124));
+        }
     } catch (const SimulationStalled& e) {
         std::fprintf(stderr, "pxbox never returned: %s\n", e.what());
         std::abort();

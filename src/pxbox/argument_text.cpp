@@ -13,7 +13,7 @@ struct Decoded {
     size_t length = 0;
 };
 
-Decoded DecodeAt(const std::string& s, size_t i) {
+Decoded DecodeAt(std::string_view s, size_t i) {
     const auto lead = static_cast<unsigned char>(s[i]);
     if (lead < 0x80) return {lead, 1};
     size_t length = 0;
@@ -38,7 +38,7 @@ Decoded DecodeAt(const std::string& s, size_t i) {
 
 }  // namespace
 
-std::string ArgumentText(const std::string& utf8) {
+std::string ArgumentText(std::string_view utf8) {
     std::string text;
     for (size_t i = 0; i < utf8.size();) {
         const Decoded d = DecodeAt(utf8, i);

@@ -3,11 +3,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace portalix {
 
 // Characters that code page 437 lacks, and bytes that are not UTF-8, become
 // "?"; control characters become blanks.
-std::string ArgumentText(const std::string& utf8);
+std::string ArgumentText(std::string_view utf8);
 
 }  // namespace portalix

@@ -1,49 +1,27 @@
 #include "pxbox/pxbox_args.h"
 
 #include <charconv>
-#include <functional>
+#include <cmath>
 #include <map>
 #include <optional>
 
 #include "pxbox/argument_text.h"
+#include "pxbox/message_box.h"
+#include "pxbox/wrap_lines.h"
 #include "toolkit/choice_box.h"
 #include "toolkit/poplist.h"
 
 namespace portalix {
 
-const char* const kPxboxUsage =
-    "Usage: pxbox choice [OPTIONS] LINE...\n"
-    "       pxbox list [OPTIONS] ITEM...\n"
-    "\n"
-    "Shows a box on the terminal and prints the answer on standard output.\n"
-    "\n"
-    "choice: a message box with two buttons; prints 0 (left), 1 (right) or -1.\n"
-    "  --title TEXT          title of the box\n"
-    "  --left CAPTION        left button (default Yes)\n"
-    "  --left-keys KEYS      hot keys of the left button (default Yy)\n"
-    "  --right CAPTION       right button (default No)\n"
-    "  --right-keys KEYS     hot keys of the right button (default Nn)\n"
-    "  --scheme N            colours: 0 black on red, 1 white on red, other black on brown\n"
-    "  --choice N            button highlighted first: 0 left (default), 1 right\n"
-    "  --placement TEXT      0 centre, 1-4 a quadrant (clockwise from upper left),\n"
-    "                        or ROW:COLUMN of the box's top left corner\n"
-    "\n"
-    "list: a list to choose from; prints the chosen item's number or -1.\n"
-    "  --title TEXT          title of the list\n"
-    "  --page N              items shown at a time (default: all)\n"
-    "  --select N            item highlighted first (default 1)\n"
-    "  --colours FG,BG,TFG,TBG  colour numbers 0-15 of items, window, title text\n"
-    "                        and title row (default 0,3,15,3)\n"
-    "  --shadow              draw a shadow\n"
-    "  --placement TEXT      as for choice\n"
-    "\n"
-    "Keys: arrows, Page Up, Page Down, Home, End, a first letter, Enter, Esc; the\n"
-    "mouse where the terminal reports it.  Exit status: 0 chosen, 1 cancelled,\n"
-    "2 bad arguments, 3 no terminal to run on or the answer not written.\n";
-
 namespace {
 
-constexpr int kMaxTexts = 32767;
+// The list counts its items in 16 bits.
+constexpr int kMostItems = 32767;
+// The widest message line: a box centred on the screen's column 40 has 76
+// columns inside its frame, and keeps a blank column either side of its text.
+constexpr size_t kWidestLine = 74;
+// A longest timeout that is still a number of seconds a clock can count.
+constexpr double kLongestTimeout = 2147483.0;
 
 struct Failure {
     std::string message;
@@ -68,6 +46,16 @@ int16_t Number(const std::string& option, const std::string& text, long least, l
     return static_cast<int16_t>(*value);
 }
 
+double Seconds(const std::string& option, const std::string& text) {
+    double value = 0;
+    const char* last = text.data() + text.size();
+    auto [end, ec] = std::from_chars(text.data(), last, value, std::chars_format::fixed);
+    if (ec != std::errc() || end != last || text.empty() || !std::isfinite(value) || value < 0 ||
+        value > kLongestTimeout)
+        throw Failure{option + ": '" + text + "' is not a number of seconds"};
+    return value;
+}
+
 void Colours(const std::string& text, ListRequest& r) {
     std::vector<std::string> parts{""};
     for (char c : text) {
@@ -82,25 +70,55 @@ void Colours(const std::string& text, ListRequest& r) {
     for (size_t i = 0; i < 4; ++i) *targets[i] = Number("--colours", parts[i], 0, 15);
 }
 
+ListRequest::Print PrintChoice(const std::string& text) {
+    if (text == "index") return ListRequest::Print::Index;
+    if (text == "text") return ListRequest::Print::Text;
+    throw Failure{"--print: '" + text + "' is neither index nor text"};
+}
+
+// A placement as the toolkit reads it.  A script gives ROW:COLUMN as the
+// cell of the frame's top left corner; the toolkit's column is the first
+// one inside the frame.
+std::string Placement(const std::string& text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos) {
+        const auto quadrant = WholeNumber(text);
+        if (!quadrant || *quadrant < 0 || *quadrant > 4)
+            throw Failure{"--placement: '" + text + "' is not 0-4 or ROW:COLUMN"};
+        return std::to_string(*quadrant);
+    }
+    const auto row = WholeNumber(text.substr(0, colon));
+    const auto column = WholeNumber(text.substr(colon + 1));
+    if (!row || !column) throw Failure{"--placement: '" + text + "' is not 0-4 or ROW:COLUMN"};
+    if (*row < 1 || *row > 24 || *column < 1 || *column > 79)
+        throw Failure{"--placement: " + text + " is outside the 80x25 screen"};
+    return std::to_string(*row) + ":" + std::to_string(*column + 1);
+}
+
 // Options with a value, and what each does with it.
 using Setter = std::function<void(const std::string& option, const std::string& value)>;
 
 struct Grammar {
     std::map<std::string, Setter> valued;
     std::map<std::string, std::function<void()>> flags;
-    std::vector<std::string>* texts = nullptr;
-    const char* textName = "";
+    std::vector<std::string> texts;  // as given
 };
 
-// Returns false when --help was asked for.
-bool Walk(const std::vector<std::string>& args, const Grammar& g) {
-    for (size_t i = 1; i < args.size() && args[i] != "--"; ++i)
-        if (args[i] == "--help" || args[i] == "-h") return false;
+// Where --help or --version stands before "--", the action it asks for.
+std::optional<PxboxCommand::Action> Asked(const std::vector<std::string>& args) {
+    for (size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+        if (args[i] == "--help" || args[i] == "-h") return PxboxCommand::Action::Help;
+        if (args[i] == "--version") return PxboxCommand::Action::Version;
+    }
+    return std::nullopt;
+}
+
+void Walk(const std::vector<std::string>& args, Grammar& g) {
     bool optionsEnd = false;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (optionsEnd || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
-            g.texts->push_back(ArgumentText(arg));
+            g.texts.push_back(arg);
             continue;
         }
         if (arg == "--") {
@@ -126,13 +144,26 @@ bool Walk(const std::vector<std::string>& args, const Grammar& g) {
         }
         valued->second(name, value);
     }
-    if (g.texts->empty()) throw Failure{std::string("no ") + g.textName + " given"};
-    if (g.texts->size() > kMaxTexts) throw Failure{std::string("too many ") + g.textName};
-    return true;
 }
 
 void Text(std::string& target, const std::string& value) {
     target = ArgumentText(value);
+}
+
+// A title or caption longer than `widest` is cut, its last character a mark.
+std::string Cut(std::string text, size_t widest) {
+    if (text.size() > widest) {
+        text.resize(widest);
+        text.back() = ListItems::kCutMark;
+    }
+    return text;
+}
+
+std::vector<std::string> MessageLines(const std::vector<std::string>& given) {
+    if (given.empty()) throw Failure{"no message lines given"};
+    std::vector<std::string> lines;
+    for (const auto& line : given) lines.push_back(ArgumentText(line));
+    return WrapLines(lines, kWidestLine);
 }
 
 // The frame, with the shadow below and left of it when there is one, must
@@ -143,16 +174,14 @@ void CheckFits(int top, int left, int bottom, int right, bool shadow, const char
         throw Failure{std::string("the box does not fit the 80x25 screen") + hint};
 }
 
-void CheckLength(const std::string& text, const char* what) {
-    if (text.size() > 76) throw Failure{std::string(what) + " longer than the screen is wide"};
-}
-
 void CheckChoiceFits(const ChoiceRequest& r) {
     if (r.lines.size() > 25) throw Failure{"too many lines for the screen"};
-    CheckLength(r.title, "a title");
-    CheckLength(r.leftCaption, "a caption");
-    CheckLength(r.rightCaption, "a caption");
-    for (const auto& line : r.lines) CheckLength(line, "a line");
+    // Two captions side by side with their frames and the gap between them.
+    constexpr size_t kWidestCaption = (kWidestLine - 8) / 2;
+    for (const auto* caption : {&r.leftCaption, &r.rightCaption})
+        if (caption->size() > kWidestCaption)
+            throw Failure{"a caption longer than " + std::to_string(kWidestCaption) +
+                          " characters"};
     std::string placement = r.placement, title = r.title, left = r.leftCaption,
                 right = r.rightCaption;
     const auto lastLine = static_cast<int16_t>(r.lines.size() - 1);
@@ -162,24 +191,37 @@ void CheckChoiceFits(const ChoiceRequest& r) {
 }
 
 void CheckListFits(const ListRequest& r) {
-    CheckLength(r.title, "a title");
-    for (const auto& item : r.items) CheckLength(ShownItem(item), "an item");
     std::string placement = r.placement;
     const auto count = static_cast<int16_t>(r.items.size());
     int16_t page = r.pageSize == 0 ? count : r.pageSize;
     if (page > 25) page = 25;  // more rows than the screen has never fit
-    const PopListLayout b = LayOutPopList(r.title, page, count, TextArray(0, r.items), placement);
+    const PopListLayout b =
+        LayOutPopList(r.title, page, count, TextArray(0, r.items.shownTexts()), placement);
     const bool tooLong = r.pageSize == 0 && count > 20;
     CheckFits(b.top, b.left, b.bottom, b.right, r.shadow,
               tooLong ? " (--page shows a long list a page at a time)" : "");
 }
 
-PxboxCommand ParseChoice(const std::vector<std::string>& args) {
-    PxboxCommand c;
+void CheckMessageFits(const std::vector<std::string>& lines, const std::string& title,
+                      const std::string& placement, const MessageBoxShape& shape) {
+    if (lines.size() > 25) throw Failure{"too many lines for the screen"};
+    const MessageBoxLayout b = LayOutMessageBox(lines, title, placement, shape);
+    CheckFits(b.top, b.left, b.bottom, b.right, true, "");
+}
+
+void TakeTimeout(Grammar& g, PxboxCommand& c) {
+    g.valued["--timeout"] = [&](auto& o, auto& v) { c.timeout = Seconds(o, v); };
+}
+
+void TakeTitleAndPlacement(Grammar& g, std::string& title, std::string& placement) {
+    g.valued["--title"] = [&](auto&, auto& v) { title = Cut(ArgumentText(v), kWidestLine); };
+    g.valued["--placement"] = [&](auto&, auto& v) { placement = Placement(v); };
+}
+
+void ParseChoice(const std::vector<std::string>& args, PxboxCommand& c) {
     ChoiceRequest& r = c.choice;
     Grammar g;
     g.valued = {
-        {"--title", [&](auto&, auto& v) { Text(r.title, v); }},
         {"--left", [&](auto&, auto& v) { Text(r.leftCaption, v); }},
         {"--left-keys", [&](auto&, auto& v) { Text(r.leftKeys, v); }},
         {"--right", [&](auto&, auto& v) { Text(r.rightCaption, v); }},
@@ -188,52 +230,128 @@ PxboxCommand ParseChoice(const std::vector<std::string>& args) {
         // Only the two buttons: the answer printed is then 0, 1 or -1, and -1
         // means a cancel.
         {"--choice", [&](auto& o, auto& v) { r.choice = Number(o, v, 0, 1); }},
-        {"--placement", [&](auto&, auto& v) { Text(r.placement, v); }},
     };
-    g.texts = &r.lines;
-    g.textName = "message lines";
-    if (!Walk(args, g)) return {PxboxCommand::Action::Help, "", {}, {}};
+    TakeTitleAndPlacement(g, r.title, r.placement);
+    TakeTimeout(g, c);
+    Walk(args, g);
+    r.lines = MessageLines(g.texts);
     CheckChoiceFits(r);
     c.action = PxboxCommand::Action::Choice;
-    return c;
 }
 
-PxboxCommand ParseList(const std::vector<std::string>& args) {
-    PxboxCommand c;
+void ParseList(const std::vector<std::string>& args, const ReadFile& readFile, PxboxCommand& c) {
     ListRequest& r = c.list;
+    std::optional<std::string> file, wanted;
+    bool selected = false;
     Grammar g;
     g.valued = {
-        {"--title", [&](auto&, auto& v) { Text(r.title, v); }},
+        {"--title", [&](auto&, auto& v) { r.title = Cut(ArgumentText(v), ListItems::kWidest); }},
         {"--page", [&](auto& o, auto& v) { r.pageSize = Number(o, v, 1, 32767); }},
-        {"--select", [&](auto& o, auto& v) { r.selection = Number(o, v, -32768, 32767); }},
+        {"--select",
+         [&](auto& o, auto& v) {
+             r.selection = Number(o, v, 1, kMostItems);
+             selected = true;
+         }},
+        {"--default", [&](auto&, auto& v) { wanted = v; }},
         {"--colours", [&](auto&, auto& v) { Colours(v, r); }},
-        {"--placement", [&](auto&, auto& v) { Text(r.placement, v); }},
+        {"--print", [&](auto&, auto& v) { r.print = PrintChoice(v); }},
+        {"--file", [&](auto&, auto& v) { file = v; }},
+        {"--placement", [&](auto&, auto& v) { r.placement = Placement(v); }},
     };
     g.flags = {{"--shadow", [&] { r.shadow = true; }}};
-    g.texts = &r.items;
-    g.textName = "items";
-    if (!Walk(args, g)) return {PxboxCommand::Action::Help, "", {}, {}};
+    TakeTimeout(g, c);
+    Walk(args, g);
+
+    if (file) {
+        if (!g.texts.empty()) throw Failure{"items given both on the command line and by --file"};
+        const FileText text = readFile ? readFile(*file) : FileText{false, "nothing can be read"};
+        if (!text.read) throw Failure{"--file: " + *file + ": " + text.text};
+        AddLines(r.items, text.text);
+    } else {
+        for (const auto& text : g.texts) r.items.add(text);
+    }
+    if (r.items.empty()) throw Failure{"no items given"};
+    if (r.items.size() > kMostItems)
+        throw Failure{"too many items: a list holds at most " + std::to_string(kMostItems)};
+    if (selected && wanted) throw Failure{"--select and --default both given"};
+    if (r.selection > r.items.size())
+        throw Failure{"--select: " + std::to_string(r.selection) + " is beyond the last item, " +
+                      std::to_string(r.items.size())};
+    if (wanted) {
+        const int k = r.items.find(*wanted);
+        if (k < 0) throw Failure{"--default: no item is '" + *wanted + "'"};
+        r.selection = static_cast<int16_t>(k + 1);
+    }
+    // A list that scrolls shows its scroll marks, seven columns, inside its
+    // frame: a narrower list is widened by blanks around its title.
+    constexpr size_t kMarksWidth = 7;
+    const bool scrolls = r.pageSize != 0 && r.pageSize < r.items.size();
+    if (scrolls && r.title.size() < kMarksWidth) {
+        size_t widest = r.title.size();
+        for (int k = 0; k < r.items.size() && widest < kMarksWidth; ++k)
+            widest = std::max(widest, r.items.shown(k).size());
+        if (widest < kMarksWidth) r.title.resize(kMarksWidth, ' ');
+    }
     CheckListFits(r);
     c.action = PxboxCommand::Action::List;
-    return c;
+}
+
+void ParseMessage(const std::vector<std::string>& args, PxboxCommand& c) {
+    MessageRequest& r = c.message;
+    Grammar g;
+    g.valued = {
+        {"--button", [&](auto&, auto& v) { r.button = Cut(ArgumentText(v), kWidestLine - 4); }},
+        {"--scheme", [&](auto& o, auto& v) { r.scheme = Number(o, v, -32768, 32767); }},
+    };
+    TakeTitleAndPlacement(g, r.title, r.placement);
+    TakeTimeout(g, c);
+    Walk(args, g);
+    r.lines = MessageLines(g.texts);
+    CheckMessageFits(r.lines, r.title, r.placement, MessageShape(r.button));
+    c.action = PxboxCommand::Action::Message;
+}
+
+void ParseGauge(const std::vector<std::string>& args, PxboxCommand& c) {
+    GaugeRequest& r = c.gauge;
+    Grammar g;
+    g.valued = {
+        {"--scheme", [&](auto& o, auto& v) { r.scheme = Number(o, v, -32768, 32767); }},
+        {"--percent", [&](auto& o, auto& v) { r.percent = Number(o, v, 0, 100); }},
+    };
+    TakeTitleAndPlacement(g, r.title, r.placement);
+    Walk(args, g);
+    r.lines = MessageLines(g.texts);
+    CheckMessageFits(r.lines, r.title, r.placement, GaugeShape());
+    c.action = PxboxCommand::Action::Gauge;
 }
 
 }  // namespace
 
-PxboxCommand ParsePxboxArgs(const std::vector<std::string>& args) {
+PxboxCommand ParsePxboxArgs(const std::vector<std::string>& args, const ReadFile& readFile) {
+    PxboxCommand c;
     try {
-        if (args.empty()) throw Failure{"no box named: choice or list"};
+        if (args.empty()) throw Failure{"no box named: choice, list, message or gauge"};
         const std::string& box = args[0];
-        if (box == "--help" || box == "-h") return {PxboxCommand::Action::Help, "", {}, {}};
-        if (box == "choice") return ParseChoice(args);
-        if (box == "list") return ParseList(args);
-        throw Failure{"unknown box '" + box + "': choice or list"};
+        if (auto asked = Asked(args)) {
+            c.action = *asked;
+            return c;
+        }
+        if (box == "choice")
+            ParseChoice(args, c);
+        else if (box == "list")
+            ParseList(args, readFile, c);
+        else if (box == "message")
+            ParseMessage(args, c);
+        else if (box == "gauge")
+            ParseGauge(args, c);
+        else
+            throw Failure{"unknown box '" + box + "': choice, list, message or gauge"};
     } catch (const Failure& f) {
-        PxboxCommand c;
+        c = PxboxCommand{};
         c.action = PxboxCommand::Action::Error;
         c.error = f.message;
-        return c;
     }
+    return c;
 }
 
 }  // namespace portalix

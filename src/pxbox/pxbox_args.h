@@ -1,17 +1,24 @@
 // The command line of pxbox, the toolkit's boxes for shell scripts:
 //   pxbox choice [options] LINE...   a two-choice prompt box
 //   pxbox list [options] ITEM...     a pop-up list
-// Reading it is a pure function, so a bad command line is reported before
+//   pxbox message [options] LINE...  a framed text with one button
+//   pxbox gauge [options] LINE...    a progress bar fed from standard input
+// Reading it is a pure function of the arguments (and of the item file's
+// text, read through the caller), so a bad command line is reported before
 // the terminal is touched.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "pxbox/list_items.h"
+
 namespace portalix {
 
-// Texts are held as the screen shows them (code page 437).
+// Texts are held as the screen shows them (code page 437); message lines
+// come wrapped to the width of the box.
 struct ChoiceRequest {
     std::string title;
     std::string leftCaption = "Yes", leftKeys = "Yy";
@@ -23,26 +30,56 @@ struct ChoiceRequest {
 };
 
 struct ListRequest {
+    enum class Print { Index, Text };
     std::string title;
     int16_t pageSize = 0;  // 0: every item on one page
     int16_t selection = 1;
     int16_t foreground = 0, background = 3, titleForeground = 15, titleBackground = 3;
     bool shadow = false;
+    Print print = Print::Index;
     std::string placement = "0";
-    std::vector<std::string> items;
+    ListItems items;
+};
+
+struct MessageRequest {
+    std::string title;
+    std::string button = "OK";
+    int16_t scheme = 2;
+    std::string placement = "0";
+    std::vector<std::string> lines;
+};
+
+struct GaugeRequest {
+    std::string title;
+    int16_t scheme = 2;
+    int16_t percent = 0;  // shown before the first line is read
+    std::string placement = "0";
+    std::vector<std::string> lines;
 };
 
 struct PxboxCommand {
-    enum class Action { Help, Choice, List, Error };
+    enum class Action { Help, Version, Choice, List, Message, Gauge, Error };
     Action action = Action::Error;
-    std::string error;  // what is wrong, for Action::Error
+    std::string error;   // what is wrong, for Action::Error
+    double timeout = 0;  // seconds without a key before giving up; 0 never
     ChoiceRequest choice;
     ListRequest list;
+    MessageRequest message;
+    GaugeRequest gauge;
 };
 
-// `args` without the program name.
-PxboxCommand ParsePxboxArgs(const std::vector<std::string>& args);
+// The whole text of a named file ("-" standard input), or why it could not
+// be read.
+struct FileText {
+    bool read = false;
+    std::string text;  // the text, or the reason when not read
+};
+using ReadFile = std::function<FileText(const std::string& name)>;
+
+// `args` without the program name.  `readFile` serves --file.
+PxboxCommand ParsePxboxArgs(const std::vector<std::string>& args, const ReadFile& readFile = {});
 
 extern const char* const kPxboxUsage;
+extern const char* const kPxboxVersion;
 
 }  // namespace portalix

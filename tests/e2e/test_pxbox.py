@@ -1,10 +1,113 @@
 """pxbox in a real terminal: the answer on standard output, the exit status,
 keys and mouse, and the terminal left as it was."""
 
+import shlex
+from dataclasses import dataclass, field
+
 import harness
 from harness import TerminalTest, product
 
 ITEMS = ["Item %02d" % k for k in range(1, 21)]
+
+
+def pxbox(*args):
+    return shlex.join([product("pxbox"), *args])
+
+
+@dataclass
+class Row:
+    """One run: in a terminal of `size` with `term`, `command` (a shell
+    line) shows `ready`; `keys` are typed; the program prints `stdout` and
+    ends with `status`.  `selected`, when given, is the text of the item that
+    must stand out from `plain`, another item, before the keys are typed."""
+    name: str
+    command: str
+    ready: str
+    keys: list
+    stdout: str
+    status: int
+    selected: str = None
+    plain: str = None
+    size: tuple = (80, 25)
+    term: str = None
+    frame_whole: bool = False  # the scroll marks inside the frame
+    env: dict = field(default_factory=dict)
+
+
+ROWS = [
+    Row("choice left", pxbox("choice", "Save the changes?"), "Save the changes?",
+        ["Enter"], "0\n", 0),
+    Row("choice right", pxbox("choice", "Save the changes?"), "Save the changes?",
+        ["Right", "Enter"], "1\n", 1),
+    Row("choice Tab and Space", pxbox("choice", "Save the changes?"), "Save the changes?",
+        ["Tab", "Space"], "1\n", 1),
+    Row("choice Esc", pxbox("choice", "Save the changes?"), "Save the changes?",
+        ["Esc"], "-1\n", 255),
+    Row("choice long line wrapped", pxbox("choice", "word " * 30), "word word",
+        ["Enter"], "0\n", 0),
+    Row("list Down and Enter", pxbox("list", "--page", "5", *ITEMS), "Item 05",
+        ["Down", "Enter"], "2\n", 0, selected="Item 01", plain="Item 02"),
+    Row("list Esc", pxbox("list", "one", "two"), "two", ["Esc"], "-1\n", 255),
+    Row("list --print text", pxbox("list", "--print", "text", "Hydrogen", "Hélium"), "Hydrogen",
+        ["Down", "Enter"], "Hélium\n", 0),
+    Row("list --file - and --default",
+        "printf 'Hydrogen\\nHelium\\nLithium\\n' | " + pxbox("list", "--file", "-", "--default",
+                                                              "Helium", "--print", "text"),
+        "Lithium", ["Enter"], "Helium\n", 0, selected="Helium", plain="Lithium"),
+    Row("narrow paged list, its frame whole", pxbox("list", "--page", "2", "a", "b", "c"), "a",
+        ["End", "Enter"], "3\n", 0, frame_whole=True),
+    Row("list --timeout", pxbox("list", "--timeout", "0.3", "one", "two"), "two", [], "-1\n", 124),
+    Row("message", pxbox("message", "--title", "Done", "All files copied."), "All files copied.",
+        ["Enter"], "", 0),
+    Row("message Esc", pxbox("message", "All files copied."), "All files copied.",
+        ["Esc"], "", 255),
+    Row("gauge fed 0..100",
+        "(for p in 0 25 50 75 100; do echo $p; sleep 0.1; done; sleep 30) | " +
+        pxbox("gauge", "--title", "Copying", "Copying the files"), "100%", [], None, None),
+    Row("bad arguments", pxbox("list", "--placement", "bogus", "a") + " 2>/dev/null", None, [],
+        "", 2),
+]
+
+
+class PxboxTable(TerminalTest):
+    def test_rows(self):
+        for row in ROWS:
+            with self.subTest(row.name):
+                self.run_row(row)
+
+    def run_row(self, row):
+        width, height = row.size
+        t = self.terminal(width=width, height=height, term=row.term, env=row.env)
+        t.start(row.command, capture_stdout=True)
+        if row.ready is not None:
+            t.wait_for_text(row.ready)
+        if row.selected:
+            self.assertTrue(stands_out(t.screen(), row.selected, row.plain),
+                            "%s does not stand out:\n%s" % (row.selected, t.screen().text()))
+        if row.frame_whole:
+            # The rule under the title holds the marks between the frame's sides.
+            s = t.screen()
+            r, c = s.find(row.ready)
+            rule = s.row_text(r - 1)
+            left, right = rule.rfind("│", 0, c - 1), rule.find("│", c)
+            self.assertTrue(0 <= left < rule.find("▲") < rule.find("▼") < right, rule)
+        if row.keys:
+            t.send_keys(*row.keys, delay=0.05)
+        if row.status is None:
+            return  # seen on the screen; the terminal closes with the test
+        self.assertEqual(t.wait_exit(), row.status)
+        self.assertEqual(t.stdout(), row.stdout)
+        before, after = t.modes_before_after()
+        self.assertEqual(before, after)
+        self.assertFalse(t.alternate_on())
+
+
+def stands_out(screen, text, other):
+    def look(t):
+        r, c = screen.find(t)
+        cell = screen.cell(r, c)
+        return (cell.pc_fg, cell.pc_bg, cell.reverse)
+    return look(text) != look(other)
 
 
 class PxboxTest(TerminalTest):
@@ -44,24 +147,18 @@ class PxboxTest(TerminalTest):
         t.click(row, col + 2)
         self.assertEqual(self.finish(t), (0, "3\n"))
 
-    def test_list_esc_cancels(self):
-        t = self.run_box(["list", "one", "two"])
-        t.wait_for_text("two")
-        t.send_keys("Esc")
-        self.assertEqual(self.finish(t), (1, "-1\n"))
+    def test_message_click_outside_cancels(self):
+        t = self.run_box(["message", "All files copied."])
+        t.wait_for_text("All files copied.")
+        t.wait_for(lambda s: t.mouse_on(), what="mouse reporting")
+        t.click(1, 1)
+        self.assertEqual(self.finish(t), (255, ""))
 
-    def test_choice_right_and_enter_prints_one(self):
-        t = self.run_box(["choice", "--title", "Quit", "Save the changes?"])
-        t.wait_for_text("Save the changes?")
-        t.send_keys("Right", delay=0.05)
-        t.send_keys("Enter")
-        self.assertEqual(self.finish(t), (0, "1\n"))
-
-    def test_choice_esc_prints_minus_one(self):
-        t = self.run_box(["choice", "Save the changes?"])
-        t.wait_for_text("Save the changes?")
-        t.send_keys("Esc")
-        self.assertEqual(self.finish(t), (1, "-1\n"))
+    def test_gauge_ends_at_the_end_of_its_input(self):
+        t = self.terminal()
+        t.start("printf '0\\n50\\n100\\n' | " + pxbox("gauge", "Copying"), capture_stdout=True)
+        self.assertEqual(self.finish(t), (0, ""))
+        self.assertIn(b"100%", t.raw_output())
 
     def test_bad_arguments_leave_the_terminal_alone(self):
         t = self.terminal()

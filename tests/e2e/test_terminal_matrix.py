@@ -116,7 +116,7 @@ MOMENTS = [
            error=lambda t, d: remove(d, "COMMENT.DOC"),
            interrupt_goes_on=True, slow_restfont=True),
     Moment("box", "pxbox", args=("list", "--page", "5", *ITEMS), reach=reach_box,
-           finish=lambda t, d: t.send_keys("Esc"), orderly=1),
+           finish=lambda t, d: t.send_keys("Esc"), orderly=255),
 ]
 
 KILLS = {"SIGTERM": signal.SIGTERM, "SIGHUP": signal.SIGHUP, "SIGSEGV": signal.SIGSEGV,

@@ -31,7 +31,7 @@ TEST(PxboxArgs, ChoiceDefaultsAndOptions) {
     EXPECT_EQ(c.choice.rightKeys, "Cc");
     EXPECT_EQ(c.choice.scheme, 7);
     EXPECT_EQ(c.choice.choice, 1);
-    EXPECT_EQ(c.choice.placement, "3:10");
+    EXPECT_EQ(c.choice.placement, "3:11");  // the frame's corner, the toolkit's first column
     EXPECT_EQ(c.choice.lines, (Args{"one", "--two", "-h"}));
 }
 
@@ -42,13 +42,18 @@ TEST(PxboxArgs, ListDefaultsAndOptions) {
     EXPECT_EQ(c.list.selection, 1);
     EXPECT_FALSE(c.list.shadow);
     EXPECT_EQ(c.list.placement, "0");
-    EXPECT_EQ(c.list.items, (Args{"a", "b"}));
+    EXPECT_EQ(c.list.items.shownTexts(), (Args{"a", "b"}));
+    EXPECT_EQ(c.list.print, ListRequest::Print::Index);
+    EXPECT_EQ(c.timeout, 0);
 
-    c = ParsePxboxArgs({"list", "--page", "5", "--select", "0", "--colours", "15,1,14,4",
-                        "--shadow", "--placement", "2", "--title", "Pick", "x"});
+    c = ParsePxboxArgs({"list", "--page", "5", "--select", "2", "--colours", "15,1,14,4",
+                        "--shadow", "--placement", "2", "--title", "Pick", "--print", "text",
+                        "--timeout", "2.5", "x", "y"});
     ASSERT_EQ(c.action, Action::List) << c.error;
     EXPECT_EQ(c.list.pageSize, 5);
-    EXPECT_EQ(c.list.selection, 0);
+    EXPECT_EQ(c.list.selection, 2);
+    EXPECT_EQ(c.list.print, ListRequest::Print::Text);
+    EXPECT_EQ(c.timeout, 2.5);
     EXPECT_EQ(c.list.foreground, 15);
     EXPECT_EQ(c.list.background, 1);
     EXPECT_EQ(c.list.titleForeground, 14);
@@ -58,54 +63,150 @@ TEST(PxboxArgs, ListDefaultsAndOptions) {
     EXPECT_EQ(c.list.title, "Pick");
 }
 
-TEST(PxboxArgs, HelpWherever) {
+TEST(PxboxArgs, HelpAndVersionWherever) {
     for (const Args& args : {Args{"--help"}, Args{"-h"}, Args{"list", "--help"},
                              Args{"choice", "a", "-h"}, Args{"list", "--page", "x", "--help"}}) {
         EXPECT_EQ(ParsePxboxArgs(args).action, Action::Help);
     }
+    for (const Args& args : {Args{"--version"}, Args{"gauge", "--version"}})
+        EXPECT_EQ(ParsePxboxArgs(args).action, Action::Version);
+    EXPECT_EQ(ParsePxboxArgs({"list", "--", "--version"}).action, Action::List);
 }
 
 TEST(PxboxArgs, TextsAreShownInCodePage437) {
     PxboxCommand c = ParsePxboxArgs({"list", "Café", "\xE2\x98\xBA", "tab\there", "\xFF", "€"});
     ASSERT_EQ(c.action, Action::List) << c.error;
-    EXPECT_EQ(c.list.items, (Args{"Caf\x82", "\x01", "tab here", "?", "?"}));
+    EXPECT_EQ(c.list.items.shownTexts(), (Args{"Caf\x82", "\x01", "tab here", "?", "?"}));
+}
+
+// A file reader over fixtures: "-" and "items" hold texts, others fail.
+FileText Fixture(const std::string& name) {
+    if (name == "-") return {true, "Hydrogen\r\nHelium\n\nLithium"};
+    if (name == "items") return {true, "one\ntwo\n"};
+    return {false, "No such file or directory"};
+}
+
+TEST(PxboxArgs, ListItemsFromAFileDefaultAndPrint) {
+    PxboxCommand c = ParsePxboxArgs({"list", "--file", "-", "--default", "Lithium"}, Fixture);
+    ASSERT_EQ(c.action, Action::List) << c.error;
+    EXPECT_EQ(c.list.items.shownTexts(), (Args{"Hydrogen", "Helium", "", "Lithium"}));
+    EXPECT_EQ(c.list.selection, 4);
+    c = ParsePxboxArgs({"list", "--file=items"}, Fixture);
+    ASSERT_EQ(c.action, Action::List) << c.error;
+    EXPECT_EQ(c.list.items.shownTexts(), (Args{"one", "two"}));
+    // A default is matched as given, before it is made a screen text.
+    c = ParsePxboxArgs({"list", "--default", "Café", "Tea", "Café"});
+    ASSERT_EQ(c.action, Action::List) << c.error;
+    EXPECT_EQ(c.list.selection, 2);
+}
+
+TEST(PxboxArgs, LongTextsWrapOrAreCut) {
+    const std::string words = std::string(70, 'a') + " " + std::string(10, 'b') + " c";
+    PxboxCommand c = ParsePxboxArgs({"choice", words, std::string(80, 'x')});
+    ASSERT_EQ(c.action, Action::Choice) << c.error;
+    EXPECT_EQ(c.choice.lines, (Args{std::string(70, 'a'), std::string(10, 'b') + " c",
+                                    std::string(74, 'x'), "xxxxxx"}));
+    // Items of the full 78 columns inside the frame fit; longer ones are cut.
+    c = ParsePxboxArgs({"list", std::string(78, 'w'), std::string(79, 'v')});
+    ASSERT_EQ(c.action, Action::List) << c.error;
+    EXPECT_EQ(c.list.items.shown(0), std::string(78, 'w'));
+    EXPECT_EQ(c.list.items.shown(1), std::string(77, 'v') + ListItems::kCutMark);
+    EXPECT_EQ(c.list.items.given(1), std::string(79, 'v'));
+    c = ParsePxboxArgs({"message", "--title", std::string(90, 't'), words});
+    ASSERT_EQ(c.action, Action::Message) << c.error;
+    EXPECT_EQ(c.message.title.size(), 74u);
+    EXPECT_EQ(c.message.lines.size(), 2u);
+}
+
+TEST(PxboxArgs, ANarrowPagedListIsWidenedForItsScrollMarks) {
+    PxboxCommand c = ParsePxboxArgs({"list", "--page", "2", "a", "b", "c"});
+    ASSERT_EQ(c.action, Action::List) << c.error;
+    EXPECT_EQ(c.list.title, "       ");
+    c = ParsePxboxArgs({"list", "--page", "3", "a", "b", "c"});  // no marks
+    EXPECT_EQ(c.list.title, "");
+}
+
+TEST(PxboxArgs, PlacementIsTheFramesCorner) {
+    struct Case {
+        Args args;
+        std::string placement;
+    } cases[] = {
+        {{"list", "--placement", "1:1", "a"}, "1:2"},
+        {{"choice", "--placement", "3", "a"}, "3"},
+        {{"message", "--placement=+2:5", "a"}, "2:6"},
+        {{"gauge", "--placement", "4", "a"}, "4"},
+    };
+    for (const auto& c : cases) {
+        const PxboxCommand r = ParsePxboxArgs(c.args);
+        ASSERT_NE(r.action, Action::Error) << r.error;
+        const std::string& placement = r.action == Action::List     ? r.list.placement
+                                       : r.action == Action::Choice ? r.choice.placement
+                                       : r.action == Action::Gauge  ? r.gauge.placement
+                                                                    : r.message.placement;
+        EXPECT_EQ(placement, c.placement);
+    }
+    // A list of the widest items fits with its frame at the first column.
+    EXPECT_EQ(ParsePxboxArgs({"list", "--placement", "1:1", std::string(78, 'w')}).action,
+              Action::List);
 }
 
 TEST(PxboxArgs, BadArgumentsAreNamed) {
-    const std::string wide(77, 'w');
     std::vector<std::string> many{"list"};
     for (int i = 0; i < 21; ++i) many.push_back("item");
+    std::vector<std::string> tooMany{"list", "--page", "5"};
+    for (int i = 0; i < 32768; ++i) tooMany.push_back("i");
     struct Case {
         Args args;
         std::string message;
     } cases[] = {
-        {{}, "no box named: choice or list"},
-        {{"menu", "a"}, "unknown box 'menu': choice or list"},
+        {{}, "no box named: choice, list, message or gauge"},
+        {{"menu", "a"}, "unknown box 'menu': choice, list, message or gauge"},
         {{"choice"}, "no message lines given"},
+        {{"message", "--button", "OK"}, "no message lines given"},
         {{"list", "--shadow"}, "no items given"},
         {{"list", "--bogus", "a"}, "unknown option --bogus"},
+        {{"gauge", "--timeout", "3", "a"}, "unknown option --timeout"},
         {{"list", "a", "--title"}, "--title needs a value"},
         {{"list", "--shadow=1", "a"}, "--shadow takes no value"},
         {{"list", "--page", "five", "a"}, "--page: 'five' is not a whole number"},
         {{"list", "--page", "0", "a"}, "--page: 0 is outside 1 to 32767"},
         {{"list", "--select", "1.5", "a"}, "--select: '1.5' is not a whole number"},
+        {{"list", "--select", "0", "a"}, "--select: 0 is outside 1 to 32767"},
+        {{"list", "--select", "3", "a", "b"}, "--select: 3 is beyond the last item, 2"},
+        {{"list", "--select", "1", "--default", "a", "a"}, "--select and --default both given"},
+        {{"list", "--default", "c", "a", "b"}, "--default: no item is 'c'"},
+        {{"list", "--print", "name", "a"}, "--print: 'name' is neither index nor text"},
+        {{"list", "--file", "missing"}, "--file: missing: No such file or directory"},
+        {{"list", "--file", "items", "a"}, "items given both on the command line and by --file"},
+        {{"choice", "--timeout", "soon", "a"}, "--timeout: 'soon' is not a number of seconds"},
+        {{"choice", "--timeout", "-1", "a"}, "--timeout: '-1' is not a number of seconds"},
         {{"choice", "--scheme", "", "a"}, "--scheme: '' is not a whole number"},
         {{"choice", "--choice", "99999", "a"}, "--choice: 99999 is outside 0 to 1"},
         {{"choice", "--choice", "-1", "a"}, "--choice: -1 is outside 0 to 1"},
         {{"choice", "--choice", "2", "a"}, "--choice: 2 is outside 0 to 1"},
+        {{"choice", "--left", std::string(34, 'L'), "a"}, "a caption longer than 33 characters"},
+        {{"gauge", "--percent", "101", "a"}, "--percent: 101 is outside 0 to 100"},
         {{"list", "--colours", "1,2,3", "a"},
          "--colours: '1,2,3' is not four numbers FG,BG,TFG,TBG"},
         {{"list", "--colours", "1,2,3,16", "a"}, "--colours: 16 is outside 0 to 15"},
         {{"list", "--colours", "1,,3,4", "a"}, "--colours: '' is not a whole number"},
-        {{"choice", wide}, "a line longer than the screen is wide"},
-        {{"list", wide}, "an item longer than the screen is wide"},
+        {{"list", "--placement", "bogus", "a"}, "--placement: 'bogus' is not 0-4 or ROW:COLUMN"},
+        {{"list", "--placement", "5", "a"}, "--placement: '5' is not 0-4 or ROW:COLUMN"},
+        {{"choice", "--placement", "3:", "a"}, "--placement: '3:' is not 0-4 or ROW:COLUMN"},
+        {{"list", "--placement", "25:1", "a"}, "--placement: 25:1 is outside the 80x25 screen"},
+        {{"list", "--placement", "1:80", "a"}, "--placement: 1:80 is outside the 80x25 screen"},
         {many, "the box does not fit the 80x25 screen (--page shows a long list a page at a time)"},
+        {tooMany, "too many items: a list holds at most 32767"},
         {{"list", "--placement", "20:10", "a", "b", "c", "d"},
          "the box does not fit the 80x25 screen"},
+        {{"list", "--placement", "1:2", std::string(78, 'w')},
+         "the box does not fit the 80x25 screen"},
         {{"choice", "--placement", "3:70", "a"}, "the box does not fit the 80x25 screen"},
+        {{"message", "--placement", "20:1", "a", "b"}, "the box does not fit the 80x25 screen"},
+        {{"gauge", "--placement", "1:60", "a"}, "the box does not fit the 80x25 screen"},
     };
     for (const auto& c : cases) {
-        const PxboxCommand r = ParsePxboxArgs(c.args);
+        const PxboxCommand r = ParsePxboxArgs(c.args, Fixture);
         EXPECT_EQ(r.action, Action::Error) << c.message;
         EXPECT_EQ(r.error, c.message);
     }

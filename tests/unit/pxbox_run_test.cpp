@@ -1,5 +1,9 @@
 #include "pxbox/pxbox_run.h"
 
+#include <sstream>
+#include <utility>
+
+#include "pxbox/message_box.h"
 #include "test_support.h"
 #include "toolkit_support.h"
 
@@ -8,36 +12,102 @@ namespace {
 
 using namespace test;
 
-PxboxOutcome RunWithKeys(const std::vector<std::string>& args,
-                         const std::vector<std::string>& keys) {
-    SimMachine m;
+// Row and column where `text` first stands on the screen, or 0, 0.
+std::pair<int, int> Find(const SimMachine& m, const std::string& text) {
+    for (int row = 1; row <= 25; ++row)
+        if (size_t at = m.rowText(row).find(text); at != std::string::npos)
+            return {row, static_cast<int>(at) + 1};
+    return {0, 0};
+}
+
+PxboxOutcome RunWithKeys(SimMachine& m, const std::vector<std::string>& args,
+                         const std::vector<std::string>& keys, const std::string& input = "") {
     TypeKeys(m, keys);
     const PxboxCommand command = ParsePxboxArgs(args);
     EXPECT_NE(command.action, PxboxCommand::Action::Error) << command.error;
-    PxboxOutcome outcome = RunPxbox(m, command);
+    std::istringstream in(input);
+    PxboxOutcome outcome = RunPxbox(m, command, in);
     EXPECT_EQ(m.attrAt(25, 80), 0x17);  // the backdrop
     EXPECT_FALSE(m.cursor().visible);
     return outcome;
 }
 
+struct Case {
+    std::vector<std::string> args, keys;
+    std::string output;
+    int status;
+};
+
+void Check(const Case& c) {
+    SimMachine m;
+    const PxboxOutcome outcome = RunWithKeys(m, c.args, c.keys);
+    EXPECT_EQ(outcome.output, c.output) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(outcome.exitStatus, c.status) << ::testing::PrintToString(c.args);
+}
+
 TEST(PxboxRun, PrintsTheAnswerAndExitsByIt) {
-    struct Case {
-        std::vector<std::string> args, keys;
-        std::string output;
-        int status;
-    } cases[] = {
-        {{"choice", "Save?"}, {kRight, kEnter}, "1\n", 0},
+    const std::string kTab = "\t", kShiftTab = keys::Extended(15);
+    const Case cases[] = {
+        {{"choice", "Save?"}, {kRight, kEnter}, "1\n", 1},
         {{"choice", "Save?"}, {"n", "y", kEnter}, "0\n", 0},
-        {{"choice", "--choice", "1", "Save?"}, {kEsc}, "-1\n", 1},
+        {{"choice", "Save?"}, {kTab, " "}, "1\n", 1},
+        {{"choice", "Save?"}, {kTab, kShiftTab, " "}, "0\n", 0},
+        {{"choice", "--choice", "1", "Save?"}, {kEsc}, "-1\n", 255},
         {{"list", "a", "b", "c"}, {kUp, kEnter}, "3\n", 0},
         {{"list", "--page", "2", "--select", "3", "a", "b", "c"}, {kEnter}, "3\n", 0},
-        {{"list", "a"}, {kEsc}, "-1\n", 1},
+        {{"list", "--print", "text", "--default", "Café", "Tea", "Café"}, {kEnter}, "Café\n", 0},
+        {{"list", "--print", "text", "\tTea"}, {kEnter}, "\tTea\n", 0},
+        {{"list", "a"}, {kEsc}, "-1\n", 255},
+        {{"list", "--print", "text", "a"}, {kEsc}, "", 255},
+        {{"message", "Done."}, {" "}, "", 0},
+        {{"message", "Done."}, {kEsc}, "", 255},
+        // Keys a box does not know leave the wait running.
+        {{"message", "Done."}, {"x", kTab, kEnter}, "", 0},
     };
-    for (const auto& c : cases) {
-        const PxboxOutcome outcome = RunWithKeys(c.args, c.keys);
-        EXPECT_EQ(outcome.output, c.output);
-        EXPECT_EQ(outcome.exitStatus, c.status);
-    }
+    for (const auto& c : cases) Check(c);
+}
+
+TEST(PxboxRun, NoKeyWithinTheTimeout) {
+    const Case cases[] = {
+        {{"choice", "--timeout", "5", "Save?"}, {}, "-1\n", 124},
+        {{"list", "--timeout", "5", "a", "b"}, {}, "-1\n", 124},
+        {{"message", "--timeout", "0.5", "Done."}, {}, "", 124},
+        // Each key starts the time again: keys at 1, 2 and 3 s, then none.
+        {{"list", "--timeout", "1.5", "a", "b", "c"}, {kDown, kDown, kDown}, "-1\n", 124},
+        {{"list", "--timeout", "1.5", "a", "b", "c"}, {kDown, kDown, kEnter}, "3\n", 0},
+    };
+    for (const auto& c : cases) Check(c);
+}
+
+TEST(PxboxRun, AMessageWrapsItsLinesInsideItsFrame) {
+    SimMachine m;
+    const std::string line = std::string(60, 'a') + " " + std::string(30, 'b');
+    RunWithKeys(m, {"message", "--title", "Note", line}, {kEnter});
+    const auto [row, column] = Find(m, std::string(60, 'a'));
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(m.rowText(row + 1).substr(static_cast<size_t>(column - 1), 31),
+              std::string(30, 'b') + " ");
+    EXPECT_EQ(m.charAt(row, column - 2), 0xB3);  // the frame, a blank column away
+    EXPECT_NE(Find(m, "Note").first, 0);
+    EXPECT_NE(Find(m, "   OK   ").first, 0);
+}
+
+TEST(PxboxRun, AGaugeShowsEachPercentageItReads) {
+    SimMachine m;
+    const PxboxOutcome outcome =
+        RunWithKeys(m, {"gauge", "--title", "Copying", "files"}, {}, "10\nnot a number\n 40 \n");
+    EXPECT_EQ(outcome.exitStatus, 0);
+    EXPECT_EQ(outcome.output, "");
+    const auto [row, column] = Find(m, "40%");
+    ASSERT_GT(row, 0);
+    // 40% of the bar's columns are in the bar's colour, the rest shaded.
+    const MessageBoxLayout b = LayOutMessageBox({"files"}, "Copying", "0", GaugeShape());
+    const int width = b.width - 2, filled = width * 40 / 100;
+    EXPECT_EQ(m.attrAt(row, b.left + 1), 0x70);
+    EXPECT_EQ(m.attrAt(row, b.left + filled), 0x70);
+    EXPECT_NE(m.attrAt(row, b.left + filled + 1), 0x70);
+    EXPECT_EQ(m.charAt(row, b.left + width), 0xB0);
+    EXPECT_LT(column, b.left + width);
 }
 
 }  // namespace

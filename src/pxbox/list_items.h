@@ -1,0 +1,52 @@
+// The items of a list as pxbox holds them: their shown texts (code page
+// 437, cut to the widest item a list can show) packed one after another in
+// one buffer, and, only for the few whose shown text is not the text given
+// (a character code page 437 lacks, a control character, a cut), the text
+// as given.  So a long list costs little more than its own bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace portalix {
+
+class ListItems {
+  public:
+    // The widest item a list shows: the interior of a frame that spans the
+    // 80 columns.  A longer one is cut, its last shown character a mark.
+    static constexpr size_t kWidest = 78;
+    static constexpr char kCutMark = static_cast<char>(175);  // >>
+
+    ListItems() = default;
+    ListItems(std::initializer_list<std::string_view> texts) {
+        for (auto t : texts) add(t);
+    }
+
+    // `utf8` as a script gave it.
+    void add(std::string_view utf8);
+
+    int size() const { return static_cast<int>(ends_.size()); }
+    bool empty() const { return ends_.empty(); }
+    // Item `k`, counted from 0.
+    std::string_view shown(int k) const;
+    std::string given(int k) const;
+    // The first item whose given text is `utf8`, or -1.
+    int find(std::string_view utf8) const;
+    std::vector<std::string> shownTexts() const;
+
+    bool operator==(const ListItems& other) const { return shownTexts() == other.shownTexts(); }
+
+  private:
+    std::string shown_;
+    std::vector<uint32_t> ends_;
+    std::unordered_map<uint32_t, std::string> given_;
+};
+
+// The items of a text, one a line: LF or CR LF ends a line, and the end of
+// the text ends the last one.
+void AddLines(ListItems& items, std::string_view text);
+
+}  // namespace portalix

@@ -1,0 +1,231 @@
+#include "pxbox/message_box.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include "text/video_write.h"
+#include "toolkit/key_texts.h"
+#include "toolkit/makewind.h"
+#include "toolkit/mouse_services.h"
+#include "toolkit/placement.h"
+#include "toolkit/reject_sound.h"
+#include "toolkit/setquad.h"
+#include "toolkit/text_value.h"
+
+namespace portalix {
+
+namespace {
+
+constexpr double kIdleSeconds = 0.05;
+// Long enough for a drawn change to reach the terminal before the gauge
+// waits on its input.
+constexpr double kFrameSeconds = 1.0 / 50;
+constexpr int kHeaderRows = 4;  // rule, title, rule, blank
+constexpr char kRule = static_cast<char>(205), kShade = static_cast<char>(176);
+
+int16_t Attr(int foreground, int background) {
+    return static_cast<int16_t>((background & 7) * 16 + foreground);
+}
+
+struct Colours {
+    int16_t foreground = 0, background = 6;
+    int16_t box = 0, title = 0, line = 0, button = Attr(0, 7);
+};
+
+Colours SchemeColours(int16_t scheme) {
+    Colours c;
+    if (scheme == 0) {
+        c.foreground = 0, c.background = 4;
+        c.title = c.line = Attr(0, 4);
+    } else if (scheme == 1) {
+        c.foreground = 15, c.background = 4;
+        c.title = Attr(15, 4), c.line = Attr(7, 4);
+    } else {
+        c.foreground = 0, c.background = 6;
+        c.title = c.line = Attr(0, 6);
+    }
+    c.box = Attr(c.foreground, c.background);
+    return c;
+}
+
+void Write(Machine& m, const std::string& text, int row, int column, int16_t attribute) {
+    int16_t status = 0;
+    VideoWrite(m, text, static_cast<int16_t>(row), static_cast<int16_t>(column), attribute, status);
+}
+
+void Window(Machine& m, int top, int left, int bottom, int right, int16_t foreground,
+            int16_t background, int16_t shadow) {
+    WindowRequest w{.top = static_cast<int16_t>(top),
+                    .left = static_cast<int16_t>(left),
+                    .bottom = static_cast<int16_t>(bottom),
+                    .right = static_cast<int16_t>(right),
+                    .style = FrameStyle::Single,
+                    .foreground = foreground,
+                    .background = background,
+                    .shadow = shadow,
+                    .title = "",
+                    .status = 0};
+    MAKEWIND(m, w);
+}
+
+std::string Centred(const std::string& text, size_t width) {
+    if (text.size() >= width) return text.substr(0, width);
+    std::string line((width - text.size()) / 2, ' ');
+    line += text;
+    line.resize(width, ' ');
+    return line;
+}
+
+// The frame, the rules, the title and the lines.
+void DrawBox(Machine& m, const MessageBoxLayout& b, const Colours& c,
+             const std::vector<std::string>& lines, const std::string& title) {
+    Window(m, b.top, b.left, b.bottom, b.right, c.foreground, c.background, 1);
+    const std::string rule(static_cast<size_t>(b.width), kRule);
+    Write(m, rule, b.top, b.left, c.box);
+    Write(m, Centred(title, static_cast<size_t>(b.width)), b.top + 1, b.left, c.title);
+    Write(m, rule, b.top + 2, b.left, c.box);
+    for (size_t i = 0; i < lines.size(); ++i)
+        Write(m, lines[i], b.top + kHeaderRows + static_cast<int>(i), b.left + 1, c.line);
+}
+
+std::string ButtonCaption(const std::string& button) {
+    return Centred(button, std::max<size_t>(button.size(), 8));
+}
+
+bool Pressed(Machine& m) {
+    int16_t left = 0, right = 0;
+    MouseGetPressCounts(m, left, right);
+    return left + right != 0;
+}
+
+// A line of the gauge's input: a whole number with blanks around it.
+std::optional<int16_t> Percentage(const std::string& line) {
+    const size_t start = std::min(line.find_first_not_of(' '), line.size());
+    long value = 0;
+    const char* end = line.data() + line.size();
+    auto [stop, ec] = std::from_chars(line.data() + start, end, value);
+    if (ec != std::errc() && ec != std::errc::result_out_of_range) return std::nullopt;
+    if (std::string_view(stop, static_cast<size_t>(end - stop)).find_first_not_of(" \r") !=
+        std::string_view::npos)
+        return std::nullopt;
+    if (ec == std::errc::result_out_of_range) value = *(line.data() + start) == '-' ? 0 : 100;
+    return static_cast<int16_t>(std::clamp(value, 0L, 100L));
+}
+
+bool Inside(int row, int column, int top, int left, int bottom, int right) {
+    return row >= top && row <= bottom && column >= left && column <= right;
+}
+
+}  // namespace
+
+MessageBoxShape MessageShape(const std::string& button) {
+    // The caption, its frame and a blank column either side of that.
+    return {static_cast<int16_t>(ButtonCaption(button).size() + 4), 3};
+}
+
+MessageBoxShape GaugeShape() {
+    return {20, 3};  // a blank row, the bar, a blank row
+}
+
+MessageBoxLayout LayOutMessageBox(const std::vector<std::string>& lines, const std::string& title,
+                                  const std::string& placement, const MessageBoxShape& shape) {
+    size_t width = std::max<size_t>(title.size(), static_cast<size_t>(shape.footWidth));
+    for (const auto& line : lines) width = std::max(width, line.size() + 2);
+    width = std::min<size_t>(width, 32767);
+    MessageBoxLayout b;
+    b.width = static_cast<int16_t>(width);
+    const int height = kHeaderRows + static_cast<int>(lines.size()) + shape.footRows;
+    std::string place = placement;
+    if (IsRowColumnPlacement(place)) {
+        const PlacementCell cell = RowColumnPlacement(place, "01", RoundHalfEven(40 - width / 2.0));
+        b.top = static_cast<int16_t>(cell.row + 1);
+        b.left = cell.column;
+    } else {
+        int16_t quadrant = QuadrantPlacement(place), row = 0, column = 0, status = 0;
+        SETQUAD(quadrant, row, column, static_cast<int16_t>(width + 8),
+                static_cast<int16_t>(height + 1), status);
+        b.top = RoundHalfEven(row - (height - 1) / 2.0);
+        b.left = RoundHalfEven(column - width / 2.0);
+    }
+    b.bottom = static_cast<int16_t>(b.top + height - 1);
+    b.right = static_cast<int16_t>(b.left + b.width - 1);
+    return b;
+}
+
+bool MessageBox(Machine& m, const std::vector<std::string>& lines, const std::string& title,
+                const std::string& button, int16_t scheme, const std::string& placement) {
+    const Colours c = SchemeColours(scheme);
+    const MessageBoxLayout b = LayOutMessageBox(lines, title, placement, MessageShape(button));
+    int16_t mouse = 0;
+    MouseReset(m, mouse);
+    DrawBox(m, b, c, lines, title);
+    const std::string caption = ButtonCaption(button);
+    const int row = b.bottom - 1;
+    const int first = b.left + (b.width - static_cast<int>(caption.size())) / 2;
+    const int last = first + static_cast<int>(caption.size()) - 1;
+    Window(m, row, first, row, last, 0, 7, 0);
+    Write(m, caption, row, first, c.button);
+    MouseSetPosition(m, static_cast<int16_t>((first + (last - first) / 2 - 1) * 8),
+                     static_cast<int16_t>((row - 1) * 8));
+    MouseShow(m);
+    bool pressed = false;
+    for (;;) {
+        if (mouse != 0) {
+            int16_t x = 0, y = 0;
+            MouseGetPosition(m, x, y);
+            const int r = y / 8 + 1, col = x / 8 + 1;
+            if (Pressed(m)) {
+                if (Inside(r, col, row - 1, first - 1, row + 1, last + 1)) {
+                    pressed = true;
+                    break;
+                }
+                if (!Inside(r, col, b.top, b.left, b.bottom, b.right)) break;
+            }
+        }
+        const std::string key = m.readKey();
+        if (key.empty()) {
+            m.idle(kIdleSeconds);
+        } else if (key == std::string(1, keys::kEnter) || key == " ") {
+            pressed = true;
+            break;
+        } else if (key == std::string(1, keys::kEsc)) {
+            break;
+        } else {
+            RejectSound(m);
+        }
+    }
+    MouseHide(m);
+    return pressed;
+}
+
+void GaugeBox(Machine& m, const std::vector<std::string>& lines, const std::string& title,
+              int16_t scheme, const std::string& placement, int16_t percent, std::istream& input) {
+    const Colours c = SchemeColours(scheme);
+    const MessageBoxLayout b = LayOutMessageBox(lines, title, placement, GaugeShape());
+    DrawBox(m, b, c, lines, title);
+    const int row = b.bottom - 1, column = b.left + 1;
+    const auto width = static_cast<size_t>(b.width - 2);
+    std::string line;
+    for (;;) {
+        const std::string text = Centred(std::to_string(percent) + "%", width);
+        const auto filled = static_cast<size_t>(RoundHalfEven(width * percent / 100.0));
+        std::string empty = text.substr(filled);
+        std::replace(empty.begin(), empty.end(), ' ', kShade);
+        Write(m, text.substr(0, filled), row, column, c.button);
+        Write(m, empty, row, column + static_cast<int>(filled), c.box);
+        // Only once nothing more is at hand: a fast feed draws its last value.
+        if (input.rdbuf()->in_avail() <= 0) m.idle(kFrameSeconds);
+        bool read = false;
+        while (!read && std::getline(input, line)) {
+            if (auto value = Percentage(line)) {
+                percent = *value;
+                read = true;
+            }
+        }
+        if (!read) return;
+    }
+}
+
+}  // namespace portalix
