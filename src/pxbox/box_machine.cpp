@@ -36,12 +36,12 @@ std::string BoxMachine::readKey() {
     } else if (options_.timeout > 0 && elapsed() - lastKeyAt_ >= options_.timeout) {
         // As the user's Esc: every box knows how to end on it.
         timedOut_ = true;
-        return std::string(1, keys::kEsc);
+        return keys::kEsc;
     }
     if (!options_.buttonKeys) return key;
-    if (key == "\t") return keys::Extended(keys::kRight);
-    if (key == keys::Extended(kShiftTab)) return keys::Extended(keys::kLeft);
-    if (key == " ") return std::string(1, keys::kEnter);
+    if (key == "\t") return keys::kRight;
+    if (key == keys::Extended(kShiftTab)) return keys::kLeft;
+    if (key == " ") return keys::kEnter;
     return key;
 }
 

@@ -18,7 +18,8 @@ namespace portalix {
 
 namespace {
 
-constexpr double kIdleSeconds = 0.05;
+// A key or a mouse report ends an idle: the box sleeps until one comes.
+constexpr double kIdleSeconds = 3600;
 // Long enough for a drawn change to reach the terminal before the gauge
 // waits on its input.
 constexpr double kFrameSeconds = 1.0 / 50;
@@ -187,10 +188,10 @@ bool MessageBox(Machine& m, const std::vector<std::string>& lines, const std::st
         const std::string key = m.readKey();
         if (key.empty()) {
             m.idle(kIdleSeconds);
-        } else if (key == std::string(1, keys::kEnter) || key == " ") {
+        } else if (key == keys::kEnter || key == " ") {
             pressed = true;
             break;
-        } else if (key == std::string(1, keys::kEsc)) {
+        } else if (key == keys::kEsc) {
             break;
         } else {
             RejectSound(m);
