@@ -17,7 +17,7 @@ namespace {
 
 bool Same(const InputEvent& a, const InputEvent& b) {
     return a.kind == b.kind && a.key == b.key && a.row == b.row && a.column == b.column &&
-           a.button == b.button;
+           a.button == b.button && a.bytes == b.bytes;
 }
 
 std::vector<InputEvent> Drain(KeyDecoder& d) {

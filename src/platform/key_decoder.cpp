@@ -1,5 +1,6 @@
 #include "platform/key_decoder.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -13,6 +14,9 @@ constexpr unsigned char kBel = 0x07;
 // Parameter bytes kept of one sequence; a longer one is still read to its
 // end, and dropped.
 constexpr std::size_t kMaxParams = 32;
+// Bytes of one event kept to be given back unused; a longer sequence is no
+// key anyone typed.
+constexpr std::size_t kMaxBytes = 64;
 
 bool isParam(unsigned char b) {
     return b >= 0x30 && b <= 0x3F;
@@ -23,10 +27,106 @@ bool isIntermediate(unsigned char b) {
 bool isFinal(unsigned char b) {
     return b >= 0x40 && b <= 0x7E;
 }
+bool isPrivateMarker(unsigned char b) {
+    return b >= '<' && b <= '?';
+}
+
+// xterm's modifier parameter (1 + bits) as bits.
+int modifierBits(int param) {
+    return param >= 2 ? param - 1 : 0;
+}
+
+// --- the tables of the sequence families ---------------------------------------
+
+struct FinalKey {
+    char final;
+    NamedKey key;
+};
+
+// Final bytes shared by the CSI and SS3 forms of the cursor and F1-F4 keys.
+constexpr FinalKey kLetterKeys[] = {
+    {'A', NamedKey::Up},   {'B', NamedKey::Down}, {'C', NamedKey::Right}, {'D', NamedKey::Left},
+    {'H', NamedKey::Home}, {'F', NamedKey::End},  {'P', NamedKey::F1},    {'Q', NamedKey::F2},
+    {'R', NamedKey::F3},   {'S', NamedKey::F4},
+};
+
+// rxvt's lower-case arrows: ESC[a.. with Shift, ESC Oa.. with Ctrl.
+constexpr FinalKey kRxvtArrows[] = {
+    {'a', NamedKey::Up},
+    {'b', NamedKey::Down},
+    {'c', NamedKey::Right},
+    {'d', NamedKey::Left},
+};
+
+// The keys of ESC[n~ (and rxvt's ESC[n^, ESC[n$, ESC[n@), with any Shift
+// the number itself implies.
+struct NumberKey {
+    int number;
+    NamedKey key;
+    int modifiers;
+};
+constexpr int kShift = modifier::kShift;
+constexpr NumberKey kTildeKeys[] = {
+    {1, NamedKey::Home, 0},      {7, NamedKey::Home, 0},     {2, NamedKey::Insert, 0},
+    {3, NamedKey::Delete, 0},    {4, NamedKey::End, 0},      {8, NamedKey::End, 0},
+    {5, NamedKey::PageUp, 0},    {6, NamedKey::PageDown, 0}, {11, NamedKey::F1, 0},
+    {12, NamedKey::F2, 0},       {13, NamedKey::F3, 0},      {14, NamedKey::F4, 0},
+    {15, NamedKey::F5, 0},       {17, NamedKey::F6, 0},      {18, NamedKey::F7, 0},
+    {19, NamedKey::F8, 0},       {20, NamedKey::F9, 0},      {21, NamedKey::F10, 0},
+    {23, NamedKey::F11, 0},      {24, NamedKey::F12, 0},     {25, NamedKey::F3, kShift},
+    {26, NamedKey::F4, kShift},  {28, NamedKey::F5, kShift}, {29, NamedKey::F6, kShift},
+    {31, NamedKey::F7, kShift},  {32, NamedKey::F8, kShift}, {33, NamedKey::F9, kShift},
+    {34, NamedKey::F10, kShift},
+};
+
+// The final bytes of the ESC[n~ family and the modifiers rxvt says by them.
+struct FinalModifiers {
+    char final;
+    int modifiers;
+};
+constexpr FinalModifiers kTildeFinals[] = {
+    {'~', 0},
+    {'^', modifier::kCtrl},
+    {'$', modifier::kShift},
+    {'@', modifier::kCtrl | modifier::kShift},
+};
+
+// The application keypad (ESC Op .. ESC Oy and friends) as the characters
+// on its keys.
+struct FinalCharacter {
+    char final;
+    char c;
+};
+constexpr FinalCharacter kKeypad[] = {
+    {'p', '0'}, {'q', '1'}, {'r', '2'}, {'s', '3'}, {'t', '4'},  {'u', '5'},
+    {'v', '6'}, {'w', '7'}, {'x', '8'}, {'y', '9'}, {'M', '\r'}, {'j', '*'},
+    {'k', '+'}, {'l', ','}, {'m', '-'}, {'n', '.'}, {'o', '/'},  {'X', '='},
+};
+
+// Mouse buttons by the low two bits of a report's button code (3: the
+// X10 release, which names none).
+constexpr int kMouseButtons[] = {0, 2, 1, -1};
+constexpr int kWheelOrExtra = 64 | 128;
+constexpr int kMotion = 32;
+
+template <typename Entry, std::size_t N, typename Key, typename Field>
+const Entry* lookUp(const Entry (&table)[N], Field Entry::*field, Key key) {
+    auto* found = std::find_if(table, table + N, [&](const Entry& e) { return e.*field == key; });
+    return found == table + N ? nullptr : found;
+}
+
+// Ctrl with a typing key as the control character the PC gives for it.
+std::optional<char> controlCharacter(char32_t c) {
+    if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 1);
+    if (c >= '@' && c <= '_') return static_cast<char>(c - '@');
+    return std::nullopt;
+}
+
+}  // namespace
 
 // The parameters of a control sequence: an optional private marker, then
 // numbers separated by ";" (sub-parameters after ":" are ignored).
-struct Params {
+struct KeyDecoder::Params {
     char marker = 0;
     std::vector<int> values;
     bool intermediates = false;
@@ -36,10 +136,10 @@ struct Params {
     }
 };
 
-Params parseParams(const std::string& raw) {
+KeyDecoder::Params KeyDecoder::parseParams(const std::string& raw) {
     Params p;
     std::size_t i = 0;
-    if (!raw.empty() && raw[0] >= '<' && raw[0] <= '?') p.marker = raw[i++];
+    if (!raw.empty() && isPrivateMarker(static_cast<unsigned char>(raw[0]))) p.marker = raw[i++];
     if (i == raw.size()) return p;
     int value = 0;
     bool sub = false;
@@ -61,136 +161,16 @@ Params parseParams(const std::string& raw) {
     return p;
 }
 
-// xterm's modifier parameter (1 + bits) as bits.
-int modifierBits(int param) {
-    return param >= 2 ? param - 1 : 0;
-}
-
-// The keys of ESC[n~ (and rxvt's ESC[n^, ESC[n$, ESC[n@): the key and any
-// Shift the number itself implies.
-struct TildeKey {
-    NamedKey key;
-    int modifiers;
+// The CSI sequences by private marker and final byte (0: any final), first
+// match wins.
+const KeyDecoder::CsiRoute KeyDecoder::kCsiRoutes[] = {
+    {'<', 'M', &KeyDecoder::sgrMouse},     {'<', 'm', &KeyDecoder::sgrMouse},
+    {'?', 'R', &KeyDecoder::cursorReport}, {0, 'R', &KeyDecoder::cursorReportOrF3},
+    {0, 'Z', &KeyDecoder::backTab},        {0, 'M', &KeyDecoder::urxvtMouse},
+    {0, 'u', &KeyDecoder::textKey},        {0, '~', &KeyDecoder::tildeKey},
+    {0, '^', &KeyDecoder::tildeKey},       {0, '$', &KeyDecoder::tildeKey},
+    {0, '@', &KeyDecoder::tildeKey},       {0, 0, &KeyDecoder::letterKey},
 };
-std::optional<TildeKey> tildeKey(int n) {
-    switch (n) {
-        case 1:
-        case 7:
-            return TildeKey{NamedKey::Home, 0};
-        case 2:
-            return TildeKey{NamedKey::Insert, 0};
-        case 3:
-            return TildeKey{NamedKey::Delete, 0};
-        case 4:
-        case 8:
-            return TildeKey{NamedKey::End, 0};
-        case 5:
-            return TildeKey{NamedKey::PageUp, 0};
-        case 6:
-            return TildeKey{NamedKey::PageDown, 0};
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-            return TildeKey{functionKey(n - 10), 0};
-        case 17:
-        case 18:
-        case 19:
-        case 20:
-        case 21:
-            return TildeKey{functionKey(n - 11), 0};
-        case 23:
-            return TildeKey{NamedKey::F11, 0};
-        case 24:
-            return TildeKey{NamedKey::F12, 0};
-        case 25:
-        case 26:
-            return TildeKey{functionKey(n - 22), modifier::kShift};
-        case 28:
-        case 29:
-            return TildeKey{functionKey(n - 23), modifier::kShift};
-        case 31:
-        case 32:
-        case 33:
-        case 34:
-            return TildeKey{functionKey(n - 24), modifier::kShift};
-        default:
-            return std::nullopt;
-    }
-}
-
-// Final bytes shared by the CSI and SS3 forms of the cursor and F1-F4 keys.
-std::optional<NamedKey> letterKey(char final) {
-    switch (final) {
-        case 'A':
-            return NamedKey::Up;
-        case 'B':
-            return NamedKey::Down;
-        case 'C':
-            return NamedKey::Right;
-        case 'D':
-            return NamedKey::Left;
-        case 'H':
-            return NamedKey::Home;
-        case 'F':
-            return NamedKey::End;
-        case 'P':
-            return NamedKey::F1;
-        case 'Q':
-            return NamedKey::F2;
-        case 'R':
-            return NamedKey::F3;
-        case 'S':
-            return NamedKey::F4;
-        default:
-            return std::nullopt;
-    }
-}
-
-// rxvt's lower-case arrows: ESC[a.. with Shift, ESC Oa.. with Ctrl.
-std::optional<NamedKey> rxvtArrow(char final) {
-    switch (final) {
-        case 'a':
-            return NamedKey::Up;
-        case 'b':
-            return NamedKey::Down;
-        case 'c':
-            return NamedKey::Right;
-        case 'd':
-            return NamedKey::Left;
-        default:
-            return std::nullopt;
-    }
-}
-
-// The application keypad (ESC Op .. ESC Oy and friends) as the characters
-// on its keys.
-std::optional<char> keypadCharacter(char final) {
-    if (final >= 'p' && final <= 'y') return static_cast<char>('0' + (final - 'p'));
-    switch (final) {
-        case 'M':
-            return '\r';
-        case 'j':
-            return '*';
-        case 'k':
-            return '+';
-        case 'l':
-            return ',';
-        case 'm':
-            return '-';
-        case 'n':
-            return '.';
-        case 'o':
-            return '/';
-        case 'X':
-            return '=';
-        default:
-            return std::nullopt;
-    }
-}
-
-}  // namespace
 
 void KeyDecoder::feed(std::string_view bytes, double now) {
     if (bytes.empty()) return;
@@ -211,20 +191,38 @@ std::optional<double> KeyDecoder::pendingDeadline() const {
     return lastByteAt_ + escTimeout_;
 }
 
+std::string KeyDecoder::pendingBytes() const {
+    if (state_ == State::Ground || bytesCut_) return "";
+    return bytes_;
+}
+
 void KeyDecoder::expire(double now) {
     if (state_ == State::Ground || now < lastByteAt_ + escTimeout_) return;
-    // Esc, Esc "[" and Esc "O" alone are what the user typed; anything
-    // longer is a sequence cut short, which is dropped.
-    bool typed = !pasting_;
-    if (typed && state_ == State::Escape) {
-        key("\x1B");
-    } else if (typed && (state_ == State::Csi || state_ == State::Ss3) && params_.empty()) {
-        if (auto alt = dosAltKeyText(state_ == State::Csi ? '[' : 'O')) key(*alt);
+    // A terminal sends a sequence whole, so what a pause cuts short was
+    // typed: an Esc and the keys after it, which may start anew.
+    while (state_ != State::Ground) {
+        std::string typed = std::move(bytes_);
+        bool cut = bytesCut_ || ((state_ == State::Csi || state_ == State::Ss3) && overlong_);
+        bool whole = !pasting_ && !cut && state_ != State::Utf8;
+        state_ = State::Ground;
+        bytes_.clear();
+        bytesCut_ = false;
+        if (!whole) return;
+        key("\x1B", "\x1B");
+        for (std::size_t i = 1; i < typed.size(); ++i) step(static_cast<unsigned char>(typed[i]));
     }
-    state_ = State::Ground;
 }
 
 void KeyDecoder::step(unsigned char byte) {
+    if (state_ == State::Ground) {
+        bytes_.clear();
+        bytesCut_ = false;
+    }
+    if (bytes_.size() < kMaxBytes) {
+        bytes_ += static_cast<char>(byte);
+    } else {
+        bytesCut_ = true;
+    }
     switch (state_) {
         case State::Ground:
             return ground(byte);
@@ -245,6 +243,13 @@ void KeyDecoder::step(unsigned char byte) {
         case State::StringEscape:
             return stringEscape(byte);
     }
+}
+
+void KeyDecoder::restartAt(unsigned char byte) {
+    state_ = State::Ground;
+    bytes_.assign(1, static_cast<char>(byte));
+    bytesCut_ = false;
+    ground(byte);
 }
 
 void KeyDecoder::startSequence(State state) {
@@ -268,11 +273,7 @@ void KeyDecoder::ground(unsigned char byte) {
 }
 
 void KeyDecoder::utf8(unsigned char byte) {
-    if ((byte & 0xC0) != 0x80) {
-        state_ = State::Ground;
-        ground(byte);
-        return;
-    }
+    if ((byte & 0xC0) != 0x80) return restartAt(byte);
     utf8Char_ = utf8Char_ << 6 | (byte & 0x3F);
     if (--utf8Needed_ > 0) return;
     state_ = State::Ground;
@@ -285,11 +286,9 @@ void KeyDecoder::utf8(unsigned char byte) {
 void KeyDecoder::escape(unsigned char byte) {
     switch (byte) {
         case '[':
-            startSequence(State::Csi);
-            return;
+            return startSequence(State::Csi);
         case 'O':
-            startSequence(State::Ss3);
-            return;
+            return startSequence(State::Ss3);
         case ']':
         case 'P':
         case '_':
@@ -297,23 +296,13 @@ void KeyDecoder::escape(unsigned char byte) {
         case 'X':
             state_ = State::String;
             return;
-        case kEsc:
-            if (!pasting_) key("\x1B");
-            return;  // the second Esc starts anew
         default:
             break;
     }
-    state_ = State::Ground;
-    if (pasting_) {
-        ground(byte);
-        return;
-    }
-    char c = byte == 0x7F ? '\b' : static_cast<char>(byte);
-    if (auto alt = dosAltKeyText(c)) {
-        key(*alt);
-    } else {
-        ground(byte);  // no Alt code: the key as typed
-    }
+    // Esc and a key at once is Esc, then the key: a terminal's Alt prefix
+    // and a person's quick Esc look the same, and the Esc must not be lost.
+    if (!pasting_) key("\x1B", "\x1B");
+    restartAt(byte);
 }
 
 bool KeyDecoder::collect(unsigned char byte, bool intermediates) {
@@ -328,8 +317,7 @@ bool KeyDecoder::collect(unsigned char byte, bool intermediates) {
     if (isFinal(byte)) return false;
     // A control character or a non-ASCII byte cuts the sequence short; the
     // byte itself is input of its own.
-    state_ = State::Ground;
-    ground(byte);
+    restartAt(byte);
     return true;
 }
 
@@ -337,7 +325,7 @@ void KeyDecoder::csi(unsigned char byte) {
     // rxvt ends Shift+key sequences with "$", an intermediate byte to everyone
     // else; no terminal sends intermediates in input otherwise.
     if (byte == '$' && !params_.empty() && isParam(params_.back()) &&
-        !(params_[0] >= '<' && params_[0] <= '?')) {
+        !isPrivateMarker(params_[0])) {
         dispatchCsi('$');
         return;
     }
@@ -357,12 +345,9 @@ void KeyDecoder::ss3(unsigned char byte) {
 }
 
 void KeyDecoder::linuxFunction(unsigned char byte) {
+    if (!isFinal(byte)) return restartAt(byte);
     state_ = State::Ground;
-    if (byte >= 'A' && byte <= 'E') {
-        if (!pasting_) key(dosKeyText(functionKey(byte - 'A' + 1), 0));
-    } else if (!isFinal(byte)) {
-        ground(byte);
-    }
+    if (byte >= 'A' && byte <= 'E' && !pasting_) key(dosKeyText(functionKey(byte - 'A' + 1), 0));
 }
 
 void KeyDecoder::x10Mouse(unsigned char byte) {
@@ -386,11 +371,13 @@ void KeyDecoder::string(unsigned char byte) {
 void KeyDecoder::stringEscape(unsigned char byte) {
     if (byte == '\\') {
         state_ = State::Ground;  // the string terminator
-    } else {
-        // An Esc that does not end the string starts a new sequence.
-        state_ = State::Escape;
-        escape(byte);
+        return;
     }
+    // An Esc that does not end the string starts a new sequence.
+    state_ = State::Escape;
+    bytes_ = std::string(1, static_cast<char>(kEsc)) + static_cast<char>(byte);
+    bytesCut_ = false;
+    escape(byte);
 }
 
 void KeyDecoder::dispatchCsi(char final) {
@@ -401,78 +388,108 @@ void KeyDecoder::dispatchCsi(char final) {
         if (final == '~' && p.marker == 0 && p.at(0) == 201) pasting_ = false;
         return;
     }
-    if (p.marker == '<') {
-        // SGR mouse: button code; column; row, "M" press or motion, "m" release.
-        if ((final == 'M' || final == 'm') && p.values.size() == 3) {
-            int code = p.at(0), column = p.at(1), row = p.at(2);
-            if (code & (64 | 128)) return;  // wheel and extra buttons
-            static constexpr int kButton[] = {0, 2, 1, -1};
-            int button = kButton[code & 3];
-            if (code & 32) {
-                mouse(InputEvent::Kind::MouseMove, 0, column, row);
-            } else if (button >= 0) {
-                auto kind =
-                    final == 'M' ? InputEvent::Kind::MousePress : InputEvent::Kind::MouseRelease;
-                mouse(kind, button, column, row);
-            }
-        }
-        return;
-    }
-    if (p.marker == '?') {
-        if (final == 'R' && p.values.size() >= 2 && expectedReports_ > 0) {
-            --expectedReports_;
-            events_.push_back({InputEvent::Kind::CursorReport, "", p.at(0), p.at(1), 0});
-        }
-        return;
-    }
-    if (p.marker != 0) return;
     if (p.intermediates && final != '$') return;
-    if (final == 'R' && expectedReports_ > 0 && p.values.size() == 2) {
-        --expectedReports_;
-        events_.push_back({InputEvent::Kind::CursorReport, "", p.at(0), p.at(1), 0});
-        return;
-    }
-    if (auto named = letterKey(final)) {
-        // ESC[1;5A: the first number is 1, the second the modifiers.  Anything
-        // else (a stray cursor report ESC[24;80R) is not a key.
-        bool plain = p.values.empty() || (p.values.size() == 1 && p.at(0) <= 1);
-        bool modified = p.values.size() == 2 && p.at(0) <= 1;
-        if (plain || modified) key(dosKeyText(*named, modifierBits(p.at(1))));
-        return;
-    }
-    if (auto arrow = rxvtArrow(final)) {
-        key(dosKeyText(*arrow, modifier::kShift));
-        return;
-    }
-    switch (final) {
-        case 'Z':
-            key(extendedKey(15));
-            return;  // Shift+Tab
-        case '~':
-        case '^':
-        case '$':
-        case '@': {
-            if (p.at(0) == 200) {
-                pasting_ = true;
-                pastedCr_ = false;
-                return;
-            }
-            auto t = tildeKey(p.at(0));
-            if (!t || p.values.size() > 2) return;
-            int bits = t->modifiers | modifierBits(p.at(1));
-            if (final == '^') bits |= modifier::kCtrl;
-            if (final == '$') bits |= modifier::kShift;
-            if (final == '@') bits |= modifier::kCtrl | modifier::kShift;
-            key(dosKeyText(t->key, bits));
-            return;
+    for (const CsiRoute& r : kCsiRoutes) {
+        if (r.marker == p.marker && (r.final == 0 || r.final == final)) {
+            return (this->*r.handle)(p, final);
         }
-        case 'M':
-            // urxvt mouse: the X10 button code in decimal; column; row.
-            if (p.values.size() == 3) legacyMouse(p.at(0) - 32, p.at(1), p.at(2));
-            return;
-        default:
-            return;  // focus reports and everything unknown
     }
+    // Focus reports and everything unknown.
+}
+
+// SGR mouse: button code; column; row, "M" press or motion, "m" release.
+void KeyDecoder::sgrMouse(const Params& p, char final) {
+    if (p.values.size() != 3) return;
+    int code = p.at(0), column = p.at(1), row = p.at(2);
+    if (code & kWheelOrExtra) return;
+    int button = kMouseButtons[code & 3];
+    if (code & kMotion) {
+        mouse(InputEvent::Kind::MouseMove, 0, column, row);
+    } else if (button >= 0) {
+        mouse(final == 'M' ? InputEvent::Kind::MousePress : InputEvent::Kind::MouseRelease, button,
+              column, row);
+    }
+}
+
+// urxvt mouse: the X10 button code in decimal; column; row.
+void KeyDecoder::urxvtMouse(const Params& p, char) {
+    if (p.values.size() == 3) legacyMouse(p.at(0) - 32, p.at(1), p.at(2));
+}
+
+bool KeyDecoder::takeCursorReport(const Params& p) {
+    if (expectedReports_ == 0) return false;
+    --expectedReports_;
+    events_.push_back({InputEvent::Kind::CursorReport, "", p.at(0), p.at(1), 0, bytes_});
+    return true;
+}
+
+// DEC's form ESC[?row;colR is only ever a report.
+void KeyDecoder::cursorReport(const Params& p, char) {
+    if (p.values.size() >= 2) takeCursorReport(p);
+}
+
+// ESC[row;colR is a report while one is expected, else F3 with modifiers.
+void KeyDecoder::cursorReportOrF3(const Params& p, char final) {
+    if (p.values.size() == 2 && takeCursorReport(p)) return;
+    letterKey(p, final);
+}
+
+void KeyDecoder::backTab(const Params&, char) {
+    key(extendedKey(15));
+}
+
+// ESC[1;5A: the first number is 1, the second the modifiers.  Anything else
+// (a stray cursor report ESC[24;80R) is not a key; nor is an unknown final.
+void KeyDecoder::letterKey(const Params& p, char final) {
+    if (auto* arrow = lookUp(kRxvtArrows, &FinalKey::final, final)) {
+        return key(dosKeyText(arrow->key, modifier::kShift));
+    }
+    auto* letter = lookUp(kLetterKeys, &FinalKey::final, final);
+    if (!letter) return;
+    bool plain = p.values.empty() || (p.values.size() == 1 && p.at(0) <= 1);
+    bool modified = p.values.size() == 2 && p.at(0) <= 1;
+    if (plain || modified) key(dosKeyText(letter->key, modifierBits(p.at(1))));
+}
+
+void KeyDecoder::tildeKey(const Params& p, char final) {
+    int number = p.at(0);
+    if (number == 200) {
+        pasting_ = true;
+        pastedCr_ = false;
+        return;
+    }
+    // xterm's modifyOtherKeys form of a typing key: ESC[27;mod;code~.
+    if (number == 27 && final == '~' && p.values.size() == 3) {
+        return typedWithModifiers(static_cast<char32_t>(p.at(2)), modifierBits(p.at(1)));
+    }
+    auto* named = lookUp(kTildeKeys, &NumberKey::number, number);
+    if (!named || p.values.size() > 2) return;
+    int bits = named->modifiers | modifierBits(p.at(1)) |
+               lookUp(kTildeFinals, &FinalModifiers::final, final)->modifiers;
+    key(dosKeyText(named->key, bits));
+}
+
+// The CSI u form of a typing key: ESC[code;mod u.
+void KeyDecoder::textKey(const Params& p, char) {
+    if (p.values.empty() || p.values.size() > 2) return;
+    typedWithModifiers(static_cast<char32_t>(p.at(0)), modifierBits(p.at(1)));
+}
+
+// A typing key reported with its modifiers: these forms are the one way to
+// Alt with a typing key that cannot be taken for Esc and the key.
+void KeyDecoder::typedWithModifiers(char32_t code, int bits) {
+    if (code == '\t' && bits == modifier::kShift) return key(extendedKey(15));
+    if (bits & (modifier::kAlt | modifier::kMeta)) {
+        char c = code == 0x7F ? '\b' : static_cast<char>(code);
+        if (code < 0x80) {
+            if (auto alt = dosAltKeyText(c)) return key(*alt);
+        }
+    } else if (bits & modifier::kCtrl) {
+        if (auto control = controlCharacter(code)) return character(*control);
+    } else if ((bits & modifier::kShift) && code >= 'a' && code <= 'z') {
+        code -= 'a' - 'A';
+    }
+    character(code);
 }
 
 void KeyDecoder::dispatchSs3(char final) {
@@ -482,30 +499,24 @@ void KeyDecoder::dispatchSs3(char final) {
     if (p.marker != 0 || p.values.size() > 2) return;
     // Old xterms put the modifiers alone after the O (ESC O5P).
     int bits = modifierBits(p.values.size() == 2 ? p.at(1) : p.at(0));
-    if (auto named = letterKey(final)) {
-        key(dosKeyText(*named, bits));
-    } else if (auto arrow = rxvtArrow(final)) {
-        key(dosKeyText(*arrow, modifier::kCtrl));
-    } else if (auto c = keypadCharacter(final)) {
-        character(static_cast<unsigned char>(*c));
+    if (auto* letter = lookUp(kLetterKeys, &FinalKey::final, final)) {
+        key(dosKeyText(letter->key, bits));
+    } else if (auto* arrow = lookUp(kRxvtArrows, &FinalKey::final, final)) {
+        key(dosKeyText(arrow->key, modifier::kCtrl));
+    } else if (auto* pad = lookUp(kKeypad, &FinalCharacter::final, final)) {
+        character(static_cast<unsigned char>(pad->c));
     }
 }
 
 void KeyDecoder::legacyMouse(int code, int column, int row) {
-    if (code < 0 || (code & (64 | 128))) return;  // wheel and extra buttons
-    if (code & 32) {
-        mouse(InputEvent::Kind::MouseMove, 0, column, row);
-        return;
-    }
-    static constexpr int kButton[] = {0, 2, 1};
-    if ((code & 3) != 3) {
-        mouse(InputEvent::Kind::MousePress, kButton[code & 3], column, row);
-        return;
+    if (code < 0 || (code & kWheelOrExtra)) return;
+    if (code & kMotion) return mouse(InputEvent::Kind::MouseMove, 0, column, row);
+    if (int button = kMouseButtons[code & 3]; button >= 0) {
+        return mouse(InputEvent::Kind::MousePress, button, column, row);
     }
     // The release does not say which button: every button held goes up.
-    for (int button = 0; button < 3; ++button) {
-        if (heldButtons_ & (1 << button))
-            mouse(InputEvent::Kind::MouseRelease, button, column, row);
+    for (int held = 0; held < 3; ++held) {
+        if (heldButtons_ & (1 << held)) mouse(InputEvent::Kind::MouseRelease, held, column, row);
     }
 }
 
@@ -513,11 +524,15 @@ void KeyDecoder::mouse(InputEvent::Kind kind, int button, int column, int row) {
     if (column < 1 || row < 1) return;  // beyond what the encoding can say
     if (kind == InputEvent::Kind::MousePress) heldButtons_ |= 1 << button;
     if (kind == InputEvent::Kind::MouseRelease) heldButtons_ &= ~(1 << button);
-    events_.push_back({kind, "", row, column, button});
+    events_.push_back({kind, "", row, column, button, bytes_});
 }
 
 void KeyDecoder::key(std::string text) {
-    events_.push_back({InputEvent::Kind::Key, std::move(text)});
+    key(std::move(text), bytesCut_ ? std::string() : bytes_);
+}
+
+void KeyDecoder::key(std::string text, std::string bytes) {
+    events_.push_back({InputEvent::Kind::Key, std::move(text), 0, 0, 0, std::move(bytes)});
 }
 
 void KeyDecoder::character(char32_t c) {

@@ -12,10 +12,11 @@
 //   before Ctrl before Shift when several are held, Meta counting as Alt
 //   (Shift+F1 84, Ctrl+F1 94, Alt+F1 104, Ctrl+Left 115, Alt+Up 152).  Shift
 //   with a cursor or editing key gives the plain key, as on the PC.
-// - Esc followed by a character is Alt with that key (xterm's meta prefix):
-//   letters, digits, "-", "=", brackets and the other keys that have a DOS
-//   Alt code give "\0" + its scan code; any other character comes out as if
-//   typed without Alt.  Esc Esc is two Esc keys.
+// - Esc followed at once by another key is Esc, then that key: a person's
+//   quick Esc and a terminal's Alt prefix (ESC x) cannot be told apart, and
+//   the Esc must never be lost.  Alt with a typing key comes only from the
+//   forms that say it (xterm's modifyOtherKeys ESC[27;3;120~, the CSI u form
+//   ESC[120;3u), as "\0" + its DOS scan code where DOS has one.
 // - Shift+F1..F10 also arrive as F11..F20 on rxvt and the Linux console
 //   (ESC[23~ is F11, not Shift+F1); ESC[25~..ESC[34~ are Shift+F3..F10.
 // - ESC[1;<mod>R is F3 with modifiers unless a cursor position report is
@@ -24,9 +25,12 @@
 //   CR LF) are Enter, tabs are Tab, other control characters and any escape
 //   sequence inside the paste are dropped.
 // - Characters without a code page 437 code, wheel turns, focus reports and
-//   every sequence not listed here are dropped whole.  A sequence cut off by
-//   a pause in the input is dropped too, except Esc alone (Esc), Esc "["
-//   (Alt+[) and Esc "O" (Alt+O).
+//   every sequence not listed here are dropped whole.  A terminal sends a
+//   sequence whole, so one cut off by a pause was typed: it comes out as Esc
+//   and the keys after it (a pause in a paste drops it; so does one within a
+//   UTF-8 character).
+// - Each event carries the bytes it was made of, so that what was read and
+//   not used can be given back.
 #pragma once
 
 #include <deque>
@@ -41,6 +45,7 @@ struct InputEvent {
     std::string key;          // Key: the DOS key text
     int row = 0, column = 0;  // mouse and cursor report: 1-based cell
     int button = 0;           // press and release: 0 left, 1 right, 2 middle
+    std::string bytes;        // what the terminal sent for it (empty if too long to keep)
 };
 
 class KeyDecoder {
@@ -62,6 +67,8 @@ class KeyDecoder {
     void expire(double now);
     // The next ESC[row;colR is the answer to a cursor position query.
     void expectCursorReport() { ++expectedReports_; }
+    // The bytes of a sequence still incomplete.
+    std::string pendingBytes() const;
 
   private:
     enum class State {
@@ -76,7 +83,18 @@ class KeyDecoder {
         StringEscape
     };
 
+    struct Params;
+    // A family of CSI sequences, by private marker and final byte.
+    struct CsiRoute {
+        char marker, final;
+        void (KeyDecoder::*handle)(const Params&, char final);
+    };
+    static const CsiRoute kCsiRoutes[];
+    static Params parseParams(const std::string& raw);
+
     void step(unsigned char byte);
+    // The sequence so far is over; `byte` starts input of its own.
+    void restartAt(unsigned char byte);
     void ground(unsigned char byte);
     void utf8(unsigned char byte);
     void escape(unsigned char byte);
@@ -92,10 +110,21 @@ class KeyDecoder {
     // place in it; false for a final byte.
     bool collect(unsigned char byte, bool intermediates);
     void dispatchCsi(char final);
+    void sgrMouse(const Params& p, char final);
+    void urxvtMouse(const Params& p, char final);
+    bool takeCursorReport(const Params& p);  // false when none is expected
+    void cursorReport(const Params& p, char final);
+    void cursorReportOrF3(const Params& p, char final);
+    void backTab(const Params& p, char final);
+    void letterKey(const Params& p, char final);
+    void tildeKey(const Params& p, char final);
+    void textKey(const Params& p, char final);
+    void typedWithModifiers(char32_t code, int bits);
     void dispatchSs3(char final);
     void legacyMouse(int code, int column, int row);
     void mouse(InputEvent::Kind kind, int button, int column, int row);
-    void key(std::string text);
+    void key(std::string text);  // made of the bytes of the sequence so far
+    void key(std::string text, std::string bytes);
     void character(char32_t c);
 
     double escTimeout_;
@@ -110,6 +139,8 @@ class KeyDecoder {
     std::string params_;  // parameter and intermediate bytes of a sequence, capped
     bool overlong_ = false;
     std::string mouseBytes_;
+    std::string bytes_;  // the bytes of the event in progress, capped
+    bool bytesCut_ = false;
     std::deque<InputEvent> events_;
 };
 

@@ -113,15 +113,24 @@ const std::vector<Case>& cases() {
         {"\x1b[25~\x1b[26~\x1b[28~\x1b[34~", {ext(86), ext(87), ext(88), ext(93)}},
         // Application keypad.
         {"\x1bOp\x1bOy\x1bOM\x1bOk", {ch('0'), ch('9'), ch(13), ch('+')}},
-        // Alt as an Esc prefix.
+        // Esc and a key at once: Esc, then the key (never Alt, whose prefix
+        // form looks the same).
         {"\x1b"
          "a\x1b"
          "A\x1b"
-         "1\x1b"
-         "0",
-         {ext(30), ext(30), ext(120), ext(129)}},
-        {"\x1b\x7f\x1b\r\x1b\t", {ext(14), ext(28), ext(165)}},
-        {"\x1b!", {ch('!')}},
+         "1",
+         {ch(27), ch('a'), ch(27), ch('A'), ch(27), ch('1')}},
+        {"\x1b\x7f\x1b\r\x1b\t\x1b!",
+         {ch(27), ch(8), ch(27), ch(13), ch(27), ch(9), ch(27), ch('!')}},
+        {"\x1b\xC3\xA9\x1b\x01", {ch(27), ch(130), ch(27), ch(1)}},
+        // Alt, Ctrl and Shift with a typing key in the forms that say so:
+        // modifyOtherKeys and CSI u.
+        {"\x1b[27;3;97~\x1b[27;3;49~\x1b[27;5;108~\x1b[27;2;9~",
+         {ext(30), ext(120), ch(12), ext(15)}},
+        {"\x1b[97;3u\x1b[61;3u\x1b[127;3u\x1b[13;3u\x1b[97;9u",
+         {ext(30), ext(131), ext(14), ext(28), ext(30)}},
+        {"\x1b[27u\x1b[108;5u\x1b[64;5u\x1b[97;2u\x1b[13;5u\x1b[33;3u",
+         {ch(27), ch(12), ext(3), ch('A'), ch(13), ch('!')}},
         // Esc alone and Esc before a sequence.
         {"\x1b", {ch(27)}},
         {"\x1b\x1b[A", {ch(27), ext(72)}},
@@ -152,7 +161,7 @@ const std::vector<Case>& cases() {
          {ch('a'), ch('x')}},
         // Focus reports, answers to queries and unknown sequences.
         {"\x1b[I\x1b[Ox", {ch('x')}},
-        {"\x1b[?1;2c\x1b[>41;320;0c\x1b[99~\x1b[1;2;3A\x1b[13;5u\x1b[2 qx", {ch('x')}},
+        {"\x1b[?1;2c\x1b[>41;320;0c\x1b[99~\x1b[1;2;3A\x1b[1;2;3u\x1b[2 qx", {ch('x')}},
         {"\x1b[24;80Rx", {ch('x')}},
         {"\x1b[?24;80Rx", {ch('x')}},
         {"\x1b]0;title\x07x\x1b]11;rgb:0000/0000/0000\x1b\\y", {ch('x'), ch('y')}},
@@ -198,6 +207,69 @@ TEST(KeyDecoder, DecodesEverySequenceSplitAtEveryByteBoundary) {
     }
 }
 
+// The PC's scan codes of every extended key alone and with Shift, Ctrl and
+// Alt (the enhanced keyboard's INT 16h codes), against xterm's sequences
+// with each modifier parameter.  Shift with a grey cursor or editing key
+// gives the plain code, as on the PC.
+TEST(KeyDecoder, EveryModifiedExtendedKeyHasThePcScanCode) {
+    struct Row {
+        const char* name;
+        std::string prefix, final;  // xterm: prefix + ";" + modifier + final
+        int plain, shift, ctrl, alt;
+    } rows[] = {
+        {"Up", "\x1b[1", "A", 72, 72, 141, 152},     {"Down", "\x1b[1", "B", 80, 80, 145, 160},
+        {"Left", "\x1b[1", "D", 75, 75, 115, 155},   {"Right", "\x1b[1", "C", 77, 77, 116, 157},
+        {"Home", "\x1b[1", "H", 71, 71, 119, 151},   {"End", "\x1b[1", "F", 79, 79, 117, 159},
+        {"PgUp", "\x1b[5", "~", 73, 73, 132, 153},   {"PgDn", "\x1b[6", "~", 81, 81, 118, 161},
+        {"Insert", "\x1b[2", "~", 82, 82, 146, 162}, {"Delete", "\x1b[3", "~", 83, 83, 147, 163},
+        {"F1", "\x1b[1", "P", 59, 84, 94, 104},      {"F2", "\x1b[1", "Q", 60, 85, 95, 105},
+        {"F3", "\x1b[1", "R", 61, 86, 96, 106},      {"F4", "\x1b[1", "S", 62, 87, 97, 107},
+        {"F5", "\x1b[15", "~", 63, 88, 98, 108},     {"F6", "\x1b[17", "~", 64, 89, 99, 109},
+        {"F7", "\x1b[18", "~", 65, 90, 100, 110},    {"F8", "\x1b[19", "~", 66, 91, 101, 111},
+        {"F9", "\x1b[20", "~", 67, 92, 102, 112},    {"F10", "\x1b[21", "~", 68, 93, 103, 113},
+        {"F11", "\x1b[23", "~", 133, 135, 137, 139}, {"F12", "\x1b[24", "~", 134, 136, 138, 140},
+    };
+    // xterm's parameter is 1 + Shift 1, Alt 2, Ctrl 4, Meta 8.  With several
+    // held the PC's order decides: Alt (Meta counts as Alt), Ctrl, Shift.
+    enum Column { kPlain, kShift, kCtrl, kAlt };
+    const struct {
+        int parameter;
+        Column column;
+    } modifiers[] = {
+        {1, kPlain}, {2, kShift}, {3, kAlt},  {4, kAlt},  {5, kCtrl}, {6, kCtrl},
+        {7, kAlt},   {8, kAlt},   {9, kAlt},  {10, kAlt}, {11, kAlt}, {12, kAlt},
+        {13, kAlt},  {14, kAlt},  {15, kAlt}, {16, kAlt},
+    };
+    for (const Row& r : rows) {
+        const int codes[] = {r.plain, r.shift, r.ctrl, r.alt};
+        for (const auto& m : modifiers) {
+            std::string bytes = r.prefix + ";" + std::to_string(m.parameter) + r.final;
+            EXPECT_EQ(decode({bytes}), Events{ext(codes[m.column])})
+                << r.name << " with parameter " << m.parameter;
+        }
+        // Unmodified, as the terminal sends it without a parameter.
+        std::string bare = r.prefix == "\x1b[1" ? "\x1b[" + r.final : r.prefix + r.final;
+        EXPECT_EQ(decode({bare}), Events{ext(r.plain)}) << r.name;
+    }
+    // rxvt says Ctrl with "^", Shift with "$", both with "@".
+    EXPECT_EQ(decode({"\x1b[6^\x1b[5^\x1b[6$\x1b[3@\x1b[2^"}),
+              (Events{ext(118), ext(132), ext(81), ext(147), ext(146)}));
+}
+
+// A person expects Esc to act at once: a lone Esc is delivered within a
+// bound near the wait for the rest of a sequence (a few hundredths of a
+// second), never before the few milliseconds a terminal takes to send one.
+TEST(KeyDecoder, ALoneEscComesWithinAFewHundredthsOfASecond) {
+    KeyDecoder d;
+    d.feed("\x1b", 100.0);
+    ASSERT_TRUE(d.pendingDeadline());
+    EXPECT_LE(*d.pendingDeadline() - 100.0, 0.09);
+    d.expire(100.005);
+    EXPECT_EQ(drain(d), Events{});
+    d.expire(100.09);
+    EXPECT_EQ(drain(d), Events{ch(27)});
+}
+
 TEST(KeyDecoder, LoneEscIsDeliveredOnlyWhenItsTimeoutHasPassed) {
     KeyDecoder d;
     EXPECT_EQ(d.pendingDeadline(), std::nullopt);
@@ -227,10 +299,16 @@ TEST(KeyDecoder, PendingSequencesCutShortByAPause) {
         std::string bytes;
         Events expected;
     } pending[] = {
-        {"\x1b[", {ext(26)}},  // Alt+[
-        {"\x1bO", {ext(24)}},  // Alt+O
-        {"\x1b[1;", {}},      {"\x1b[<0;10", {}}, {"\x1b[M!", {}},
-        {"\x1b]0;ti", {}},    {"\xE2\x96", {}},   {"\x1b[200~\x1b", {}},
+        {"\x1b[", {ch(27), ch('[')}},
+        {"\x1bO", {ch(27), ch('O')}},
+        {"\x1b[1;", {ch(27), ch('['), ch('1'), ch(';')}},
+        {"\x1b[M!", {ch(27), ch('['), ch('M'), ch('!')}},
+        {"\x1b[[", {ch(27), ch('['), ch('[')}},
+        {"\x1b]0;", {ch(27), ch(']'), ch('0'), ch(';')}},
+        {"\x1bPx\x1b", {ch(27), ch('P'), ch('x'), ch(27)}},
+        {"\xE2\x96", {}},
+        {"\x1b[200~\x1b", {}},
+        {"\x1b[" + std::string(40, '1'), {}},
     };
     for (const auto& p : pending) {
         KeyDecoder d;
@@ -242,6 +320,20 @@ TEST(KeyDecoder, PendingSequencesCutShortByAPause) {
         expected.push_back(ch('x'));
         EXPECT_EQ(drain(d), expected) << printable(p.bytes);
     }
+}
+
+// What was read and not used can be given back byte for byte.
+TEST(KeyDecoder, EachEventCarriesTheBytesItWasMadeOf) {
+    KeyDecoder d;
+    d.feed("\x1b[Aa\x1bx\xC3\xA9\x1b\x1b[<0;1;1M\x1b[1", 0);
+    std::vector<std::string> bytes;
+    while (auto e = d.next()) bytes.push_back(e->bytes);
+    EXPECT_EQ(bytes, (std::vector<std::string>{"\x1b[A", "a", "\x1b", "x", "\xC3\xA9", "\x1b",
+                                               "\x1b[<0;1;1M"}));
+    EXPECT_EQ(d.pendingBytes(), "\x1b[1");
+    d.feed("~", 0.001);
+    EXPECT_EQ(d.next()->bytes, "\x1b[1~");
+    EXPECT_EQ(d.pendingBytes(), "");
 }
 
 TEST(KeyDecoder, CursorReportOnlyWhenOneIsExpected) {
