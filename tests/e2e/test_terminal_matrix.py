@@ -119,7 +119,10 @@ MOMENTS = [
            finish=lambda t, d: t.send_keys("Esc"), orderly=255),
 ]
 
-KILLS = {"SIGTERM": signal.SIGTERM, "SIGHUP": signal.SIGHUP, "SIGSEGV": signal.SIGSEGV,
+# Every signal whose default action ends the program and that it restores the
+# terminal for (Ctrl+C's SIGINT is sent from the keyboard above).
+KILLS = {"SIGTERM": signal.SIGTERM, "SIGHUP": signal.SIGHUP, "SIGQUIT": signal.SIGQUIT,
+         "SIGSEGV": signal.SIGSEGV, "SIGBUS": signal.SIGBUS, "SIGFPE": signal.SIGFPE,
          "SIGABRT": signal.SIGABRT}
 ENDINGS = ["orderly", "error", "Ctrl+C", "Ctrl+Z fg", *KILLS]
 
@@ -189,6 +192,10 @@ class Case:
             m.finish(t, d)
             return m.orderly
         os.kill(pid, KILLS[ending])
+        if ending == "SIGQUIT" and m.interrupt_goes_on:
+            # Ctrl+\ is the foreground program's, like Ctrl+C: ignored meanwhile.
+            m.finish(t, d)
+            return m.orderly
         return 128 + KILLS[ending]
 
     def run(self):
