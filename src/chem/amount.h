@@ -1,0 +1,65 @@
+// Amounts of a substance as people write them for an experiment, and the
+// conditions a gas volume is measured at.
+//
+//   amount     := number unit ("@" condition)?  |  "@" condition
+//   number     := digits ("." digits)? (("e"|"E") sign? digits)?   e.g. 4.0, 2.5e-3
+//   unit       := g | kg | mg                      a mass
+//               | mol | mmol                       an amount of substance
+//               | cm3 | cm³ | mL | ml | dm3 | dm³ | L | l    a volume, which needs
+//                 "@" a concentration (solution) or gas conditions
+//   condition  := number ("M" | "mol/dm3" | "mol/dm³" | "mol/L")    solution
+//               | "RTP" | "STP" | temperature "," pressure           gas
+//   temperature:= number ("K" | "C" | "°C")
+//   pressure   := number ("Pa" | "kPa" | "atm" | "bar")
+//   "@" with no quantity before it asks for the volume of that solution or
+//   gas in the results (HCl=@0.200M: how much of it reacts).
+//
+// Examples: 4.0g  2mol  250mmol  25.0cm3@0.100M  1.2dm3@RTP  500cm3@25C,100kPa
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "chem/chem_result.h"
+
+namespace portalix::chem {
+
+// Molar gas volumes (dm3/mol) and the gas constant.
+inline constexpr double kRtpMolarVolume = 24.0;      // room temperature and pressure
+inline constexpr double kStpMolarVolume = 22.4;      // 0 °C and 1 atm
+inline constexpr double kGasConstant = 8.314462618;  // J/(mol K)
+
+struct GasConditions {
+    enum class Kind { Rtp, Stp, Custom };
+    Kind kind = Kind::Rtp;
+    double kelvin = 0;   // Custom only
+    double pascals = 0;  // Custom only
+    int figures = 0;     // significant figures of the numbers written (0 for RTP/STP)
+    // dm3/mol: 24.0, 22.4, or 1000 R T / p.
+    double MolarVolume() const;
+    std::string Text() const;  // "RTP", "STP", "298.15 K, 101325 Pa"
+};
+
+struct Amount {
+    enum class Kind { Mass, Moles, Solution, Gas };
+    Kind kind = Kind::Moles;
+    // Mass: grams; Moles: mol; Solution and Gas: volume in dm3.  When
+    // quantityGiven is false (an "@" alone) the volume is to be found.
+    double quantity = 0;
+    bool quantityGiven = true;
+    double concentration = 0;  // mol/dm3, Solution only
+    GasConditions gas;         // Gas only
+    // The fewest significant figures among the numbers written (4.0g: 2,
+    // 25.0cm3@0.100M: 3); 0 when no number was written.  Trailing zeros of a
+    // whole number count as significant (100g: 3).
+    int figures = 0;
+
+    // The moles this amount stands for, for a species of this molar mass;
+    // needs quantityGiven.
+    double Moles(double molarMass) const;
+};
+
+Result<Amount> ParseAmount(std::string_view text);
+Result<GasConditions> ParseGasConditions(std::string_view text);
+
+}  // namespace portalix::chem

@@ -1,0 +1,41 @@
+// Balancing an equation: the smallest whole positive coefficients that
+// conserve every element and the charge, found from the nullspace of the
+// element-and-charge matrix in exact integer arithmetic (64-bit while it
+// fits, GMP beyond), so no answer is ever a silent overflow.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "chem/equation.h"
+
+namespace portalix::chem {
+
+enum class BalanceStatus {
+    Balanced,    // exactly one balance, every coefficient positive
+    Impossible,  // no balance with every species taking part
+    NotUnique,   // more than one independent balance
+};
+
+struct BalanceResult {
+    BalanceStatus status = BalanceStatus::Impossible;
+    // Balanced: one whole coefficient per species (exact decimal text, may
+    // exceed 64 bits), and the same as doubles for computing with.
+    std::vector<std::string> coefficients;
+    std::vector<double> values;
+    // NotUnique: independent balances, each one whole number per species;
+    // every balance of the equation is a combination of them.  A negative
+    // entry moves that species to the other side.
+    std::vector<std::vector<std::string>> basis;
+    // Impossible / NotUnique: a sentence saying why, naming species where one
+    // is at fault ("Xe cannot take part: its coefficient must be 0").
+    std::string reason;
+};
+
+// The given coefficients are ignored; CheckBalance() checks them.  A species
+// on both sides (a catalyst, a spectator) is balanced by its net change: it
+// gets 1 on the side where it is not net consumed or formed, and 1 plus its
+// net change on the other.
+BalanceResult Balance(const Equation& equation);
+
+}  // namespace portalix::chem

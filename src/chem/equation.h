@@ -1,0 +1,88 @@
+// Chemical equations: reading one, and checking the coefficients it gives.
+//
+//   equation := side arrow side
+//   arrow    := "->" | "→" | "=" | "<=>" | "⇌"
+//   side     := species ("+" species)*
+//   species  := coefficient? formula       (see formula.h)
+//   coefficient := digits ("." digits)?    whole or decimal, e.g. 2 or 1.5,
+//                                          spaces allowed before the formula
+//
+// In an equation a leading number is always the species' coefficient (it
+// multiplies the whole species, hydrate parts included).  A "+" belongs to a
+// charge when it is written after "^", inside "^{...}", or when it is followed
+// (after any spaces) by another "+", an arrow or the end: "Na^+ + Cl^-",
+// "Na+ + Cl-" and "H2+O2->H2O" all read as meant.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chem/chem_result.h"
+#include "chem/formula.h"
+
+namespace portalix::chem {
+
+// The most species an equation may hold.
+inline constexpr size_t kMaxSpecies = 200;
+// The longest equation text read, in bytes.
+inline constexpr size_t kMaxEquationBytes = 65536;
+
+enum class Side : uint8_t { Reactant, Product };
+
+// An exact decimal coefficient: numerator / 10^decimals.
+struct Coefficient {
+    int64_t numerator = 1;
+    int decimals = 0;  // 0..9
+    double Value() const;
+};
+
+// "2", "1.5": a coefficient as it is written back.
+std::string CoefficientText(const Coefficient& coefficient);
+
+struct Species {
+    Formula formula;
+    Side side = Side::Reactant;
+    bool coefficientGiven = false;
+    Coefficient coefficient;  // 1 when not given
+    int column = 0;           // where the species (its coefficient) starts
+};
+
+enum class Arrow : uint8_t { Forward, Equals, Equilibrium };
+
+struct Equation {
+    std::vector<Species> species;  // reactants first, then products
+    Arrow arrow = Arrow::Forward;
+    bool CoefficientsGiven() const;
+};
+
+Result<Equation> ParseEquation(std::string_view text);
+
+// How far given coefficients are from balancing one element (or the charge).
+struct ElementBalance {
+    ElementId element = 0;  // 0: this entry is the charge
+    double reactants = 0;   // atoms (or charge) on the left, coefficients applied
+    double products = 0;    // and on the right
+};
+
+struct BalanceCheck {
+    bool balanced = false;            // decided exactly
+    std::vector<ElementBalance> off;  // only the elements (and charge) that differ
+};
+
+// Whether the equation's coefficients (1 where none is written) conserve
+// every element and the charge.
+BalanceCheck CheckBalance(const Equation& equation);
+
+// The equation as text with the given whole coefficients (one per species,
+// "1" is left out), plain ("2H2 + O2 -> 2H2O") or Unicode ("2H₂ + O₂ → 2H₂O").
+std::string EquationText(const Equation& equation, const std::vector<std::string>& coefficients,
+                         bool unicode);
+
+// The species whose formula reads as `text` (its plain form, state label not
+// needed: "H2O" finds "H2O(l)"), as an index into Equation::species, or an
+// error when there is none or it is on both sides.
+Result<size_t> FindSpecies(const Equation& equation, std::string_view text);
+
+}  // namespace portalix::chem

@@ -1,0 +1,465 @@
+#include "chem/formula.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "chem/text_cursor.h"
+
+namespace portalix::chem {
+
+namespace {
+
+// Alphabetical rank of each symbol, D and T sorting right after H (as if
+// they were "H1" and "H2"), for Hill order.
+using RankTable = std::array<int, kElementIds>;
+
+RankTable MakeAlphabeticalRanks() {
+    auto key = [](ElementId id) -> std::string_view {
+        if (id == kDeuterium) return "H\x01";
+        if (id == kTritium) return "H\x02";
+        return ElementById(id).symbol;
+    };
+    RankTable ranks{};
+    for (int a = 1; a < kElementIds; ++a)
+        for (int b = 1; b < kElementIds; ++b)
+            if (key(static_cast<ElementId>(b)) < key(static_cast<ElementId>(a))) ++ranks[a];
+    return ranks;
+}
+
+bool IsHydrogen(ElementId id) {
+    return id == kHydrogen || id == kDeuterium || id == kTritium;
+}
+
+int HillRank(ElementId id, bool hasCarbon) {
+    static const RankTable kAlphabetical = MakeAlphabeticalRanks();
+    if (!hasCarbon) return kAlphabetical[id];
+    if (id == kCarbon) return -2;
+    if (IsHydrogen(id)) return kAlphabetical[id] - 1000;  // H, D, T keep their order
+    return kAlphabetical[id];
+}
+
+bool IsSign(char32_t c) {
+    return c == '+' || c == '-' || c == kMinusSign;
+}
+int SignOf(char32_t c) {
+    return c == '+' || c == kSuperscriptPlus ? 1 : -1;
+}
+bool IsOpen(char32_t c) {
+    return c == '(' || c == '[' || c == '{';
+}
+bool IsClose(char32_t c) {
+    return c == ')' || c == ']' || c == '}';
+}
+char32_t Partner(char32_t open) {
+    return open == '(' ? ')' : open == '[' ? ']' : '}';
+}
+bool IsJoin(char32_t c) {
+    return c == '.' || c == '*' || c == kMiddleDot;
+}
+
+struct StateLabel {
+    std::string_view text;
+    State state;
+};
+constexpr StateLabel kStates[] = {
+    {"(s)", State::Solid}, {"(l)", State::Liquid}, {"(g)", State::Gas}, {"(aq)", State::Aqueous}};
+
+const StateLabel* StateAt(std::string_view rest) {
+    for (const StateLabel& label : kStates)
+        if (rest.substr(0, label.text.size()) == label.text) return &label;
+    return nullptr;
+}
+
+std::string Quote(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+void AppendNumber(std::string& out, int64_t value) {
+    char digits[24];
+    auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+class Parser {
+  public:
+    Parser(std::string_view text, int firstColumn, Formula& out,
+           std::vector<FormulaReader::Term>& terms, ChemError& error)
+        : cur_(text, firstColumn), out_(out), terms_(terms), error_(error) {}
+
+    bool Run();
+
+  private:
+    struct Group {
+        char32_t open;
+        size_t firstTerm;
+        int column;
+        size_t plainSize;
+    };
+
+    bool Fail(std::string message, int column) {
+        error_.message = std::move(message);
+        error_.column = column;
+        return false;
+    }
+    bool FailHere(std::string message) { return Fail(std::move(message), cur_.Column()); }
+    bool Unexpected(std::string_view after) {
+        std::string message = DescribeCharacter(cur_.Peek()) + " is not expected";
+        if (!after.empty()) message += " " + std::string(after);
+        return FailHere(std::move(message));
+    }
+
+    // A run of digits of one kind (ASCII or subscript), or 0 when there is
+    // none; fails on 0 and on counts beyond kMaxAtoms.
+    bool ReadCount(bool subscriptAllowed, int64_t& count, bool& written);
+    bool ReadElectron(int64_t count);
+    bool ReadPart();
+    bool ReadSymbol();
+    bool Multiply(size_t firstTerm, int64_t by, int column);
+    bool ReadCharge();
+    bool ReadCaretCharge();
+    bool ReadSuperscriptCharge();
+    bool Finish();
+
+    TextCursor cur_;
+    Formula& out_;
+    std::vector<FormulaReader::Term>& terms_;
+    ChemError& error_;
+    Group groups_[kMaxNesting];
+    int depth_ = 0;
+    bool lastWasDigit_ = false;  // the character before a bare sign was a count
+};
+
+bool Parser::ReadCount(bool subscriptAllowed, int64_t& count, bool& written) {
+    count = 1;
+    written = false;
+    char32_t first = cur_.Peek();
+    bool subscript = SubscriptDigit(first) >= 0;
+    if (!(first >= '0' && first <= '9') && !(subscript && subscriptAllowed)) return true;
+    int column = cur_.Column();
+    int64_t value = 0;
+    bool tooLarge = false;
+    for (;;) {
+        char32_t c = cur_.Peek();
+        int digit = subscript ? SubscriptDigit(c) : (c >= '0' && c <= '9' ? int(c - '0') : -1);
+        if (digit < 0) break;
+        if (value > kMaxAtoms) tooLarge = true;  // keep reading: one message for the whole count
+        if (!tooLarge) value = value * 10 + digit;
+        cur_.Advance();
+    }
+    if (tooLarge || value > kMaxAtoms)
+        return Fail("count too large (at most " + std::to_string(kMaxAtoms) + ")", column);
+    if (value == 0) return Fail("count 0: a count is 1 or more", column);
+    count = value;
+    written = true;
+    lastWasDigit_ = true;
+    return true;
+}
+
+bool Parser::Multiply(size_t firstTerm, int64_t by, int column) {
+    if (by == 1) return true;
+    for (size_t i = firstTerm; i < terms_.size(); ++i) {
+        int64_t product;
+        if (__builtin_mul_overflow(terms_[i].count, by, &product) || product > kMaxAtoms)
+            return Fail("count too large: more than " + std::to_string(kMaxAtoms) + " atoms of " +
+                            std::string(ElementById(terms_[i].element).symbol),
+                        column);
+        terms_[i].count = product;
+        terms_[i].column = column;
+    }
+    return true;
+}
+
+bool Parser::ReadSymbol() {
+    int column = cur_.Column();
+    char first = cur_.PeekAscii();
+    cur_.Advance();
+    char symbol[2] = {first, 0};
+    size_t length = 1;
+    char next = cur_.PeekAscii();
+    if (next >= 'a' && next <= 'z') {
+        symbol[1] = next;
+        length = 2;
+        cur_.Advance();
+    }
+    const Element* element = FindElement(std::string_view(symbol, length));
+    if (!element) return Fail("unknown element symbol " + Quote({symbol, length}), column);
+    out_.plain.append(symbol, length);
+    lastWasDigit_ = false;
+    int64_t count;
+    bool written;
+    int countColumn = cur_.Column();
+    if (!ReadCount(true, count, written)) return false;
+    if (written) AppendNumber(out_.plain, count);
+    terms_.push_back({element->id, count, written ? countColumn : column});
+    return true;
+}
+
+bool Parser::ReadPart() {
+    int64_t partCount;
+    bool written;
+    int countColumn = cur_.Column();
+    if (SubscriptDigit(cur_.Peek()) >= 0)
+        return Unexpected("here: a subscript count follows an element symbol or a bracket");
+    if (!ReadCount(false, partCount, written)) return false;
+    if (written) AppendNumber(out_.plain, partCount);
+    size_t firstTerm = terms_.size();
+    for (;;) {
+        char32_t c = cur_.Peek();
+        if (c >= 'A' && c <= 'Z') {
+            if (!ReadSymbol()) return false;
+        } else if (c == '(' && StateAt(cur_.Rest())) {
+            break;  // a state label, which must end the formula
+        } else if (IsOpen(c)) {
+            if (depth_ == kMaxNesting)
+                return FailHere("brackets nested deeper than " + std::to_string(kMaxNesting) +
+                                " levels");
+            groups_[depth_++] = {c, terms_.size(), cur_.Column(), out_.plain.size()};
+            AppendUtf8(out_.plain, c);
+            cur_.Advance();
+            lastWasDigit_ = false;
+        } else if (IsClose(c)) {
+            if (depth_ == 0) return FailHere(DescribeCharacter(c) + " has no opening bracket");
+            const Group& group = groups_[depth_ - 1];
+            if (Partner(group.open) != c)
+                return FailHere(DescribeCharacter(c) + " does not match " +
+                                DescribeCharacter(group.open) + " at column " +
+                                std::to_string(group.column));
+            if (group.firstTerm == terms_.size()) return FailHere("empty brackets");
+            AppendUtf8(out_.plain, c);
+            cur_.Advance();
+            lastWasDigit_ = false;
+            int64_t count;
+            int column = cur_.Column();
+            if (!ReadCount(true, count, written)) return false;
+            if (written) AppendNumber(out_.plain, count);
+            if (!Multiply(group.firstTerm, count, column)) return false;
+            --depth_;
+        } else if (c >= 'a' && c <= 'z') {
+            if (c == 'e' && terms_.empty() && depth_ == 0 && firstTerm == 0)
+                return ReadElectron(partCount);
+            return FailHere(
+                DescribeCharacter(c) +
+                " cannot begin an element symbol (symbols begin with a capital letter)");
+        } else {
+            break;
+        }
+    }
+    if (terms_.size() == firstTerm) {
+        if (cur_.AtEnd())
+            return Fail(written ? "a count with no formula after it" : "empty formula",
+                        cur_.Column());
+        return Unexpected("here: expected an element symbol or a bracket");
+    }
+    return Multiply(firstTerm, partCount, countColumn);
+}
+
+bool Parser::ReadElectron(int64_t count) {
+    cur_.Advance();  // the e
+    char32_t c = cur_.Peek();
+    int column = cur_.Column();
+    if (c == '^') {
+        cur_.Advance();
+        bool braced = cur_.Take("{");
+        cur_.Take("1");
+        if (!IsSign(cur_.Peek()) || SignOf(cur_.Peek()) > 0)
+            return Fail("the electron's charge is written e^- (or e-, e⁻, or just e)", column);
+        cur_.Advance();
+        if (braced && !cur_.Take("}")) return Unexpected("here: expected \"}\"");
+    } else if (c == kSuperscriptMinus || c == '-' || c == kMinusSign) {
+        cur_.Advance();
+    } else if (c == '+' || c == kSuperscriptPlus || SuperscriptDigit(c) >= 0) {
+        return Fail("the electron's charge is written e^- (or e-, e⁻, or just e)", column);
+    }
+    if (!cur_.AtEnd()) return Unexpected("after the electron e");
+    if (count > kMaxCharge)
+        return Fail("too many electrons (at most " + std::to_string(kMaxCharge) + ")", column - 1);
+    out_.electrons = count;
+    out_.charge = static_cast<int>(-count);
+    out_.plain += "e^-";
+    return true;
+}
+
+bool Parser::ReadCaretCharge() {
+    cur_.Advance();  // the ^
+    bool braced = cur_.Take("{");
+    int column = cur_.Column();
+    int magnitude = 1;
+    if (cur_.PeekAscii() >= '0' && cur_.PeekAscii() <= '9') {
+        int value = 0;
+        while (cur_.PeekAscii() >= '0' && cur_.PeekAscii() <= '9') {
+            if (value <= kMaxCharge) value = value * 10 + (cur_.PeekAscii() - '0');
+            cur_.Advance();
+        }
+        if (value == 0) return Fail("charge 0: leave the charge out", column);
+        if (value > kMaxCharge)
+            return Fail("charge too large (at most " + std::to_string(kMaxCharge) + ")", column);
+        magnitude = value;
+    }
+    if (!IsSign(cur_.Peek())) return Unexpected("here: a charge ends with + or - (SO4^2-, Na^+)");
+    out_.charge = magnitude * SignOf(cur_.Peek());
+    cur_.Advance();
+    if (braced && !cur_.Take("}")) return Unexpected("here: expected \"}\" to close the charge");
+    return true;
+}
+
+bool Parser::ReadSuperscriptCharge() {
+    int column = cur_.Column();
+    int magnitude = 0;
+    bool digits = false;
+    while (SuperscriptDigit(cur_.Peek()) >= 0) {
+        if (magnitude <= kMaxCharge) magnitude = magnitude * 10 + SuperscriptDigit(cur_.Peek());
+        digits = true;
+        cur_.Advance();
+    }
+    if (digits && magnitude == 0) return Fail("charge 0: leave the charge out", column);
+    if (magnitude > kMaxCharge)
+        return Fail("charge too large (at most " + std::to_string(kMaxCharge) + ")", column);
+    char32_t sign = cur_.Peek();
+    if (sign != kSuperscriptPlus && sign != kSuperscriptMinus)
+        return Unexpected("here: a superscript charge ends with ⁺ or ⁻");
+    out_.charge = (digits ? magnitude : 1) * SignOf(sign);
+    cur_.Advance();
+    return true;
+}
+
+bool Parser::ReadCharge() {
+    char32_t c = cur_.Peek();
+    if (c == '^') {
+        if (!ReadCaretCharge()) return false;
+    } else if (SuperscriptDigit(c) >= 0 || c == kSuperscriptPlus || c == kSuperscriptMinus) {
+        if (!ReadSuperscriptCharge()) return false;
+    } else if (IsSign(c)) {
+        if (lastWasDigit_)
+            return FailHere(
+                "a charge after a count is ambiguous: write it after ^, as in NH4^+, SO4^2-, "
+                "Fe^3+");
+        out_.charge = SignOf(c);
+        cur_.Advance();
+    } else {
+        return true;
+    }
+    out_.plain += '^';
+    if (out_.charge != 1 && out_.charge != -1)
+        AppendNumber(out_.plain, out_.charge < 0 ? -out_.charge : out_.charge);
+    out_.plain += out_.charge > 0 ? '+' : '-';
+    if (IsSign(cur_.Peek()) || cur_.Peek() == '^' ||
+        (cur_.PeekAscii() >= '0' && cur_.PeekAscii() <= '9'))
+        return Unexpected("after the charge: write a charge once, magnitude first (Fe^3+)");
+    return true;
+}
+
+bool Parser::Finish() {
+    // Merge the terms into one count per element; every term is within
+    // kMaxAtoms and there are at most a few thousand, so sums cannot overflow.
+    std::array<int64_t, kElementIds> counts{};
+    std::array<int, kElementIds> lastColumn{};
+    for (const FormulaReader::Term& term : terms_) {
+        counts[term.element] += term.count;
+        lastColumn[term.element] = term.column;
+    }
+    out_.atoms.clear();
+    bool hasCarbon = counts[kCarbon] > 0;
+    double mass = 0;
+    int decimals = 99;
+    for (int id = 1; id < kElementIds; ++id) {
+        if (counts[id] == 0) continue;
+        const Element& element = ElementById(static_cast<ElementId>(id));
+        if (counts[id] > kMaxAtoms)
+            return Fail("count too large: more than " + std::to_string(kMaxAtoms) + " atoms of " +
+                            std::string(element.symbol),
+                        lastColumn[id]);
+        out_.atoms.push_back({element.id, counts[id]});
+        mass += static_cast<double>(counts[id]) * element.weight;
+        decimals = std::min(decimals, element.decimals);
+        out_.estimated = out_.estimated || element.estimated;
+    }
+    std::sort(out_.atoms.begin(), out_.atoms.end(),
+              [hasCarbon](const AtomCount& a, const AtomCount& b) {
+                  return HillRank(a.element, hasCarbon) < HillRank(b.element, hasCarbon);
+              });
+    out_.mass = mass;
+    out_.massDecimals = decimals;
+    return true;
+}
+
+bool Parser::Run() {
+    out_.plain.clear();
+    out_.atoms.clear();
+    out_.charge = 0;
+    out_.state = State::None;
+    out_.electrons = 0;
+    out_.mass = 0;
+    out_.massDecimals = 0;
+    out_.estimated = false;
+    terms_.clear();
+
+    if (cur_.AtEnd()) return FailHere("empty formula");
+    for (;;) {
+        if (!ReadPart()) return false;
+        if (out_.electrons) {
+            out_.mass = static_cast<double>(out_.electrons) * kElectronMolarMass;
+            out_.massDecimals = 7;
+            return true;
+        }
+        if (!IsJoin(cur_.Peek())) break;
+        if (depth_ > 0)
+            return FailHere(DescribeCharacter(cur_.Peek()) +
+                            " joins parts of a hydrate or adduct, not inside brackets");
+        out_.plain += '.';
+        cur_.Advance();
+        lastWasDigit_ = false;
+    }
+    if (depth_ > 0)
+        return Fail(DescribeCharacter(groups_[depth_ - 1].open) + " is never closed",
+                    groups_[depth_ - 1].column);
+    if (!ReadCharge()) return false;
+    if (const StateLabel* label = StateAt(cur_.Rest())) {
+        out_.state = label->state;
+        out_.plain += label->text;
+        for (size_t i = 0; i < label->text.size(); ++i) cur_.Advance();
+    }
+    if (!cur_.AtEnd()) {
+        char32_t c = cur_.Peek();
+        if (out_.state != State::None)
+            return Unexpected("after the state label: it ends the formula");
+        if (out_.charge != 0)
+            return Unexpected("after the charge: a charge goes at the end of the formula");
+        if (IsOpen(c) || IsClose(c)) return Unexpected("here");
+        return Unexpected("in a formula");
+    }
+    return Finish();
+}
+
+// Whitespace around a formula is not part of it.
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+}  // namespace
+
+bool FormulaReader::Read(std::string_view text, Formula& out, ChemError& error, int firstColumn) {
+    size_t start = 0;
+    while (start < text.size() && IsBlank(text[start])) ++start;
+    size_t end = text.size();
+    while (end > start && IsBlank(text[end - 1])) --end;
+    if (end - start > kMaxFormulaBytes) {
+        error = {"formula too long (more than " + std::to_string(kMaxFormulaBytes) + " bytes)",
+                 firstColumn + static_cast<int>(start)};
+        return false;
+    }
+    // Leading blanks are ASCII: one column each.
+    Parser parser(text.substr(start, end - start), firstColumn + static_cast<int>(start), out,
+                  terms_, error);
+    return parser.Run();
+}
+
+Result<Formula> ParseFormula(std::string_view text) {
+    FormulaReader reader;
+    Formula formula;
+    ChemError error;
+    if (!reader.Read(text, formula, error)) return error;
+    return formula;
+}
+
+}  // namespace portalix::chem

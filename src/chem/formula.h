@@ -1,0 +1,121 @@
+// Chemical formulas: reading one from text, and what it stands for.
+//
+// Grammar (whitespace around the whole formula is ignored, none inside):
+//   formula := part (join part)* charge? state?
+//   part    := count? item+            a leading count multiplies its part:
+//                                       2H2O is 36.03 g/mol, 2CaSO4.H2O is
+//                                       two CaSO4 and one H2O
+//   join    := "." | "·" | "*"          always a hydrate/adduct join, never a
+//                                       decimal point (CuSO4.5H2O)
+//   item    := symbol count? | open item+ close count?
+//   open/close := () [] {}               matched by kind, at most kMaxNesting deep
+//   count   := digits, ASCII or Unicode subscripts (H₂O); 1 or more
+//   charge  := "^" magnitude? sign | "^{" magnitude? sign "}"
+//            | superscript digits? superscript sign        (SO₄²⁻)
+//            | sign                     only right after a symbol or a closing
+//                                       bracket: Na+, Cl-, OH-, [Fe(CN)6]-
+//   sign    := "+" | "-" | "−"
+//   state   := "(s)" | "(l)" | "(g)" | "(aq)"
+//   The electron is "e", optionally with its charge: e, e-, e^-, e⁻ (with a
+//   leading count in a formula: 2e is two electrons).
+//
+// Symbols are case-sensitive and never guessed: Co is cobalt, CO carbon
+// monoxide, co and Ch3OH are errors.  A sign written without "^" directly
+// after a count is an error, because NH4+ and SO42- could each mean two
+// things (NH4 with 1+ or NH with 4+; SO4 with 2- or SO42 with 1-): write
+// NH4^+, SO4^2-, Fe^3+.  Formula::plain shows how a formula was read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chem/chem_result.h"
+#include "chem/elements.h"
+
+namespace portalix::chem {
+
+// Brackets nest at most this deep: (((...))) with 16 levels is accepted.
+inline constexpr int kMaxNesting = 16;
+// The largest number of atoms of one element a formula may hold, after
+// every count and group multiplier (a count beyond it is "too large").
+inline constexpr int64_t kMaxAtoms = 1'000'000'000'000;
+// The largest charge magnitude.
+inline constexpr int kMaxCharge = 999;
+// The longest formula text read, in bytes.
+inline constexpr size_t kMaxFormulaBytes = 4096;
+
+enum class State : uint8_t { None, Solid, Liquid, Gas, Aqueous };
+
+struct AtomCount {
+    ElementId element = 0;
+    int64_t count = 0;
+};
+
+struct Formula {
+    // The reading, normalised and plain: joins as ".", counts as ASCII digits,
+    // the charge as "^2-" / "^+", the electron as "e^-", the state at the end:
+    // "CuSO4.5H2O", "SO4^2-", "Na^+(aq)", "2e^-".
+    std::string plain;
+    // Every element with its total count, in Hill order (C, H, D, T, then
+    // alphabetical; without carbon, alphabetical with D and T after H).
+    std::vector<AtomCount> atoms;
+    int charge = 0;
+    State state = State::None;
+    int64_t electrons = 0;  // the species is this many electrons (atoms empty)
+    double mass = 0;        // molar mass in g/mol; always finite and positive
+    // Decimals the mass can be shown to: the fewest among the weights used
+    // (H2O 18.015, NaCl 58.44, TcO4^- 162).
+    int massDecimals = 0;
+    bool estimated = false;  // some weight is a mass number (see Element)
+
+    bool IsElectron() const { return electrons != 0; }
+};
+
+// Reads `text`.  Errors name the character and its column, for instance
+// "unknown element symbol \"Xx\"" at the X.
+Result<Formula> ParseFormula(std::string_view text);
+
+// The same, for reading many formulas in a row without allocating: the
+// reader keeps its working storage and `out` its own between calls.
+// `firstColumn` is the column of text[0] (for a formula inside an
+// equation).  On failure `out` is left unspecified.
+class FormulaReader {
+  public:
+    bool Read(std::string_view text, Formula& out, ChemError& error, int firstColumn = 1);
+
+    // Working storage: an element's count within one part, and where it was written.
+    struct Term {
+        ElementId element;
+        int64_t count;
+        int column;
+    };
+
+  private:
+    std::vector<Term> terms_;
+};
+
+// The formula in Unicode: subscript counts, "·" joins, superscript charge
+// (SO₄²⁻, CuSO₄·5H₂O, Na⁺(aq)).  `plain` is a Formula::plain or HillText().
+std::string UnicodeText(std::string_view plain);
+
+// The Hill formula with its charge, plain: "CH4O", "CuH10O9S", "O4S^2-", "e^-".
+std::string HillText(const Formula& formula);
+
+struct CompositionPart {
+    ElementId element = 0;
+    int64_t count = 0;
+    double mass = 0;     // g/mol of this element in the formula
+    double percent = 0;  // of the formula's mass
+};
+
+// Percentage composition by mass, one entry per element in Hill order; the
+// percentages sum to 100 (within rounding).  Empty for the electron.
+std::vector<CompositionPart> Composition(const Formula& formula);
+
+// The symbols (in Hill order) whose weight is a mass number, not a standard
+// atomic weight.
+std::vector<std::string_view> EstimatedSymbols(const Formula& formula);
+
+}  // namespace portalix::chem

@@ -1,0 +1,84 @@
+// The printed forms of a formula and what it is made of.
+#include <charconv>
+
+#include "chem/formula.h"
+#include "chem/text_cursor.h"
+
+namespace portalix::chem {
+
+std::string UnicodeText(std::string_view plain) {
+    static constexpr char32_t kSuperscripts[] = {0x2070, 0x00B9, 0x00B2, 0x00B3, 0x2074,
+                                                 0x2075, 0x2076, 0x2077, 0x2078, 0x2079};
+    std::string out;
+    out.reserve(plain.size() * 2);
+    bool afterAtom = false;  // digits here are a subscript count
+    bool inCharge = false;
+    for (char c : plain) {
+        if (inCharge) {
+            if (c >= '0' && c <= '9') {
+                AppendUtf8(out, kSuperscripts[c - '0']);
+                continue;
+            }
+            if (c == '+' || c == '-') {
+                AppendUtf8(out, c == '+' ? kSuperscriptPlus : kSuperscriptMinus);
+                inCharge = false;
+                continue;
+            }
+            inCharge = false;
+        }
+        if (c >= '0' && c <= '9') {
+            if (afterAtom)
+                AppendUtf8(out, static_cast<char32_t>(0x2080 + (c - '0')));
+            else
+                out += c;
+        } else if (c == '.') {
+            AppendUtf8(out, kMiddleDot);
+            afterAtom = false;
+        } else if (c == '^') {
+            inCharge = true;
+            afterAtom = false;
+        } else {
+            out += c;
+            afterAtom = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ')' || c == ']' ||
+                        c == '}';
+        }
+    }
+    return out;
+}
+
+std::string HillText(const Formula& formula) {
+    if (formula.IsElectron())
+        return formula.electrons == 1 ? "e^-" : std::to_string(formula.electrons) + "e^-";
+    std::string out;
+    for (const AtomCount& atom : formula.atoms) {
+        out += ElementById(atom.element).symbol;
+        if (atom.count != 1) out += std::to_string(atom.count);
+    }
+    if (formula.charge != 0) {
+        out += '^';
+        int magnitude = formula.charge < 0 ? -formula.charge : formula.charge;
+        if (magnitude != 1) out += std::to_string(magnitude);
+        out += formula.charge > 0 ? '+' : '-';
+    }
+    return out;
+}
+
+std::vector<CompositionPart> Composition(const Formula& formula) {
+    std::vector<CompositionPart> parts;
+    parts.reserve(formula.atoms.size());
+    for (const AtomCount& atom : formula.atoms) {
+        double mass = static_cast<double>(atom.count) * ElementById(atom.element).weight;
+        parts.push_back({atom.element, atom.count, mass, 100.0 * mass / formula.mass});
+    }
+    return parts;
+}
+
+std::vector<std::string_view> EstimatedSymbols(const Formula& formula) {
+    std::vector<std::string_view> symbols;
+    for (const AtomCount& atom : formula.atoms)
+        if (ElementById(atom.element).estimated)
+            symbols.push_back(ElementById(atom.element).symbol);
+    return symbols;
+}
+
+}  // namespace portalix::chem

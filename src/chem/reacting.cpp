@@ -1,0 +1,157 @@
+#include "chem/reacting.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "chem/balance.h"
+
+namespace portalix::chem {
+
+namespace {
+
+ChemError Error(std::string message) {
+    return {std::move(message), 0};
+}
+
+std::string Name(const Equation& equation, size_t index) {
+    return equation.species[index].formula.plain;
+}
+
+// The coefficients to compute with: the given ones when they balance, else
+// the balance found.
+bool Coefficients(const Equation& equation, ReactResult& result, std::vector<double>& values,
+                  ChemError& error) {
+    if (equation.CoefficientsGiven()) {
+        BalanceCheck check = CheckBalance(equation);
+        if (!check.balanced) {
+            const ElementBalance& off = check.off.front();
+            std::string what =
+                off.element ? std::string(ElementById(off.element).symbol) : "the charge";
+            error = Error("the coefficients given do not balance: " + what + " is " +
+                          std::to_string(off.reactants) + " on the left and " +
+                          std::to_string(off.products) + " on the right");
+            return false;
+        }
+        for (const Species& s : equation.species) {
+            values.push_back(s.coefficient.Value());
+            result.coefficients.push_back(CoefficientText(s.coefficient));
+        }
+        return true;
+    }
+    BalanceResult balance = Balance(equation);
+    if (balance.status != BalanceStatus::Balanced) {
+        error = Error(balance.status == BalanceStatus::NotUnique
+                          ? "the equation has more than one balance: give the coefficients (" +
+                                balance.reason + ")"
+                          : "the equation cannot be balanced: " + balance.reason);
+        return false;
+    }
+    values = balance.values;
+    result.coefficients = balance.coefficients;
+    return true;
+}
+
+}  // namespace
+
+Result<ReactResult> React(const Equation& equation, const ReactRequest& request) {
+    ReactResult result;
+    std::vector<double> c;
+    ChemError error;
+    if (!Coefficients(equation, result, c, error)) return error;
+
+    size_t count = equation.species.size();
+    std::vector<const Amount*> amountOf(count, nullptr);
+    bool reactantGiven = false;
+    size_t productsGiven = 0;
+    int figures = std::numeric_limits<int>::max();
+    for (const GivenAmount& given : request.amounts) {
+        if (given.species >= count)
+            return Error("an amount is given for a species not in the equation");
+        if (amountOf[given.species])
+            return Error("two amounts are given for " + Name(equation, given.species));
+        amountOf[given.species] = &given.amount;
+        if (given.amount.figures > 0) figures = std::min(figures, given.amount.figures);
+        if (!given.amount.quantityGiven) continue;
+        if (equation.species[given.species].side == Side::Reactant)
+            reactantGiven = true;
+        else
+            ++productsGiven;
+    }
+    if (!reactantGiven && productsGiven == 0)
+        return Error("no amount given: give the amount of at least one species");
+    if (reactantGiven && productsGiven > 0)
+        return Error(
+            "amounts are given for reactants and products: give the product obtained as the actual "
+            "amount");
+    if (productsGiven > 1)
+        return Error("give the amount of one product only: the reactants needed follow from it");
+
+    // The extent of reaction: set by the reactant that runs out first, or by
+    // the one product wanted.
+    double extent = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < count; ++i) {
+        const Amount* amount = amountOf[i];
+        if (!amount || !amount->quantityGiven) continue;
+        double moles = amount->Moles(equation.species[i].formula.mass);
+        double e = moles / c[i];
+        if (e < extent) {
+            extent = e;
+            if (reactantGiven) result.limiting = i;
+        }
+    }
+    result.extent = extent;
+
+    result.species.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Species& s = equation.species[i];
+        SpeciesQuantity& q = result.species[i];
+        const Amount* amount = amountOf[i];
+        q.coefficient = c[i];
+        q.moles = c[i] * extent;
+        q.grams = q.moles * s.formula.mass;
+        q.given = amount && amount->quantityGiven;
+        q.limiting = result.limiting == i;
+        q.excess = reactantGiven && s.side == Side::Reactant && !q.given;
+        if (amount && amount->kind == Amount::Kind::Solution) {
+            q.volumeDm3 = q.moles / amount->concentration;
+        } else if (amount && amount->kind == Amount::Kind::Gas) {
+            q.volumeDm3 = q.moles * amount->gas.MolarVolume();
+        } else if (s.formula.state == State::Gas && request.gas) {
+            q.volumeDm3 = q.moles * request.gas->MolarVolume();
+        }
+        if (q.given && s.side == Side::Reactant) {
+            double left = q.limiting ? 0.0 : amount->Moles(s.formula.mass) - q.moles;
+            q.leftMoles = std::max(left, 0.0);
+            q.leftGrams = *q.leftMoles * s.formula.mass;
+        }
+    }
+
+    if (request.actual) {
+        const GivenAmount& actual = *request.actual;
+        if (actual.species >= count || equation.species[actual.species].side != Side::Product)
+            return Error("the actual amount must be of a product");
+        if (!actual.amount.quantityGiven) return Error("the actual amount needs a quantity");
+        const Formula& f = equation.species[actual.species].formula;
+        double actualMoles = actual.amount.Moles(f.mass);
+        result.theoreticalGrams = result.species[actual.species].grams;
+        result.actualGrams = actualMoles * f.mass;
+        result.percentageYield = 100.0 * actualMoles / result.species[actual.species].moles;
+        if (actual.amount.figures > 0) figures = std::min(figures, actual.amount.figures);
+    }
+
+    if (request.economyProduct) {
+        size_t p = *request.economyProduct;
+        if (p >= count || equation.species[p].side != Side::Product)
+            return Error("the atom economy is for a product");
+        double reactants = 0;
+        for (size_t i = 0; i < count; ++i)
+            if (equation.species[i].side == Side::Reactant)
+                reactants += c[i] * equation.species[i].formula.mass;
+        result.atomEconomy = 100.0 * c[p] * equation.species[p].formula.mass / reactants;
+    }
+
+    result.figures = figures == std::numeric_limits<int>::max() ? 3 : std::max(3, figures);
+    return result;
+}
+
+}  // namespace portalix::chem

@@ -1,0 +1,63 @@
+// Reacting quantities: from the amounts given for some species of an
+// equation, how much of every species reacts or forms, which reactant
+// limits, what is left over, the percentage yield and the atom economy.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chem/amount.h"
+#include "chem/chem_result.h"
+#include "chem/equation.h"
+
+namespace portalix::chem {
+
+struct GivenAmount {
+    size_t species = 0;  // index into Equation::species
+    Amount amount;
+};
+
+struct ReactRequest {
+    // Amounts of reactants available (the others are in excess), or the
+    // amount of one product wanted (the reactants needed are worked out).
+    std::vector<GivenAmount> amounts;
+    std::optional<GivenAmount> actual;     // product actually obtained: percentage yield
+    std::optional<size_t> economyProduct;  // product whose atom economy is wanted
+    // Conditions for the volume of every gas species, (g) in the equation;
+    // without them only gases given or asked for with conditions get one.
+    std::optional<GasConditions> gas;
+};
+
+struct SpeciesQuantity {
+    double coefficient = 0;  // in the balanced equation
+    double moles = 0;        // reacting (reactants) or forming (products)
+    double grams = 0;
+    std::optional<double> volumeDm3;  // gas volume or solution volume, where it applies
+    std::optional<double> leftMoles;  // reactants given an amount: what is left
+    std::optional<double> leftGrams;
+    bool given = false;     // an amount was given for it
+    bool limiting = false;  // the reactant that runs out first
+    bool excess = false;    // a reactant without a given amount: assumed in excess
+};
+
+struct ReactResult {
+    std::vector<std::string> coefficients;  // the balanced equation's, exact
+    std::vector<SpeciesQuantity> species;   // one per Equation::species
+    std::optional<size_t> limiting;
+    double extent = 0;                       // moles of reaction: species moles / coefficient
+    std::optional<double> theoreticalGrams;  // of the --actual product
+    std::optional<double> actualGrams;
+    std::optional<double> percentageYield;
+    std::optional<double> atomEconomy;  // percent
+    // Significant figures for showing the results: the fewest among the
+    // amounts given, and at least 3.
+    int figures = 3;
+};
+
+// The equation is balanced first when it gives no coefficients; given
+// coefficients that do not balance are an error that says so, as are an
+// equation with no unique balance and a request with no amount.
+Result<ReactResult> React(const Equation& equation, const ReactRequest& request);
+
+}  // namespace portalix::chem

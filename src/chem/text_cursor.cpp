@@ -1,0 +1,80 @@
+#include "chem/text_cursor.h"
+
+#include <cstdio>
+
+namespace portalix::chem {
+
+char32_t TextCursor::Peek(size_t* length) const {
+    if (length) *length = 1;
+    if (AtEnd()) return 0;
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(text_[pos_ + i]); };
+    unsigned char lead = byte(0);
+    if (lead < 0x80) return lead;
+    size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (size == 0 || lead > 0xF4 || pos_ + size > text_.size()) return kInvalidCharacter;
+    char32_t c = lead & (0x7F >> size);
+    for (size_t i = 1; i < size; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return kInvalidCharacter;
+        c = (c << 6) | (byte(i) & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are not characters.
+    if ((size == 3 && c < 0x800) || (size == 4 && (c < 0x10000 || c > 0x10FFFF)) ||
+        (c >= 0xD800 && c <= 0xDFFF))
+        return kInvalidCharacter;
+    if (length) *length = size;
+    return c;
+}
+
+std::string DescribeCharacter(char32_t c) {
+    if (c == ' ') return "a space";
+    if (c == '\t') return "a tab";
+    if (c == kInvalidCharacter) return "a byte that is not UTF-8";
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+        return code;
+    }
+    std::string quoted = "\"";
+    AppendUtf8(quoted, c);
+    quoted += '"';
+    return quoted;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+int SubscriptDigit(char32_t c) {
+    return c >= 0x2080 && c <= 0x2089 ? static_cast<int>(c - 0x2080) : -1;
+}
+
+int SuperscriptDigit(char32_t c) {
+    switch (c) {
+        case 0x2070:
+            return 0;
+        case 0x00B9:
+            return 1;
+        case 0x00B2:
+            return 2;
+        case 0x00B3:
+            return 3;
+        default:
+            return c >= 0x2074 && c <= 0x2079 ? static_cast<int>(c - 0x2070) : -1;
+    }
+}
+
+}  // namespace portalix::chem
