@@ -6,6 +6,7 @@
 // product, the simulated machine serves the tests.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -31,6 +32,17 @@ struct TimeOfDay {
 struct CursorState {
     int row = 1, column = 1;
     bool visible = true;
+};
+
+// One character of a user font, as the video BIOS loads it into the
+// character generator: its 8x16 bitmap (top row first, bit 7 the leftmost
+// dot).  A display that draws characters rather than dots shows the
+// character the bitmap depicts, or `plain` where it cannot show that one.
+struct UserGlyph {
+    std::array<uint8_t, 16> bitmap{};
+    char32_t depicts = 0;  // one cell wide
+    char plain = '?';      // printable ASCII
+    bool operator==(const UserGlyph&) const = default;
 };
 
 // Thrown to end the program in an orderly way (exit code 0 everywhere the
@@ -78,6 +90,15 @@ class Machine {
 
     // --- BIOS and driver interrupts -----------------------------------------
     virtual void int10(Registers& r) = 0;  // video BIOS
+    // The character generator (int 10h AH=11h).  loadGlyphs is the user-font
+    // load AX=1110h: the glyphs of codes firstCode, firstCode+1, ... change
+    // at once wherever they stand on the page; codes past 255 are not
+    // loaded.  The table the BIOS reads from ES:BP comes as the argument,
+    // since the machine maps no memory for it.  resetGlyphs is AX=1114h,
+    // the adapter's own 8x16 set for every code; int10 with AX=1104h or
+    // 1114h (or the other ROM sets, 1101h/1102h/1111h/1112h) does the same.
+    virtual void loadGlyphs(uint8_t firstCode, const std::vector<UserGlyph>& glyphs) = 0;
+    virtual void resetGlyphs() = 0;
     // Mouse driver; only meaningful when the vector at 0000:00CC is not null.
     virtual void int33(Registers& r) = 0;
 

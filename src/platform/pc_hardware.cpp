@@ -87,7 +87,18 @@ void PcHardware::setMouseVector(uint16_t segment, uint16_t offset) {
     putWord(&vectors_[pc::kMouseVectorOffset + 2], segment);
 }
 
-void PcHardware::int10(Registers& r) const {
+void PcHardware::loadGlyphs(uint8_t firstCode, const std::vector<UserGlyph>& glyphs) {
+    for (size_t i = 0; i < glyphs.size() && firstCode + i < userGlyphs_.size(); ++i)
+        userGlyphs_[firstCode + i] = glyphs[i];
+    ++glyphLoads_;
+}
+
+void PcHardware::resetGlyphs() {
+    userGlyphs_.fill(std::nullopt);
+    ++glyphLoads_;
+}
+
+void PcHardware::int10(Registers& r) {
     const uint8_t ah = r.ax >> 8;
     const uint8_t bl = r.bl();
     auto setAl = [&](uint8_t v) { r.ax = static_cast<uint16_t>((r.ax & 0xFF00) | v); };
@@ -104,6 +115,12 @@ void PcHardware::int10(Registers& r) const {
                                        static_cast<int>(AdapterKind::Ega64)));
             r.cx = 0x0009;
         }
+    } else if (ah == 0x11) {
+        // The ROM sets (8x14, 8x8, 8x16), loaded with or without a mode
+        // reset, each bring back the adapter's own glyphs.
+        const uint8_t al = r.al();
+        if (al == 0x01 || al == 0x02 || al == 0x04 || al == 0x11 || al == 0x12 || al == 0x14)
+            resetGlyphs();
     } else if (ah == 0x0F) {
         setAl(monochrome() ? 7 : 3);
         r.ax = static_cast<uint16_t>((pc::kColumns << 8) | (r.ax & 0xFF));

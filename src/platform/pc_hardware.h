@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "platform/machine.h"
 
@@ -24,7 +26,7 @@ class PcHardware {
 
     uint8_t peek(uint16_t segment, uint16_t offset) const;
     void poke(uint16_t segment, uint16_t offset, uint8_t value);
-    void int10(Registers& r) const;
+    void int10(Registers& r);
     // Block moves; inside the page they run at memory speed.
     void copyWithin(uint16_t segment, uint16_t to, uint16_t from, uint16_t count);
     void fillWords(uint16_t segment, uint16_t offset, uint16_t words, uint16_t value);
@@ -38,6 +40,13 @@ class PcHardware {
     // Counts writes into the page, so a display can tell that it changed.
     uint64_t pageWrites() const { return pageWrites_; }
 
+    // The character generator: the user glyph loaded for a code, if any.
+    const std::optional<UserGlyph>& userGlyph(uint8_t code) const { return userGlyphs_[code]; }
+    void loadGlyphs(uint8_t firstCode, const std::vector<UserGlyph>& glyphs);
+    void resetGlyphs();
+    // Counts changes to the character generator, so a display can tell.
+    uint64_t glyphLoads() const { return glyphLoads_; }
+
     // The interrupt 33h vector: null when there is no mouse driver.
     void setMouseVector(uint16_t segment, uint16_t offset);
 
@@ -50,6 +59,8 @@ class PcHardware {
     std::array<uint8_t, 256> biosData_{};
     std::array<uint8_t, pc::kPageBytes> page_{};
     uint64_t pageWrites_ = 0;
+    std::array<std::optional<UserGlyph>, 256> userGlyphs_{};
+    uint64_t glyphLoads_ = 0;
 };
 
 }  // namespace portalix

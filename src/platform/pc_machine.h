@@ -22,6 +22,10 @@ class PcMachine : public Machine {
         hw_.fillWords(segment, offset, words, value);
     }
     void int10(Registers& r) override { hw_.int10(r); }
+    void loadGlyphs(uint8_t firstCode, const std::vector<UserGlyph>& glyphs) override {
+        hw_.loadGlyphs(firstCode, glyphs);
+    }
+    void resetGlyphs() override { hw_.resetGlyphs(); }
 
   protected:
     PcHardware hw_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/terminal_glyphs.h"
+
 namespace portalix {
 
 SimMachine::SimMachine(Options options)
@@ -69,6 +71,15 @@ std::string SimMachine::rowText(int row) const {
 std::string SimMachine::rowAttrs(int row) const {
     std::string s;
     for (int c = 1; c <= pc::kColumns; ++c) s += static_cast<char>(hw_.pageAttr(row, c));
+    return s;
+}
+
+std::string SimMachine::rowShown(int row) const {
+    GlyphSet glyphs;
+    for (int code = 0; code < 256; ++code)
+        glyphs.redefine(static_cast<uint8_t>(code), hw_.userGlyph(static_cast<uint8_t>(code)));
+    std::string s;
+    for (int c = 1; c <= pc::kColumns; ++c) s += glyphs.text(hw_.pageChar(row, c));
     return s;
 }
 

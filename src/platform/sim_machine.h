@@ -68,6 +68,10 @@ class SimMachine : public PcMachine {
     uint8_t attrAt(int row, int column) const { return hw_.pageAttr(row, column); }
     std::string rowText(int row) const;  // the 80 character codes of a row
     std::string rowAttrs(int row) const;
+    // A row as a display draws it, in UTF-8: code page 437, and the codes
+    // loaded into the character generator as the characters they depict.
+    std::string rowShown(int row) const;
+    const std::optional<UserGlyph>& userGlyph(uint8_t code) const { return hw_.userGlyph(code); }
     PcHardware& hardware() { return hw_; }
     MouseDriver* mouse() { return mouse_.get(); }
 

@@ -33,14 +33,14 @@ std::string TooSmallNotice(int columns, int rows) {
            std::to_string(rows);
 }
 
-std::string PageText(const PageBytes& page) {
+std::string PageText(const PageBytes& page, const GlyphSet& glyphs) {
     auto blank = [](uint8_t ch) { return ch == 0 || ch == ' ' || ch == 0xFF; };
     std::vector<std::string> rows;
     for (int r = 0; r < pc::kRows; ++r) {
         int end = pc::kColumns;
         while (end > 0 && blank(page[2 * (r * pc::kColumns + end - 1)])) --end;
         std::string line;
-        for (int c = 0; c < end; ++c) line += GlyphUtf8(page[2 * (r * pc::kColumns + c)]);
+        for (int c = 0; c < end; ++c) line += glyphs.text(page[2 * (r * pc::kColumns + c)]);
         rows.push_back(line);
     }
     size_t first = 0, last = rows.size();
@@ -67,7 +67,13 @@ void FrameRenderer::tookTerminal() {
 const std::string& FrameRenderer::glyph(const Cell& cell) const {
     static const std::string space = " ";
     if (depth_ == ColourDepth::None && MonoInvisible(cell.attr)) return space;
-    return GlyphUtf8(cell.ch);
+    return glyphs_.text(cell.ch);
+}
+
+void FrameRenderer::redefine(uint8_t code, const std::optional<UserGlyph>& glyph) {
+    if (!glyphs_.redefine(code, glyph)) return;
+    for (Cell& cell : terminal_.shown)
+        if (cell.ch == code) cell.known = false;
 }
 
 bool FrameRenderer::erasable(const Cell& cell) const {

@@ -11,6 +11,7 @@
 
 #include "platform/machine.h"
 #include "platform/terminal_caps.h"
+#include "platform/terminal_glyphs.h"
 #include "platform/terminal_moves.h"
 #include "platform/terminal_sgr.h"
 
@@ -29,7 +30,7 @@ std::string TooSmallNotice(int columns, int rows);
 // What the page holds as UTF-8 lines, for the terminal the program ends
 // on: the rows from the first to the last that are not blank, each without
 // its trailing blanks; a blank page gives nothing.
-std::string PageText(const PageBytes& page);
+std::string PageText(const PageBytes& page, const GlyphSet& glyphs = GlyphSet());
 
 // The attribute of the cell under the mouse pointer.
 inline uint8_t PointerAttribute(uint8_t attribute) {
@@ -53,6 +54,10 @@ class FrameRenderer {
     void invalidate();
     // The terminal was just taken (alternate screen entered, cursor hidden).
     void tookTerminal();
+    // The character generator changed the glyph of `code` (none: the
+    // standard one again): the cells that hold it are drawn anew.
+    void redefine(uint8_t code, const std::optional<UserGlyph>& glyph);
+    const GlyphSet& glyphs() const { return glyphs_; }
 
   private:
     struct Cell {
@@ -85,6 +90,7 @@ class FrameRenderer {
 
     ColourDepth depth_;
     bool backColourErase_;
+    GlyphSet glyphs_;
     Terminal terminal_;
     bool valid_ = false;
     int noticeRows_ = 0, noticeColumns_ = 0;  // size named by the notice on screen

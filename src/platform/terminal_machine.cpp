@@ -102,7 +102,7 @@ void TerminalMachine::finish() {
     if (finished_) return;
     finished_ = true;
     giveBack();
-    std::string text = PageText(hw_.page());
+    std::string text = PageText(hw_.page(), renderer_.glyphs());
     if (!modes_.userModesAddCarriageReturn()) {
         std::string lines;
         for (char c : text) lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -144,6 +144,12 @@ void TerminalMachine::settle() {
 }
 
 void TerminalMachine::flush(int64_t now) {
+    if (hw_.glyphLoads() != drawnGlyphLoads_) {
+        for (int code = 0; code < 256; ++code)
+            renderer_.redefine(static_cast<uint8_t>(code),
+                               hw_.userGlyph(static_cast<uint8_t>(code)));
+        drawnGlyphLoads_ = hw_.glyphLoads();
+    }
     auto p = pointer();
     std::string bytes =
         std::move(takeBytes_) + renderer_.render(hw_.page(), cursor_, p, rows_, columns_);

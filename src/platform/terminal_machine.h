@@ -77,7 +77,10 @@ class TerminalMachine : public PcMachine {
     TerminalMachine(int fd, const TerminalCaps& caps, const TerminalOptions& options);
 
     // Drawing.
-    bool displayChanged() const { return hw_.pageWrites() != drawnWrites_ || displayDirty_; }
+    bool displayChanged() const {
+        return hw_.pageWrites() != drawnWrites_ || hw_.glyphLoads() != drawnGlyphLoads_ ||
+               displayDirty_;
+    }
     void service();                // the program works: draws a change held for a frame
     void settle();                 // the program waits: draws what changed, at the frame pace
     void flush(int64_t now);       // draws now
@@ -113,6 +116,7 @@ class TerminalMachine : public PcMachine {
     std::optional<CellPosition> cursorReport_;
     FrameRenderer renderer_;
     uint64_t drawnWrites_ = ~uint64_t{0};
+    uint64_t drawnGlyphLoads_ = 0;
     CursorState drawnCursor_;
     std::optional<CellPosition> drawnPointer_;
     bool displayDirty_ = true;

@@ -35,6 +35,10 @@ class BoxMachine : public Machine {
     }
     uint8_t in(uint16_t port) override { return m_.in(port); }
     void int10(Registers& r) override { m_.int10(r); }
+    void loadGlyphs(uint8_t firstCode, const std::vector<UserGlyph>& glyphs) override {
+        m_.loadGlyphs(firstCode, glyphs);
+    }
+    void resetGlyphs() override { m_.resetGlyphs(); }
     void int33(Registers& r) override { m_.int33(r); }
     CursorState cursor() override { return m_.cursor(); }
     void setCursor(const CursorState& c) override { m_.setCursor(c); }

@@ -19,6 +19,9 @@ void RunClosingSequence(Machine& m) {
     // A missing RESTFONT.COM is the interpreter's to report; its status
     // does not matter here.
     m.runCommand(CommandInterpreter(m), kFontRestorer);
+    // The restorer resets the terminal's own character set; the user font
+    // this process loaded is out of its reach, so the program resets it.
+    m.resetGlyphs();
 
     CoverFillText.assign(1, '\xB0');  // light shade
     CoverFillAttribute = 0x30;

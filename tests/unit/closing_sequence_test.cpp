@@ -73,13 +73,20 @@ class Closing : public ::testing::Test {
 TEST_F(Closing, TheUsersScreenAndCursorComeBackAndTheSnapshotsGo) {
     auto m = machine();
     m->env["COMSPEC"] = "/bin/command";
+    // A user font left by the program: the font restorer is what puts the
+    // standard one back.
+    m->loadGlyphs(0x80, {UserGlyph{.depicts = 0x2082, .plain = '2'}});
     std::string screenAtCommand;
+    bool userFontAtCommand = false;
     m->onCommand = [&](const SimMachine::Command&) {
         screenAtCommand = m->rowText(1);
+        userFontAtCommand = m->userGlyph(0x80).has_value();
         return 0;
     };
     std::string saved = dir.read(kScreenFile).substr(7);
     EXPECT_EQ(Run(*m), 0);
+    EXPECT_TRUE(userFontAtCommand);
+    EXPECT_FALSE(m->userGlyph(0x80));
 
     ASSERT_EQ(m->commands.size(), 1u);
     EXPECT_EQ(m->commands[0].comspec, "/bin/command");

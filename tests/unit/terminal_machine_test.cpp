@@ -322,6 +322,21 @@ TEST_F(TerminalMachineTest, OrderlyEndGivesTheTerminalBackAndLeavesThePageBelow)
     EXPECT_EQ(after.c_oflag, before_.c_oflag);
 }
 
+TEST_F(TerminalMachineTest, ARedefinedCodeShowsAsTheCharacterItsGlyphDepicts) {
+    start();
+    poke(1, 1, 'H', 0x07);
+    poke(1, 2, 0x80, 0x07);
+    machine_->idle(0.05);
+    EXPECT_NE(received().find("H\xc3\x87"), std::string::npos);  // Ç
+    machine_->loadGlyphs(0x80, {UserGlyph{.depicts = 0x2082, .plain = '2'}});
+    machine_->idle(0.05);
+    EXPECT_NE(received().find("\xe2\x82\x82"), std::string::npos);  // ₂
+    Registers reset{.ax = 0x1114};
+    machine_->int10(reset);
+    machine_->idle(0.05);
+    EXPECT_NE(received().find("\xc3\x87"), std::string::npos);
+}
+
 TEST_F(TerminalMachineTest, SmallTerminalShowsTheNoticeAndAResizeRedraws) {
     resize(20, 70);
     EXPECT_NE(start().find("Terminal too small: needs 80x25, has 70x20"), std::string::npos);
