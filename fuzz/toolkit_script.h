@@ -138,8 +138,9 @@ inline std::vector<std::string> Screen(SimMachine& m) {
 // Schedules up to 64 actions from the rest of the input, then Esc, and
 // sets the machine's deadline from it.
 inline void ScheduleScript(FuzzedDataProvider& in, ScriptedMachine& m, const std::string& hotKeys) {
-    static const int kScanCodes[] = {scan::kHome,  scan::kUp,  scan::kPageUp, scan::kLeft,
-                                     scan::kRight, scan::kEnd, scan::kDown,   scan::kPageDown};
+    static const int kScanCodes[] = {scan::kHome,   scan::kUp,    scan::kPageUp, scan::kLeft,
+                                     scan::kRight,  scan::kEnd,   scan::kDown,   scan::kPageDown,
+                                     scan::kInsert, scan::kDelete};
     double at = 0.5;
     for (int n = 0; n < 64 && in.remaining_bytes() > 0; ++n) {
         at += in.ConsumeIntegralInRange(0, 20) / 10.0;
