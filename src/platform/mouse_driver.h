@@ -18,6 +18,13 @@ class MouseDriver {
 
     // Events from the pointing device, in driver units.
     void moveTo(int x, int y);
+    // The pointer beyond the page (a terminal larger than it): reported
+    // where it is, outside the limits, so that a click there falls outside
+    // every window on the page.
+    void moveOffPage(int x, int y) {
+        x_ = x;
+        y_ = y;
+    }
     void press(int button);
     void release(int button);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/terminal_glyphs.h"
+#include "platform/terminal_sequences.h"
 
 namespace portalix {
 namespace {
@@ -27,10 +28,23 @@ bool MonoInvisible(uint8_t attr) {
 
 }  // namespace
 
-std::string TooSmallNotice(int columns, int rows) {
-    return "Terminal too small: needs " + std::to_string(pc::kColumns) + "x" +
-           std::to_string(pc::kRows) + ", has " + std::to_string(columns) + "x" +
+std::string TooSmallNotice(int neededColumns, int neededRows, int columns, int rows) {
+    return "Terminal too small: needs " + std::to_string(neededColumns) + "x" +
+           std::to_string(neededRows) + ", has " + std::to_string(columns) + "x" +
            std::to_string(rows);
+}
+
+PageArea DrawnArea(const PageBytes& page, uint8_t backdrop) {
+    PageArea area{pc::kRows + 1, pc::kColumns + 1, 0, 0};
+    for (int i = 0; i < pc::kRows * kColumns; ++i) {
+        if (BlankCode(page[2 * i]) && page[2 * i + 1] == backdrop) continue;
+        const int row = i / kColumns + 1, column = i % kColumns + 1;
+        area = {std::min(area.top, row), std::min(area.left, column), std::max(area.bottom, row),
+                std::max(area.right, column)};
+    }
+    if (area.bottom == 0)
+        return {(pc::kRows + 1) / 2, pc::kColumns / 2, (pc::kRows + 1) / 2, pc::kColumns / 2};
+    return area;
 }
 
 std::string PageText(const PageBytes& page, const GlyphSet& glyphs) {
@@ -53,7 +67,7 @@ std::string PageText(const PageBytes& page, const GlyphSet& glyphs) {
 
 void FrameRenderer::invalidate() {
     valid_ = false;
-    noticeRows_ = noticeColumns_ = 0;
+    noticeShown_ = false;
     terminal_.place = CursorPlace{};
     terminal_.attr = -1;
     cursorShown_ = -1;
@@ -100,14 +114,46 @@ void FrameRenderer::select(std::string& out, Terminal& t, uint8_t attr) const {
 }
 
 void FrameRenderer::moveTo(std::string& out, Terminal& t, int row, int column) const {
-    out += CursorMove(t.place, CursorPlace{row, column});
-    t.place = CursorPlace{row, column};
+    out += CursorMove(t.place, onTerminal(row, column));
+    t.place = onTerminal(row, column);
 }
 
 void FrameRenderer::clearTo(std::string& out, Terminal& t, uint8_t attr) const {
     select(out, t, attr);
-    out += "\x1b[2J";
+    out += seq::kClearScreen;
     t.shown.fill(Cell{' ', attr, true});
+}
+
+// The whole terminal in the surround's colour, the page's cells unknown
+// unless erasing gave them that colour too.
+void FrameRenderer::clearSurround(std::string& out) {
+    const Cell blank{' ', surround_, true};
+    select(out, terminal_, surround_);
+    out += seq::kClearScreen;
+    if (erasable(blank)) {
+        terminal_.shown.fill(blank);
+        return;
+    }
+    terminal_.shown.fill(Cell{});
+    // The terminal erases in its own background: the surround is written.
+    const PageGeometry& g = geometry_;
+    for (int row = 1; row <= g.rows; ++row) {
+        const int pageRow = row - g.rowOffset;
+        const bool pageRowShown = pageRow >= g.inView.top && pageRow <= g.inView.bottom;
+        auto spaces = [&](int from, int to) {
+            if (to < from) return;
+            out += CursorMove(terminal_.place, {row, from});
+            out += std::string(static_cast<size_t>(to - from + 1), ' ');
+            terminal_.place =
+                CursorPlace{row, to == g.columns ? CursorPlace::kPastLastColumn : to + 1};
+        };
+        if (!pageRowShown) {
+            spaces(1, g.columns);
+        } else {
+            spaces(1, g.inView.left + g.columnOffset - 1);
+            spaces(g.inView.right + g.columnOffset + 1, g.columns);
+        }
+    }
 }
 
 void FrameRenderer::paintRow(std::string& out, Terminal& t, const Cells& target, int row,
@@ -116,21 +162,23 @@ void FrameRenderer::paintRow(std::string& out, Terminal& t, const Cells& target,
     auto shown = [&](int column) -> Cell& { return t.shown[CellIndex(row, column)]; };
     // To a cell of this row: writing the unchanged cells on the way again
     // when that is shorter than a move.
+    const int firstColumn = geometry_.inView.left, lastColumn = geometry_.inView.right;
     auto goTo = [&](int column) {
-        const CursorPlace to{row, column};
-        if (t.place.row == row && t.place.column > 0 && t.place.column < column) {
+        const CursorPlace to = onTerminal(row, column);
+        const int from = t.place.column - geometry_.columnOffset;  // on the page
+        if (t.place.row == to.row && t.place.column > 0 && from >= firstColumn && from < column) {
             size_t through = 0;
-            int c = t.place.column;
+            int c = from;
             while (c < column && cell(c).attr == t.attr) through += glyph(cell(c++)).size();
             if (c == column && through <= CursorMove(t.place, to).size()) {
-                for (c = t.place.column; c < column; ++c) out += glyph(cell(c));
+                for (c = from; c < column; ++c) out += glyph(cell(c));
                 t.place = to;
                 return;
             }
         }
         moveTo(out, t, row, column);
     };
-    for (int column = 1; column <= kColumns;) {
+    for (int column = firstColumn; column <= lastColumn;) {
         const Cell& want = cell(column);
         if (shown(column) == want) {
             ++column;
@@ -139,17 +187,19 @@ void FrameRenderer::paintRow(std::string& out, Terminal& t, const Cells& target,
         if (erasable(want)) {
             // The blanks alike from here, and the last of them to change.
             int end = column, last = column;
-            for (; end <= kColumns && cell(end) == want; ++end)
+            for (; end <= lastColumn && cell(end) == want; ++end)
                 if (shown(end) != want) last = end;
             const int span = last - column + 1;
             const bool toEnd = wholeLines && end > kColumns;
             const std::string erase =
-                toEnd ? std::string("\x1b[K") : "\x1b[" + std::to_string(span) + "X";
+                toEnd ? std::string(seq::kEraseToLineEnd) : seq::EraseCells(span);
             // Erasing leaves the cursor where it was: a cell to draw right
             // behind the blanks then costs a move that spaces would not.
-            const bool drawnBehind = !toEnd && last < kColumns && shown(last + 1) != cell(last + 1);
+            const bool drawnBehind =
+                !toEnd && last < lastColumn && shown(last + 1) != cell(last + 1);
             const size_t moveBehind =
-                drawnBehind ? CursorMove({row, column}, {row, last + 1}).size() : 0;
+                drawnBehind ? CursorMove(onTerminal(row, column), onTerminal(row, last + 1)).size()
+                            : 0;
             if (erase.size() + moveBehind < static_cast<size_t>(span)) {
                 goTo(column);
                 select(out, t, want.attr);
@@ -164,48 +214,60 @@ void FrameRenderer::paintRow(std::string& out, Terminal& t, const Cells& target,
         select(out, t, want.attr);
         out += glyph(want);
         shown(column) = want;
-        ++t.place.column;  // past the last column: the terminal may wait to wrap
+        // Past the terminal's last column it may be waiting to wrap.
+        t.place.column =
+            t.place.column == geometry_.columns ? CursorPlace::kPastLastColumn : t.place.column + 1;
         ++column;
     }
 }
 
 void FrameRenderer::paint(std::string& out, Terminal& t, const Cells& target,
                           bool wholeLines) const {
-    for (int row = 1; row <= pc::kRows; ++row) paintRow(out, t, target, row, wholeLines);
+    for (int row = geometry_.inView.top; row <= geometry_.inView.bottom; ++row)
+        paintRow(out, t, target, row, wholeLines);
 }
 
 void FrameRenderer::setCursorShown(std::string& out, bool shown) {
     if (cursorShown_ == static_cast<int>(shown)) return;
-    out += shown ? "\x1b[?25h" : "\x1b[?25l";
+    out += shown ? seq::kShowCursor : seq::kHideCursor;
     cursorShown_ = shown;
 }
 
-void FrameRenderer::renderNotice(std::string& out, int rows, int columns) {
-    if (!valid_ && noticeRows_ == rows && noticeColumns_ == columns) return;
+void FrameRenderer::renderNotice(std::string& out) {
+    if (noticeShown_) return;
+    const PageGeometry& g = geometry_;
     valid_ = false;
-    noticeRows_ = noticeColumns_ = 0;
+    noticeShown_ = true;
     terminal_.place = CursorPlace{};
     terminal_.attr = -1;
-    noticeRows_ = rows;
-    noticeColumns_ = columns;
     setCursorShown(out, false);
-    out += "\x1b[0m\x1b[2J";
-    std::string text = TooSmallNotice(columns, rows);
-    if (columns > 0 && static_cast<int>(text.size()) > columns) text.resize(columns);
-    int row = std::max(1, (rows + 1) / 2);
-    int column = std::max(1, (columns - static_cast<int>(text.size())) / 2 + 1);
+    out += std::string(seq::kPlainAttributes) + seq::kClearScreen;
+    std::string text = TooSmallNotice(g.needed.columns(), g.needed.rows(), g.columns, g.rows);
+    if (g.columns > 0 && static_cast<int>(text.size()) > g.columns) text.resize(g.columns);
+    int row = std::max(1, (g.rows + 1) / 2);
+    int column = std::max(1, (g.columns - static_cast<int>(text.size())) / 2 + 1);
     out += CursorMove(CursorPlace{}, CursorPlace{row, column}) + text;
 }
 
 std::string FrameRenderer::render(const PageBytes& page, const CursorState& cursor,
-                                  std::optional<CellPosition> pointer, int terminalRows,
-                                  int terminalColumns) {
+                                  std::optional<CellPosition> pointer,
+                                  const PageGeometry& geometry) {
     std::string out;
-    if (terminalRows < pc::kRows || terminalColumns < kColumns) {
-        renderNotice(out, terminalRows, terminalColumns);
+    if (geometry != geometry_) {
+        // Drawn for another size: nothing on the terminal is known.
+        const bool hidden = cursorShown_ == 0;
+        invalidate();
+        if (hidden) cursorShown_ = 0;
+        geometry_ = geometry;
+    }
+    if (!geometry.fits) {
+        renderNotice(out);
         return out;
     }
-    const int pointerIndex = pointer ? CellIndex(pointer->row, pointer->column) : -1;
+    const PageArea& view = geometry.inView;
+    const int pointerIndex = pointer && view.contains(pointer->row, pointer->column)
+                                 ? CellIndex(pointer->row, pointer->column)
+                                 : -1;
     Cells target;
     int changed = 0;
     for (int i = 0; i < kCells; ++i) {
@@ -215,20 +277,19 @@ std::string FrameRenderer::render(const PageBytes& page, const CursorState& curs
         // can be erased as one.
         if (target[i].ch == 0 || (depth_ == ColourDepth::None && MonoInvisible(target[i].attr)))
             target[i].ch = ' ';
-        if (terminal_.shown[i] != target[i]) ++changed;
+        if (terminal_.shown[i] != target[i] && view.contains(i / kColumns + 1, i % kColumns + 1))
+            ++changed;
     }
     // Erasing to the end of a line or of the screen would reach beyond the
-    // page on a larger terminal.
-    const bool exact = terminalRows == pc::kRows && terminalColumns == kColumns;
+    // page on any other terminal.
+    const bool exact = geometry.exact();
     const int blank = exact ? mostCommonBlank(target) : -1;
     if (!valid_) {
-        noticeRows_ = noticeColumns_ = 0;
+        noticeShown_ = false;
         if (blank >= 0) {
             clearTo(out, terminal_, static_cast<uint8_t>(blank));
         } else {
-            out += "\x1b[0m\x1b[2J";
-            terminal_.attr = -1;
-            terminal_.shown.fill(Cell{});
+            clearSurround(out);
         }
         paint(out, terminal_, target, exact);
     } else if (changed >= kClearTrialCells && blank >= 0) {
@@ -247,9 +308,10 @@ std::string FrameRenderer::render(const PageBytes& page, const CursorState& curs
         paint(out, terminal_, target, exact);
     }
     valid_ = true;
-    if (cursor.visible) {
-        moveTo(out, terminal_, std::clamp(cursor.row, 1, pc::kRows),
-               std::clamp(cursor.column, 1, kColumns));
+    const int cursorRow = std::clamp(cursor.row, 1, pc::kRows);
+    const int cursorColumn = std::clamp(cursor.column, 1, kColumns);
+    if (cursor.visible && view.contains(cursorRow, cursorColumn)) {
+        moveTo(out, terminal_, cursorRow, cursorColumn);
         setCursorShown(out, true);
     } else {
         setCursorShown(out, false);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/machine.h"
+#include "platform/page_geometry.h"
 #include "platform/terminal_caps.h"
 #include "platform/terminal_glyphs.h"
 #include "platform/terminal_moves.h"
@@ -24,8 +25,14 @@ struct CellPosition {
     bool operator==(const CellPosition&) const = default;
 };
 
-// The notice shown while the terminal is smaller than the page.
-std::string TooSmallNotice(int columns, int rows);
+// The notice shown while the terminal is too small for what the program
+// needs of the page.
+std::string TooSmallNotice(int neededColumns, int neededRows, int columns, int rows);
+
+// The cells of the page that are not blanks in the `backdrop` attribute,
+// and the smallest rectangle around them; a page of backdrop only gives
+// its middle cell.
+PageArea DrawnArea(const PageBytes& page, uint8_t backdrop);
 
 // What the page holds as UTF-8 lines, for the terminal the program ends
 // on: the rows from the first to the last that are not blank, each without
@@ -41,13 +48,14 @@ class FrameRenderer {
   public:
     // `backColourErase`: the terminal erases in the selected background
     // colour, so a blank of any colour can be erased rather than written.
-    FrameRenderer(ColourDepth depth, bool backColourErase)
-        : depth_(depth), backColourErase_(backColourErase) {}
+    // `surround`: the attribute of the terminal's cells around the page.
+    FrameRenderer(ColourDepth depth, bool backColourErase, uint8_t surround = 0x07)
+        : depth_(depth), backColourErase_(backColourErase), surround_(surround) {}
 
-    // The bytes that make the terminal (of the given size) show the page,
-    // the cursor and the pointer; empty when it already does.
+    // The bytes that make the terminal show the page where `geometry` puts
+    // it, the cursor and the pointer (page cells); empty when it already does.
     std::string render(const PageBytes& page, const CursorState& cursor,
-                       std::optional<CellPosition> pointer, int terminalRows, int terminalColumns);
+                       std::optional<CellPosition> pointer, const PageGeometry& geometry);
 
     // The terminal's contents became unknown (resized, handed to another
     // program): the next render repaints everything.
@@ -68,7 +76,7 @@ class FrameRenderer {
     static constexpr int kCells = pc::kRows * pc::kColumns;
     using Cells = std::array<Cell, kCells>;
 
-    // What the terminal shows and where its cursor and colours stand; a
+    // What the terminal shows of the page and where its cursor and colours stand; a
     // copy tries out another way of drawing the same frame.
     struct Terminal {
         Cells shown{};
@@ -76,7 +84,8 @@ class FrameRenderer {
         int attr = -1;  // -1 when unknown
     };
 
-    void renderNotice(std::string& out, int rows, int columns);
+    void renderNotice(std::string& out);
+    void clearSurround(std::string& out);
     void setCursorShown(std::string& out, bool shown);
     bool erasable(const Cell& cell) const;
     int mostCommonBlank(const Cells& target) const;
@@ -85,16 +94,21 @@ class FrameRenderer {
     void paintRow(std::string& out, Terminal& t, const Cells& target, int row,
                   bool wholeLines) const;
     void moveTo(std::string& out, Terminal& t, int row, int column) const;
+    CursorPlace onTerminal(int row, int column) const {
+        return {row + geometry_.rowOffset, column + geometry_.columnOffset};
+    }
     void select(std::string& out, Terminal& t, uint8_t attr) const;
     const std::string& glyph(const Cell& cell) const;
 
     ColourDepth depth_;
     bool backColourErase_;
     GlyphSet glyphs_;
-    Terminal terminal_;
+    uint8_t surround_;
+    Terminal terminal_;  // its place in terminal cells
+    PageGeometry geometry_;
     bool valid_ = false;
-    int noticeRows_ = 0, noticeColumns_ = 0;  // size named by the notice on screen
-    int cursorShown_ = -1;                    // -1 unknown, 0 hidden, 1 shown
+    bool noticeShown_ = false;
+    int cursorShown_ = -1;  // -1 unknown, 0 hidden, 1 shown
 };
 
 }  // namespace portalix

@@ -16,6 +16,7 @@
 #include "platform/terminal_moves.h"
 #include "platform/terminal_process.h"
 #include "platform/terminal_retrace.h"
+#include "platform/terminal_sequences.h"
 
 namespace portalix {
 namespace {
@@ -70,10 +71,11 @@ TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const Termina
       caps_(caps),
       modes_(fd),
       files_("."),
-      renderer_(caps.colours, caps.backColourErase),
+      renderer_(caps.colours, caps.backColourErase, options.backdrop.value_or(0x07)),
       pacer_(kFrameNs),
       retrace_(options.paceRetrace),
-      clock_(localSecondsOfDay(), monotonicNs()) {
+      clock_(localSecondsOfDay(), monotonicNs()),
+      backdrop_(options.backdrop) {
     if (caps_.mouse) {
         mouse_ = std::make_unique<MouseDriver>(2, true);
         hw_.setMouseVector(0xC800, 0x0010);
@@ -116,8 +118,21 @@ void TerminalMachine::finish() {
 std::optional<CellPosition> TerminalMachine::pointer() const {
     if (!mouse_ || !mouseReporting_ || !pointerReported_ || !mouse_->pointerShown())
         return std::nullopt;
-    return CellPosition{std::clamp(mouse_->row(), 1, pc::kRows),
-                        std::clamp(mouse_->column(), 1, pc::kColumns)};
+    const CellPosition at{mouse_->y() / 8 + 1, mouse_->x() / 8 + 1};
+    if (mouse_->x() < 0 || mouse_->y() < 0 || !PageArea{}.contains(at.row, at.column))
+        return std::nullopt;
+    return at;
+}
+
+void TerminalMachine::movePointer(int terminalRow, int terminalColumn) {
+    const int row = terminalRow - geometry_.rowOffset;
+    const int column = terminalColumn - geometry_.columnOffset;
+    pointerReported_ = true;
+    if (PageArea{}.contains(row, column)) {
+        mouse_->moveTo((column - 1) * 8, (row - 1) * 8);
+    } else {
+        mouse_->moveOffPage((column - 1) * 8, (row - 1) * 8);
+    }
 }
 
 void TerminalMachine::notePointer() {
@@ -151,8 +166,8 @@ void TerminalMachine::flush(int64_t now) {
         drawnGlyphLoads_ = hw_.glyphLoads();
     }
     auto p = pointer();
-    std::string bytes =
-        std::move(takeBytes_) + renderer_.render(hw_.page(), cursor_, p, rows_, columns_);
+    placePage();
+    std::string bytes = std::move(takeBytes_) + renderer_.render(hw_.page(), cursor_, p, geometry_);
     takeBytes_.clear();
     drawnWrites_ = hw_.pageWrites();
     drawnCursor_ = cursor_;
@@ -168,18 +183,27 @@ void TerminalMachine::readSize() {
         rows_ = ws.ws_row;
         columns_ = ws.ws_col;
     }
+    placePage();
+}
+
+void TerminalMachine::placePage() {
+    geometry_ = PageGeometry::Of(rows_, columns_,
+                                 backdrop_ ? DrawnArea(hw_.page(), *backdrop_) : PageArea{});
 }
 
 // --- input ----------------------------------------------------------------------
 
-void TerminalMachine::handleSignals() {
+bool TerminalMachine::handleSignals() {
     auto s = modes_.takeSignals();
+    const bool wasInView = geometry_.fits;
     if (s.resized) readSize();
     if (s.resized || s.resumed) {
         renderer_.invalidate();
         displayDirty_ = true;
         flush(monotonicNs());
     }
+    // Keys that waited for the page to come into view can now be read.
+    return !wasInView && geometry_.fits && !keys_.empty();
 }
 
 size_t TerminalMachine::readInput() {
@@ -216,8 +240,10 @@ int TerminalMachine::takeEvents(double now) {
             case InputEvent::Kind::MousePress:
             case InputEvent::Kind::MouseRelease:
                 if (!mouse_) break;
-                pointerReported_ = true;
-                mouse_->moveTo((e->column - 1) * 8, (e->row - 1) * 8);
+                movePointer(e->row, e->column);
+                // A click on a page not in view is lost: it cannot be meant
+                // for anything on it.
+                if (!geometry_.fits) break;
                 if (e->kind == InputEvent::Kind::MousePress) mouse_->press(e->button);
                 if (e->kind == InputEvent::Kind::MouseRelease) mouse_->release(e->button);
                 break;
@@ -231,14 +257,15 @@ bool TerminalMachine::pollInput(double seconds) {
     pollfd fds[2] = {{hungUp_ ? -1 : fd_, POLLIN, 0}, {modes_.wakeFd(), POLLIN, 0}};
     int ms = seconds <= 0 ? 0 : static_cast<int>(std::min(std::ceil(seconds * 1000.0), 3.6e6));
     int ready = ::poll(fds, 2, ms);
+    bool keysReadable = false;
     if (ready > 0) {
-        if (fds[1].revents) handleSignals();
+        if (fds[1].revents) keysReadable = handleSignals();
         // Readable with nothing to read, or hung up: nothing will come any
         // more, so stop asking rather than spin.
         if ((fds[0].revents & POLLIN) && readInput() == 0) hungUp_ = true;
         if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) hungUp_ = true;
     }
-    return takeEvents(monotonicSeconds()) > 0;
+    return takeEvents(monotonicSeconds()) > 0 || keysReadable;
 }
 
 void TerminalMachine::waitUntil(double deadline, bool endOnInput) {
@@ -257,7 +284,7 @@ void TerminalMachine::waitUntil(double deadline, bool endOnInput) {
 void TerminalMachine::askCursorPosition() {
     modes_.rawInput();
     decoder_.expectCursorReport();
-    if (!modes_.write("\x1b[6n")) return;
+    if (!modes_.write(seq::kAskCursorPosition)) return;
     double deadline = monotonicSeconds() + kCursorQuerySeconds;
     while (!cursorReport_ && !hungUp_) {
         double now = monotonicSeconds();
@@ -330,7 +357,8 @@ std::string TerminalMachine::readKey() {
     inToneSequence_ = false;
     pollInput(0);
     checkTerminal();
-    if (keys_.empty()) {
+    // Keys wait until the page they answer is in view.
+    if (keys_.empty() || !geometry_.fits) {
         settle();
         return "";
     }
@@ -359,7 +387,7 @@ void TerminalMachine::bell() {
     if (now - lastBell_ < kBellGap) return;
     lastBell_ = now;
     flush(monotonicNs());
-    modes_.write("\a");
+    modes_.write(seq::kBell);
 }
 
 void TerminalMachine::tone(int hertz, int ticks) {
@@ -370,10 +398,9 @@ void TerminalMachine::tone(int hertz, int ticks) {
         if (caps_.bellTones) {
             // The Linux console sounds the bell at a chosen pitch and length.
             int ms = static_cast<int>(std::lround(length * 1000));
-            modes_.write("\x1b[10;" + std::to_string(hertz) + "]\x1b[11;" + std::to_string(ms) +
-                         "]\a\x1b[10]\x1b[11]");
+            modes_.write(seq::ConsoleTone(hertz, ms));
         } else if (!inToneSequence_) {
-            modes_.write("\a");
+            modes_.write(seq::kBell);
         }
         inToneSequence_ = true;
     }

@@ -38,6 +38,12 @@ struct TerminalOptions {
     // that animations made of them take their time.  Off, the signal still
     // comes and goes but nobody waits for it.
     bool paceRetrace = true;
+    // The page is a backdrop of blanks in this attribute with boxes on it:
+    // a terminal need only have room for the boxes, and on a larger one the
+    // backdrop goes on around the page.  Without it the whole page must be
+    // in view, with black around it.  While what is needed is not in view
+    // a notice shows instead, keys wait and clicks are lost.
+    std::optional<uint8_t> backdrop = std::nullopt;
 };
 
 class TerminalMachine : public PcMachine {
@@ -88,6 +94,9 @@ class TerminalMachine : public PcMachine {
     void notePointer();            // the pointer moved, appeared or went
     std::optional<CellPosition> pointer() const;
     void readSize();
+    void placePage();  // the geometry for the page as it now stands
+    // Where a mouse report puts the driver's pointer.
+    void movePointer(int terminalRow, int terminalColumn);
 
     // Input.
     bool pollInput(double seconds);  // waits at most `seconds`; true if events came
@@ -96,7 +105,7 @@ class TerminalMachine : public PcMachine {
     // never end, so that is an error stop.
     void checkTerminal() const;
     int takeEvents(double now);
-    void handleSignals();
+    bool handleSignals();  // true when waiting keys became readable
     void waitUntil(double deadline, bool endOnInput);
     void askCursorPosition();
 
@@ -128,7 +137,9 @@ class TerminalMachine : public PcMachine {
     DayClock clock_;
     // The pointer is drawn only where the terminal has said the mouse is.
     bool pointerReported_ = false;
+    std::optional<uint8_t> backdrop_;
     int rows_ = pc::kRows, columns_ = pc::kColumns;
+    PageGeometry geometry_;
     bool hungUp_ = false;
     // Tones with no look at the keyboard or the mouse between them are one
     // sound (one call of a routine that plays a tune) and ring once.

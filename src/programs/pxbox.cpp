@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<TerminalMachine> machine;
     try {
         // The box is drawn where it is placed: the terminal's cursor is
-        // not needed.
-        machine = TerminalMachine::open(TerminalOptions{.askCursor = false, .paceRetrace = false});
+        // not needed.  The backdrop is light grey on blue.
+        machine = TerminalMachine::open(
+            TerminalOptions{.askCursor = false, .paceRetrace = false, .backdrop = 0x17});
         const PxboxOutcome outcome = RunPxbox(*machine, command, std::cin);
         machine->giveBack();
         // A script must not take a lost answer for a choice.

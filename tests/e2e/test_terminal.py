@@ -109,8 +109,9 @@ class TerminalMachine(unittest.TestCase):
             at = t.wait_for_text("Terminal too small: needs 80x25, has 70x20")
             self.assertEqual(at[0], 10)
             t.resize(100, 30)
-            t.wait_for_text(PROMPT, row=24, col=29)
-            self.assertEqual(t.cell(1, 81).char, " ")
+            # Centred: two rows and ten columns in.
+            t.wait_for_text(PROMPT, row=26, col=39)
+            self.assertEqual(t.cell(1, 1).char, " ")
             t.resize(60, 24)
             t.wait_for_text("needs 80x25, has 60x24")
             t.resize(80, 25)

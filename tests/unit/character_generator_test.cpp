@@ -63,14 +63,15 @@ TEST(CharacterGenerator, TheTerminalRedrawsTheCellsOfARedefinedCode) {
     for (int i = 0; i < pc::kPageBytes; i += 2) page[i] = ' ', page[i + 1] = 0x07;
     page[0] = 'H', page[2] = 0x80, page[4] = 'O';
     CursorState hidden{1, 1, false};
-    renderer.render(page, hidden, std::nullopt, 25, 80);
+    renderer.render(page, hidden, std::nullopt, PageGeometry::Of(25, 80));
     renderer.redefine(0x80, glyph(0x2082, '2', 1));
-    EXPECT_EQ(renderer.render(page, hidden, std::nullopt, 25, 80), "\b\b\xe2\x82\x82");
+    EXPECT_EQ(renderer.render(page, hidden, std::nullopt, PageGeometry::Of(25, 80)),
+              "\b\b\xe2\x82\x82");
     renderer.redefine(0x80, glyph(0x2082, '2', 1));  // the same again: nothing to draw
-    EXPECT_EQ(renderer.render(page, hidden, std::nullopt, 25, 80), "");
+    EXPECT_EQ(renderer.render(page, hidden, std::nullopt, PageGeometry::Of(25, 80)), "");
     EXPECT_EQ(PageText(page, renderer.glyphs()), "H\xe2\x82\x82O\n");
     renderer.redefine(0x80, std::nullopt);
-    EXPECT_EQ(renderer.render(page, hidden, std::nullopt, 25, 80), "\b\xc3\x87");
+    EXPECT_EQ(renderer.render(page, hidden, std::nullopt, PageGeometry::Of(25, 80)), "\b\xc3\x87");
 }
 
 TEST(CharacterGenerator, AControlCharacterIsNeverSentForAGlyph) {

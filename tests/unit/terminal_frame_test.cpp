@@ -116,7 +116,7 @@ class FrameRendererTest : public ::testing::Test {
     PageBytes page = blankPage();
     std::string draw(int rows = 25, int columns = 80, CursorState cursor = hidden(),
                      std::optional<CellPosition> pointer = std::nullopt) {
-        return renderer.render(page, cursor, pointer, rows, columns);
+        return renderer.render(page, cursor, pointer, PageGeometry::Of(rows, columns));
     }
 };
 
@@ -192,7 +192,7 @@ TEST_F(FrameRendererTest, ShowsCursorAndPointer) {
 }
 
 TEST_F(FrameRendererTest, SmallTerminalGetsANoticeUntilResized) {
-    EXPECT_EQ(TooSmallNotice(60, 20), "Terminal too small: needs 80x25, has 60x20");
+    EXPECT_EQ(TooSmallNotice(80, 25, 60, 20), "Terminal too small: needs 80x25, has 60x20");
     draw();
     std::string notice = draw(20, 60);
     EXPECT_NE(notice.find("\x1b[2J"), std::string::npos);
@@ -226,12 +226,16 @@ TEST_F(FrameRendererTest, InvalidateRepaintsEverything) {
 // as the PC would, whatever ways of drawing the renderer picks.
 constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-void ExpectShows(const test::VtScreen& screen, const PageBytes& page, ColourDepth depth,
-                 int frame) {
-    for (int r = 1; r <= pc::kRows; ++r) {
-        for (int c = 1; c <= pc::kColumns; ++c) {
-            const uint8_t ch = page[2 * ((r - 1) * 80 + c - 1)];
-            const uint8_t attr = page[2 * ((r - 1) * 80 + c - 1) + 1];
+void ExpectShows(const test::VtScreen& screen, const PageBytes& page, ColourDepth depth, int frame,
+                 const PageGeometry& g) {
+    for (int r = 1; r <= g.rows; ++r) {
+        for (int c = 1; c <= g.columns; ++c) {
+            const int pageRow = r - g.rowOffset, pageColumn = c - g.columnOffset;
+            const bool onPage = PageArea{}.contains(pageRow, pageColumn);
+            const uint8_t ch = onPage ? page[2 * ((pageRow - 1) * 80 + pageColumn - 1)] : ' ';
+            // Around the page: the surround, blanks on black.
+            const uint8_t attr =
+                onPage ? page[2 * ((pageRow - 1) * 80 + pageColumn - 1) + 1] : 0x07;
             const test::VtCell& got = screen.at(r, c);
             SCOPED_TRACE(::testing::Message() << "frame " << frame << " cell " << r << "," << c
                                               << " code " << int(ch) << " attr " << int(attr));
@@ -261,8 +265,11 @@ TEST(FrameRendererReplay, TheTerminalShowsEveryPage) {
     struct Setting {
         ColourDepth depth;
         int rows, columns;
-    } settings[] = {
-        {ColourDepth::Ansi16, 25, 80}, {ColourDepth::Ansi16, 30, 100}, {ColourDepth::None, 25, 80}};
+    } settings[] = {{ColourDepth::Ansi16, 25, 80},
+                    {ColourDepth::Ansi16, 30, 100},
+                    {ColourDepth::Ansi16, 26, 81},
+                    {ColourDepth::None, 25, 80},
+                    {ColourDepth::None, 31, 93}};
     for (const auto& setting : settings) {
         SCOPED_TRACE(::testing::Message() << setting.rows << "x" << setting.columns);
         FrameRenderer renderer(setting.depth, true);
@@ -292,10 +299,11 @@ TEST(FrameRendererReplay, TheTerminalShowsEveryPage) {
                     page[2 * at + 1] = a;
                 }
             }
-            screen.feed(
-                renderer.render(page, hidden(), std::nullopt, setting.rows, setting.columns));
+            screen.feed(renderer.render(page, hidden(), std::nullopt,
+                                        PageGeometry::Of(setting.rows, setting.columns)));
             ASSERT_EQ(screen.faults, std::vector<std::string>{});
-            ExpectShows(screen, page, setting.depth, frame);
+            ExpectShows(screen, page, setting.depth, frame,
+                        PageGeometry::Of(setting.rows, setting.columns));
             if (HasFatalFailure()) return;
         }
     }
@@ -306,7 +314,7 @@ TEST(FrameRendererMono, DrawsInvisibleAttributesAsBlanks) {
     PageBytes page = blankPage();
     put(page, 1, 1, 'S', 0x00);
     put(page, 1, 2, 'T', 0x0F);
-    std::string out = renderer.render(page, hidden(), std::nullopt, 25, 80);
+    std::string out = renderer.render(page, hidden(), std::nullopt, PageGeometry::Of(25, 80));
     EXPECT_EQ(out.find('S'), std::string::npos);
     EXPECT_NE(out.find("\x1b[1mT"), std::string::npos);
 }
@@ -315,10 +323,83 @@ TEST(FrameRendererNoErase, WithoutBackColourEraseBlanksAreWritten) {
     FrameRenderer renderer(ColourDepth::Ansi16, false);
     PageBytes page = blankPage();
     for (int i = 0; i < pc::kPageBytes; i += 2) page[i + 1] = 0x17;
-    std::string out = renderer.render(page, hidden(), std::nullopt, 25, 80);
+    std::string out = renderer.render(page, hidden(), std::nullopt, PageGeometry::Of(25, 80));
     EXPECT_EQ(out.find("\x1b[K"), std::string::npos);
     EXPECT_EQ(out.find('X'), std::string::npos);
     EXPECT_EQ(std::count(out.begin(), out.end(), ' '), 2000);
+}
+
+TEST(PageGeometry, CentresThePageAndKeepsWhatIsNeededInView) {
+    const PageArea box{8, 25, 17, 55};  // 10 rows, 31 columns
+    struct Case {
+        int rows, columns;
+        PageArea needed;
+        bool fits;
+        int rowOffset, columnOffset;
+        PageArea inView;
+    } cases[] = {
+        {25, 80, {}, true, 0, 0, {}},
+        {31, 100, {}, true, 3, 10, {}},
+        {26, 81, {}, true, 0, 0, {}},
+        {24, 80, {}, false, 0, 0, {1, 1, 24, 80}},
+        {24, 80, box, true, -1, 0, {2, 1, 25, 80}},
+        {10, 31, box, true, -7, -24, box},
+        {9, 40, box, false, -7, -20, {8, 21, 16, 60}},
+        {50, 160, box, true, 12, 40, {}},
+        // A box near the corner comes into view before the centre does.
+        {12, 40, {1, 1, 10, 30}, true, 0, 0, {1, 1, 12, 40}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.rows << "x" << c.columns);
+        const PageGeometry g = PageGeometry::Of(c.rows, c.columns, c.needed);
+        EXPECT_EQ(g.fits, c.fits);
+        EXPECT_EQ(g.rowOffset, c.rowOffset);
+        EXPECT_EQ(g.columnOffset, c.columnOffset);
+        EXPECT_EQ(g.inView, c.inView);
+    }
+}
+
+TEST(PageGeometry, TheDrawnAreaIsWhatDiffersFromTheBackdrop) {
+    PageBytes page = blankPage();
+    for (int i = 0; i < pc::kPageBytes; i += 2) page[i + 1] = 0x17;
+    EXPECT_EQ(DrawnArea(page, 0x17), (PageArea{13, 40, 13, 40}));
+    put(page, 5, 70, ' ', 0x70);
+    put(page, 9, 12, 'x', 0x17);
+    EXPECT_EQ(DrawnArea(page, 0x17), (PageArea{5, 12, 9, 70}));
+}
+
+TEST(FrameRendererSizes, ASmallerTerminalShowsThePartInViewAndALargerOneTheSurround) {
+    for (bool erase : {true, false}) {
+        for (auto [rows, columns] : {std::pair{24, 80}, {12, 40}, {40, 130}, {20, 60}}) {
+            SCOPED_TRACE(::testing::Message() << rows << "x" << columns << " erase " << erase);
+            FrameRenderer renderer(ColourDepth::Ansi16, erase, 0x17);
+            test::VtScreen screen(rows, columns);
+            PageBytes page = blankPage();
+            for (int i = 0; i < pc::kPageBytes; i += 2) page[i + 1] = 0x17;
+            for (int r = 9; r <= 16; ++r)
+                for (int c = 26; c <= 54; ++c) put(page, r, c, 'a' + (r + c) % 26, 0x4E);
+            const PageGeometry g = PageGeometry::Of(rows, columns, DrawnArea(page, 0x17));
+            ASSERT_TRUE(g.fits);
+            for (int frame = 0; frame < 3; ++frame) {
+                screen.feed(renderer.render(page, hidden(), std::nullopt, g));
+                ASSERT_EQ(screen.faults, std::vector<std::string>{});
+                for (int r = 1; r <= rows; ++r) {
+                    for (int c = 1; c <= columns; ++c) {
+                        const int pageRow = r - g.rowOffset, pageColumn = c - g.columnOffset;
+                        const bool onPage = PageArea{}.contains(pageRow, pageColumn);
+                        const int i = onPage ? 2 * ((pageRow - 1) * 80 + pageColumn - 1) : -1;
+                        const std::string glyph =
+                            onPage && page[i] != ' ' ? GlyphUtf8(page[i]) : " ";
+                        const int bg = onPage && page[i + 1] == 0x4E ? 1 : 4;  // red or blue
+                        ASSERT_EQ(screen.at(r, c).glyph, glyph) << r << "," << c;
+                        ASSERT_EQ(screen.at(r, c).bg, bg) << r << "," << c;
+                    }
+                }
+                // The box moves on by a cell each frame.
+                put(page, 9 + frame, 26 + frame, '#', 0x4E);
+            }
+        }
+    }
 }
 
 TEST(PageText, KeepsTheRowsBetweenTheFirstAndLastWithText) {

@@ -348,6 +348,45 @@ TEST_F(TerminalMachineTest, SmallTerminalShowsTheNoticeAndAResizeRedraws) {
     EXPECT_EQ(redraw.find("Terminal too small"), std::string::npos);
 }
 
+TEST_F(TerminalMachineTest, WhileThePageIsNotInViewKeysWaitAndClicksAreLost) {
+    resize(20, 70);
+    start("\x1b[1;1R", true);
+    mouse(0);
+    type("\r\x1b[<0;11;3M\x1b[<0;11;3m");
+    machine_->idle(0.1);
+    EXPECT_EQ(machine_->readKey(), "");
+    EXPECT_EQ(mouse(5, 0).bx, 0);
+    resize(25, 80);
+    raise(SIGWINCH);
+    auto started = Clock::now();
+    machine_->idle(5);  // the page in view ends the idle: a key can be read
+    EXPECT_LT(secondsSince(started), 1.0);
+    EXPECT_EQ(machine_->readKey(), "\r");
+}
+
+TEST_F(TerminalMachineTest, OnALargerTerminalThePageIsCentredAndAClickBeyondItIsOffThePage) {
+    resize(31, 100);  // three rows and ten columns around the page
+    start("\x1b[1;1R", true);
+    mouse(0);
+    poke(1, 1, 'Q', 0x1E);
+    machine_->idle(0.05);
+    EXPECT_NE(received().find("\x1b[4;11H\x1b[93;44mQ"), std::string::npos);
+    type("\x1b[<0;21;6M\x1b[<0;21;6m");  // page cell 3,11
+    machine_->idle(0.1);
+    Registers press = mouse(5, 0);
+    EXPECT_EQ(press.bx, 1);
+    EXPECT_EQ(press.cx, 80);
+    EXPECT_EQ(press.dx, 16);
+    for (auto [row, column] : {std::pair{31, 50}, {1, 50}, {15, 100}, {15, 5}}) {
+        type("\x1b[<0;" + std::to_string(column) + ";" + std::to_string(row) + "M");
+        machine_->idle(0.1);
+        Registers at = mouse(5, 0);
+        const int16_t x = static_cast<int16_t>(at.cx), y = static_cast<int16_t>(at.dx);
+        EXPECT_EQ(at.bx, 1);
+        EXPECT_TRUE(x < 0 || x >= 640 || y < 0 || y >= 200) << row << "," << column;
+    }
+}
+
 TEST_F(TerminalMachineTest, ACommandGetsTheTerminalAndTheScreenIsRedrawnAfter) {
     start();
     test::TempDir dir;
