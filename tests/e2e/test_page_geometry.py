@@ -53,7 +53,7 @@ class PageGeometryTest(TerminalTest):
         row, col = t.wait_for_text("Item 01")
         t.wait_for(lambda s: t.mouse_on(), what="mouse reporting")
         t.click(30, col + 2)  # two rows below the page
-        self.assertEqual(self.answer(t), (1, "-1\n"))
+        self.assertEqual(self.answer(t), (255, "-1\n"))  # cancelled
 
     def test_portalix_is_centred_in_black_on_a_larger_terminal(self):
         t = self.terminal(width=100, height=31, cwd=harness.product_copy())
