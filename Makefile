@@ -9,6 +9,10 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SMOKE_SECONDS ?= 20
 FUZZ_SECONDS ?= 600
 BENCH_BUILD ?= build-bench
+# `make install PREFIX=/usr DESTDIR=/tmp/stage`: the product directory in
+# PREFIX/lib/portalix, links in PREFIX/bin, manual pages in PREFIX/share/man.
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES   := cmake make g++ libgtest-dev tmux python3 libncurses-dev nlohmann-json3-dev \
               libgmp-dev python3-periodictable man-db groff-base
@@ -17,7 +21,7 @@ FUZZ_PACKAGES  := clang libclang-rt-14-dev
 
 
 .PHONY: format-check
-.PHONY: all build run test test-san setup setup-bench setup-fuzz bench fuzz-build fuzz-smoke fuzz format clean
+.PHONY: all build run test install test-san setup setup-bench setup-fuzz bench fuzz-build fuzz-smoke fuzz format clean
 
 all: build
 
@@ -41,6 +45,9 @@ run: setup build
 
 test: setup build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+install: setup build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 test-san: setup
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPORTALIX_SANITIZE=ON
