@@ -258,6 +258,12 @@ void LineInput(Machine& m, LineInputRequest& request, std::string& text, int16_t
             result = -1;
             break;
         }
+        if (std::find(request.endKeys.begin(), request.endKeys.end(), key) !=
+            request.endKeys.end()) {
+            result = 1;
+            request.endedBy = key;
+            break;
+        }
         const bool changed =
             keys::IsExtended(key) ? Extended(m, keys::ScanCode(key)) : Ordinary(m, key[0]);
         if (changed) DrawField(m);
@@ -265,10 +271,8 @@ void LineInput(Machine& m, LineInputRequest& request, std::string& text, int16_t
     MouseHide(m);
     request.cursor = static_cast<int16_t>(work.cursor);
     request.overwrite = work.overwrite ? -1 : 0;
-    if (result == 0) {
-        text = work.text;
-        if (request.history) request.history->add(text);
-    }
+    if (result >= 0) text = work.text;
+    if (result == 0 && request.history) request.history->add(text);
 }
 
 }  // namespace portalix

@@ -60,6 +60,11 @@ struct LineInputRequest {
     int16_t overwrite = 0;            // nonzero: typing replaces; Insert toggles it
     InputHistory* history = nullptr;  // none: Up and Down have no effect
     InputDisplay display;             // none: the text shows as it is
+    // Keys that end the input without accepting it, such as F1 for a help
+    // window: the result is then 1, the key goes to `endedBy`, and the text
+    // and insertion point come back as they stand, to go on from there.
+    std::vector<std::string> endKeys;
+    std::string endedBy;
 };
 
 // Where the field goes, as LineInput works it out.
@@ -73,7 +78,7 @@ LineInputLayout LayOutLineInput(LineInputRequest& request);
 
 // `text` comes in as the text to edit (cut to `maxLength`) and goes out as
 // the accepted text; after a cancel it is as it came in.  `result` is 0 for
-// Enter and -1 for Esc or a click outside the window.
+// Enter, -1 for Esc or a click outside the window, 1 for one of `endKeys`.
 void LineInput(Machine& m, LineInputRequest& request, std::string& text, int16_t& result);
 
 }  // namespace portalix

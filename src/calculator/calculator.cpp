@@ -1,0 +1,234 @@
+#include "calculator/calculator.h"
+
+#include <functional>
+#include <optional>
+
+#include "calculator/calculator_screen.h"
+#include "calculator/equation_reports.h"
+#include "calculator/field.h"
+#include "calculator/formula_reports.h"
+#include "calculator/help_texts.h"
+#include "calculator/script_cells.h"
+#include "chem/amount.h"
+#include "chem/text_cursor.h"
+#include "platform/cp437.h"
+#include "text/colours.h"
+#include "toolkit/choice_box.h"
+#include "toolkit/mouse_services.h"
+#include "toolkit/poplist.h"
+
+namespace portalix {
+namespace {
+
+const std::string kKeys = "F1 Help   Enter Work it out   Esc Back   \x18\x19 Earlier entries";
+
+// The typed cells (PC codes) as the UTF-8 text the engine reads.
+std::string Utf8Of(const std::string& cells) {
+    std::string out;
+    for (unsigned char c : cells) chem::AppendUtf8(out, c < 128 ? c : cp437ToUnicode(c));
+    return out;
+}
+
+class Calculator {
+  public:
+    explicit Calculator(Machine& m) : m_(m) {}
+
+    void run() {
+        SetColourNumbers();
+        const ScriptGlyphs glyphs;
+        glyphs.load(m_);
+        codes_ = CodesOf(glyphs);
+        int16_t buttons = 0;
+        MouseReset(m_, buttons);
+        DrawDesk(m_, kKeys);
+        int16_t selection = 1;
+        for (;;) {
+            const std::optional<Task> task = choose(selection);
+            if (!task || *task == Task::Leave) {
+                if (confirmLeave()) break;
+                continue;
+            }
+            work(*task);
+        }
+        m_.resetGlyphs();
+    }
+
+  private:
+    // The main menu over the desk; nothing after Esc.
+    std::optional<Task> choose(int16_t& selection) {
+        std::string title = "Menu", placement = "3:3";
+        int16_t shadow = 0, result = 0;
+        const auto& names = TaskNames();
+        PopListAll(m_, title, static_cast<int16_t>(names.size()), TextArray(1, names), 0,
+                   ColourNumbers[0], ColourNumbers[3], ColourNumbers[15], ColourNumbers[3],
+                   placement, shadow, selection, result);
+        if (result < 1) {
+            selection = 1;
+            return std::nullopt;
+        }
+        return static_cast<Task>(result - 1);
+    }
+
+    bool confirmLeave() {
+        std::string placement = "0", title = "Leave", yes = "Yes", no = "No";
+        int16_t choice = 0;
+        ChoiceBox(m_, 0, TextArray(0, {"Leave the calculator?"}), placement, title, yes, "Yy", no,
+                  "Nn", 0, choice);
+        DrawDesk(m_, kKeys);
+        return choice == 0;
+    }
+
+    void work(Task task) {
+        DrawDesk(m_, kKeys);
+        switch (task) {
+            case Task::Mass:
+                ask(task, {&formula_}, [&] { return MassReport(text(formula_), codes_); });
+                break;
+            case Task::Composition:
+                ask(task, {&compound_, &sample_},
+                    [&] { return CompositionReport(text(compound_), text(sample_), codes_); });
+                break;
+            case Task::Balance:
+                ask(task, {&equation_}, [&] { return BalanceReport(text(equation_), codes_); });
+                break;
+            case Task::Volumes:
+                ask(task, {&volume_}, [&] { return VolumeReport(text(volume_), codes_); });
+                break;
+            case Task::React:
+            case Task::Yield:
+                experiment(task);
+                break;
+            case Task::Notes:
+                notes();
+                break;
+            case Task::Leave:
+                break;
+        }
+    }
+
+    static std::string text(const Field& f) { return Utf8Of(f.text); }
+
+    // Fields one after another; the report after the last, or the error
+    // window and back to the faulty field.  Esc goes back a field, and from
+    // the first to the menu.  `between` may stop the way on (false) after
+    // a field, as the gas conditions do.
+    template <class MakeReport>
+    void ask(Task task, std::vector<Field*> fields, MakeReport makeReport,
+             const std::function<bool(size_t)>& between = {}) {
+        for (size_t k = 0; k < fields.size(); ++k) {
+            fields[k]->frameTop = 2 + 3 * static_cast<int>(k);
+            DrawField(m_, *fields[k], codes_);
+        }
+        const int resultsTop = 2 + 3 * static_cast<int>(fields.size());
+        size_t k = 0, cursor = fields[0]->text.size();
+        for (;;) {
+            const FieldEnd end = EditField(m_, *fields[k], codes_, cursor);
+            if (end == FieldEnd::Help) {
+                ShowHelp(m_, TaskNames()[static_cast<size_t>(task)], HelpFor(task));
+                continue;
+            }
+            if (end == FieldEnd::Cancelled) {
+                if (k == 0) return;
+                cursor = fields[--k]->text.size();
+                continue;
+            }
+            if (between && !between(k)) {
+                cursor = fields[k]->text.size();
+                continue;
+            }
+            if (k + 1 < fields.size()) {
+                cursor = fields[++k]->text.size();
+                continue;
+            }
+            const Report report = makeReport();
+            if (report.error) {
+                const size_t faulty = std::min(static_cast<size_t>(report.errorField), k);
+                DrawError(m_, FieldCells(fields[faulty]->text, codes_), *report.error, resultsTop);
+                k = faulty;
+                cursor = report.error->column > 0 ? static_cast<size_t>(report.error->column - 1)
+                                                  : fields[k]->text.size();
+                continue;
+            }
+            ClearDesk(m_, resultsTop, 24);
+            DrawReport(m_, report, resultsTop);
+            cursor = fields[k]->text.size();
+        }
+    }
+
+    void experiment(Task task) {
+        std::vector<Field*> fields{&reaction_, &amounts_};
+        if (task == Task::Yield) fields.push_back(&actual_);
+        // After the amounts, the conditions for gas volumes when the
+        // equation has a gas.
+        auto between = [&](size_t k) {
+            if (k != 1) return true;
+            gas_.reset();
+            if (!HasGas(text(reaction_))) return true;
+            return chooseGas();
+        };
+        ask(
+            task, fields,
+            [&] {
+                return ExperimentReport({text(reaction_), text(amounts_),
+                                         task == Task::Yield ? text(actual_) : "", gas_},
+                                        codes_);
+            },
+            between);
+    }
+
+    bool chooseGas() {
+        std::string title = "Gas volumes at", placement = "4:40";
+        int16_t shadow = 0, selection = 1, result = 0;
+        const std::vector<std::string> items{"RTP  (24.0 dm3/mol)", "STP  (22.4 dm3/mol)",
+                                             "Temperature and pressure", "No gas volumes"};
+        PopListAll(m_, title, static_cast<int16_t>(items.size()), TextArray(1, items), 0,
+                   ColourNumbers[0], ColourNumbers[3], ColourNumbers[15], ColourNumbers[3],
+                   placement, shadow, selection, result);
+        ClearDesk(m_, 8, 24);
+        if (result < 1) return false;
+        chem::GasConditions c;
+        if (result == 1) c.kind = chem::GasConditions::Kind::Rtp;
+        if (result == 2) c.kind = chem::GasConditions::Kind::Stp;
+        if (result == 4) return true;
+        if (result == 3) {
+            conditions_.frameTop = 11;
+            for (;;) {
+                size_t cursor = conditions_.text.size();
+                const FieldEnd end = EditField(m_, conditions_, codes_, cursor);
+                if (end == FieldEnd::Cancelled) {
+                    ClearDesk(m_, 11, 13);
+                    return false;
+                }
+                if (end == FieldEnd::Help) continue;
+                auto parsed = chem::ParseGasConditions(text(conditions_));
+                if (parsed) {
+                    c = *parsed;
+                    break;
+                }
+                DrawError(m_, FieldCells(conditions_.text, codes_), parsed.error(), 14);
+            }
+            ClearDesk(m_, 11, 24);
+        }
+        gas_ = c;
+        return true;
+    }
+
+    void notes() { ShowHelp(m_, "Notes", Notes()); }
+
+    Machine& m_;
+    ScriptCodes codes_;
+    Field formula_{"Formula or equation"}, compound_{"Formula"},
+        sample_{"Sample (optional): 25g, 0.5mol"}, equation_{"Equation"},
+        volume_{"Formula = amount: CO2=1.2dm3@RTP, NaOH=25.0cm3@0.100M"}, reaction_{"Equation"},
+        amounts_{"Amounts: H2=4.0g O2=2mol ..."}, actual_{"Product obtained: CaO=5.0g"},
+        conditions_{"Temperature, pressure: 25C,100kPa"};
+    std::optional<chem::GasConditions> gas_;
+};
+
+}  // namespace
+
+void RunCalculator(Machine& m) {
+    Calculator(m).run();
+}
+
+}  // namespace portalix

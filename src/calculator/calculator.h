@@ -1,0 +1,12 @@
+// The chemistry calculator on the text screen: a main menu of tasks, each a
+// screen of input fields over a results window, until the user leaves.
+#pragma once
+
+#include "platform/machine.h"
+
+namespace portalix {
+
+// Runs until the user leaves; the screen is the calculator's until then.
+void RunCalculator(Machine& m);
+
+}  // namespace portalix

@@ -1,0 +1,133 @@
+#include "calculator/calculator_screen.h"
+
+#include <algorithm>
+
+#include "text/colours.h"
+#include "text/video_write.h"
+#include "toolkit/makewind.h"
+#include "toolkit/mouse_services.h"
+#include "toolkit/reject_sound.h"
+#include "toolkit/toolkit_base.h"
+
+namespace portalix {
+namespace {
+
+constexpr int16_t kBandAttribute = 16 * 7 + 0;    // black on light grey
+constexpr int16_t kDeskAttribute = 16 * 1 + 7;    // light grey on blue
+constexpr int16_t kReportAttribute = 16 * 3 + 0;  // black on cyan
+constexpr int16_t kErrorAttribute = 16 * 4 + 15;  // bright white on red
+constexpr int16_t kMarkAttribute = 16 * 4 + 14;   // yellow on red
+constexpr int16_t kHelpAttribute = 16 * 7 + 0;    // black on light grey
+constexpr int kLastDeskRow = 24;
+
+std::string Centred(const std::string& text, size_t width) {
+    const size_t pad = text.size() < width ? (width - text.size()) / 2 : 0;
+    return Fit(std::string(pad, ' ') + text, width);
+}
+
+void Window(Machine& m, int frameTop, int frameBottom, int frameLeft, int frameRight, int fg,
+            int bg, const std::string& title) {
+    WindowRequest w;
+    w.top = static_cast<int16_t>(frameTop + 1), w.bottom = static_cast<int16_t>(frameBottom - 1);
+    w.left = static_cast<int16_t>(frameLeft + 1), w.right = static_cast<int16_t>(frameRight - 1);
+    w.style = FrameStyle::Single;
+    w.foreground = static_cast<int16_t>(fg), w.background = static_cast<int16_t>(bg);
+    w.title = title;
+    MAKEWIND(m, w);
+}
+
+}  // namespace
+
+void DrawDesk(Machine& m, const std::string& keys) {
+    MouseHide(m);
+    WriteAt(m, Centred("BALORNIX  \xc4  Chemistry calculator", pc::kColumns), 1, 1, kBandAttribute);
+    ClearDesk(m, 2, kLastDeskRow);
+    WriteAt(m, Fit(" " + keys, pc::kColumns), pc::kRows, 1, kBandAttribute);
+    MouseShow(m);
+}
+
+void ClearDesk(Machine& m, int top, int bottom) {
+    const std::string blank(pc::kColumns, ' ');
+    for (int row = top; row <= bottom; ++row) WriteAt(m, blank, row, 1, kDeskAttribute);
+}
+
+void DrawReport(Machine& m, const Report& report, int frameTop) {
+    MouseHide(m);
+    Window(m, frameTop, kLastDeskRow, 2, 79, ColourNumbers[0], ColourNumbers[3], report.title);
+    const int first = frameTop + 1, rows = kLastDeskRow - 1 - frameTop;
+    const auto shown = static_cast<int>(report.lines.size()) > rows
+                           ? rows - 1
+                           : static_cast<int>(report.lines.size());
+    for (int k = 0; k < shown; ++k) {
+        const ReportLine& line = report.lines[static_cast<size_t>(k)];
+        WriteAt(m, " " + Fit(line.text, 75), first + k, 3,
+                line.attribute ? line.attribute : kReportAttribute);
+    }
+    if (shown < static_cast<int>(report.lines.size()))
+        WriteAt(m,
+                Fit(" ... " + std::to_string(report.lines.size() - static_cast<size_t>(shown)) +
+                        " more lines do not fit",
+                    76),
+                first + shown, 3, report::kMarked);
+    MouseShow(m);
+}
+
+void DrawError(Machine& m, const std::string& typedCells, const chem::ChemError& error,
+               int frameTop) {
+    MouseHide(m);
+    const int bottom = std::min(frameTop + 5, kLastDeskRow);
+    ClearDesk(m, frameTop, kLastDeskRow);
+    Window(m, frameTop, bottom, 2, 79, ColourNumbers[15], ColourNumbers[4], "Not understood");
+    WriteAt(m, Fit(" " + error.message, 76), frameTop + 1, 3, kErrorAttribute);
+    if (error.column > 0 && frameTop + 3 < bottom) {
+        // The typed text from its start, scrolled so that the column shows.
+        const size_t column = static_cast<size_t>(error.column);
+        const size_t from = column > 70 ? column - 70 : 0;
+        WriteAt(m, Fit(" " + typedCells.substr(std::min(from, typedCells.size())), 76),
+                frameTop + 2, 3, kErrorAttribute);
+        WriteAt(m, Fit(std::string(column - from, ' ') + "^ column " + std::to_string(column), 76),
+                frameTop + 3, 3, kMarkAttribute);
+    }
+    MouseShow(m);
+    RejectSound(m);
+}
+
+void ShowHelp(Machine& m, const std::string& title, const std::vector<std::string>& lines) {
+    const int height = static_cast<int>(lines.size()) + 3;
+    const int frameTop = std::max(2, (pc::kRows - height) / 2);
+    const int frameBottom = std::min(kLastDeskRow, frameTop + height - 1);
+    // Keep what the window covers, to put it back.
+    std::vector<uint16_t> saved;
+    const uint16_t segment = m.peekWord(pc::kBiosDataSegment, pc::kCrtPortWord) == 0x3B4
+                                 ? pc::kMonoSegment
+                                 : pc::kColourSegment;
+    const auto offsetOf = [](int row) {
+        return static_cast<uint16_t>((row - 1) * pc::kColumns * 2);
+    };
+    MouseHide(m);
+    for (int row = frameTop; row <= frameBottom; ++row)
+        for (int c = 0; c < pc::kColumns; ++c)
+            saved.push_back(m.peekWord(segment, static_cast<uint16_t>(offsetOf(row) + 2 * c)));
+    Window(m, frameTop, frameBottom, 6, 75, ColourNumbers[0], ColourNumbers[7], title);
+    for (size_t k = 0; k < lines.size() && frameTop + 1 + static_cast<int>(k) < frameBottom; ++k)
+        WriteAt(m, " " + Fit(lines[k], 67), frameTop + 1 + static_cast<int>(k), 7, kHelpAttribute);
+    WriteAt(m, Centred("any key to go on", 68), frameBottom - 1, 7, kHelpAttribute);
+    MouseShow(m);
+    DropPresses(m);
+    WaitForKey(m, MousePresentWord(), [&](std::string& key) {
+        if (!PressesPending(m)) return false;
+        key = " ";
+        return true;
+    });
+    MouseHide(m);
+    size_t k = 0;
+    for (int row = frameTop; row <= frameBottom; ++row)
+        for (int c = 0; c < pc::kColumns; ++c, ++k) {
+            const uint16_t offset = static_cast<uint16_t>(offsetOf(row) + 2 * c);
+            m.poke(segment, offset, static_cast<uint8_t>(saved[k] & 0xFF));
+            m.poke(segment, static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(saved[k] >> 8));
+        }
+    MouseShow(m);
+}
+
+}  // namespace portalix

@@ -1,0 +1,33 @@
+// The calculator's screen: a blue desk with the program's name across the
+// top and the keys that work along the bottom, the results window, the
+// error window that points at the faulty character, and the help window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calculator/report.h"
+#include "platform/machine.h"
+
+namespace portalix {
+
+// Row 1 names the program, row 25 the keys; rows 2-24 are the desk.
+void DrawDesk(Machine& m, const std::string& keys);
+// Blanks the desk's rows `top` to `bottom`, leaving the bands.
+void ClearDesk(Machine& m, int top, int bottom);
+
+// The report in a window whose frame spans rows `frameTop` to 24, black on
+// cyan with the report's title in the frame; lines that do not fit end in
+// a last line that says how many more there were.
+void DrawReport(Machine& m, const Report& report, int frameTop);
+
+// A red window at `frameTop` with the message and, under the text that was
+// typed, a mark at the faulty column; then the reject sound.
+void DrawError(Machine& m, const std::string& typedCells, const chem::ChemError& error,
+               int frameTop);
+
+// A help window over the desk until a key or a click; the desk under it is
+// put back.
+void ShowHelp(Machine& m, const std::string& title, const std::vector<std::string>& lines);
+
+}  // namespace portalix

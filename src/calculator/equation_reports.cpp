@@ -1,0 +1,265 @@
+#include "calculator/equation_reports.h"
+
+#include <cmath>
+
+#include "chem/balance.h"
+#include "chem/equation.h"
+#include "chem/number_format.h"
+#include "chem/reacting.h"
+
+namespace portalix {
+namespace {
+
+using namespace chem;
+
+constexpr size_t kWidth = 74;  // the results window's text width
+
+void AddEquation(Report& r, const std::string& cells, int16_t attribute = 0) {
+    for (auto& line : WrapEquation(cells, kWidth)) r.add(line, attribute);
+}
+
+std::string Quantity(double value) {
+    // Within rounding of a whole number of atoms, show it whole.
+    if (std::abs(value - std::round(value)) < 1e-9) return std::to_string(std::llround(value));
+    return FormatSignificant(value, 4);
+}
+
+std::string SymbolOf(ElementId id) {
+    return id == 0 ? "charge" : std::string(ElementById(id).symbol);
+}
+
+// A species and an amount written "formula=quantity": the index of the
+// species and the amount, or an error whose column counts in `whole`.
+struct Named {
+    size_t species = 0;
+    Amount amount;
+};
+Result<Named> ReadNamed(const Equation& eq, std::string_view token, size_t offset) {
+    const size_t equals = token.find('=');
+    if (equals == std::string_view::npos)
+        return ChemError{"write the species, \"=\" and its amount, such as H2=4.0g",
+                         static_cast<int>(offset + 1)};
+    auto species = FindSpecies(eq, token.substr(0, equals));
+    if (!species) return ChemError{species.error().message, static_cast<int>(offset + 1)};
+    auto amount = ParseAmount(token.substr(equals + 1));
+    if (!amount) {
+        ChemError e = amount.error();
+        e.column = static_cast<int>(offset + equals + 1) + std::max(e.column, 1);
+        return e;
+    }
+    return Named{*species, *amount};
+}
+
+// The blank-separated words of a field with their offsets.
+template <class Each>
+void ForEachWord(std::string_view text, Each each) {
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ') ++i;
+        const size_t start = i;
+        while (i < text.size() && text[i] != ' ') ++i;
+        if (i > start) each(text.substr(start, i - start), start);
+    }
+}
+
+std::string Figures(double value, int figures) {
+    return FormatSignificant(value, figures);
+}
+
+}  // namespace
+
+std::vector<std::string> WrapEquation(const std::string& cells, size_t width) {
+    std::vector<std::string> lines;
+    std::string rest = cells;
+    while (rest.size() > width) {
+        size_t cut = rest.rfind(" + ", width - 2);
+        const size_t arrow = rest.find_first_of("\x1a\x1d=");
+        if (arrow != std::string::npos && arrow > 1 && arrow < width &&
+            (cut == std::string::npos || arrow - 1 > cut + 2))
+            cut = arrow - 1;  // break before the arrow
+        else if (cut != std::string::npos)
+            cut += 2;  // keep the "+" at the end of the line
+        if (cut == std::string::npos || cut == 0) cut = width;
+        lines.push_back(rest.substr(0, cut));
+        rest = "    " + rest.substr(rest.find_first_not_of(' ', cut));
+    }
+    lines.push_back(rest);
+    return lines;
+}
+
+Report BalanceReport(std::string_view text, const ScriptCodes& codes) {
+    auto parsed = ParseEquation(text);
+    if (!parsed) return Report::Failed(parsed.error());
+    const Equation& eq = *parsed;
+    Report r;
+    r.title = "Balance an equation";
+    if (eq.CoefficientsGiven()) {
+        const BalanceCheck check = CheckBalance(eq);
+        if (check.balanced) {
+            r.add("The coefficients given balance every element and the charge.", report::kHeading);
+            return r;
+        }
+        r.add("The coefficients given do not balance:", report::kMarked);
+        for (const auto& off : check.off)
+            r.add("  " + Fit(SymbolOf(off.element), 7) + Quantity(off.reactants) +
+                  " on the left, " + Quantity(off.products) + " on the right");
+        r.add("");
+    }
+    const BalanceResult balance = Balance(eq);
+    switch (balance.status) {
+        case BalanceStatus::Balanced:
+            r.add("Balanced:", report::kHeading);
+            AddEquation(r, ChemCells(EquationText(eq, balance.coefficients, false), codes));
+            break;
+        case BalanceStatus::Impossible:
+            r.add("This equation cannot be balanced.", report::kMarked);
+            r.add(balance.reason);
+            break;
+        case BalanceStatus::NotUnique:
+            r.add("This equation has more than one independent balance.", report::kMarked);
+            r.add(balance.reason);
+            r.add("Every balance is a combination of these (a negative number moves a");
+            r.add("species to the other side):");
+            for (const auto& basis : balance.basis) {
+                std::string line = "  ";
+                for (size_t k = 0; k < basis.size(); ++k)
+                    line += (k ? ", " : "") + basis[k] + " " + eq.species[k].formula.plain;
+                AddEquation(r, ChemCells(line, codes));
+            }
+            break;
+    }
+    return r;
+}
+
+bool HasGas(std::string_view equation) {
+    auto parsed = ParseEquation(equation);
+    if (!parsed) return false;
+    for (const auto& s : parsed->species)
+        if (s.formula.state == State::Gas) return true;
+    return false;
+}
+
+Report ExperimentReport(const ExperimentFields& fields, const ScriptCodes& codes) {
+    auto parsed = ParseEquation(fields.equation);
+    if (!parsed) return Report::Failed(parsed.error(), 0);
+    const Equation& eq = *parsed;
+    ReactRequest request;
+    request.gas = fields.gas;
+    std::optional<ChemError> failure;
+    ForEachWord(fields.amounts, [&](std::string_view word, size_t offset) {
+        if (failure) return;
+        auto named = ReadNamed(eq, word, offset);
+        if (!named)
+            failure = named.error();
+        else
+            request.amounts.push_back({named->species, named->amount});
+    });
+    if (failure) return Report::Failed(*failure, 1);
+    if (request.amounts.empty())
+        return Report::Failed({"give the amount of at least one species, such as H2=4.0g", 1}, 1);
+    int actualWords = 0;
+    ForEachWord(fields.actual, [&](std::string_view word, size_t offset) {
+        if (failure) return;
+        if (++actualWords > 1) {
+            failure =
+                ChemError{"give one product and the amount obtained", static_cast<int>(offset + 1)};
+            return;
+        }
+        auto named = ReadNamed(eq, word, offset);
+        if (!named) {
+            failure = named.error();
+            return;
+        }
+        if (eq.species[named->species].side != Side::Product) {
+            failure = ChemError{"the yield is of a product", static_cast<int>(offset + 1)};
+            return;
+        }
+        request.actual = GivenAmount{named->species, named->amount};
+        request.economyProduct = named->species;
+    });
+    if (failure) return Report::Failed(*failure, 2);
+
+    auto result = React(eq, request);
+    if (!result) return Report::Failed(result.error(), 0);
+    const ReactResult& q = *result;
+    const int fig = q.figures;
+    Report r;
+    r.title = "Reacting quantities";
+    AddEquation(r, ChemCells(EquationText(eq, q.coefficients, false), codes), report::kHeading);
+    r.add("Species          Coef     g/mol        mol          g       dm3   left (g)",
+          report::kHeading);
+    for (size_t k = 0; k < eq.species.size(); ++k) {
+        const Formula& f = eq.species[k].formula;
+        const SpeciesQuantity& s = q.species[k];
+        std::string line = Fit(ChemCells(f.plain, codes), 15) + RightIn(q.coefficients[k], 6) +
+                           RightIn(FormatFixed(f.mass, f.massDecimals), 10) +
+                           RightIn(Figures(s.moles, fig), 11) + RightIn(Figures(s.grams, fig), 11) +
+                           RightIn(s.volumeDm3 ? Figures(*s.volumeDm3, fig) : "", 10) +
+                           RightIn(s.leftGrams ? Figures(*s.leftGrams, fig) : "", 11);
+        r.add(line, s.limiting ? report::kMarked : int16_t{0});
+    }
+    if (q.limiting)
+        r.add("Limiting reactant: " + ChemCells(eq.species[*q.limiting].formula.plain, codes) +
+                  " (in red); the others given are left over as shown.",
+              report::kMarked);
+    bool excess = false;
+    for (const auto& s : q.species) excess = excess || s.excess;
+    if (excess) r.add("Reactants without an amount are taken to be in excess.");
+    if (request.gas) r.add("Gas volumes at " + request.gas->Text() + ".");
+    if (q.percentageYield) {
+        r.add("");
+        r.add("Theoretical yield " + Figures(*q.theoreticalGrams, fig) + " g, obtained " +
+                  Figures(*q.actualGrams, fig) + " g: percentage yield " +
+                  FormatSignificant(*q.percentageYield, fig) + " %",
+              report::kHeading);
+    }
+    if (q.atomEconomy)
+        r.add("Atom economy for " +
+                  ChemCells(eq.species[*request.economyProduct].formula.plain, codes) + ": " +
+                  FormatSignificant(*q.atomEconomy, 3) + " %",
+              report::kHeading);
+    return r;
+}
+
+Report VolumeReport(std::string_view text, const ScriptCodes& codes) {
+    const size_t equals = text.find('=');
+    if (equals == std::string_view::npos)
+        return Report::Failed(
+            {"write the formula, \"=\" and an amount, such as CO2=1.2dm3@RTP", 1});
+    auto formula = ParseFormula(text.substr(0, equals));
+    if (!formula) return Report::Failed(formula.error());
+    auto amount = ParseAmount(text.substr(equals + 1));
+    if (!amount) {
+        ChemError e = amount.error();
+        e.column += static_cast<int>(equals) + 1;
+        return Report::Failed(e);
+    }
+    if (!amount->quantityGiven)
+        return Report::Failed({"give a quantity before \"@\"", static_cast<int>(equals) + 2});
+    const Formula& f = *formula;
+    const int fig = std::max(amount->figures, 3);
+    const double moles = amount->Moles(f.mass);
+    Report r;
+    r.title = "Solution and gas volumes";
+    r.add(ChemCells(f.plain, codes) + "   " + FormatFixed(f.mass, f.massDecimals) + " g/mol",
+          report::kHeading);
+    r.add("Amount       " + Figures(moles, fig) + " mol");
+    r.add("Mass         " + Figures(moles * f.mass, fig) + " g");
+    if (amount->kind == Amount::Kind::Solution) {
+        r.add("Solution     " + Figures(amount->quantity, fig) + " dm3 (" +
+              Figures(amount->quantity * 1000, fig) + " cm3) at " +
+              Figures(amount->concentration, fig) + " mol/dm3");
+        r.add("Mass concentration " + Figures(amount->concentration * f.mass, fig) + " g/dm3");
+    }
+    r.add("");
+    r.add("As a gas:", report::kHeading);
+    GasConditions rtp, stp;
+    stp.kind = GasConditions::Kind::Stp;
+    for (const GasConditions& c : {rtp, stp})
+        r.add("  " + Fit(c.Text(), 22) + Figures(moles * c.MolarVolume(), fig) + " dm3");
+    if (amount->kind == Amount::Kind::Gas && amount->gas.kind == GasConditions::Kind::Custom)
+        r.add("  " + Fit(amount->gas.Text(), 22) + Figures(amount->quantity, fig) + " dm3");
+    return r;
+}
+
+}  // namespace portalix

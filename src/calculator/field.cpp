@@ -1,0 +1,58 @@
+#include "calculator/field.h"
+
+#include "text/colours.h"
+#include "toolkit/key_texts.h"
+#include "toolkit/makewind.h"
+#include "toolkit/mouse_services.h"
+#include "toolkit/toolkit_base.h"
+
+namespace portalix {
+namespace {
+
+constexpr int kFirstColumn = 3, kWidth = 76;
+constexpr int16_t kMaxLength = 240;
+constexpr int kF1 = 59;
+
+LineInputRequest RequestFor(Field& field, const ScriptCodes& codes) {
+    LineInputRequest r;
+    r.caption = field.caption;
+    r.placement = std::to_string(field.frameTop) + ":" + std::to_string(kFirstColumn);
+    r.width = kWidth;
+    r.maxLength = kMaxLength;
+    r.foreground = ColourNumbers[15];
+    r.background = ColourNumbers[0];
+    r.history = &field.history;
+    r.display = [&codes](const std::string& text) { return FieldCells(text, codes); };
+    r.endKeys = {keys::Extended(kF1)};
+    return r;
+}
+
+}  // namespace
+
+void DrawField(Machine& m, const Field& field, const ScriptCodes& codes) {
+    WindowRequest w;
+    w.top = w.bottom = static_cast<int16_t>(field.frameTop + 1);
+    w.left = kFirstColumn, w.right = kFirstColumn + kWidth - 1;
+    w.style = FrameStyle::Single;
+    w.foreground = ColourNumbers[15], w.background = ColourNumbers[0];
+    w.title = field.caption;
+    MouseHide(m);
+    MAKEWIND(m, w);
+    std::string shown = FieldCells(field.text, codes);
+    shown.resize(kWidth, ' ');
+    WriteAt(m, shown, field.frameTop + 1, kFirstColumn,
+            WindowAttribute(w.foreground, w.background));
+    MouseShow(m);
+}
+
+FieldEnd EditField(Machine& m, Field& field, const ScriptCodes& codes, size_t& cursor) {
+    LineInputRequest r = RequestFor(field, codes);
+    r.cursor = static_cast<int16_t>(std::min<size_t>(cursor, field.text.size()));
+    int16_t result = 0;
+    LineInput(m, r, field.text, result);
+    cursor = static_cast<size_t>(std::max<int16_t>(r.cursor, 0));
+    DrawField(m, field, codes);  // without the insertion point
+    return result == 0 ? FieldEnd::Accepted : result == 1 ? FieldEnd::Help : FieldEnd::Cancelled;
+}
+
+}  // namespace portalix

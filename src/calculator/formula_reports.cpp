@@ -1,0 +1,130 @@
+#include "calculator/formula_reports.h"
+
+#include <cmath>
+
+#include "chem/amount.h"
+#include "chem/equation.h"
+#include "chem/formula.h"
+#include "chem/number_format.h"
+
+namespace portalix {
+namespace {
+
+using namespace chem;
+
+constexpr char kFullBlock = static_cast<char>(219);
+constexpr char kHalfBlock = static_cast<char>(221);
+
+// A bar of `width` cells for 100%, in half cells.
+std::string Bar(double percent, int width) {
+    const long halves = std::lround(percent / 100.0 * width * 2);
+    std::string bar(static_cast<size_t>(halves / 2), kFullBlock);
+    if (halves % 2) bar += kHalfBlock;
+    return bar;
+}
+
+std::string MassText(const Formula& f) {
+    return FormatFixed(f.mass, f.massDecimals) + " g/mol";
+}
+
+void AddEstimatedNote(Report& r, const Formula& f) {
+    if (!f.estimated) return;
+    std::string symbols;
+    for (auto s : EstimatedSymbols(f)) symbols += (symbols.empty() ? "" : ", ") + std::string(s);
+    r.add("* No standard atomic weight for " + symbols + ": the mass number of the",
+          report::kMarked);
+    r.add("  longest-lived isotope is used.", report::kMarked);
+}
+
+void AddComposition(Report& r, const Formula& f, int barWidth, double sampleGrams) {
+    const bool sample = sampleGrams > 0;
+    r.add(std::string("Element  Atoms      g/mol   Mass %") + (sample ? "   in sample" : ""),
+          report::kHeading);
+    for (const auto& part : Composition(f)) {
+        const Element& e = ElementById(part.element);
+        std::string line = Fit(std::string(e.symbol), 7) + RightIn(std::to_string(part.count), 6) +
+                           RightIn(FormatFixed(part.mass, f.massDecimals), 11) +
+                           RightIn(FormatFixed(part.percent, 2), 9) + "  ";
+        if (sample)
+            line +=
+                RightIn(FormatSignificant(sampleGrams * part.percent / 100, 3) + " g", 10) + "  ";
+        r.add(line + Bar(part.percent, barWidth));
+    }
+}
+
+Report FormulaMass(std::string_view text, const ScriptCodes& codes) {
+    auto parsed = ParseFormula(text);
+    if (!parsed) return Report::Failed(parsed.error());
+    const Formula& f = *parsed;
+    Report r;
+    r.title = "Molecular mass";
+    r.add(ChemCells(f.plain, codes), report::kHeading);
+    if (f.IsElectron()) {
+        r.add("Molar mass    " + FormatSignificant(f.mass, 6) + " g/mol (electrons)");
+        return r;
+    }
+    r.add("Molar mass    " + MassText(f));
+    r.add("Hill formula  " + ChemCells(HillText(f), codes));
+    if (f.charge != 0) r.add("Charge        " + std::to_string(f.charge));
+    r.add("");
+    AddComposition(r, f, 24, 0);
+    AddEstimatedNote(r, f);
+    return r;
+}
+
+Report EquationMasses(std::string_view text, const ScriptCodes& codes) {
+    auto parsed = ParseEquation(text);
+    if (!parsed) return Report::Failed(parsed.error());
+    Report r;
+    r.title = "Molecular masses";
+    r.add("Species                          Side          Molar mass", report::kHeading);
+    bool estimated = false;
+    for (const auto& s : parsed->species) {
+        const Formula& f = s.formula;
+        r.add(Fit(ChemCells(f.plain, codes), 32) + " " +
+              Fit(s.side == Side::Reactant ? "reactant" : "product", 10) +
+              RightIn(f.IsElectron() ? FormatSignificant(f.mass, 6) + " g/mol" : MassText(f), 16));
+        estimated = estimated || f.estimated;
+    }
+    if (estimated)
+        r.add("* some weights are mass numbers (no standard atomic weight)", report::kMarked);
+    return r;
+}
+
+}  // namespace
+
+bool LooksLikeEquation(std::string_view text) {
+    for (std::string_view arrow : {"->", "=", "<=>", "\u2192", "\u21CC"})
+        if (text.find(arrow) != std::string_view::npos) return true;
+    return false;
+}
+
+Report MassReport(std::string_view text, const ScriptCodes& codes) {
+    return LooksLikeEquation(text) ? EquationMasses(text, codes) : FormulaMass(text, codes);
+}
+
+Report CompositionReport(std::string_view formula, std::string_view sample,
+                         const ScriptCodes& codes) {
+    auto parsed = ParseFormula(formula);
+    if (!parsed) return Report::Failed(parsed.error());
+    const Formula& f = *parsed;
+    if (f.IsElectron()) return Report::Failed({"the electron has no composition", 1});
+    double grams = 0;
+    if (sample.find_first_not_of(' ') != std::string_view::npos) {
+        auto amount = ParseAmount(sample);
+        if (!amount) return Report::Failed(amount.error(), 1);
+        if (!amount->quantityGiven)
+            return Report::Failed({"give the sample as a quantity, such as 25g or 0.5mol", 1}, 1);
+        grams = amount->Moles(f.mass) * f.mass;
+    }
+    Report r;
+    r.title = "Percentage composition";
+    r.add(ChemCells(f.plain, codes) + "   " + MassText(f), report::kHeading);
+    if (grams > 0) r.add("Sample: " + FormatSignificant(grams, 3) + " g");
+    r.add("");
+    AddComposition(r, f, grams > 0 ? 24 : 36, grams);
+    AddEstimatedNote(r, f);
+    return r;
+}
+
+}  // namespace portalix

@@ -1,0 +1,16 @@
+// The help window of each calculator screen and the notes of the menu.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace portalix {
+
+enum class Task { Mass, Balance, React, Yield, Volumes, Composition, Notes, Leave };
+
+// The menu's items, in the order of Task.
+const std::vector<std::string>& TaskNames();
+const std::vector<std::string>& HelpFor(Task task);
+const std::vector<std::string>& Notes();
+
+}  // namespace portalix

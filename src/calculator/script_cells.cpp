@@ -1,0 +1,134 @@
+#include "calculator/script_cells.h"
+
+#include <cctype>
+
+namespace portalix {
+namespace {
+
+constexpr char kMiddleDot = static_cast<char>(250);
+constexpr char kArrowBoth = static_cast<char>(29);
+constexpr char kLine = static_cast<char>(196);
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// What a digit is, from what stands before it: a count after a symbol, a
+// closing bracket or another count; a coefficient anywhere else.
+enum class Role { Normal, Count, Charge };
+
+// Walks a text once, telling for each character whether it is part of a
+// count or of a charge; both mappings below are built on it.
+template <class Emit>
+void Classify(std::string_view text, Emit emit) {
+    Role run = Role::Normal;  // the role of the digits being read
+    bool braced = false;      // inside "^{...}"
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const char before = i == 0 ? ' ' : text[i - 1];
+        if (c == '^') {
+            run = Role::Charge;
+            emit(i, Role::Charge);
+            continue;
+        }
+        if (IsDigit(c)) {
+            if (run == Role::Charge) {
+                emit(i, Role::Charge);
+                continue;
+            }
+            const bool afterFormula = std::isalpha(static_cast<unsigned char>(before)) ||
+                                      before == ')' || before == ']' || before == '}' ||
+                                      (run == Role::Count && IsDigit(before));
+            run = afterFormula ? Role::Count : Role::Normal;
+            emit(i, run);
+            continue;
+        }
+        if ((c == '+' || c == '-') && run == Role::Charge) {
+            emit(i, Role::Charge);
+            if (!braced) run = Role::Normal;
+            continue;
+        }
+        if (c == '{' && before == '^') {
+            braced = true;
+            emit(i, Role::Charge);
+            continue;
+        }
+        if (c == '}' && braced) {
+            braced = false;
+            emit(i, Role::Charge);
+            run = Role::Normal;
+            continue;
+        }
+        run = Role::Normal;
+        emit(i, Role::Normal);
+    }
+}
+
+char Raised(char c, const ScriptCodes& codes) {
+    if (IsDigit(c)) return codes.superscript[static_cast<size_t>(c - '0')];
+    if (c == '+') return codes.superPlus;
+    if (c == '-') return codes.superMinus;
+    return c;
+}
+
+}  // namespace
+
+ScriptCodes CodesOf(const ScriptGlyphs& glyphs) {
+    ScriptCodes codes;
+    for (int d = 0; d < 10; ++d) {
+        codes.subscript[static_cast<size_t>(d)] = static_cast<char>(glyphs.subscript(d));
+        codes.superscript[static_cast<size_t>(d)] = static_cast<char>(glyphs.superscript(d));
+    }
+    codes.superPlus = static_cast<char>(glyphs.superscriptPlus());
+    codes.superMinus = static_cast<char>(glyphs.superscriptMinus());
+    codes.arrow = static_cast<char>(glyphs.arrow());
+    return codes;
+}
+
+std::string ChemCells(std::string_view plain, const ScriptCodes& codes) {
+    std::string out;
+    out.reserve(plain.size());
+    size_t skipUntil = 0;  // the rest of an arrow drawn as one cell
+    Role previous = Role::Normal;
+    Classify(plain, [&](size_t i, Role role) {
+        const char c = plain[i];
+        const bool afterCoefficient = previous == Role::Normal && i > 0 && IsDigit(plain[i - 1]);
+        previous = role;
+        if (i < skipUntil) return;
+        if (role == Role::Count) {
+            out += codes.subscript[static_cast<size_t>(c - '0')];
+        } else if (role == Role::Charge) {
+            if (c != '^' && c != '{' && c != '}') out += Raised(c, codes);
+        } else if (plain.substr(i, 2) == "->") {
+            out += codes.arrow;
+            skipUntil = i + 2;
+        } else if (plain.substr(i, 3) == "<=>") {
+            out += kArrowBoth;
+            skipUntil = i + 3;
+        } else if (c == '.' && !afterCoefficient) {
+            out += kMiddleDot;  // a decimal coefficient keeps its point
+        } else {
+            out += c;
+        }
+    });
+    return out;
+}
+
+std::string FieldCells(std::string_view typed, const ScriptCodes& codes) {
+    std::string out(typed);
+    Classify(typed, [&](size_t i, Role role) {
+        const char c = typed[i];
+        if (role == Role::Count) {
+            out[i] = codes.subscript[static_cast<size_t>(c - '0')];
+        } else if (role == Role::Charge) {
+            out[i] = Raised(c, codes);
+        } else if (c == '-' && typed.substr(i, 2) == "->") {
+            out[i] = kLine;
+        } else if (c == '>' && i > 0 && typed[i - 1] == '-') {
+            out[i] = codes.arrow;
+        }
+    });
+    return out;
+}
+
+}  // namespace portalix

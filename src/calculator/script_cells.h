@@ -1,0 +1,35 @@
+// Chemistry text as screen cells: counts as subscripts, charges as
+// superscripts, arrows as arrows.  The codes for the small digits and signs
+// are whatever the character generator was given; without it they are the
+// plain digits and signs, so the text stays readable everywhere.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "text/script_glyphs.h"
+
+namespace portalix {
+
+struct ScriptCodes {
+    std::array<char, 10> subscript{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'};
+    std::array<char, 10> superscript{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'};
+    char superPlus = '+', superMinus = '-';
+    char arrow = 26;  // the PC's own arrow
+};
+
+// The codes of the glyphs loaded into the character generator.
+ScriptCodes CodesOf(const ScriptGlyphs& glyphs);
+
+// A plain engine text ("CuSO4.5H2O", "SO4^2-", "2H2 + O2 -> 2H2O") in PC
+// codes: counts lowered, the charge raised and its "^" dropped, the hydrate
+// dot as a middle dot, "->" as an arrow and "<=>" as a double arrow.
+std::string ChemCells(std::string_view plain, const ScriptCodes& codes);
+
+// The same rules cell for cell, for text being typed: every character keeps
+// its one cell, so the cursor stands where the text has it ("^" stays, "->"
+// shows as a line and an arrow head).
+std::string FieldCells(std::string_view typed, const ScriptCodes& codes);
+
+}  // namespace portalix

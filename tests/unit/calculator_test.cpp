@@ -1,0 +1,143 @@
+// The calculator's screens worked through the keyboard on the simulated
+// machine: what a user types, what the screen then shows.
+#include "calculator/calculator.h"
+
+#include <gtest/gtest.h>
+
+#include "calculator/script_cells.h"
+#include "toolkit_support.h"
+
+namespace portalix {
+namespace {
+
+using test::TypeKeys;
+
+// Runs the calculator until the script is used up and leaves the machine
+// with the screen as it then stood.
+void RunScript(SimMachine& m, const std::vector<std::string>& keys) {
+    TypeKeys(m, keys);
+    EXPECT_THROW(RunCalculator(m), SimulationStalled);
+}
+
+std::vector<std::string> Typed(const std::string& text) {
+    std::vector<std::string> keys;
+    for (char c : text) keys.emplace_back(1, c);
+    return keys;
+}
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// Texts as the calculator shows them, with the glyphs it loads.
+std::string Shown(const std::string& plain) {
+    return ChemCells(plain, CodesOf(ScriptGlyphs()));
+}
+std::string AsTyped(const std::string& typed) {
+    return FieldCells(typed, CodesOf(ScriptGlyphs()));
+}
+
+// The row that holds `text`, or 0.
+int RowWith(const SimMachine& m, const std::string& text) {
+    for (int row = 1; row <= 25; ++row)
+        if (m.rowText(row).find(text) != std::string::npos) return row;
+    return 0;
+}
+
+TEST(CalculatorTest, AFormulaWithATypoIsMarkedThenCorrected) {
+    SimMachine m;
+    RunScript(m, Join({{keys::kEnter}, Typed("Ch3OH"), {keys::kEnter}}));
+    const int message = RowWith(m, "unknown element symbol");
+    ASSERT_GT(message, 0) << "the error window names the fault";
+    EXPECT_NE(m.rowText(message + 1).find(AsTyped("Ch3OH")), std::string::npos);
+    // The mark stands under the "h" of "Ch", the character the reading stopped at
+    // or the symbol's first letter: either way within the symbol.
+    const std::string marks = m.rowText(message + 2);
+    const size_t typed = m.rowText(message + 1).find(AsTyped("Ch3OH"));
+    const size_t mark = marks.find('^');
+    ASSERT_NE(mark, std::string::npos);
+    EXPECT_TRUE(mark == typed || mark == typed + 1) << marks;
+    EXPECT_EQ(test::RejectSounds(m), 1);
+
+    SimMachine fixed;
+    RunScript(fixed, Join({{keys::kEnter},
+                           Typed("Ch3OH"),
+                           {keys::kEnter, keys::kHome, keys::kDelete, keys::kDelete},
+                           Typed("CH"),
+                           {keys::kEnter}}));
+    EXPECT_GT(RowWith(fixed, "Molar mass    32.042 g/mol"), 0);  // 12.011 + 4(1.008) + 15.999
+    EXPECT_EQ(RowWith(fixed, "unknown element symbol"), 0) << "the error window is gone";
+    const int oxygen = RowWith(fixed, "15.999 ");
+    ASSERT_GT(oxygen, 0);
+    EXPECT_NE(fixed.rowText(oxygen).find("49.93"), std::string::npos);  // 15.999 / 32.042
+}
+
+TEST(CalculatorTest, AnEquationIsBalancedWithAnArrow) {
+    SimMachine m;
+    RunScript(m, Join({{keys::kDown, keys::kEnter}, Typed("Fe + O2 -> Fe2O3"), {keys::kEnter}}));
+    EXPECT_GT(RowWith(m, Shown("4Fe + 3O2 -> 2Fe2O3")), 0);
+}
+
+TEST(CalculatorTest, ReactingMassesMarkTheLimitingReactant) {
+    SimMachine m;
+    RunScript(m, Join({{keys::kDown, keys::kDown, keys::kEnter},
+                       Typed("2H2 + O2 -> 2H2O"),
+                       {keys::kEnter},
+                       Typed("H2=4.0g O2=16.0g"),
+                       {keys::kEnter}}));
+    // 16.0 g of O2 is 0.500 mol and needs 1.00 mol of H2 (2.02 g) of the
+    // 1.98 mol given: oxygen runs out, 18.0 g of water forms.
+    const int oxygen = RowWith(m, " " + Shown("O2") + "  ");
+    ASSERT_GT(oxygen, 0);
+    EXPECT_NE(m.rowText(oxygen).find("0.500"), std::string::npos) << m.rowText(oxygen);
+    EXPECT_EQ(m.attrAt(oxygen, 10), 16 * 3 + 4) << "the limiting reactant stands out in red";
+    const int water = RowWith(m, " " + Shown("H2O") + "  ");
+    ASSERT_GT(water, 0);
+    EXPECT_NE(m.rowText(water).find("18.0"), std::string::npos) << m.rowText(water);
+    EXPECT_GT(RowWith(m, "Limiting reactant: " + Shown("O2")), 0);
+}
+
+TEST(CalculatorTest, LeavingAsksFirst) {
+    SimMachine m;
+    TypeKeys(m, {keys::kEsc, "n", keys::kEnter, keys::kEsc, "y", keys::kEnter});
+    RunCalculator(m);  // returns: the second answer was yes
+    SimMachine stays;
+    RunScript(stays, {keys::kEsc, "n", keys::kEnter});
+    EXPECT_GT(RowWith(stays, "Molecular mass"), 0) << "the menu is back";
+}
+
+TEST(ScriptCellsTest, CountsChargesAndArrows) {
+    ScriptCodes codes;
+    for (int d = 0; d < 10; ++d) {
+        codes.subscript[static_cast<size_t>(d)] = static_cast<char>(0x80 + d);
+        codes.superscript[static_cast<size_t>(d)] = static_cast<char>(0x90 + d);
+    }
+    codes.superPlus = static_cast<char>(0xA0), codes.superMinus = static_cast<char>(0xA1);
+    struct Case {
+        std::string plain, cells, field;
+    };
+    const Case cases[] = {
+        {"H2O", "H\x82O", "H\x82O"},
+        {"2H2O", "2H\x82O", "2H\x82O"},
+        {"SO4^2-", "SO\x84\x92\xA1", "SO\x84^\x92\xA1"},
+        {"Na^+", "Na\xA0", "Na^\xA0"},
+        {"Fe2(SO4)3", "Fe\x82(SO\x84)\x83", "Fe\x82(SO\x84)\x83"},
+        {"CuSO4.5H2O",
+         "CuSO\x84\xFA"
+         "5H\x82O",
+         "CuSO\x84.5H\x82O"},
+        {"1.5O2", "1.5O\x82", "1.5O\x82"},
+        {"H2 -> H2", "H\x82 \x1a H\x82", "H\x82 \xC4\x1a H\x82"},
+        {"A <=> B", "A \x1d B", "A <=> B"},
+        {"[Fe(CN)6]^{4-}", "[Fe(CN)\x86]\x94\xA1", "[Fe(CN)\x86]^{\x94\xA1}"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChemCells(c.plain, codes), c.cells) << c.plain;
+        EXPECT_EQ(FieldCells(c.plain, codes), c.field) << c.plain;
+    }
+}
+
+}  // namespace
+}  // namespace portalix
