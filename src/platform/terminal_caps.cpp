@@ -1,5 +1,7 @@
 #include "platform/terminal_caps.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace portalix {
@@ -19,24 +21,83 @@ bool xtermFamily(std::string_view term) {
            term == "st";
 }
 
-}  // namespace
+bool linuxConsole(std::string_view term) {
+    return term == "linux" || term.substr(0, 6) == "linux-";
+}
 
-TerminalCaps DetectTerminalCaps(const char* term, const char* colorterm) {
-    std::string_view t = term ? term : "";
-    std::string_view ct = colorterm ? colorterm : "";
+// The VT100's own line-drawing set, as terminals without a terminfo entry
+// are taken to have it.
+LineDrawing Vt100Lines() {
+    return {"``aaffggjjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~", "\x1b(0", "\x1b(B", ""};
+}
+
+// Today's judgement from the name alone, for a terminal the database lacks.
+TerminalCaps FromName(std::string_view t) {
     TerminalCaps caps;
     caps.mouse = xtermFamily(t);
-    caps.bellTones = t == "linux" || t.substr(0, 6) == "linux-";
-    caps.backColourErase = (caps.mouse && !startsWithAny(t, {"screen", "tmux"})) || caps.bellTones;
-    bool colour = caps.mouse || caps.bellTones || t.find("color") != std::string_view::npos ||
+    caps.backColourErase = (caps.mouse && !startsWithAny(t, {"screen", "tmux"})) || linuxConsole(t);
+    bool colour = caps.mouse || linuxConsole(t) || t.find("color") != std::string_view::npos ||
                   t.find("colour") != std::string_view::npos ||
                   startsWithAny(t, {"ansi", "cygwin"});
     if (t.find("mono") != std::string_view::npos || t.substr(0, 4) == "dumb") colour = false;
-    if (colour) {
-        caps.colours =
-            (ct == "truecolor" || ct == "24bit") ? ColourDepth::TrueColour : ColourDepth::Ansi16;
-    }
+    caps.colours = !colour                                   ? ColourDepth::None
+                   : t.find("256") != std::string_view::npos ? ColourDepth::Palette256
+                                                             : ColourDepth::Ansi16;
+    caps.alternateScreen = caps.mouse;
+    caps.cursorVisibility = caps.mouse || linuxConsole(t);
+    caps.cursorAddressing = t.substr(0, 4) != "dumb";
+    if (caps.cursorAddressing) caps.lines = Vt100Lines();
     return caps;
+}
+
+TerminalCaps FromEntry(const TerminfoEntry& e) {
+    TerminalCaps caps;
+    caps.colours = e.colours >= 256 ? ColourDepth::Palette256
+                   : e.colours >= 8 ? ColourDepth::Ansi16
+                                    : ColourDepth::None;
+    if (e.directColour && caps.colours != ColourDepth::None) caps.colours = ColourDepth::TrueColour;
+    caps.mouse = e.mouse;
+    caps.backColourErase = e.backColourErase;
+    caps.alternateScreen = e.alternateScreen;
+    caps.cursorVisibility = e.cursorVisibility;
+    caps.cursorAddressing = e.cursorAddressing;
+    caps.lines = {e.lineChars, e.linesOn, e.linesOff, e.linesEnable};
+    return caps;
+}
+
+bool containsUtf8(std::string_view name) {
+    std::string lower;
+    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find("utf-8") != std::string::npos || lower.find("utf8") != std::string::npos;
+}
+
+}  // namespace
+
+bool Utf8Locale(const char* lcAll, const char* lcCtype, const char* lang) {
+    for (const char* name : {lcAll, lcCtype, lang})
+        if (name && *name) return containsUtf8(name);
+    return false;
+}
+
+TerminalCaps JudgeTerminalCaps(const char* term, const char* colorterm,
+                               const std::optional<TerminfoEntry>& entry, bool utf8) {
+    std::string_view t = term ? term : "";
+    std::string_view ct = colorterm ? colorterm : "";
+    TerminalCaps caps = entry ? FromEntry(*entry) : FromName(t);
+    caps.term = t;
+    caps.bellTones = linuxConsole(t);
+    // The terminal's own word first; COLORTERM only raises a colour terminal.
+    if ((ct == "truecolor" || ct == "24bit") && caps.colours != ColourDepth::None)
+        caps.colours = ColourDepth::TrueColour;
+    caps.unicode = utf8;
+    return caps;
+}
+
+TerminalCaps DetectTerminalCaps(int fd) {
+    const char* term = std::getenv("TERM");
+    return JudgeTerminalCaps(
+        term, std::getenv("COLORTERM"), LookUpTerminfo(term, fd),
+        Utf8Locale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG")));
 }
 
 }  // namespace portalix

@@ -1,15 +1,29 @@
-// What a terminal can show, judged from TERM and COLORTERM alone (no
-// terminal database): colours, a pointing device, a settable bell.
+// What a terminal can show: from its terminfo entry where the database has
+// one, otherwise judged from the family its TERM name belongs to; COLORTERM
+// and the locale add what they announce.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "platform/terminal_terminfo.h"
 
 namespace portalix {
 
 enum class ColourDepth {
     None,        // monochrome: bold, underline and reverse at most
-    Ansi16,      // the sixteen ANSI colours
+    Ansi16,      // the sixteen ANSI colours, in the shades the user's theme gives them
+    Palette256,  // the 256-colour palette's fixed entries, nearest to the PC's colours
     TrueColour,  // 24-bit colour: the PC's own palette
+};
+
+// The terminal's line-drawing set (DEC special graphics): how to switch to
+// it and back, and which of its characters it has.
+struct LineDrawing {
+    std::string chars;  // acsc: pairs of a VT100 name and the character sent for it
+    std::string on, off, enable;
+    bool available() const { return !on.empty() && !off.empty() && !chars.empty(); }
 };
 
 struct TerminalCaps {
@@ -21,9 +35,24 @@ struct TerminalCaps {
     // screen do not (screen erases so only when told to, and what tmux
     // reports of its screen leaves erased cells out).
     bool backColourErase = false;
+    bool alternateScreen = true;   // a second screen to draw on, the user's kept aside
+    bool cursorVisibility = true;  // the cursor can be hidden and shown again
+    bool cursorAddressing = true;  // the cursor can be put anywhere: without, no page
+    bool unicode = true;           // the locale's characters are UTF-8
+    LineDrawing lines;             // where not UTF-8: the line-drawing set
+    std::string term;              // the TERM name, for messages
 };
 
-// Either variable may be absent (null).
-TerminalCaps DetectTerminalCaps(const char* term, const char* colorterm);
+// Whether a locale's character set is UTF-8, from LC_ALL, LC_CTYPE and LANG
+// (the first that is set and not empty; none set is the POSIX locale).
+bool Utf8Locale(const char* lcAll, const char* lcCtype, const char* lang);
+
+// Any pointer may be null (a variable absent); `entry`: the terminfo entry
+// of `term`, if the database has one.
+TerminalCaps JudgeTerminalCaps(const char* term, const char* colorterm,
+                               const std::optional<TerminfoEntry>& entry, bool utf8);
+
+// From the environment and the terminfo database; `fd` is the terminal.
+TerminalCaps DetectTerminalCaps(int fd);
 
 }  // namespace portalix

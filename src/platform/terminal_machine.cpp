@@ -57,7 +57,7 @@ std::unique_ptr<TerminalMachine> TerminalMachine::open(const TerminalOptions& op
         ::close(fd);
         throw NoTerminal("no terminal: /dev/tty is not a terminal");
     }
-    return openOn(fd, DetectTerminalCaps(std::getenv("TERM"), std::getenv("COLORTERM")), options);
+    return openOn(fd, DetectTerminalCaps(fd), options);
 }
 
 std::unique_ptr<TerminalMachine> TerminalMachine::openOn(int fd, const TerminalCaps& caps,

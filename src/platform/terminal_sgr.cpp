@@ -14,6 +14,12 @@ constexpr uint32_t kPcPalette[16] = {
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
+// The PC colours as the nearest fixed entries of the 256-colour palette:
+// the 6x6x6 cube (16-231) and the grey ramp (232-255).  The first sixteen
+// entries are left out: themes change them.
+constexpr int kPaletteOfPc[16] = {16,  19, 34, 37, 124, 127, 130, 248,
+                                  240, 63, 83, 87, 203, 207, 227, 231};
+
 std::string rgb(int selector, uint32_t colour) {
     return std::to_string(selector) + ";2;" + std::to_string(colour >> 16) + ";" +
            std::to_string((colour >> 8) & 0xFF) + ";" + std::to_string(colour & 0xFF);
@@ -35,6 +41,10 @@ Look LookOf(uint8_t attribute, ColourDepth depth) {
         case ColourDepth::TrueColour:
             look.foreground = rgb(38, kPcPalette[fg]);
             look.background = rgb(48, kPcPalette[bg]);
+            break;
+        case ColourDepth::Palette256:
+            look.foreground = "38;5;" + std::to_string(kPaletteOfPc[fg]);
+            look.background = "48;5;" + std::to_string(kPaletteOfPc[bg]);
             break;
         case ColourDepth::Ansi16:
             look.foreground = std::to_string((fg & 8 ? 90 : 30) + kAnsiOfPc[fg & 7]);

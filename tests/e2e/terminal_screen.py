@@ -43,6 +43,24 @@ class Cell:
 _ANSI_TO_PC = [0, 4, 2, 6, 1, 5, 3, 7]  # ANSI numbers red 1, the PC blue 1
 
 
+def palette_rgb(n):
+    """The colour of the 256-colour palette's fixed entry n (16-255)."""
+    if n >= 232:
+        return (8 + 10 * (n - 232),) * 3
+    levels = (0, 95, 135, 175, 215, 255)
+    i = n - 16
+    return (levels[i // 36], levels[i // 6 % 6], levels[i % 6])
+
+
+def nearest_palette_entry(rgb):
+    return min(range(16, 256),
+               key=lambda n: sum((a - b) ** 2 for a, b in zip(palette_rgb(n), rgb)))
+
+
+# The palette entries nearest to the PC colours, back to their numbers.
+_PALETTE_TO_PC = {nearest_palette_entry(rgb): pc for pc, rgb in enumerate(PC_PALETTE)}
+
+
 def _pc_colour(colour):
     if colour is None:
         return None
@@ -52,7 +70,7 @@ def _pc_colour(colour):
         return _ANSI_TO_PC[colour]
     if colour < 16:
         return _ANSI_TO_PC[colour - 8] + 8
-    return None
+    return _PALETTE_TO_PC.get(colour)
 
 
 @dataclass

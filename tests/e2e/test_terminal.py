@@ -124,6 +124,23 @@ class TerminalMachine(unittest.TestCase):
             cell = t.cell(14, 12)  # a feature line: yellow on red
             self.assertEqual((cell.fg, cell.bg), ((0xFF, 0xFF, 0x55), (0xAA, 0, 0)))
 
+    def test_colour_tier_follows_the_terminal_description(self):
+        # xterm sets no COLORTERM: its terminfo entry's 256 colours are used,
+        # the palette's fixed entries rather than the theme's sixteen.
+        cases = [
+            ("xterm-256color", None, (227, 124)),
+            ("xterm-256color", "truecolor", ((0xFF, 0xFF, 0x55), (0xAA, 0, 0))),
+            ("xterm", None, (11, 1)),
+        ]
+        for term, colorterm, colours in cases:
+            with self.subTest(term=term, colorterm=colorterm):
+                with Terminal(cwd=product_copy(), term=term, colorterm=colorterm) as t:
+                    t.start([product("portalix")])
+                    t.wait_for_text(PROMPT, row=24)
+                    cell = t.cell(14, 12)  # a feature line: yellow on red
+                    self.assertEqual((cell.fg, cell.bg), colours)
+                    self.assertEqual((cell.pc_fg, cell.pc_bg), (14, 4))
+
     def test_without_a_terminal_it_says_so(self):
         result = subprocess.run([product("portalix")], cwd=product_copy(),
                                 stdin=subprocess.DEVNULL, capture_output=True, text=True,

@@ -52,9 +52,45 @@ TEST(AttributeSgr, ShowsPcColoursInEachDepth) {
         {0x01, ColourDepth::None, "\x1b[0;4m"},
         {0x70, ColourDepth::None, "\x1b[0;7m"},
         {0x87, ColourDepth::None, "\x1b[0;5m"},
+        // Bright blue is underlined as blue is, and bold besides.
+        {0x09, ColourDepth::None, "\x1b[0;1;4m"},
+        {0x19, ColourDepth::None, "\x1b[0;1;4m"},
+        {0x78, ColourDepth::None, "\x1b[0;1;7m"},
+        {0x0C, ColourDepth::None, "\x1b[0;1m"},
+        {0x1F, ColourDepth::Palette256, "\x1b[0;38;5;231;48;5;19m"},
+        {0x86, ColourDepth::Palette256, "\x1b[0;38;5;130;48;5;16;5m"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AttributeSgr(c.attr, c.depth), c.sgr) << std::hex << int(c.attr);
+}
+
+// Each PC colour as the palette entry nearest to it, found by trying all
+// the fixed entries; the first sixteen are never used.
+TEST(AttributeSgr, The256ColourTierUsesTheNearestFixedEntry) {
+    const uint32_t pc[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                             0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                             0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+    auto entry = [](int n, int channel) {
+        const int levels[6] = {0, 95, 135, 175, 215, 255};
+        if (n >= 232) return 8 + 10 * (n - 232);
+        const int i = n - 16;
+        return levels[channel == 0 ? i / 36 : channel == 1 ? i / 6 % 6 : i % 6];
+    };
+    for (int colour = 0; colour < 16; ++colour) {
+        int best = -1;
+        long bestDistance = 1L << 40;
+        for (int n = 16; n < 256; ++n) {
+            long d = 0;
+            for (int ch = 0; ch < 3; ++ch) {
+                const long diff =
+                    entry(n, ch) - static_cast<long>(pc[colour] >> (16 - 8 * ch) & 0xFF);
+                d += diff * diff;
+            }
+            if (d < bestDistance) best = n, bestDistance = d;
+        }
+        const std::string sgr = AttributeSgr(static_cast<uint8_t>(colour), ColourDepth::Palette256);
+        EXPECT_EQ(sgr.substr(0, sgr.find(";48")), "\x1b[0;38;5;" + std::to_string(best)) << colour;
+    }
 }
 
 TEST(AttributeChange, SendsOnlyWhatDiffersOrTheWholeWhenShorter) {

@@ -40,7 +40,8 @@ TEST(Glyphs, EveryCodeDrawsAsItsOwnPrintableCharacter) {
     EXPECT_EQ(Utf8Encode(0x1F600), "\xf0\x9f\x98\x80");
 }
 
-TEST(TerminalCaps, JudgesColourAndMouseFromTerm) {
+// A terminal the database has no entry for is judged from its name.
+TEST(TerminalCaps, WithoutATerminfoEntryTheNameDecides) {
     struct Case {
         const char* term;
         const char* colorterm;
@@ -52,6 +53,7 @@ TEST(TerminalCaps, JudgesColourAndMouseFromTerm) {
         {"vt100", nullptr, ColourDepth::None, false},
         {"vt220", "truecolor", ColourDepth::None, false},
         {"xterm", nullptr, ColourDepth::Ansi16, true},
+        {"xterm-256color", nullptr, ColourDepth::Palette256, true},
         {"xterm-256color", "truecolor", ColourDepth::TrueColour, true},
         {"tmux-256color", "24bit", ColourDepth::TrueColour, true},
         {"screen", nullptr, ColourDepth::Ansi16, true},
@@ -61,15 +63,79 @@ TEST(TerminalCaps, JudgesColourAndMouseFromTerm) {
         {"xterm-mono", nullptr, ColourDepth::None, true},
     };
     for (const auto& c : cases) {
-        TerminalCaps caps = DetectTerminalCaps(c.term, c.colorterm);
+        TerminalCaps caps = JudgeTerminalCaps(c.term, c.colorterm, std::nullopt, true);
         EXPECT_EQ(caps.colours, c.colours) << (c.term ? c.term : "(unset)");
         EXPECT_EQ(caps.mouse, c.mouse) << (c.term ? c.term : "(unset)");
     }
-    EXPECT_TRUE(DetectTerminalCaps("linux", nullptr).bellTones);
+    auto byName = [](const char* term) {
+        return JudgeTerminalCaps(term, nullptr, std::nullopt, true);
+    };
+    EXPECT_TRUE(byName("linux").bellTones);
     for (const char* term : {"xterm-256color", "linux", "kitty"})
-        EXPECT_TRUE(DetectTerminalCaps(term, nullptr).backColourErase) << term;
+        EXPECT_TRUE(byName(term).backColourErase) << term;
     for (const char* term : {"tmux-256color", "screen", "dumb", "ansi"})
-        EXPECT_FALSE(DetectTerminalCaps(term, nullptr).backColourErase) << term;
+        EXPECT_FALSE(byName(term).backColourErase) << term;
+    EXPECT_FALSE(byName("dumb").cursorAddressing);
+    EXPECT_FALSE(byName("linux").alternateScreen);
+    EXPECT_TRUE(byName("kitty").alternateScreen);
+    EXPECT_TRUE(byName("vt100").lines.available());
+}
+
+// Debian's own entries (ncurses-base), read through the library.
+TEST(TerminalCaps, TheTerminfoEntryDecidesWhereThereIsOne) {
+    struct Case {
+        const char* term;
+        const char* colorterm;
+        ColourDepth colours;
+        bool mouse, alternateScreen, cursorVisibility, cursorAddressing, backColourErase;
+    } cases[] = {
+        // Most xterms: no COLORTERM, yet 256 colours.
+        {"xterm-256color", nullptr, ColourDepth::Palette256, true, true, true, true, true},
+        {"xterm-256color", "truecolor", ColourDepth::TrueColour, true, true, true, true, true},
+        {"tmux-256color", nullptr, ColourDepth::Palette256, true, true, true, true, false},
+        {"screen", nullptr, ColourDepth::Ansi16, true, true, true, true, false},
+        {"linux", nullptr, ColourDepth::Ansi16, true, false, true, true, true},
+        {"vt100", "truecolor", ColourDepth::None, false, false, false, true, false},
+        {"xterm-mono", nullptr, ColourDepth::None, true, true, false, true, false},
+        {"dumb", nullptr, ColourDepth::None, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        auto entry = LookUpTerminfo(c.term, -1);
+        ASSERT_TRUE(entry) << c.term;
+        TerminalCaps caps = JudgeTerminalCaps(c.term, c.colorterm, entry, true);
+        EXPECT_EQ(caps.colours, c.colours) << c.term;
+        EXPECT_EQ(caps.mouse, c.mouse) << c.term;
+        EXPECT_EQ(caps.alternateScreen, c.alternateScreen) << c.term;
+        EXPECT_EQ(caps.cursorVisibility, c.cursorVisibility) << c.term;
+        EXPECT_EQ(caps.cursorAddressing, c.cursorAddressing) << c.term;
+        EXPECT_EQ(caps.backColourErase, c.backColourErase) << c.term;
+    }
+    const TerminalCaps vt100 =
+        JudgeTerminalCaps("vt100", nullptr, LookUpTerminfo("vt100", -1), false);
+    EXPECT_EQ(vt100.lines.on, "\x0e");
+    EXPECT_EQ(vt100.lines.off, "\x0f");
+    EXPECT_EQ(vt100.lines.enable, "\x1b(B\x1b)0");
+    EXPECT_NE(vt100.lines.chars.find("qq"), std::string::npos);
+    EXPECT_FALSE(LookUpTerminfo("no-such-terminal-here", -1));
+    EXPECT_FALSE(LookUpTerminfo("", -1));
+    EXPECT_FALSE(LookUpTerminfo(nullptr, -1));
+    // The flags of 24-bit colour, as xterm-direct and tmux's Tc give them.
+    TerminfoEntry direct;
+    direct.colours = 256;
+    direct.directColour = true;
+    EXPECT_EQ(JudgeTerminalCaps("x", nullptr, direct, true).colours, ColourDepth::TrueColour);
+    direct.colours = -1;  // no colours at all: the flag alone does not make them
+    EXPECT_EQ(JudgeTerminalCaps("x", nullptr, direct, true).colours, ColourDepth::None);
+}
+
+TEST(TerminalCaps, TheLocaleSaysWhetherCharactersAreUtf8) {
+    EXPECT_TRUE(Utf8Locale(nullptr, nullptr, "en_GB.UTF-8"));
+    EXPECT_TRUE(Utf8Locale(nullptr, "C.utf8", "C"));
+    EXPECT_FALSE(Utf8Locale("C", "C.UTF-8", "en_GB.UTF-8"));  // LC_ALL rules
+    EXPECT_TRUE(Utf8Locale("", "", "de_DE.utf8"));            // empty ones do not count
+    EXPECT_FALSE(Utf8Locale(nullptr, nullptr, "de_DE.ISO-8859-1"));
+    EXPECT_FALSE(Utf8Locale(nullptr, nullptr, nullptr));  // the POSIX locale
+    EXPECT_FALSE(JudgeTerminalCaps("xterm", nullptr, std::nullopt, false).unicode);
 }
 
 TEST(Retrace, ModelsSeventyFramesOfFourHundredLines) {
