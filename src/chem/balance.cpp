@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "chem/nullspace.h"
+
 namespace portalix::chem {
 
 namespace {
@@ -58,22 +60,6 @@ std::string SpeciesName(const Equation& equation, size_t index) {
     return equation.species[index].formula.plain;
 }
 
-// Whole numbers with no common factor, from a rational vector.
-std::vector<mpz_class> Whole(const std::vector<mpq_class>& v) {
-    mpz_class denominators = 1;
-    for (const mpq_class& q : v)
-        mpz_lcm(denominators.get_mpz_t(), denominators.get_mpz_t(), q.get_den_mpz_t());
-    std::vector<mpz_class> whole;
-    mpz_class divisor = 0;
-    for (const mpq_class& q : v) {
-        whole.push_back(q.get_num() * (denominators / q.get_den()));
-        mpz_gcd(divisor.get_mpz_t(), divisor.get_mpz_t(), whole.back().get_mpz_t());
-    }
-    if (divisor > 1)
-        for (mpz_class& z : whole) z /= divisor;
-    return whole;
-}
-
 }  // namespace
 
 BalanceResult Balance(const Equation& equation) {
@@ -91,38 +77,11 @@ BalanceResult Balance(const Equation& equation) {
                 break;
             }
 
-    // Reduced row echelon form over the rationals.
     size_t n = columns.size();
-    std::vector<std::vector<mpq_class>> m(rows.size(), std::vector<mpq_class>(n));
+    IntegerMatrix m(rows.size(), std::vector<int64_t>(n));
     for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 0; c < n; ++c) m[r][c] = static_cast<long>(columns[c]->counts[rows[r]]);
-    std::vector<int> pivotOf(n, -1);
-    size_t rank = 0;
-    for (size_t c = 0; c < n && rank < rows.size(); ++c) {
-        size_t p = rank;
-        while (p < rows.size() && m[p][c] == 0) ++p;
-        if (p == rows.size()) continue;
-        std::swap(m[p], m[rank]);
-        mpq_class inverse = 1 / m[rank][c];
-        for (size_t k = c; k < n; ++k) m[rank][k] *= inverse;
-        for (size_t r = 0; r < rows.size(); ++r) {
-            if (r == rank || m[r][c] == 0) continue;
-            mpq_class factor = m[r][c];
-            for (size_t k = c; k < n; ++k) m[r][k] -= factor * m[rank][k];
-        }
-        pivotOf[c] = static_cast<int>(rank++);
-    }
-
-    // One nullspace vector per free column.
-    std::vector<std::vector<mpz_class>> basis;
-    for (size_t f = 0; f < n; ++f) {
-        if (pivotOf[f] >= 0) continue;
-        std::vector<mpq_class> v(n);
-        v[f] = 1;
-        for (size_t c = 0; c < n; ++c)
-            if (pivotOf[c] >= 0) v[c] = -m[pivotOf[c]][f];
-        basis.push_back(Whole(v));
-    }
+        for (size_t c = 0; c < n; ++c) m[r][c] = columns[c]->counts[rows[r]];
+    std::vector<std::vector<mpz_class>> basis = IntegerNullspace(m, n);
 
     // Species every balance leaves out.
     bool onlyMerged = std::all_of(all.begin(), all.end(), [](const Column& c) { return c.merged; });

@@ -159,10 +159,13 @@ bool EquationParser::Run(Equation& equation, ChemError& error) {
         if (c == '^') {
             inCharge = true;
         } else if (c == '+') {
-            // A "+" followed by another "+", an arrow or the end ends a charge (Na+ + Cl-).
+            // A "+" written right after a formula and followed by another
+            // "+", an arrow or the end ends a charge (Na+ + Cl-).
             std::string_view after = cur.Rest().substr(1);
             while (!after.empty() && IsBlank(after.front())) after.remove_prefix(1);
-            if (!after.empty() && after.front() != '+' && !ArrowAt(after)) {
+            bool attached = cur.Position() > start && !IsBlank(text_[cur.Position() - 1]);
+            bool charge = attached && (after.empty() || after.front() == '+' || ArrowAt(after));
+            if (!charge) {
                 if (!AddSpecies(start, cur.Position(), startColumn, side)) return false;
                 cur.Advance();
                 start = cur.Position();

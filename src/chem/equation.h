@@ -9,9 +9,10 @@
 //
 // In an equation a leading number is always the species' coefficient (it
 // multiplies the whole species, hydrate parts included).  A "+" belongs to a
-// charge when it is written after "^", inside "^{...}", or when it is followed
-// (after any spaces) by another "+", an arrow or the end: "Na^+ + Cl^-",
-// "Na+ + Cl-" and "H2+O2->H2O" all read as meant.
+// charge when it is written after "^", inside "^{...}", or right after a
+// formula and followed (after any spaces) by another "+", an arrow or the end;
+// every other "+" separates species: "Na^+ + Cl^-", "Na+ + Cl-" and
+// "H2+O2->H2O" all read as meant.
 #pragma once
 
 #include <cstdint>

@@ -34,7 +34,7 @@ bool IsHydrogen(ElementId id) {
 int HillRank(ElementId id, bool hasCarbon) {
     static const RankTable kAlphabetical = MakeAlphabeticalRanks();
     if (!hasCarbon) return kAlphabetical[id];
-    if (id == kCarbon) return -2;
+    if (id == kCarbon) return -2000;
     if (IsHydrogen(id)) return kAlphabetical[id] - 1000;  // H, D, T keep their order
     return kAlphabetical[id];
 }
@@ -104,7 +104,8 @@ class Parser {
     }
     bool FailHere(std::string message) { return Fail(std::move(message), cur_.Column()); }
     bool Unexpected(std::string_view after) {
-        std::string message = DescribeCharacter(cur_.Peek()) + " is not expected";
+        std::string message = cur_.AtEnd() ? "the formula ends too early"
+                                           : DescribeCharacter(cur_.Peek()) + " is not expected";
         if (!after.empty()) message += " " + std::string(after);
         return FailHere(std::move(message));
     }
@@ -246,10 +247,14 @@ bool Parser::ReadPart() {
         }
     }
     if (terms_.size() == firstTerm) {
-        if (cur_.AtEnd())
-            return Fail(written ? "a count with no formula after it" : "empty formula",
-                        cur_.Column());
-        return Unexpected("here: expected an element symbol or a bracket");
+        if (StateAt(cur_.Rest())) return FailHere("a state label goes at the end of the formula");
+        if (!cur_.AtEnd()) return Unexpected("here: expected an element symbol or a bracket");
+        if (depth_ > 0)
+            return Fail(DescribeCharacter(groups_[depth_ - 1].open) + " is never closed",
+                        groups_[depth_ - 1].column);
+        if (written) return FailHere("a count with no formula after it");
+        return FailHere(firstTerm > 0 ? "the formula ends after a join: a part is missing"
+                                      : "empty formula");
     }
     return Multiply(firstTerm, partCount, countColumn);
 }
@@ -350,34 +355,42 @@ bool Parser::ReadCharge() {
 }
 
 bool Parser::Finish() {
-    // Merge the terms into one count per element; every term is within
-    // kMaxAtoms and there are at most a few thousand, so sums cannot overflow.
-    std::array<int64_t, kElementIds> counts{};
-    std::array<int, kElementIds> lastColumn{};
-    for (const FormulaReader::Term& term : terms_) {
-        counts[term.element] += term.count;
-        lastColumn[term.element] = term.column;
-    }
+    // One count per element; a formula names few elements, so a search of
+    // the short list beats clearing a table of all of them.
     out_.atoms.clear();
-    bool hasCarbon = counts[kCarbon] > 0;
+    for (const FormulaReader::Term& term : terms_) {
+        auto atom = std::find_if(out_.atoms.begin(), out_.atoms.end(),
+                                 [&](const AtomCount& a) { return a.element == term.element; });
+        if (atom == out_.atoms.end()) {
+            out_.atoms.push_back({term.element, term.count});
+            continue;
+        }
+        // Both are within kMaxAtoms: the sum cannot overflow.
+        atom->count += term.count;
+        if (atom->count > kMaxAtoms)
+            return Fail("count too large: more than " + std::to_string(kMaxAtoms) + " atoms of " +
+                            std::string(ElementById(term.element).symbol),
+                        term.column);
+    }
+    bool hasCarbon = false;
     double mass = 0;
     int decimals = 99;
-    for (int id = 1; id < kElementIds; ++id) {
-        if (counts[id] == 0) continue;
-        const Element& element = ElementById(static_cast<ElementId>(id));
-        if (counts[id] > kMaxAtoms)
-            return Fail("count too large: more than " + std::to_string(kMaxAtoms) + " atoms of " +
-                            std::string(element.symbol),
-                        lastColumn[id]);
-        out_.atoms.push_back({element.id, counts[id]});
-        mass += static_cast<double>(counts[id]) * element.weight;
+    for (const AtomCount& atom : out_.atoms) {
+        const Element& element = ElementById(atom.element);
+        hasCarbon = hasCarbon || atom.element == kCarbon;
+        mass += static_cast<double>(atom.count) * element.weight;
         decimals = std::min(decimals, element.decimals);
         out_.estimated = out_.estimated || element.estimated;
     }
-    std::sort(out_.atoms.begin(), out_.atoms.end(),
-              [hasCarbon](const AtomCount& a, const AtomCount& b) {
-                  return HillRank(a.element, hasCarbon) < HillRank(b.element, hasCarbon);
-              });
+    // Insertion sort into Hill order: the lists are short.
+    for (size_t i = 1; i < out_.atoms.size(); ++i) {
+        AtomCount atom = out_.atoms[i];
+        int rank = HillRank(atom.element, hasCarbon);
+        size_t j = i;
+        for (; j > 0 && HillRank(out_.atoms[j - 1].element, hasCarbon) > rank; --j)
+            out_.atoms[j] = out_.atoms[j - 1];
+        out_.atoms[j] = atom;
+    }
     out_.mass = mass;
     out_.massDecimals = decimals;
     return true;
