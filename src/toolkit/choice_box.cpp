@@ -60,21 +60,11 @@ std::string CentreIn(const std::string& text, long width) {
     return padded + Blanks(width - static_cast<long>(padded.size()));
 }
 
-void Window(Machine& m, int top, int left, int bottom, int right, int16_t foreground,
-            int16_t background, int16_t shadow) {
-    WindowRequest w;
-    w.top = static_cast<int16_t>(top), w.left = static_cast<int16_t>(left);
-    w.bottom = static_cast<int16_t>(bottom), w.right = static_cast<int16_t>(right);
-    w.style = FrameStyle::Single;
-    w.foreground = foreground, w.background = background;
-    w.explode = 0, w.shadow = shadow;
-    MAKEWIND(m, w);
-}
-
 void DrawBox(Machine& m, int16_t lastLine, const TextArray& lines, const std::string& title) {
     const ChoiceBoxLayout& b = work.layout;
     MouseHide(m);
-    Window(m, b.top, b.left, b.bottom, b.right, work.boxForeground, work.boxBackground, 1);
+    DrawWindow(m, b.top, b.left, b.bottom, b.right, FrameStyle::Single, work.boxForeground,
+               work.boxBackground, 1);
     const std::string rule(static_cast<size_t>(b.width), static_cast<char>(205));
     const int16_t boxAttribute = WindowAttribute(work.boxForeground, work.boxBackground);
     WriteAt(m, rule, b.top, b.left, boxAttribute);
@@ -89,7 +79,8 @@ void DrawBox(Machine& m, int16_t lastLine, const TextArray& lines, const std::st
 void DrawButton(Machine& m, int first, int last, const std::string& caption, bool highlighted) {
     const int16_t foreground = highlighted ? work.highForeground : work.otherForeground;
     const int16_t background = highlighted ? work.highBackground : work.otherBackground;
-    Window(m, work.buttonRow, first, work.buttonRow, last, foreground, background, 0);
+    DrawWindow(m, work.buttonRow, first, work.buttonRow, last, FrameStyle::Single, foreground,
+               background, 0);
     WriteAt(m, caption, work.buttonRow, first, WindowAttribute(foreground, background));
 }
 

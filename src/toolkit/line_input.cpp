@@ -186,14 +186,9 @@ bool ReadClick(Machine& m, std::string& key) {
 
 void Open(Machine& m, LineInputRequest& r) {
     const LineInputLayout& f = work.layout;
-    WindowRequest w;
-    w.top = f.row, w.left = f.left, w.bottom = f.row, w.right = f.right;
-    w.style = r.style;
-    w.foreground = r.foreground, w.background = r.background;
-    w.explode = 0, w.shadow = r.shadow;
-    w.title = r.caption;
     MouseHide(m);
-    MAKEWIND(m, w);
+    const WindowRequest w = DrawWindow(m, f.row, f.left, f.row, f.right, r.style, r.foreground,
+                                       r.background, r.shadow, r.caption);
     MouseShow(m);
     r.style = w.style, r.shadow = w.shadow;
     work.leftFrame = static_cast<char>(ScreenCharacter(m, f.row, f.left - 1));

@@ -284,12 +284,8 @@ void HandleExtended(Machine& m, int code) {
 void Open(Machine& m, std::string& title, int16_t foreground, int16_t background,
           int16_t titleForeground, int16_t titleBackground, int16_t& shadow, int16_t wanted) {
     const PopListLayout& b = work.layout;
-    WindowRequest w;
-    w.top = b.top, w.left = b.left, w.bottom = b.bottom, w.right = b.right;
-    w.style = FrameStyle::SingleVertical;
-    w.foreground = foreground, w.background = background;
-    w.explode = 0, w.shadow = shadow;
-    MAKEWIND(m, w);
+    const WindowRequest w = DrawWindow(m, b.top, b.left, b.bottom, b.right,
+                                       FrameStyle::SingleVertical, foreground, background, shadow);
     shadow = w.shadow;
 
     const long length = static_cast<long>(title.size());

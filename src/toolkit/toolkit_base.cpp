@@ -5,6 +5,20 @@
 
 namespace portalix {
 
+WindowRequest DrawWindow(Machine& m, int top, int left, int bottom, int right, int16_t style,
+                         int16_t foreground, int16_t background, int16_t shadow,
+                         const std::string& title) {
+    WindowRequest w;
+    w.top = static_cast<int16_t>(top), w.left = static_cast<int16_t>(left);
+    w.bottom = static_cast<int16_t>(bottom), w.right = static_cast<int16_t>(right);
+    w.style = style;
+    w.foreground = foreground, w.background = background;
+    w.explode = 0, w.shadow = shadow;
+    w.title = title;
+    MAKEWIND(m, w);
+    return w;
+}
+
 void WriteAt(Machine& m, const std::string& text, int row, int column, int16_t attribute) {
     int16_t status = 0;
     VideoWrite(m, text, static_cast<int16_t>(row), static_cast<int16_t>(column), attribute, status);

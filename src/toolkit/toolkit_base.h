@@ -1,5 +1,5 @@
-// What the toolkit's boxes share: the window attribute, writing through
-// VideoWrite, the mouse's cell and presses, and the input loop that waits
+// What the toolkit's boxes share: the window attribute, their windows,
+// writing through VideoWrite, the mouse's cell and presses, and the input loop that waits
 // for a key or a click without keeping the processor busy.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/machine.h"
+#include "toolkit/makewind.h"
 
 namespace portalix {
 
@@ -20,6 +21,12 @@ inline constexpr double kInputIdleSeconds = 3600;
 inline int16_t WindowAttribute(int foreground, int background) {
     return static_cast<int16_t>((background & 7) * 16 + foreground);
 }
+
+// MAKEWIND for a box: drawn at once, no growth.  Gives back the request as
+// MAKEWIND left it (the shadow cleared when it does not fit).
+WindowRequest DrawWindow(Machine& m, int top, int left, int bottom, int right, int16_t style,
+                         int16_t foreground, int16_t background, int16_t shadow,
+                         const std::string& title = "");
 
 // VideoWrite whose status nobody reads.
 void WriteAt(Machine& m, const std::string& text, int row, int column, int16_t attribute);
