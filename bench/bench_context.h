@@ -37,5 +37,6 @@ void AddMenuBytes(const BenchContext& ctx, ReportTable& table);
 void AddTitle(const BenchContext& ctx, ReportTable& table);
 void AddStartup(const BenchContext& ctx, ReportTable& table);
 void AddPageBytes(const BenchContext& ctx, ReportTable& table);
+void AddLineInput(const BenchContext& ctx, ReportTable& table);
 
 }  // namespace bench

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     for (Step step :
          {Step{"wait CPU", bench::AddWaitCpu}, Step{"key latency", bench::AddKeyLatency},
           Step{"title", bench::AddTitle}, Step{"menu bytes", bench::AddMenuBytes},
-          Step{"start-up", bench::AddStartup}, Step{"page bytes", bench::AddPageBytes}}) {
+          Step{"start-up", bench::AddStartup}, Step{"page bytes", bench::AddPageBytes},
+          Step{"line input", bench::AddLineInput}}) {
         const char* only = std::getenv("BENCH_ONLY");
         if (only && *only && !std::strstr(step.name, only)) continue;
         std::fprintf(stderr, "bench: %s ...\n", step.name);

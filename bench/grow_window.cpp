@@ -34,6 +34,10 @@ class CountingMachine : public portalix::Machine {
     }
     uint8_t in(uint16_t port) override { return inner_.in(port); }
     void int10(portalix::Registers& r) override { inner_.int10(r); }
+    void loadGlyphs(uint8_t firstCode, const std::vector<portalix::UserGlyph>& glyphs) override {
+        inner_.loadGlyphs(firstCode, glyphs);
+    }
+    void resetGlyphs() override { inner_.resetGlyphs(); }
     void int33(portalix::Registers& r) override { inner_.int33(r); }
     portalix::CursorState cursor() override { return inner_.cursor(); }
     void setCursor(const portalix::CursorState& c) override { inner_.setCursor(c); }
