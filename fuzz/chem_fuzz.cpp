@@ -47,12 +47,18 @@ void CheckFormula(std::string_view text) {
     const Formula& f = *formula;
     FUZZ_CHECK(std::isfinite(f.mass) && f.mass > 0);
     FUZZ_CHECK(f.IsElectron() || !f.atoms.empty());
+    // The printed forms read back the same, where they fit the length limit
+    // (subscripts take three bytes each).
     auto again = ParseFormula(f.plain);
-    FUZZ_CHECK(again.ok() && again->plain == f.plain && SameAtoms(*again, f));
-    auto unicode = ParseFormula(UnicodeText(f.plain));
-    FUZZ_CHECK(unicode.ok() && unicode->plain == f.plain);
-    auto hill = ParseFormula(HillText(f));
-    FUZZ_CHECK(hill.ok() && SameAtoms(*hill, f));
+    FUZZ_CHECK(f.plain.size() > kMaxFormulaBytes ||
+               (again.ok() && again->plain == f.plain && SameAtoms(*again, f)));
+    std::string unicode = UnicodeText(f.plain);
+    auto unicodeAgain = ParseFormula(unicode);
+    FUZZ_CHECK(unicode.size() > kMaxFormulaBytes ||
+               (unicodeAgain.ok() && unicodeAgain->plain == f.plain));
+    std::string hill = HillText(f);
+    auto hillAgain = ParseFormula(hill);
+    FUZZ_CHECK(hill.size() > kMaxFormulaBytes || (hillAgain.ok() && SameAtoms(*hillAgain, f)));
     double percent = 0;
     for (const CompositionPart& part : Composition(f)) percent += part.percent;
     FUZZ_CHECK(f.IsElectron() || std::fabs(percent - 100) < 1e-6);
