@@ -13,23 +13,13 @@ namespace portalix {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ErrorOf;
 using test::TempDir;
 
 constexpr fs::perms kReadOnly =
     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
 constexpr fs::perms kReadOnlyDirectory =
     kReadOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-
-// The error a file operation stops with; "" when it succeeds.
-std::string ErrorOf(const std::function<void()>& operation, std::string* subject = nullptr) {
-    try {
-        operation();
-    } catch (const PlatformError& e) {
-        if (subject) *subject = e.subject();
-        return e.error();
-    }
-    return "";
-}
 
 void WriteFile(DosFiles& files, const std::string& name, const std::string& text) {
     int channel = files.open(name, OpenMode::Output);
@@ -184,6 +174,72 @@ TEST(DosFiles, AWholeFileIsNotThereUntilItIsCompleteUnderItsTemporaryName) {
     EXPECT_EQ(subject, "OTHER.CUR");
     EXPECT_FALSE(dir.exists("OTHER.CUR"));
     EXPECT_FALSE(dir.exists(".OTHER.CUR.tmp"));
+}
+
+// The report of an error stop names the file it concerns.
+TEST(DosFiles, EveryErrorNamesItsFile) {
+    auto failAt = [](FileOp failing) {
+        return [failing](FileOp op, const std::string&) -> std::optional<std::string> {
+            if (op == failing) return std::string(errors::kDeviceIo);
+            return std::nullopt;
+        };
+    };
+    auto readOne = [](DosFiles& f) {
+        int channel = f.open("THERE.TXT", OpenMode::Input);
+        char byte;
+        f.read(channel, &byte, 1);
+        f.close(channel);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(DosFiles&)> operation;
+        std::optional<FileOp> failing;  // else the system refuses
+        const char* error;
+        const char* subject;
+    } cases[] = {
+        {"opening a missing file",
+         [](DosFiles& f) { f.open("GONE.TXT", OpenMode::Input); },
+         {},
+         errors::kFileNotFound,
+         "GONE.TXT"},
+        {"opening a directory",
+         [](DosFiles& f) { f.open("FOLDER", OpenMode::Binary); },
+         {},
+         errors::kPathAccess,
+         "FOLDER"},
+        {"deleting a missing file",
+         [](DosFiles& f) { f.remove("GONE.TXT"); },
+         {},
+         errors::kFileNotFound,
+         "GONE.TXT"},
+        {"deleting a directory",
+         [](DosFiles& f) { f.remove("FOLDER"); },
+         {},
+         errors::kPathAccess,
+         "FOLDER"},
+        {"a whole file over a directory",
+         [](DosFiles& f) { f.writeWhole("FOLDER", "x"); },
+         {},
+         errors::kPathAccess,
+         "FOLDER"},
+        {"reading", readOne, FileOp::Read, errors::kDeviceIo, "THERE.TXT"},
+        {"closing", readOne, FileOp::Close, errors::kDeviceIo, "THERE.TXT"},
+        {"writing", [](DosFiles& f) { WriteFile(f, "NEW.TXT", "x"); }, FileOp::Write,
+         errors::kDeviceIo, "NEW.TXT"},
+        {"renaming a whole file", [](DosFiles& f) { f.writeWhole("NEW.TXT", "x"); }, FileOp::Rename,
+         errors::kDeviceIo, "NEW.TXT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.write("THERE.TXT", "there");
+        fs::create_directory(dir.file("FOLDER"));
+        DosFiles files(dir.path());
+        if (c.failing) files.fault = failAt(*c.failing);
+        std::string subject;
+        EXPECT_EQ(ErrorOf([&] { c.operation(files); }, &subject), c.error);
+        EXPECT_EQ(subject, c.subject);
+    }
 }
 
 TEST(DosFiles, APipeAtANameToWriteIsRefusedWithoutWaiting) {

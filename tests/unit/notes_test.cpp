@@ -3,6 +3,7 @@
 #include <random>
 
 #include "screen/wipes.h"
+#include "screen_picture.h"
 #include "test_support.h"
 #include "text/text_screen.h"
 
@@ -91,6 +92,65 @@ TEST_F(Notes, MoreLinesThanTheWindowScrollTheFirstOffTheTop) {
     for (int r = 1; r <= 23; ++r) EXPECT_EQ(m.rowText(r), Padded("Line " + std::to_string(r + 7)));
     EXPECT_EQ(m.rowText(24), Blank());
     EXPECT_EQ(m.rowText(25), kCover);
+}
+
+// Screens as a reader sees them, pinned as pictures.
+TEST_F(Notes, AShortFileStandsOnCyanRowsBelowTheCover) {
+    SimMachine m = machine();
+    dir.write(kNotesFile,
+              "First line\r\nTab\there\r\nlone LF\nlone CR\r" + std::string(80, '=') + "K\r\nend");
+    Cover(m);
+    ShowNotes(m);
+    EXPECT_EQ(test::Picture(m, {14, 1, 25, 12}, {{'c', 0x30}}), R"(
+░░░░░░░░░░░░ cccccccccccc
+░░░░░░░░░░░░ cccccccccccc
+░░░░░░░░░░░░ cccccccccccc
+First line   cccccccccccc
+Tab     here cccccccccccc
+lone LF      cccccccccccc
+lone CR      cccccccccccc
+============ cccccccccccc
+K            cccccccccccc
+end          cccccccccccc
+             cccccccccccc
+░░░░░░░░░░░░ cccccccccccc)");
+}
+
+TEST_F(Notes, AHugeFileEndsWithItsLastLinesAboveTheCoveredBottomRow) {
+    SimMachine m = machine();
+    std::string text;
+    for (int i = 1; i <= 3000; ++i) text += "Line " + std::to_string(i) + "\r\n";
+    dir.write(kNotesFile, text);
+    Cover(m);
+    ShowNotes(m);
+    EXPECT_EQ(test::Glyphs(m, {1, 1, 3, 10}), R"(
+Line 2978 
+Line 2979 
+Line 2980 )");
+    EXPECT_EQ(test::Glyphs(m, {21, 1, 25, 10}), R"(
+Line 2998 
+Line 2999 
+Line 3000 
+          
+░░░░░░░░░░)");
+}
+
+TEST_F(Notes, ControlCodesActOnTheScreen) {
+    // A form feed clears the window and starts again at the top; a bell
+    // sounds; cursor-up codes (30) go back over what was written.
+    SimMachine m = machine();
+    dir.write(kNotesFile,
+              "gone\r\nx\x0C"
+              "one\a\r\ntwo\r\n\x1E\x1E"
+              "back\r\n");
+    Cover(m);
+    ShowNotes(m);
+    EXPECT_EQ(m.bells, 1);
+    EXPECT_EQ(test::Picture(m, {1, 1, 4, 8}, {{'c', 0x30}}), R"(
+back     cccccccc
+two      cccccccc
+         cccccccc
+         cccccccc)");
 }
 
 TEST_F(Notes, AMissingFileIsNotCaught) {

@@ -118,8 +118,11 @@ TEST_F(Snapshots, AFailedWriteIsReportedAndLeavesNoFile) {
         if (op == FileOp::WriteWhole) return errors::kDiskFull;
         return std::nullopt;
     };
-    EXPECT_THROW(SaveScreenOnce(m), PlatformError);
-    EXPECT_THROW(SaveCursorOnce(m), PlatformError);
+    std::string subject;
+    EXPECT_EQ(test::ErrorOf([&] { SaveScreenOnce(m); }, &subject), errors::kDiskFull);
+    EXPECT_EQ(subject, kScreenFile);
+    EXPECT_EQ(test::ErrorOf([&] { SaveCursorOnce(m); }, &subject), errors::kDiskFull);
+    EXPECT_EQ(subject, kCursorFile);
     EXPECT_FALSE(dir.exists(kScreenFile));
     EXPECT_FALSE(dir.exists(kCursorFile));
 }
@@ -169,14 +172,11 @@ TEST_F(Snapshots, SnapshotNamesTakenByDirectoriesStopWithTheirName) {
     SimMachine m = machine();
     std::filesystem::create_directory(dir.file(kScreenFile));
     std::filesystem::create_directory(dir.file(kCursorFile));
-    for (auto save : {SaveScreenOnce, SaveCursorOnce}) {
-        try {
-            save(m);
-            ADD_FAILURE() << "a directory cannot take a snapshot";
-        } catch (const PlatformError& e) {
-            EXPECT_EQ(e.error(), errors::kPathAccess);
-        }
-    }
+    std::string subject;
+    EXPECT_EQ(test::ErrorOf([&] { SaveScreenOnce(m); }, &subject), errors::kPathAccess);
+    EXPECT_EQ(subject, kScreenFile);
+    EXPECT_EQ(test::ErrorOf([&] { SaveCursorOnce(m); }, &subject), errors::kPathAccess);
+    EXPECT_EQ(subject, kCursorFile);
     EXPECT_TRUE(std::filesystem::is_directory(dir.file(kScreenFile)));
 }
 
@@ -251,7 +251,9 @@ TEST_F(Snapshots, LoadScreenCopiesAtMostThePage) {
         EXPECT_FALSE(m.cursor().visible);
     }
     SimMachine m = machine();
-    EXPECT_THROW(LoadScreen(m, "NONE.BIN"), PlatformError);
+    std::string subject;
+    EXPECT_EQ(test::ErrorOf([&] { LoadScreen(m, "NONE.BIN"); }, &subject), errors::kFileNotFound);
+    EXPECT_EQ(subject, "NONE.BIN");
 }
 
 TEST(CursorText, TheFirstTwoNumbersBecomeTheNearestPosition) {
@@ -290,7 +292,19 @@ TEST_F(Snapshots, ReadCursorFileLooksAtTheStartOfAHugeFileOnly) {
     ReadCursorFile(m, kCursorFile, row, column);
     EXPECT_EQ(row, 20);
     EXPECT_EQ(column, 30);
-    EXPECT_THROW(ReadCursorFile(m, "NOCURSOR.CUR", row, column), PlatformError);
+    // Nothing is looked for beyond the first 4 KB, however the file goes on.
+    dir.write(kCursorFile, std::string(4096, ' ') + " 20 , 30 \r\n");
+    ReadCursorFile(m, kCursorFile, row, column);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(column, 1);
+    dir.write(kCursorFile, std::string(4086, ' ') + " 20 , 30 \r\n");
+    ReadCursorFile(m, kCursorFile, row, column);
+    EXPECT_EQ(row, 20);
+    EXPECT_EQ(column, 30);
+    std::string subject;
+    EXPECT_EQ(test::ErrorOf([&] { ReadCursorFile(m, "NOCURSOR.CUR", row, column); }, &subject),
+              errors::kFileNotFound);
+    EXPECT_EQ(subject, "NOCURSOR.CUR");
 }
 
 }  // namespace

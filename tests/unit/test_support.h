@@ -6,12 +6,26 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
+#include "platform/platform_error.h"
 #include "platform/sim_machine.h"
 
 namespace portalix::test {
+
+// The error a platform operation stops with, and the file or program it
+// names in `subject`; "" when the operation succeeds.
+inline std::string ErrorOf(const std::function<void()>& operation, std::string* subject = nullptr) {
+    try {
+        operation();
+    } catch (const PlatformError& e) {
+        if (subject) *subject = e.subject();
+        return e.error();
+    }
+    return "";
+}
 
 class TempDir {
   public:
