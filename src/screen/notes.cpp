@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "screen/file_channel.h"
+#include "screen/frame_pace.h"
 #include "text/text_screen.h"
 
 namespace portalix {
@@ -17,6 +18,9 @@ constexpr std::size_t kReadSize = 1 << 20;
 constexpr long kKeptRows = 26;
 // A line longer than this is handed on in whole rows.
 constexpr std::size_t kLongLine = 64 * pc::kColumns;
+// Each line typed is shown as a frame of its own, for a second of the
+// display at most: after that the rest comes at once.
+constexpr long kPacedFrames = 70;
 
 // Codes that act instead of showing a glyph; lines holding them move the
 // cursor in ways that cannot be foreseen, so they are always typed.
@@ -46,7 +50,7 @@ bool Acts(char c) {
 // on it.
 class Typist {
   public:
-    explicit Typist(Machine& m) : m_(m) {}
+    explicit Typist(Machine& m) : m_(m), pace_(m, kPacedFrames) {}
 
     void add(const char* bytes, std::size_t n) {
         if (n == 0) return;
@@ -71,6 +75,7 @@ class Typist {
     void endLine() {
         if (direct_) {
             WriteLine(m_, "");
+            pace_.step();
         } else {
             long rows = std::max<long>(
                 1, (static_cast<long>(line_.size()) + pc::kColumns - 1) / pc::kColumns);
@@ -130,9 +135,11 @@ class Typist {
             WriteLine(m_, piece.text);
         else
             WriteText(m_, piece.text);
+        pace_.step();
     }
 
     Machine& m_;
+    FramePace pace_;
     std::deque<Piece> queue_;
     long queuedRows_ = 0;
     std::string line_;

@@ -1,19 +1,24 @@
 #include "screen/wipes.h"
 
+#include "screen/frame_pace.h"
 #include "screen/snapshots.h"
 #include "text/text_screen.h"
 
 namespace portalix {
 namespace {
 
+constexpr int kPasses = pc::kColumns / 2;
+
+// Each pass is shown as a frame of its own, so that the sweep is seen.
 template <typename Visit>
-void Sweep(Visit visit) {
-    for (int k = 0; k < pc::kColumns / 2; ++k) {
+void Sweep(FramePace pace, Visit visit) {
+    for (int k = 0; k < kPasses; ++k) {
         int left = pc::kColumns / 2 - k, right = pc::kColumns / 2 + 1 + k;
         for (int row = 1; row <= pc::kRows; ++row) {
             visit(row, left);
             visit(row, right);
         }
+        pace.step();
     }
 }
 
@@ -29,7 +34,8 @@ uint8_t SavedByte(const std::string& entry, int column) {
 
 void CoverWipe(Machine& m, const std::string& text, int16_t attribute) {
     SetColoursFrom(m, attribute);
-    Sweep([&](int row, int column) {
+    // An empty text shows nothing, so nothing is waited for.
+    Sweep(FramePace(m, text.empty() ? 0 : kPasses), [&](int row, int column) {
         MoveCursor(m, row, column);
         WriteText(m, text);
     });
@@ -37,7 +43,7 @@ void CoverWipe(Machine& m, const std::string& text, int16_t attribute) {
 
 void RevealWipe(Machine& m) {
     uint16_t segment = VideoSegment(m);
-    Sweep([&](int row, int column) {
+    Sweep(FramePace(m, kPasses), [&](int row, int column) {
         SetColoursFrom(m, SavedByte(ScreenAttrs[row], column));
         MoveCursor(m, row, column);
         // Straight into the cell, so control codes show as glyphs too.

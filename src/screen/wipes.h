@@ -1,6 +1,8 @@
 // Two transitions that sweep the screen from its two middle columns out to
 // both edges: pass k handles columns 40-k and 41+k, rows 1 to 25 within a
 // pass, the left column before the right one.  The last cell is 25,80.
+// Each pass is followed by a frame of the display (FramePace), so a wipe
+// takes 40 frames; a cover with an empty text shows nothing and waits none.
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,7 @@ from harness import TerminalTest
 SNAPSHOTS = ("VXOVXOVX.SCR", "VXOVXOVX.CUR")
 TITLE = "[Z Y N T H A R]"
 PROMPT = ".. press any key .."
+CYAN = 3
 LAST_NOTE = "Press any key to return to where you were."
 
 # A command interpreter that notes how it was called and runs the command
@@ -103,6 +104,34 @@ class Ways(TerminalTest):
             self.assertFalse(t.alternate_on())
             self.assertTrue(t.cursor_visible())
             t.close()
+
+    def test_the_wipes_sweep_from_the_middle_outward_where_one_can_see_them(self):
+        directory, _ = self.product()
+        t = self.start(directory)
+
+        def seen_while(done):
+            """The screens seen until `done` (a screen) is true."""
+            screens = []
+            deadline = time.monotonic() + 10
+            while time.monotonic() < deadline:
+                screens.append(t.screen())
+                if done(screens[-1]):
+                    return screens
+            self.fail("the wipe did not end")
+
+        shade = "\u2591"
+        t.send_keys("Esc")
+        covering = seen_while(lambda s: s.cell(25, 31).char == "." and s.cell(25, 31).blink)
+        # The middle covered while the edges still show the title screen.
+        self.assertTrue(any(s.cell(12, 40).char == shade and s.cell(12, 3).char != shade
+                            for s in covering))
+        t.send_keys("x")
+        revealing = seen_while(lambda s: s.cell(12, 1).pc_bg != CYAN)
+        # The saved screen (not cyan) back in the middle, the notes' cyan
+        # rows still at the edges.
+        self.assertTrue(any(s.cell(12, 40).pc_bg != CYAN and s.cell(12, 1).pc_bg == CYAN
+                            for s in revealing))
+        self.assertEqual(t.wait_exit(), 0)
 
     @harness.takes(82)
     def test_with_no_key_the_calculator_starts_after_the_whole_presentation(self):

@@ -153,6 +153,45 @@ two      cccccccc
          cccccccc)");
 }
 
+// Remembers what the screen showed at the end of each frame of the display.
+class FrameRecorder : public SimMachine {
+  public:
+    using SimMachine::SimMachine;
+    uint8_t in(uint16_t port) override {
+        long before = retraceWaits;
+        uint8_t value = SimMachine::in(port);
+        if (retraceWaits != before && retraceWaits % 400 == 0) frames.push_back(rowText(23));
+        return value;
+    }
+    std::vector<std::string> frames;  // row 23 of each frame
+};
+
+TEST_F(Notes, EachLineScrollsInAsAFrameOfItsOwn) {
+    SimMachine::Options o;
+    o.directory = dir.path();
+    FrameRecorder m(o);
+    dir.write(kNotesFile, "one\r\ntwo\r\n" + std::string(100, '=') + "\r\nlast");
+    Cover(m);
+    m.frames.clear();
+    ShowNotes(m);
+    EXPECT_EQ(m.frames, (std::vector<std::string>{Padded("one"), Padded("two"),
+                                                  std::string(20, '=') + std::string(60, ' '),
+                                                  Padded("last")}));
+}
+
+TEST_F(Notes, PacingStopsAfterASecondOfFrames) {
+    // Lines with a bell in them are all typed: the pace must give out.
+    SimMachine m = machine();
+    std::string text;
+    for (int i = 0; i < 1000; ++i) text += "ring\a\r\n";
+    dir.write(kNotesFile, text);
+    Cover(m);
+    long before = m.retraceWaits;
+    ShowNotes(m);
+    EXPECT_EQ(m.retraceWaits - before, 70 * 400);
+    EXPECT_EQ(m.rowText(23), Padded("ring"));
+}
+
 TEST_F(Notes, AMissingFileIsNotCaught) {
     SimMachine m = machine();
     try {

@@ -9,15 +9,32 @@
 namespace portalix {
 namespace {
 
-// Records the cells whose character byte is written, in order.
+// Records the cells whose character byte is written, in order, and how
+// many retraces of the display had been waited for when each was.
 class CellRecorder : public SimMachine {
   public:
     void poke(uint16_t segment, uint16_t offset, uint8_t value) override {
-        if (offset % 2 == 0 && offset < pc::kPageBytes) cells.push_back(offset / 2);
+        if (offset % 2 == 0 && offset < pc::kPageBytes) {
+            cells.push_back(offset / 2);
+            retracesBefore.push_back(retraceWaits);
+        }
         SimMachine::poke(segment, offset, value);
     }
     std::vector<int> cells;  // 0-based cell index: 80 * (row - 1) + column - 1
+    std::vector<long> retracesBefore;
 };
+
+// A VGA frame in 80x25 text mode: 400 lines, a retrace at the end of each.
+constexpr long kFrame = 400;
+
+// Pass k of the sweep (50 cells) is written after k frames, and the last
+// pass is shown as a frame too.
+void ExpectAFramePerPass(const CellRecorder& m) {
+    ASSERT_EQ(m.retracesBefore.size(), 2000u);
+    for (std::size_t i = 0; i < m.retracesBefore.size(); ++i)
+        ASSERT_EQ(m.retracesBefore[i], static_cast<long>(i / 50) * kFrame) << "cell " << i;
+    EXPECT_EQ(m.retraceWaits, 40 * kFrame);
+}
 
 std::vector<int> SweepOrder() {
     std::vector<int> order;
@@ -43,6 +60,7 @@ TEST_F(Wipes, CoverWipeFillsEveryCellInSweepOrder) {
     }
     EXPECT_EQ(CurrentForeground(), 0);
     EXPECT_EQ(CurrentBackground(), 3);
+    ExpectAFramePerPass(m);
 }
 
 TEST_F(Wipes, CoverWipeWithAnEmptyTextOnlySetsColoursAndCursor) {
@@ -51,6 +69,7 @@ TEST_F(Wipes, CoverWipeWithAnEmptyTextOnlySetsColoursAndCursor) {
     SetColours(m, 14, 1);
     CoverWipe(m, "", 0);
     EXPECT_TRUE(m.cells.empty());
+    EXPECT_EQ(m.retraceWaits, 0);  // nothing to see, nothing waited for
     EXPECT_EQ(m.rowText(1) + m.rowAttrs(25), before);
     EXPECT_EQ(CurrentForeground(), 0);
     EXPECT_EQ(CurrentBackground(), 0);
@@ -80,6 +99,7 @@ TEST_F(Wipes, RevealWipeBringsEveryCodeBackAsItsGlyph) {
     }
     EXPECT_EQ(m.attrAt(3, 5), 0x0F);
     EXPECT_EQ(m.attrAt(3, 6), 0x71);
+    ExpectAFramePerPass(m);
     uint8_t last = static_cast<uint8_t>(ScreenAttrs[25][79]);
     EXPECT_EQ(CurrentForeground(), last & 0x0F);
     EXPECT_EQ(CurrentBackground(), (last & 0xF0) / 16);
