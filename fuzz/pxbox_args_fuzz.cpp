@@ -1,6 +1,6 @@
 // The pxbox command line over arbitrary arguments: the first input byte
-// picks the box ("choice", "list", "message", "gauge" or an arbitrary
-// word), the rest are the arguments, separated by NUL as in a process's
+// picks the box ("choice", "list", "message", "gauge", "input" or an
+// arbitrary word), the rest are the arguments, separated by NUL as in a process's
 // argument vector; a file --file names holds its own name as its text, one
 // item a line.  A command line that is refused names its fault; one that is
 // accepted holds texts without NUL, places the box on the 80x25 screen, and
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "pxbox/input_box.h"
 #include "pxbox/message_box.h"
 #include "pxbox/pxbox_args.h"
 #include "pxbox/pxbox_run.h"
@@ -27,8 +28,8 @@ std::vector<std::string> Arguments(const uint8_t* data, size_t size) {
     std::vector<std::string> args;
     if (size == 0) return args;
     const uint8_t box = data[0];
-    static const char* const kBoxes[] = {"choice", "list", "message", "gauge"};
-    if (box % 6 < 4) args.push_back(kBoxes[box % 6]);
+    static const char* const kBoxes[] = {"choice", "list", "message", "gauge", "input"};
+    if (box % 6 < 5) args.push_back(kBoxes[box % 6]);
     std::string arg;
     for (size_t i = 1; i < size; ++i) {
         if (data[i] == 0) {
@@ -119,6 +120,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             CheckMessage(command.gauge.lines, command.gauge.title, command.gauge.placement,
                          GaugeShape());
             break;
+        case PxboxCommand::Action::Input: {
+            const InputRequest& r = command.input;
+            for (const auto& line : r.lines) CheckText(line);
+            CheckText(r.text);
+            FUZZ_CHECK(r.text.size() <= static_cast<size_t>(r.maxLength));
+            const InputBoxLayout b = LayOutInputBox(r.lines, r.title, r.width, r.placement);
+            CheckFits(b.top, b.left, b.bottom, b.right);
+            break;
+        }
     }
     fuzz::ScriptedMachine m(SimMachine::Options{.mouse = SimMouse::Present});
     m.typeKey("\x1b", 1);

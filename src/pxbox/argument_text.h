@@ -11,4 +11,8 @@ namespace portalix {
 // "?"; control characters become blanks.
 std::string ArgumentText(std::string_view utf8);
 
+// The way back, for answers: each code as the UTF-8 of the character the
+// screen shows for it.
+std::string ScreenTextUtf8(std::string_view text);
+
 }  // namespace portalix

@@ -1,43 +1,10 @@
 #include "pxbox/list_items.h"
 
-#include "platform/cp437.h"
 #include "pxbox/argument_text.h"
 
 namespace portalix {
 
 namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The UTF-8 text whose shown form is `shown`, when nothing was lost.
-std::string GivenFromShown(std::string_view shown) {
-    std::string text;
-    text.reserve(shown.size());
-    for (char c : shown) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x80)
-            text += c;
-        else
-            AppendUtf8(text, cp437ToUnicode(code));
-    }
-    return text;
-}
 
 bool IsAscii(std::string_view text) {
     for (char c : text)
@@ -59,7 +26,7 @@ void ListItems::add(std::string_view utf8) {
             shown.resize(kWidest);
             shown.back() = kCutMark;
         }
-        if (GivenFromShown(shown) != utf8) given_.emplace(k, utf8);
+        if (ScreenTextUtf8(shown) != utf8) given_.emplace(k, utf8);
         shown_ += shown;
     }
     ends_.push_back(static_cast<uint32_t>(shown_.size()));
@@ -75,7 +42,7 @@ std::string_view ListItems::shown(int k) const {
 std::string ListItems::given(int k) const {
     if (auto found = given_.find(static_cast<uint32_t>(k)); found != given_.end())
         return found->second;
-    return GivenFromShown(shown(k));
+    return ScreenTextUtf8(shown(k));
 }
 
 int ListItems::find(std::string_view utf8) const {

@@ -155,6 +155,11 @@ MessageBoxLayout LayOutMessageBox(const std::vector<std::string>& lines, const s
     return b;
 }
 
+void DrawMessageBox(Machine& m, const MessageBoxLayout& b, int16_t scheme,
+                    const std::vector<std::string>& lines, const std::string& title) {
+    DrawBox(m, b, SchemeColours(scheme), lines, title);
+}
+
 bool MessageBox(Machine& m, const std::vector<std::string>& lines, const std::string& title,
                 const std::string& button, int16_t scheme, const std::string& placement) {
     const Colours c = SchemeColours(scheme);

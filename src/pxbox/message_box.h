@@ -31,6 +31,11 @@ struct MessageBoxLayout {
 MessageBoxLayout LayOutMessageBox(const std::vector<std::string>& lines, const std::string& title,
                                   const std::string& placement, const MessageBoxShape& shape);
 
+// The frame with its shadow, the rules, the title and the lines, in the
+// colours of `scheme` (as the prompt box's: 0, 1 or any other).
+void DrawMessageBox(Machine& m, const MessageBoxLayout& b, int16_t scheme,
+                    const std::vector<std::string>& lines, const std::string& title);
+
 // Waits for the button: true when it was pressed (Enter, Space, a click on
 // it), false after a cancel (Esc, a click outside the box).
 bool MessageBox(Machine& m, const std::vector<std::string>& lines, const std::string& title,

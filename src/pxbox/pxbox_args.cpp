@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "pxbox/argument_text.h"
+#include "pxbox/input_box.h"
 #include "pxbox/message_box.h"
 #include "pxbox/wrap_lines.h"
 #include "toolkit/choice_box.h"
@@ -20,6 +21,7 @@ constexpr int kMostItems = 32767;
 // The widest message line: a box centred on the screen's column 40 has 76
 // columns inside its frame, and keeps a blank column either side of its text.
 constexpr size_t kWidestLine = 74;
+constexpr const char* kBoxes = "choice, list, message, gauge or input";
 // A longest timeout that is still a number of seconds a clock can count.
 constexpr double kLongestTimeout = 2147483.0;
 
@@ -325,12 +327,33 @@ void ParseGauge(const std::vector<std::string>& args, PxboxCommand& c) {
     c.action = PxboxCommand::Action::Gauge;
 }
 
+void ParseInput(const std::vector<std::string>& args, PxboxCommand& c) {
+    InputRequest& r = c.input;
+    Grammar g;
+    g.valued = {
+        {"--text", [&](auto&, auto& v) { Text(r.text, v); }},
+        {"--width", [&](auto& o, auto& v) { r.width = Number(o, v, 1, kWidestField); }},
+        {"--max", [&](auto& o, auto& v) { r.maxLength = Number(o, v, 1, 32767); }},
+        {"--scheme", [&](auto& o, auto& v) { r.scheme = Number(o, v, -32768, 32767); }},
+    };
+    TakeTitleAndPlacement(g, r.title, r.placement);
+    TakeTimeout(g, c);
+    Walk(args, g);
+    if (!g.texts.empty()) r.lines = MessageLines(g.texts);
+    if (r.text.size() > static_cast<size_t>(r.maxLength))
+        throw Failure{"--text: longer than --max " + std::to_string(r.maxLength)};
+    const InputBoxLayout b = LayOutInputBox(r.lines, r.title, r.width, r.placement);
+    if (r.lines.size() > 25) throw Failure{"too many lines for the screen"};
+    CheckFits(b.top, b.left, b.bottom, b.right, !r.lines.empty(), "");
+    c.action = PxboxCommand::Action::Input;
+}
+
 }  // namespace
 
 PxboxCommand ParsePxboxArgs(const std::vector<std::string>& args, const ReadFile& readFile) {
     PxboxCommand c;
     try {
-        if (args.empty()) throw Failure{"no box named: choice, list, message or gauge"};
+        if (args.empty()) throw Failure{std::string("no box named: ") + kBoxes};
         const std::string& box = args[0];
         if (auto asked = Asked(args)) {
             c.action = *asked;
@@ -344,8 +367,10 @@ PxboxCommand ParsePxboxArgs(const std::vector<std::string>& args, const ReadFile
             ParseMessage(args, c);
         else if (box == "gauge")
             ParseGauge(args, c);
+        else if (box == "input")
+            ParseInput(args, c);
         else
-            throw Failure{"unknown box '" + box + "': choice, list, message or gauge"};
+            throw Failure{"unknown box '" + box + "': " + kBoxes};
     } catch (const Failure& f) {
         c = PxboxCommand{};
         c.action = PxboxCommand::Action::Error;

@@ -3,6 +3,7 @@
 //   pxbox list [options] ITEM...     a pop-up list
 //   pxbox message [options] LINE...  a framed text with one button
 //   pxbox gauge [options] LINE...    a progress bar fed from standard input
+//   pxbox input [options] [LINE...]  a one-line field to type a text in
 // Reading it is a pure function of the arguments (and of the item file's
 // text, read through the caller), so a bad command line is reported before
 // the terminal is touched.
@@ -57,8 +58,18 @@ struct GaugeRequest {
     std::vector<std::string> lines;
 };
 
+struct InputRequest {
+    std::string title;
+    std::string text;  // the text the field starts with
+    int16_t width = 40;
+    int16_t maxLength = 255;
+    int16_t scheme = 2;
+    std::string placement = "0";
+    std::vector<std::string> lines;  // may be none: the field alone
+};
+
 struct PxboxCommand {
-    enum class Action { Help, Version, Choice, List, Message, Gauge, Error };
+    enum class Action { Help, Version, Choice, List, Message, Gauge, Input, Error };
     Action action = Action::Error;
     std::string error;   // what is wrong, for Action::Error
     double timeout = 0;  // seconds without a key before giving up; 0 never
@@ -66,6 +77,7 @@ struct PxboxCommand {
     ListRequest list;
     MessageRequest message;
     GaugeRequest gauge;
+    InputRequest input;
 };
 
 // The whole text of a named file ("-" standard input), or why it could not

@@ -1,7 +1,9 @@
 #include "pxbox/pxbox_run.h"
 
+#include "pxbox/argument_text.h"
 #include "pxbox/box_machine.h"
 #include "pxbox/exit_status.h"
+#include "pxbox/input_box.h"
 #include "pxbox/message_box.h"
 #include "text/colours.h"
 #include "toolkit/choice_box.h"
@@ -62,6 +64,13 @@ PxboxOutcome RunMessage(Machine& m, const MessageRequest& r) {
     return {pressed ? pxbox_exit::kLeft : pxbox_exit::kCancelled, ""};
 }
 
+PxboxOutcome RunInput(Machine& m, const InputRequest& r) {
+    std::string text = r.text;
+    if (!InputBox(m, r.lines, r.title, r.width, r.maxLength, r.scheme, r.placement, text))
+        return {pxbox_exit::kCancelled, ""};
+    return {pxbox_exit::kLeft, ScreenTextUtf8(text) + "\n"};
+}
+
 PxboxOutcome RunBox(Machine& m, const PxboxCommand& command, std::istream& input) {
     switch (command.action) {
         case PxboxCommand::Action::Choice:
@@ -70,6 +79,8 @@ PxboxOutcome RunBox(Machine& m, const PxboxCommand& command, std::istream& input
             return RunList(m, command.list);
         case PxboxCommand::Action::Message:
             return RunMessage(m, command.message);
+        case PxboxCommand::Action::Input:
+            return RunInput(m, command.input);
         default: {
             const GaugeRequest& r = command.gauge;
             GaugeBox(m, r.lines, r.title, r.scheme, r.placement, r.percent, input);

@@ -2,6 +2,7 @@
 keys and mouse, and the terminal left as it was."""
 
 import shlex
+import time
 from dataclasses import dataclass, field
 
 import harness
@@ -31,6 +32,9 @@ class Row:
     size: tuple = (80, 25)
     term: str = None
     frame_whole: bool = False  # the scroll marks inside the frame
+    backdrop: bool = False  # the backdrop reaches every corner of the terminal
+    # After the keys: no answer until the terminal is resized to this size.
+    resize: tuple = None
     env: dict = field(default_factory=dict)
 
 
@@ -64,6 +68,15 @@ ROWS = [
     Row("gauge fed 0..100",
         "(for p in 0 25 50 75 100; do echo $p; sleep 0.1; done; sleep 30) | " +
         pxbox("gauge", "--title", "Copying", "Copying the files"), "100%", [], None, None),
+    Row("input", pxbox("input", "--title", "Name", "Who are you?"), "Who are you?",
+        ["A", "n", "n", "Enter"], "Ann\n", 0),
+    Row("input Esc", pxbox("input", "--text", "Ann"), "Ann", ["Esc"], "", 255),
+    Row("choice at 80x24", pxbox("choice", "Go on?"), "Go on?", ["Enter"], "0\n", 0,
+        size=(80, 24)),
+    Row("no blind answer at 60x20", pxbox("choice", "x" * 70), "Terminal too small", ["Enter"],
+        "0\n", 0, size=(60, 20), resize=(80, 25)),
+    Row("backdrop at 160x50", pxbox("list", "--page", "5", *ITEMS), "Item 01", ["Esc"], "-1\n",
+        255, size=(160, 50), backdrop=True),
     Row("bad arguments", pxbox("list", "--placement", "bogus", "a") + " 2>/dev/null", None, [],
         "", 2),
 ]
@@ -91,8 +104,16 @@ class PxboxTable(TerminalTest):
             rule = s.row_text(r - 1)
             left, right = rule.rfind("│", 0, c - 1), rule.find("│", c)
             self.assertTrue(0 <= left < rule.find("▲") < rule.find("▼") < right, rule)
+        if row.backdrop:
+            s = t.screen()
+            for r, c in [(1, 1), (1, width), (height, 1), (height, width)]:
+                self.assertEqual(s.cell(r, c).pc_bg, 1, (r, c))
         if row.keys:
             t.send_keys(*row.keys, delay=0.05)
+        if row.resize:
+            time.sleep(0.5)
+            self.assertIsNone(t.exit_status(), "an answer from a box not in view")
+            t.resize(*row.resize)
         if row.status is None:
             return  # seen on the screen; the terminal closes with the test
         self.assertEqual(t.wait_exit(), row.status)

@@ -131,10 +131,9 @@ TEST(PxboxArgs, PlacementIsTheFramesCorner) {
         Args args;
         std::string placement;
     } cases[] = {
-        {{"list", "--placement", "1:1", "a"}, "1:2"},
-        {{"choice", "--placement", "3", "a"}, "3"},
-        {{"message", "--placement=+2:5", "a"}, "2:6"},
-        {{"gauge", "--placement", "4", "a"}, "4"},
+        {{"list", "--placement", "1:1", "a"}, "1:2"},  {{"choice", "--placement", "3", "a"}, "3"},
+        {{"message", "--placement=+2:5", "a"}, "2:6"}, {{"gauge", "--placement", "4", "a"}, "4"},
+        {{"input", "--placement", "3:7"}, "3:8"},
     };
     for (const auto& c : cases) {
         const PxboxCommand r = ParsePxboxArgs(c.args);
@@ -142,6 +141,7 @@ TEST(PxboxArgs, PlacementIsTheFramesCorner) {
         const std::string& placement = r.action == Action::List     ? r.list.placement
                                        : r.action == Action::Choice ? r.choice.placement
                                        : r.action == Action::Gauge  ? r.gauge.placement
+                                       : r.action == Action::Input  ? r.input.placement
                                                                     : r.message.placement;
         EXPECT_EQ(placement, c.placement);
     }
@@ -159,8 +159,13 @@ TEST(PxboxArgs, BadArgumentsAreNamed) {
         Args args;
         std::string message;
     } cases[] = {
-        {{}, "no box named: choice, list, message or gauge"},
-        {{"menu", "a"}, "unknown box 'menu': choice, list, message or gauge"},
+        {{}, "no box named: choice, list, message, gauge or input"},
+        {{"menu", "a"}, "unknown box 'menu': choice, list, message, gauge or input"},
+        {{"input", "--width", "73"}, "--width: 73 is outside 1 to 72"},
+        {{"input", "--max", "0"}, "--max: 0 is outside 1 to 32767"},
+        {{"input", "--max", "2", "--text", "abc"}, "--text: longer than --max 2"},
+        {{"input", "--placement", "24:1"}, "the box does not fit the 80x25 screen"},
+        {{"input", "--placement", "20:1", "a"}, "the box does not fit the 80x25 screen"},
         {{"choice"}, "no message lines given"},
         {{"message", "--button", "OK"}, "no message lines given"},
         {{"list", "--shadow"}, "no items given"},

@@ -63,6 +63,10 @@ TEST(PxboxRun, PrintsTheAnswerAndExitsByIt) {
         {{"message", "Done."}, {kEsc}, "", 255},
         // Keys a box does not know leave the wait running.
         {{"message", "Done."}, {"x", kTab, kEnter}, "", 0},
+        {{"input", "Your name?"}, {"A", "n", "n", kEnter}, "Ann\n", 0},
+        {{"input", "--text", "Caf\xC3\xA9", "--title", "Name"}, {"s", kEnter}, "Cafés\n", 0},
+        {{"input", "--text", "abc", "Edit"}, {kHome, keys::kDelete, kEnter}, "bc\n", 0},
+        {{"input", "--text", "abc"}, {"x", kEsc}, "", 255},
     };
     for (const auto& c : cases) Check(c);
 }
@@ -72,6 +76,7 @@ TEST(PxboxRun, NoKeyWithinTheTimeout) {
         {{"choice", "--timeout", "5", "Save?"}, {}, "-1\n", 124},
         {{"list", "--timeout", "5", "a", "b"}, {}, "-1\n", 124},
         {{"message", "--timeout", "0.5", "Done."}, {}, "", 124},
+        {{"input", "--timeout", "2", "Name?"}, {"a"}, "", 124},
         // Each key starts the time again: keys at 1, 2 and 3 s, then none.
         {{"list", "--timeout", "1.5", "a", "b", "c"}, {kDown, kDown, kDown}, "-1\n", 124},
         {{"list", "--timeout", "1.5", "a", "b", "c"}, {kDown, kDown, kEnter}, "3\n", 0},
@@ -90,6 +95,17 @@ TEST(PxboxRun, AMessageWrapsItsLinesInsideItsFrame) {
     EXPECT_EQ(m.charAt(row, column - 2), 0xB3);  // the frame, a blank column away
     EXPECT_NE(Find(m, "Note").first, 0);
     EXPECT_NE(Find(m, "   OK   ").first, 0);
+}
+
+TEST(PxboxRun, AnInputFieldSitsInsideTheBoxBelowTheLines) {
+    SimMachine m;
+    RunWithKeys(m, {"input", "--width", "30", "--text", "hello", "Your greeting?"}, {kEnter});
+    const auto [line, lineColumn] = Find(m, "Your greeting?");
+    const auto [field, fieldColumn] = Find(m, "hello");
+    ASSERT_GT(line, 0);
+    EXPECT_EQ(field, line + 3);  // a blank row and the field's frame between
+    EXPECT_EQ(fieldColumn, lineColumn + 1);
+    EXPECT_EQ(m.attrAt(field, fieldColumn), 0x70);
 }
 
 TEST(PxboxRun, AGaugeShowsEachPercentageItReads) {

@@ -1,0 +1,63 @@
+#include "pxbox/input_box.h"
+
+#include "pxbox/message_box.h"
+#include "toolkit/line_input.h"
+
+namespace portalix {
+
+namespace {
+
+// A blank row, the field in its frame, a blank row.
+constexpr int16_t kFieldRows = 5;
+
+LineInputRequest FieldRequest(const std::vector<std::string>& lines, const std::string& title,
+                              int16_t width, const std::string& placement) {
+    LineInputRequest field;
+    field.width = width;
+    field.placement = placement;
+    // Black on light grey stands out on the backdrop and in every box.
+    field.foreground = 0, field.background = 7;
+    if (lines.empty()) field.caption = title;
+    return field;
+}
+
+}  // namespace
+
+InputBoxLayout LayOutInputBox(const std::vector<std::string>& lines, const std::string& title,
+                              int16_t width, const std::string& placement) {
+    InputBoxLayout b;
+    if (lines.empty()) {
+        LineInputRequest field = FieldRequest(lines, title, width, placement);
+        const LineInputLayout f = LayOutLineInput(field);
+        b.top = b.bottom = f.row;
+        b.left = f.left, b.right = f.right;
+        b.fieldPlacement = placement;
+        b.fieldWidth = width;
+        return b;
+    }
+    const MessageBoxLayout box =
+        LayOutMessageBox(lines, title, placement, {static_cast<int16_t>(width + 4), kFieldRows});
+    b.top = box.top, b.left = box.left, b.bottom = box.bottom, b.right = box.right;
+    // The field spans the box but for its frame and a blank column either side.
+    b.fieldPlacement = std::to_string(box.bottom - 3) + ":" + std::to_string(box.left + 2);
+    b.fieldWidth = static_cast<int16_t>(box.width - 4);
+    return b;
+}
+
+bool InputBox(Machine& m, const std::vector<std::string>& lines, const std::string& title,
+              int16_t width, int16_t maxLength, int16_t scheme, const std::string& placement,
+              std::string& text) {
+    const InputBoxLayout b = LayOutInputBox(lines, title, width, placement);
+    if (!lines.empty()) {
+        const MessageBoxLayout box = LayOutMessageBox(
+            lines, title, placement, {static_cast<int16_t>(width + 4), kFieldRows});
+        DrawMessageBox(m, box, scheme, lines, title);
+    }
+    LineInputRequest field = FieldRequest(lines, title, b.fieldWidth, b.fieldPlacement);
+    field.maxLength = maxLength;
+    int16_t result = 0;
+    LineInput(m, field, text, result);
+    return result == 0;
+}
+
+}  // namespace portalix

@@ -1,0 +1,35 @@
+// pxbox's input box: the toolkit's one-line field, alone or below message
+// lines in a box that looks like the prompt box.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+
+namespace portalix {
+
+// The widest field: inside a box centred on the screen, with its frame and
+// a blank column either side.
+inline constexpr int16_t kWidestField = 72;
+
+struct InputBoxLayout {
+    // The interior of the outermost window: the box, or the field alone.
+    int16_t top = 0, left = 0, bottom = 0, right = 0;
+    std::string fieldPlacement;  // as the field routine reads it
+    int16_t fieldWidth = 0;
+};
+
+// `placement` as the toolkit reads it.  Without lines the title is the
+// field's caption.
+InputBoxLayout LayOutInputBox(const std::vector<std::string>& lines, const std::string& title,
+                              int16_t width, const std::string& placement);
+
+// Lets the user type; `text` comes in as the text the field starts with
+// and goes out as the one entered.  False after a cancel.
+bool InputBox(Machine& m, const std::vector<std::string>& lines, const std::string& title,
+              int16_t width, int16_t maxLength, int16_t scheme, const std::string& placement,
+              std::string& text);
+
+}  // namespace portalix
