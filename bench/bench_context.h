@@ -32,6 +32,7 @@ LaunchOptions WhiptailMenu(const BenchContext& ctx, const std::vector<std::strin
 std::string FreshDirectory(const BenchContext& ctx, const std::string& name);
 
 void AddWaitCpu(const BenchContext& ctx, ReportTable& table);
+void AddWakeups(const BenchContext& ctx, ReportTable& table);
 void AddKeyLatency(const BenchContext& ctx, ReportTable& table);
 void AddMenuBytes(const BenchContext& ctx, ReportTable& table);
 void AddTitle(const BenchContext& ctx, ReportTable& table);

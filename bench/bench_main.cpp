@@ -31,10 +31,10 @@ int main(int argc, char** argv) {
         void (*add)(const bench::BenchContext&, bench::ReportTable&);
     };
     for (Step step :
-         {Step{"wait CPU", bench::AddWaitCpu}, Step{"key latency", bench::AddKeyLatency},
-          Step{"title", bench::AddTitle}, Step{"menu bytes", bench::AddMenuBytes},
-          Step{"start-up", bench::AddStartup}, Step{"page bytes", bench::AddPageBytes},
-          Step{"line input", bench::AddLineInput}}) {
+         {Step{"wait CPU", bench::AddWaitCpu}, Step{"wakeups", bench::AddWakeups},
+          Step{"key latency", bench::AddKeyLatency}, Step{"title", bench::AddTitle},
+          Step{"menu bytes", bench::AddMenuBytes}, Step{"start-up", bench::AddStartup},
+          Step{"page bytes", bench::AddPageBytes}, Step{"line input", bench::AddLineInput}}) {
         const char* only = std::getenv("BENCH_ONLY");
         if (only && *only && !std::strstr(step.name, only)) continue;
         std::fprintf(stderr, "bench: %s ...\n", step.name);

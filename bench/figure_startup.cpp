@@ -1,9 +1,10 @@
-// Start-up to the first byte on the terminal, and peak memory, for our two
+// Start-up to a complete first screen, and peak memory, for our two
 // programs against dialog, whiptail and /bin/echo as the floor.
 #include <utility>
 
 #include "bench_context.h"
 #include "menu_run.h"
+#include "vt_decoder.h"
 
 namespace bench {
 
@@ -11,15 +12,8 @@ namespace {
 
 struct Startup {
     std::string name;
-    Figure firstMs, peakMb;
+    Figure completeMs, peakMb;
 };
-
-Startup FromRuns(const std::string& name, const std::vector<double>& firsts,
-                 const std::vector<double>& peaks) {
-    if (firsts.empty())
-        return {name, Figure::None("n/a (run failed)"), Figure::None("n/a (run failed)")};
-    return {name, Figure::Of(Median(firsts) * 1000), Figure::Of(Median(peaks) / 1024)};
-}
 
 // One program to start: how long it draws, the key that ends it (none: it
 // ends by itself or is terminated), whether it wants a fresh directory.
@@ -36,9 +30,22 @@ struct Candidate {
     double drawn;
     std::string key;
     bool freshDirectory;
-    std::vector<double> firsts, peaks;
+    std::vector<double> completes, peaks;
     bool failed = false;
 };
+
+// When the screen first stood as it stands at the end: the time of the
+// write that completed it.
+double CompleteScreenTime(const std::vector<Chunk>& chunks, int rows, int columns) {
+    VtDecoder whole(rows, columns);
+    for (const Chunk& c : chunks) whole.feed(c.data);
+    VtDecoder replay(rows, columns);
+    for (const Chunk& c : chunks) {
+        replay.feed(c.data);
+        if (replay.page() == whole.page()) return c.time;
+    }
+    return chunks.empty() ? -1 : chunks.back().time;
+}
 
 void RunOnce(const BenchContext& ctx, Candidate& c) {
     if (c.failed) return;
@@ -49,10 +56,16 @@ void RunOnce(const BenchContext& ctx, Candidate& c) {
         return;
     }
     s.waitQuiet(c.drawn, 5);
+    const long peakKb = s.peakKb();  // while it still runs
     if (!c.key.empty()) s.send(c.key);
     s.finish(c.key.empty() ? 0 : 2);
-    c.firsts.push_back(s.firstByteTime());
-    c.peaks.push_back(static_cast<double>(s.usage().ru_maxrss));
+    c.completes.push_back(CompleteScreenTime(s.chunks(), c.options.rows, c.options.columns));
+    if (peakKb >= 0) c.peaks.push_back(static_cast<double>(peakKb));
+}
+
+Figure MedianFigure(const std::vector<double>& values, double scale, const char* none) {
+    if (values.empty()) return Figure::None(none);
+    return Figure::Of(bench::Median(values) * scale);
 }
 
 }  // namespace
@@ -84,28 +97,41 @@ void AddStartup(const BenchContext& ctx, ReportTable& table) {
         for (auto& c : candidates) RunOnce(ctx, c);
     }
     for (auto& c : candidates) {
-        *c.into = FromRuns(c.into->name, c.failed ? std::vector<double>{} : c.firsts, c.peaks);
+        const char* failed = "n/a (run failed)";
+        c.into->completeMs =
+            c.failed ? Figure::None(failed) : MedianFigure(c.completes, 1000, failed);
+        // A program that ends at once leaves nothing to read its peak from.
+        c.into->peakMb = MedianFigure(c.peaks, 1.0 / 1024, "n/a (ends at once)");
     }
 
+    // The goal: pxbox's whole first screen within 1.5 times the floor's
+    // first (and only) write, and ahead of both peers.
+    std::optional<bool> pxboxMet;
+    if (pxbox.completeMs.value && floor.completeMs.value) {
+        pxboxMet = *pxbox.completeMs.value <= 1.5 * *floor.completeMs.value;
+        for (const Startup* peer : {&dialog, &whiptail})
+            if (peer->completeMs.value)
+                pxboxMet = *pxboxMet && *pxbox.completeMs.value < *peer->completeMs.value;
+    }
     for (const Startup* ours : {&pxbox, &portalix}) {
         bool first = true;
         for (const Startup* ref : {&floor, &dialog, &whiptail}) {
             std::string goal;
             std::optional<bool> met;
             if (first && ours == &pxbox) {
-                goal = "pxbox within 2 ms";
-                if (ours->firstMs.value) met = *ours->firstMs.value <= 2;
+                goal = "<= 1.5x echo, < dialog, whiptail";
+                met = pxboxMet;
             }
-            table.add({first ? "4  start-up to first byte: " + ours->name : "",
-                       first ? Format(ours->firstMs, "ms", 2) : "",
-                       ref->name + ": " + Format(ref->firstMs, "ms", 2),
-                       Ratio(ours->firstMs, ref->firstMs), Verdict(goal, met)});
+            table.add({first ? "4  start-up to a complete screen: " + ours->name : "",
+                       first ? Format(ours->completeMs, "ms", 2) : "",
+                       ref->name + ": " + Format(ref->completeMs, "ms", 2),
+                       Ratio(ours->completeMs, ref->completeMs), Verdict(goal, met)});
             first = false;
         }
     }
     for (const Startup* ours : {&pxbox, &portalix}) {
         bool first = true;
-        for (const Startup* ref : {&dialog, &whiptail, &floor}) {
+        for (const Startup* ref : {&dialog, &whiptail}) {
             std::string goal;
             std::optional<bool> met;
             if (ref == &dialog && ours == &pxbox) {
@@ -113,7 +139,7 @@ void AddStartup(const BenchContext& ctx, ReportTable& table) {
                 if (ours->peakMb.value && ref->peakMb.value)
                     met = *ours->peakMb.value <= *ref->peakMb.value;
             }
-            table.add({first ? "4  peak memory (ru_maxrss): " + ours->name : "",
+            table.add({first ? "4  peak memory (own VmHWM): " + ours->name : "",
                        first ? Format(ours->peakMb, "MB", 2) : "",
                        ref->name + ": " + Format(ref->peakMb, "MB", 2),
                        Ratio(ours->peakMb, ref->peakMb), Verdict(goal, met)});

@@ -15,6 +15,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <initializer_list>
+#include <string_view>
 
 namespace bench {
 
@@ -89,6 +92,37 @@ PtySession::~PtySession() {
     if (pid_ > 0 && !exited_) finish(0);
     if (master_ >= 0) close(master_);
     if (resultFd_ >= 0) close(resultFd_);
+}
+
+namespace {
+
+// The sum of the named numeric fields of /proc/PID/status, -1 when absent.
+long StatusFields(pid_t pid, std::initializer_list<std::string_view> names) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    long sum = 0;
+    int found = 0;
+    for (std::string line; std::getline(in, line);) {
+        for (std::string_view name : names) {
+            if (line.size() > name.size() && line.compare(0, name.size(), name) == 0 &&
+                line[name.size()] == ':') {
+                sum += std::strtol(line.c_str() + name.size() + 1, nullptr, 10);
+                ++found;
+            }
+        }
+    }
+    return found == static_cast<int>(names.size()) ? sum : -1;
+}
+
+}  // namespace
+
+long PtySession::peakKb() const {
+    if (!started() || exited_) return -1;
+    return StatusFields(pid_, {"VmHWM"});
+}
+
+long PtySession::wakeups() const {
+    if (!started() || exited_) return -1;
+    return StatusFields(pid_, {"voluntary_ctxt_switches", "nonvoluntary_ctxt_switches"});
 }
 
 double PtySession::now() const {

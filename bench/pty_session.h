@@ -37,6 +37,12 @@ class PtySession {
     PtySession& operator=(const PtySession&) = delete;
 
     bool started() const { return pid_ > 0; }
+    // From /proc while the program runs (-1 when it has ended): the peak
+    // resident memory of its own image in kB (wait4's figure counts the
+    // harness's image the child was forked from), and how often it has been
+    // put to sleep and woken again.
+    long peakKb() const;
+    long wakeups() const;
     bool exited() const { return exited_; }
     double now() const;  // seconds since the launch
 

@@ -80,8 +80,12 @@ TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const Termina
         mouse_ = std::make_unique<MouseDriver>(2, true);
         hw_.setMouseVector(0xC800, 0x0010);
     }
-    // The program's cursor is hidden unless it shows it.
+    // The program's cursor is hidden unless it shows it.  Nothing is drawn
+    // before the program draws (or waits): its first screen then comes whole.
     cursor_.visible = false;
+    drawnCursor_ = cursor_;
+    drawnWrites_ = hw_.pageWrites();
+    drawnGlyphLoads_ = hw_.glyphLoads();
     readSize();
     if (options.askCursor) askCursorPosition();
     takeBytes_ = modes_.take();
@@ -269,6 +273,8 @@ bool TerminalMachine::pollInput(double seconds) {
 }
 
 void TerminalMachine::waitUntil(double deadline, bool endOnInput) {
+    // A program that waits before it draws shows its screen all the same.
+    if (!takeBytes_.empty()) displayDirty_ = true;
     for (;;) {
         settle();
         double now = monotonicSeconds();
@@ -329,7 +335,13 @@ void TerminalMachine::int33(Registers& r) {
     if (r.ax == 0 && !mouseReporting_) {
         // Reports only once a program asks for the mouse.
         mouseReporting_ = true;
-        modes_.setMouse(true);
+        const std::string on = modes_.setMouse(true);
+        // Before the first frame, with the bytes that take the screen.
+        if (!takeBytes_.empty()) {
+            takeBytes_ += on;
+        } else {
+            modes_.write(on);
+        }
     }
     mouse_->call(r);
     notePointer();

@@ -128,7 +128,7 @@ class TerminalMachine : public PcMachine {
     uint64_t drawnGlyphLoads_ = 0;
     CursorState drawnCursor_;
     std::optional<CellPosition> drawnPointer_;
-    bool displayDirty_ = true;
+    bool displayDirty_ = false;
     // The bytes that take the screen, sent with the first frame so that the
     // terminal shows a complete screen in one write.
     std::string takeBytes_;

@@ -252,11 +252,11 @@ bool TerminalModes::taken() const {
     return shared.rawOn && shared.screenOn && !shared.handedOver;
 }
 
-void TerminalModes::setMouse(bool on) {
-    if (on == mouse_) return;
+std::string TerminalModes::setMouse(bool on) {
+    if (on == mouse_) return "";
     mouse_ = on;
     publishSequences();
-    if (taken()) write(on ? kMouseOn : kMouseOff);
+    return taken() ? (on ? kMouseOn : kMouseOff) : "";
 }
 
 bool TerminalModes::write(std::string_view bytes) {

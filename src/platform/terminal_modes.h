@@ -38,9 +38,10 @@ class TerminalModes {
     void handBack(bool leaveScreen);
     bool taken() const;
 
-    // Mouse reporting, switched on now if the terminal is taken and again
-    // whenever it is taken back.
-    void setMouse(bool on);
+    // Mouse reporting, on again whenever the terminal is taken back.
+    // Returns the bytes that switch it now, when the terminal is taken, for
+    // the caller to send.
+    [[nodiscard]] std::string setMouse(bool on);
 
     // While another program runs in the foreground, Ctrl+C and Ctrl+\ are
     // its business: this program ignores them meanwhile.

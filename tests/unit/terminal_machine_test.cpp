@@ -106,7 +106,7 @@ TEST_F(TerminalMachineTest, StartsFromTheReportedCursorOnTheAlternateScreen) {
     TerminalCaps caps;
     caps.colours = ColourDepth::Ansi16;
     machine_ = TerminalMachine::openOn(slave_, caps);
-    machine_->readKey();  // the first wait shows the screen
+    machine_->idle(0.01);  // a wait shows the screen, drawn or not
     std::string sent = received(0.1);
     EXPECT_EQ(sent.rfind("\x1b[6n", 0), 0u);
     EXPECT_NE(sent.find("\x1b[?1049h"), std::string::npos);
@@ -136,7 +136,7 @@ TEST_F(TerminalMachineTest, WithoutAReportTheCursorStartsAtTheTopLeft) {
 TEST_F(TerminalMachineTest, WithoutTheQuestionTheScreenIsTakenAtOnce) {
     type("\x1b[5;7R");  // not asked for: left unread as typed input
     machine_ = TerminalMachine::openOn(slave_, TerminalCaps{}, TerminalOptions{.askCursor = false});
-    machine_->readKey();
+    machine_->idle(0.01);
     std::string sent = received(0.1);
     EXPECT_EQ(sent.find("\x1b[6n"), std::string::npos);
     EXPECT_EQ(sent.rfind("\x1b[?1049h", 0), 0u);
@@ -149,6 +149,10 @@ TEST_F(TerminalMachineTest, TheFirstScreenComesWhole) {
     caps.colours = ColourDepth::Ansi16;
     machine_ = TerminalMachine::openOn(slave_, caps, TerminalOptions{.askCursor = false});
     // Nothing goes out until the program has drawn its page and waits.
+    machine_->readKey();
+    machine_->timeOfDay();
+    Registers reset;
+    machine_->int33(reset);
     EXPECT_EQ(received(0.02), "");
     poke(12, 40, 'A', 0x07);
     machine_->readKey();  // one wait, at once: no frame interval to sit out
