@@ -30,17 +30,13 @@ std::string FormatSignificant(double value, int figures) {
         std::snprintf(text, sizeof text, "%.*f", figures - 1, 0.0);
         return text;
     }
-    double magnitude = std::fabs(value);
-    if (magnitude < 1e-4 || magnitude >= 1e6) {
-        std::snprintf(text, sizeof text, "%.*e", figures - 1, value);
-        return text;
-    }
-    // Decimals so that `figures` digits show, after rounding to them (9.996
-    // to 3 figures is 10.0, not 10.00).
+    // Rounded to `figures` first: 9.996 to 3 figures is 10.0 (not 10.00),
+    // and 999999 is 1.00e+06.
     char rounded[64];
     std::snprintf(rounded, sizeof rounded, "%.*e", figures - 1, value);
-    int exponent =
-        static_cast<int>(std::floor(std::log10(std::fabs(std::strtod(rounded, nullptr)))));
+    double magnitude = std::fabs(std::strtod(rounded, nullptr));
+    if (magnitude < 1e-4 || magnitude >= 1e6) return rounded;
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
     int decimals = figures - 1 - exponent;
     if (decimals < 0) {
         // 12345 to 3 figures is 12300.

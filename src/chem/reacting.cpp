@@ -1,6 +1,7 @@
 #include "chem/reacting.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include "chem/balance.h"
@@ -11,6 +12,12 @@ namespace {
 
 ChemError Error(std::string message) {
     return {std::move(message), 0};
+}
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return text;
 }
 
 std::string Name(const Equation& equation, size_t index) {
@@ -24,12 +31,15 @@ bool Coefficients(const Equation& equation, ReactResult& result, std::vector<dou
     if (equation.CoefficientsGiven()) {
         BalanceCheck check = CheckBalance(equation);
         if (!check.balanced) {
-            const ElementBalance& off = check.off.front();
-            std::string what =
-                off.element ? std::string(ElementById(off.element).symbol) : "the charge";
-            error = Error("the coefficients given do not balance: " + what + " is " +
-                          std::to_string(off.reactants) + " on the left and " +
-                          std::to_string(off.products) + " on the right");
+            std::string message = "the coefficients given do not balance:";
+            for (const ElementBalance& off : check.off) {
+                std::string what =
+                    off.element ? std::string(ElementById(off.element).symbol) : "the charge";
+                message += (&off == &check.off.front() ? " " : ", ") + what + " is " +
+                           Number(off.reactants) + " on the left and " + Number(off.products) +
+                           " on the right";
+            }
+            error = Error(message);
             return false;
         }
         for (const Species& s : equation.species) {

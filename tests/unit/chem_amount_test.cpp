@@ -1,0 +1,123 @@
+// Amounts as written for an experiment, and how numbers are shown.
+#include <gtest/gtest.h>
+
+#include "chem/amount.h"
+#include "chem/number_format.h"
+
+using namespace portalix::chem;
+
+namespace {
+
+TEST(ChemAmount, ReadsEachKindInItsBaseUnit) {
+    struct Case {
+        const char* text;
+        Amount::Kind kind;
+        double quantity;  // g, mol or dm3
+        double concentration;
+        int figures;
+    };
+    const Case cases[] = {
+        {"4.0g", Amount::Kind::Mass, 4.0, 0, 2},
+        {"1.25kg", Amount::Kind::Mass, 1250, 0, 3},
+        {"500mg", Amount::Kind::Mass, 0.5, 0, 3},
+        {"2mol", Amount::Kind::Moles, 2, 0, 1},
+        {"250mmol", Amount::Kind::Moles, 0.25, 0, 3},
+        {"2.5e-3mol", Amount::Kind::Moles, 0.0025, 0, 2},
+        {"25.0cm3@0.100M", Amount::Kind::Solution, 0.025, 0.1, 3},
+        {"25.0cm³@0.1mol/dm³", Amount::Kind::Solution, 0.025, 0.1, 1},
+        {"10mL@2.00mol/L", Amount::Kind::Solution, 0.01, 2, 2},
+        {"1.5L@0.2500M", Amount::Kind::Solution, 1.5, 0.25, 2},
+        {"1.2dm3@RTP", Amount::Kind::Gas, 1.2, 0, 2},
+        {"448cm3@STP", Amount::Kind::Gas, 0.448, 0, 3},
+    };
+    for (const Case& c : cases) {
+        auto a = ParseAmount(c.text);
+        ASSERT_TRUE(a.ok()) << c.text << ": " << a.error().message;
+        EXPECT_EQ(a->kind, c.kind) << c.text;
+        EXPECT_DOUBLE_EQ(a->quantity, c.quantity) << c.text;
+        EXPECT_DOUBLE_EQ(a->concentration, c.concentration) << c.text;
+        EXPECT_EQ(a->figures, c.figures) << c.text;
+        EXPECT_TRUE(a->quantityGiven) << c.text;
+    }
+}
+
+TEST(ChemAmount, ConvertsToMoles) {
+    // 4.0 g of H2 (2.016 g/mol); 25.0 cm3 of 0.100 M; 1.2 dm3 at RTP; 448 cm3 at STP.
+    EXPECT_NEAR(ParseAmount("4.0g")->Moles(2.016), 1.984127, 1e-6);
+    EXPECT_NEAR(ParseAmount("25.0cm3@0.100M")->Moles(40.0), 0.0025, 1e-15);
+    EXPECT_NEAR(ParseAmount("1.2dm3@RTP")->Moles(44.0), 0.05, 1e-15);
+    EXPECT_NEAR(ParseAmount("448cm3@STP")->Moles(2.0), 0.02, 1e-15);
+}
+
+// pV = nRT: 1 mol at 298 K and 100 kPa fills 8.314462618 x 298 / 100000 m3.
+TEST(ChemAmount, GasConditionsFromTemperatureAndPressure) {
+    auto room = ParseGasConditions("298K,100kPa");
+    ASSERT_TRUE(room.ok()) << room.error().message;
+    EXPECT_NEAR(room->MolarVolume(), 24.777, 0.001);
+    auto stp = ParseGasConditions("0C,1atm");
+    ASSERT_TRUE(stp.ok());
+    EXPECT_NEAR(stp->MolarVolume(), 22.414, 0.001);
+    auto celsius = ParseGasConditions("25°C,1.01325bar");
+    ASSERT_TRUE(celsius.ok()) << celsius.error().message;
+    EXPECT_NEAR(celsius->MolarVolume(), 24.466, 0.001);
+    EXPECT_EQ(ParseGasConditions("RTP")->MolarVolume(), 24.0);
+    EXPECT_EQ(ParseGasConditions("STP")->MolarVolume(), 22.4);
+    auto gas = ParseAmount("500cm3@25C,100kPa");
+    ASSERT_TRUE(gas.ok()) << gas.error().message;
+    EXPECT_EQ(gas->kind, Amount::Kind::Gas);
+    EXPECT_NEAR(gas->Moles(1), 0.5 / 24.79, 1e-4);
+}
+
+TEST(ChemAmount, AnAtSignAloneAsksForTheVolume) {
+    auto solution = ParseAmount("@0.200M");
+    ASSERT_TRUE(solution.ok());
+    EXPECT_FALSE(solution->quantityGiven);
+    EXPECT_EQ(solution->kind, Amount::Kind::Solution);
+    EXPECT_EQ(solution->concentration, 0.2);
+    auto gas = ParseAmount("@STP");
+    ASSERT_TRUE(gas.ok());
+    EXPECT_FALSE(gas->quantityGiven);
+    EXPECT_EQ(gas->kind, Amount::Kind::Gas);
+}
+
+TEST(ChemAmount, RefusesAmountsItCannotRead) {
+    for (const char* text :
+         {"", "g", "4.0", "4.0 g", "4.0G", "-4g", "0g", "4.0g@RTP", "25cm3", "25cm3@", "25cm3@0.1",
+          "25cm3@0.1N", "25cm3@0M", "1dm3@300,100kPa", "1dm3@300K,100", "1dm3@-300K,100kPa",
+          "1dm3@300K,0kPa", "1e999g", "4.0gg"}) {
+        auto a = ParseAmount(text);
+        EXPECT_FALSE(a.ok()) << text;
+        if (!a.ok()) {
+            EXPECT_FALSE(a.error().message.empty()) << text;
+        }
+    }
+}
+
+TEST(ChemNumbers, CountsSignificantFigures) {
+    struct Case {
+        const char* number;
+        int figures;
+    };
+    const Case cases[] = {{"4.0", 2},    {"0.100", 3}, {"25", 2}, {"100", 3},    {"0.0025", 2},
+                          {"1.50e3", 3}, {"2", 1},     {"0", 1},  {"12.000", 5}, {".5", 1}};
+    for (const Case& c : cases) EXPECT_EQ(SignificantFigures(c.number), c.figures) << c.number;
+}
+
+TEST(ChemNumbers, FormatsToSignificantFiguresAndDecimals) {
+    struct Case {
+        double value;
+        int figures;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {35.744, 3, "35.7"}, {0.0125, 3, "0.0125"}, {9.996, 3, "10.0"},      {12345, 3, "12300"},
+        {1.0, 3, "1.00"},    {0, 3, "0.00"},        {2.5e-6, 3, "2.50e-06"}, {1.2e7, 2, "1.2e+07"},
+        {-4.567, 2, "-4.6"}, {56.03, 4, "56.03"},   {999999, 3, "1.00e+06"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatSignificant(c.value, c.figures), c.shown) << c.value;
+    EXPECT_EQ(FormatFixed(18.01528, 3), "18.015");
+    EXPECT_EQ(FormatFixed(161.996, 0), "162");
+}
+
+}  // namespace

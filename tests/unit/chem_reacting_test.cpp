@@ -1,0 +1,177 @@
+// Reacting quantities against textbook worked examples, recomputed by hand
+// from the 2021 weights (Mg 24.305, O 15.999, H 1.008, C 12.011, Ca 40.078,
+// N 14.007, Na 22.990, Cl 35.45).
+#include <gtest/gtest.h>
+
+#include "chem/reacting.h"
+
+using namespace portalix::chem;
+
+namespace {
+
+struct Reaction {
+    Equation equation;
+    ReactRequest request;
+
+    explicit Reaction(const char* text) : equation(*ParseEquation(text)) {}
+    Reaction& Given(const char* species, const char* amount) {
+        request.amounts.push_back({*FindSpecies(equation, species), *ParseAmount(amount)});
+        return *this;
+    }
+    size_t Index(const char* species) const { return *FindSpecies(equation, species); }
+    ReactResult Run() const {
+        auto result = React(equation, request);
+        EXPECT_TRUE(result.ok()) << result.error().message;
+        return result.ok() ? *result : ReactResult{};
+    }
+};
+
+// What mass of magnesium oxide forms when 4.86 g of magnesium burns?
+TEST(ChemReacting, FromAMass) {
+    Reaction r("Mg + O2 -> MgO");
+    r.Given("Mg", "4.86g");
+    ReactResult result = r.Run();
+    EXPECT_EQ(result.coefficients, (std::vector<std::string>{"2", "1", "2"}));
+    EXPECT_NEAR(result.species[r.Index("MgO")].grams, 8.0591, 1e-4);
+    EXPECT_NEAR(result.species[r.Index("O2")].moles, 0.099979, 1e-6);
+    EXPECT_TRUE(result.species[r.Index("O2")].excess);
+    EXPECT_EQ(result.limiting, r.Index("Mg"));
+    EXPECT_EQ(result.figures, 3);
+}
+
+// 4.0 g of hydrogen and 2 mol of oxygen: hydrogen runs out first (1.984 mol
+// needs 0.992 mol O2), 35.74 g of water forms and 1.008 mol of O2 is left.
+TEST(ChemReacting, LimitingReactantAndWhatIsLeft) {
+    Reaction r("H2 + O2 -> H2O");
+    r.Given("H2", "4.0g").Given("O2", "2mol");
+    ReactResult result = r.Run();
+    size_t h2 = r.Index("H2"), o2 = r.Index("O2"), water = r.Index("H2O");
+    EXPECT_EQ(result.limiting, h2);
+    EXPECT_TRUE(result.species[h2].limiting);
+    EXPECT_FALSE(result.species[o2].limiting);
+    EXPECT_NEAR(result.species[water].grams, 35.744, 1e-3);
+    EXPECT_EQ(*result.species[h2].leftMoles, 0);
+    EXPECT_NEAR(*result.species[o2].leftMoles, 1.007937, 1e-6);
+    EXPECT_NEAR(*result.species[o2].leftGrams, 32.252, 1e-3);
+    EXPECT_FALSE(result.species[water].leftMoles.has_value());
+
+    // 28.0 g N2 with 8.0 g H2: nitrogen limits; 34.04 g NH3, 1.955 g H2 left.
+    Reaction ammonia("N2 + H2 -> NH3");
+    ammonia.Given("N2", "28.0g").Given("H2", "8.0g");
+    ReactResult made = ammonia.Run();
+    EXPECT_EQ(made.limiting, ammonia.Index("N2"));
+    EXPECT_NEAR(made.species[ammonia.Index("NH3")].grams, 34.045, 1e-3);
+    EXPECT_NEAR(*made.species[ammonia.Index("H2")].leftGrams, 1.955, 1e-3);
+}
+
+// A titration: 25.0 cm3 of 0.100 M NaOH needs 12.5 cm3 of 0.200 M HCl, and
+// 12.5 cm3 of 0.100 M H2SO4.
+TEST(ChemReacting, FromASolution) {
+    Reaction r("NaOH + HCl -> NaCl + H2O");
+    r.Given("NaOH", "25.0cm3@0.100M").Given("HCl", "@0.200M");
+    ReactResult result = r.Run();
+    ASSERT_TRUE(result.species[r.Index("HCl")].volumeDm3.has_value());
+    EXPECT_NEAR(*result.species[r.Index("HCl")].volumeDm3, 0.0125, 1e-12);
+    EXPECT_NEAR(*result.species[r.Index("NaOH")].volumeDm3, 0.025, 1e-12);
+    EXPECT_NEAR(result.species[r.Index("NaCl")].grams, 0.0025 * 58.44, 1e-9);
+
+    Reaction sulfuric("H2SO4 + NaOH -> Na2SO4 + H2O");
+    sulfuric.Given("NaOH", "25.0cm3@0.100M").Given("H2SO4", "@0.100M");
+    ReactResult acid = sulfuric.Run();
+    EXPECT_NEAR(*acid.species[sulfuric.Index("H2SO4")].volumeDm3, 0.0125, 1e-12);
+}
+
+// Heating 10.0 g of CaCO3 gives 0.09991 mol CO2: 2.398 dm3 at RTP, 2.238
+// dm3 at STP.  Working backwards, 1.2 dm3 of CO2 at RTP needs 5.004 g.
+TEST(ChemReacting, GasVolumes) {
+    Reaction r("CaCO3 -> CaO + CO2(g)");
+    r.Given("CaCO3", "10.0g").Given("CO2", "@RTP");
+    ReactResult rtp = r.Run();
+    EXPECT_NEAR(*rtp.species[r.Index("CO2")].volumeDm3, 2.3979, 1e-4);
+    EXPECT_FALSE(rtp.species[r.Index("CaO")].volumeDm3.has_value());
+
+    Reaction s("CaCO3 -> CaO + CO2(g)");
+    s.Given("CaCO3", "10.0g");
+    s.request.gas = *ParseGasConditions("STP");
+    EXPECT_NEAR(*s.Run().species[s.Index("CO2")].volumeDm3, 2.2381, 1e-4);
+
+    Reaction back("CaCO3 -> CaO + CO2");
+    back.Given("CO2", "1.2dm3@RTP");
+    ReactResult needed = back.Run();
+    EXPECT_NEAR(needed.species[back.Index("CaCO3")].grams, 5.0043, 1e-4);
+    EXPECT_FALSE(needed.limiting.has_value());
+    EXPECT_FALSE(needed.species[back.Index("CaCO3")].excess);
+
+    // pV = nRT: 0.100 mol of gas at 298 K and 100 kPa is 2.478 dm3.
+    Reaction t("CaCO3 -> CaO + CO2(g)");
+    t.Given("CaCO3", "10.0086g");
+    t.request.gas = *ParseGasConditions("298K,100kPa");
+    EXPECT_NEAR(*t.Run().species[t.Index("CO2")].volumeDm3, 2.4777, 1e-4);
+}
+
+// 10.0 g of CaCO3 can give 5.603 g of CaO; 5.00 g obtained is an 89.24 % yield.
+TEST(ChemReacting, PercentageYield) {
+    Reaction r("CaCO3 -> CaO + CO2");
+    r.Given("CaCO3", "10.0g");
+    r.request.actual = GivenAmount{r.Index("CaO"), *ParseAmount("5.00g")};
+    ReactResult result = r.Run();
+    EXPECT_NEAR(*result.theoreticalGrams, 5.6029, 1e-4);
+    EXPECT_NEAR(*result.actualGrams, 5.00, 1e-12);
+    EXPECT_NEAR(*result.percentageYield, 89.240, 1e-3);
+}
+
+// Atom economy: CaO from limestone 56.03 %, ethanol from glucose 51.14 %.
+TEST(ChemReacting, AtomEconomy) {
+    Reaction lime("CaCO3 -> CaO + CO2");
+    lime.Given("CaCO3", "1mol");
+    lime.request.economyProduct = lime.Index("CaO");
+    EXPECT_NEAR(*lime.Run().atomEconomy, 56.029, 1e-3);
+
+    Reaction fermentation("C6H12O6 -> C2H5OH + CO2");
+    fermentation.Given("C6H12O6", "1mol");
+    fermentation.request.economyProduct = fermentation.Index("C2H5OH");
+    EXPECT_NEAR(*fermentation.Run().atomEconomy, 51.143, 1e-3);
+}
+
+// Making 36.0 g of water takes 1.998 mol (4.029 g) of H2 and 31.97 g of O2.
+TEST(ChemReacting, FromAProductBackToTheReactants) {
+    Reaction r("H2 + O2 -> H2O");
+    r.Given("H2O", "36.0g");
+    ReactResult result = r.Run();
+    EXPECT_NEAR(result.species[r.Index("H2")].grams, 4.0286, 1e-4);
+    EXPECT_NEAR(result.species[r.Index("O2")].grams, 31.971, 1e-3);
+}
+
+TEST(ChemReacting, UsesGivenCoefficientsThatBalance) {
+    Reaction r("2H2 + O2 -> 2H2O");
+    r.Given("O2", "0.5mol");
+    EXPECT_NEAR(r.Run().species[r.Index("H2O")].moles, 1.0, 1e-12);
+}
+
+TEST(ChemReacting, RefusesWhatHasNoAnswer) {
+    struct Case {
+        const char* equation;
+        const char* species;
+        const char* amount;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"H2 + O2 -> 2H2O", "H2", "1mol", "do not balance: H is 2 on the left and 4 on the right"},
+        {"H2 + O2 -> H2O + Xe", "H2", "1mol", "cannot be balanced"},
+        {"C + O2 -> CO + CO2", "C", "1mol", "more than one balance"},
+    };
+    for (const Case& c : cases) {
+        Reaction r(c.equation);
+        r.Given(c.species, c.amount);
+        auto result = React(r.equation, r.request);
+        ASSERT_FALSE(result.ok()) << c.equation;
+        EXPECT_NE(result.error().message.find(c.says), std::string::npos) << result.error().message;
+    }
+    Reaction none("H2 + O2 -> H2O");
+    EXPECT_FALSE(React(none.equation, none.request).ok());
+    Reaction both("H2 + O2 -> H2O");
+    both.Given("H2", "1mol").Given("H2O", "1mol");
+    EXPECT_FALSE(React(both.equation, both.request).ok());
+}
+
+}  // namespace
