@@ -11,7 +11,7 @@
 namespace bench {
 
 struct BenchContext {
-    std::string productDir;  // portalix and pxbox
+    std::string productDir;  // portalix, pxbox and balornix
     std::string benchDir;    // the bench programs
     std::string workDir;     // scratch directory of this run
     std::string dialog, whiptail;
@@ -39,5 +39,6 @@ void AddTitle(const BenchContext& ctx, ReportTable& table);
 void AddStartup(const BenchContext& ctx, ReportTable& table);
 void AddPageBytes(const BenchContext& ctx, ReportTable& table);
 void AddLineInput(const BenchContext& ctx, ReportTable& table);
+void AddBalornix(const BenchContext& ctx, ReportTable& table);
 
 }  // namespace bench

@@ -1,0 +1,133 @@
+// balornix as a command: formulas a second through `mass -` beside
+// python3-periodictable on the same input, start-up to the first answer,
+// and peak memory for ten times the lines.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench_context.h"
+#include "menu_run.h"
+#include "piped_run.h"
+
+namespace bench {
+
+namespace {
+
+// Everyday formulas, a few of them written the ways only our reader takes
+// (hydrate dots, charges, square brackets), and a homologous series.
+const char* const kFormulas[] = {
+    "H2O",          "NaCl",          "C6H12O6",       "K4Fe(CN)6", "Ca3(PO4)2",  "Mg(OH)2",
+    "CH3COOH",      "Al2(SO4)3",     "(NH4)2SO4",     "CuSO4.5H2O", "Na2CO3.10H2O", "SO4^2-",
+    "NH4^+",        "[Cu(NH3)4]SO4", "Fe2O3",         "KMnO4",     "C2H5OH",     "H2SO4",
+    "Ca(NO3)2",     "UO2(NO3)2",     "C8H10N4O2",     "Pb(CH3COO)2", "K2Cr2O7",  "NaHCO3"};
+
+std::string WriteFormulas(const BenchContext& ctx, long lines) {
+    const std::string path = ctx.workDir + "/formulas-" + std::to_string(lines) + ".txt";
+    std::ofstream out(path);
+    const long kinds = sizeof kFormulas / sizeof kFormulas[0];
+    for (long i = 0; i < lines; ++i) {
+        if (i % 4 == 3)
+            out << 'C' << 1 + i % 30 << 'H' << 2 * (1 + i % 30) + 2 << '\n';
+        else
+            out << kFormulas[(i * 7) % kinds] << '\n';
+    }
+    return path;
+}
+
+// The first `lines` lines of a file, for the slower reference.
+std::string Head(const BenchContext& ctx, const std::string& path, long lines) {
+    const std::string head = path + ".head";
+    std::ifstream in(path);
+    std::ofstream out(head);
+    std::string line;
+    for (long i = 0; i < lines && std::getline(in, line); ++i) out << line << '\n';
+    return head;
+}
+
+// The reference's own count and loop time, from its standard error.
+Figure ReferenceRate(const std::string& errorPath) {
+    std::ifstream in(errorPath);
+    double lines = 0, seconds = 0;
+    if (!(in >> lines >> seconds) || seconds <= 0) return Figure::None("n/a (run failed)");
+    return Figure::Of(lines / seconds);
+}
+
+}  // namespace
+
+void AddBalornix(const BenchContext& ctx, ReportTable& table) {
+    const std::string balornix = ctx.product("balornix");
+    const std::string label = "7  balornix mass -: formulas a second";
+    if (!ProgramExists(balornix)) {
+        table.add({label, kNotBuilt, "-", "-", ">= 1e6 lines/s"});
+        return;
+    }
+    const long many = ctx.quick ? 200000 : 1000000;
+    const long referenceLines = ctx.quick ? 3000 : 20000;
+    const std::string input = WriteFormulas(ctx, many);
+
+    // Throughput: the best of a few runs, text and JSON.
+    Figure text = Figure::None("n/a (run failed)"), json = text;
+    for (int i = 0; i < (ctx.quick ? 2 : 5); ++i) {
+        for (bool asJson : {false, true}) {
+            std::vector<std::string> argv = {balornix, "mass", "-"};
+            if (asJson) argv.insert(argv.begin() + 2, "--json");
+            const PipedRun run = RunToFile(argv, input, "/dev/null");
+            if (!run.ok) continue;
+            Figure& f = asJson ? json : text;
+            const double rate = static_cast<double>(many) / run.seconds;
+            if (!f.value || rate > *f.value) f = Figure::Of(rate);
+        }
+    }
+    Figure reference = Figure::None(kNotInstalled);
+    const std::string script = ctx.tool("periodictable_mass.py");
+    if (ProgramExists("/usr/bin/python3") && std::filesystem::exists(script)) {
+        const std::string errors = ctx.workDir + "/periodictable.err";
+        RunToFile({"/usr/bin/python3", script}, Head(ctx, input, referenceLines), "/dev/null",
+                  errors);
+        reference = ReferenceRate(errors);
+    }
+    auto perSecond = [](const Figure& f) { return Format(f, "lines/s", 0); };
+    std::optional<bool> met;
+    if (text.value)
+        met = *text.value >= 1e6 && (!reference.value || *text.value >= 100 * *reference.value);
+    table.add({label + " (" + std::to_string(many) + " lines, text)", perSecond(text),
+               "python3-periodictable: " + perSecond(reference), Ratio(text, reference),
+               Verdict(">= 1e6 lines/s, >= 100x periodictable", met)});
+    table.add({"", perSecond(json) + " (--json)", "", Ratio(json, reference), ""});
+
+    // Start-up to the first answer, beside /bin/echo as the floor.
+    std::vector<double> ours, floor;
+    for (int i = 0; i < (ctx.quick ? 9 : 31); ++i) {
+        const PipedRun a = RunToFirstOutput({balornix, "mass", "H2O"});
+        const PipedRun b = RunToFirstOutput({"/bin/echo", "18.02"});
+        if (a.ok && a.firstOutput >= 0) ours.push_back(a.firstOutput * 1000);
+        if (b.ok && b.firstOutput >= 0) floor.push_back(b.firstOutput * 1000);
+    }
+    const Figure first = ours.empty() ? Figure::None("n/a (run failed)") : Figure::Of(Median(ours));
+    const Figure echo = floor.empty() ? Figure::None("n/a (run failed)") : Figure::Of(Median(floor));
+    std::optional<bool> quick;
+    if (first.value) quick = *first.value <= 2;
+    table.add({"7  balornix mass H2O: start to first output", Format(first, "ms", 2),
+               "/bin/echo: " + Format(echo, "ms", 2), Ratio(first, echo),
+               Verdict("<= 2 ms", quick)});
+
+    // Memory: the peak for ten times fewer lines as the reference.
+    const std::string fewer = Head(ctx, input, many / 10);
+    const PipedRun small = RunToFile({balornix, "mass", "-"}, fewer, "/dev/null");
+    const PipedRun large = RunToFile({balornix, "mass", "-"}, input, "/dev/null");
+    auto peak = [](const PipedRun& r) {
+        return r.ok ? Figure::Of(static_cast<double>(r.usage.ru_maxrss) / 1024)
+                    : Figure::None("n/a (run failed)");
+    };
+    const Figure smallPeak = peak(small), largePeak = peak(large);
+    std::optional<bool> flat;
+    if (smallPeak.value && largePeak.value) flat = *largePeak.value <= *smallPeak.value * 1.1;
+    table.add({"7  balornix mass - peak memory, " + std::to_string(many) + " lines",
+               Format(largePeak, "MB", 2),
+               std::to_string(many / 10) + " lines: " + Format(smallPeak, "MB", 2),
+               Ratio(largePeak, smallPeak), Verdict("flat (<= 1.1x)", flat)});
+}
+
+}  // namespace bench

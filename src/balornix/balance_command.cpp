@@ -1,0 +1,173 @@
+#include "balornix/balance_command.h"
+
+#include <optional>
+
+#include "balornix/equation_output.h"
+#include "balornix/input_errors.h"
+#include "balornix/line_reader.h"
+#include "balornix/json_line.h"
+#include "balornix/text_table.h"
+#include "chem/balance.h"
+
+namespace portalix {
+
+namespace {
+
+struct Answer {
+    const chem::Equation& equation;
+    std::optional<chem::BalanceCheck> check;  // when coefficients were given
+    chem::BalanceResult result;
+
+    bool answered() const {
+        return result.status == chem::BalanceStatus::Balanced || (check && check->balanced);
+    }
+};
+
+const char* StatusName(chem::BalanceStatus status) {
+    switch (status) {
+        case chem::BalanceStatus::Balanced: return "balanced";
+        case chem::BalanceStatus::Impossible: return "impossible";
+        default: return "not-unique";
+    }
+}
+
+std::string ElementName(chem::ElementId id) {
+    return id == 0 ? "charge" : std::string(chem::ElementById(id).symbol);
+}
+
+// "The given coefficients do not balance: H 4 -> 2, charge 0 -> 1."
+std::string CheckText(const chem::BalanceCheck& check) {
+    if (check.balanced) return "The given coefficients balance.";
+    std::string text = "The given coefficients do not balance (reactants -> products):";
+    bool first = true;
+    for (const auto& off : check.off) {
+        text.append(first ? " " : ", ").append(ElementName(off.element)).append(" ");
+        text.append(ShortestNumber(off.reactants)).append(" -> ").append(ShortestNumber(off.products));
+        first = false;
+    }
+    return text + ".";
+}
+
+void AppendBlock(std::string& out, const Answer& a, FormulaStyle style) {
+    if (a.check) out.append(CheckText(*a.check)).push_back('\n');
+    const auto& r = a.result;
+    if (r.status == chem::BalanceStatus::Impossible) {
+        out.append("No balance exists: ").append(r.reason).push_back('\n');
+        return;
+    }
+    if (r.status == chem::BalanceStatus::NotUnique) {
+        out.append("No unique balance: ").append(r.reason).push_back('\n');
+        out.append("Every balance is a combination of:\n");
+        for (const auto& b : r.basis)
+            out.append("  ").append(CombinationText(a.equation, b, style)).push_back('\n');
+        return;
+    }
+    out.append(chem::EquationText(a.equation, r.coefficients, style.unicode)).append("\n\n");
+    TextTable table{{Align::Left, Align::Left, Align::Right, Align::Decimal}, {{"Species", "Side", "Coefficient", "g/mol"}}};
+    for (size_t i = 0; i < a.equation.species.size(); ++i)
+        table.rows.push_back(SpeciesCells(a.equation.species[i], r.coefficients[i], style));
+    table.appendTo(out);
+}
+
+void AppendLine(std::string& out, const Answer& a, FormulaStyle style) {
+    const auto& r = a.result;
+    if (r.status == chem::BalanceStatus::Balanced) {
+        out.append(chem::EquationText(a.equation, r.coefficients, style.unicode));
+    } else {
+        out.append(GivenEquationText(a.equation, style));
+        out.append(r.status == chem::BalanceStatus::Impossible ? ": no balance exists: "
+                                                                : ": no unique balance: ");
+        out.append(r.reason);
+    }
+    if (a.check)
+        out.append(a.check->balanced ? "  (the given coefficients balance)"
+                                     : "  (the given coefficients do not balance)");
+    out.push_back('\n');
+}
+
+nlohmann::ordered_json AnswerJson(const Answer& a) {
+    const auto& r = a.result;
+    const bool balanced = r.status == chem::BalanceStatus::Balanced;
+    nlohmann::ordered_json j;
+    j["equation"] = balanced ? chem::EquationText(a.equation, r.coefficients, false)
+                             : GivenEquationText(a.equation, FormulaStyle{});
+    j["status"] = StatusName(r.status);
+    nlohmann::ordered_json species = nlohmann::ordered_json::array();
+    for (size_t i = 0; i < a.equation.species.size(); ++i)
+        species.push_back(SpeciesJson(a.equation.species[i], balanced ? r.coefficients[i] : ""));
+    j["species"] = std::move(species);
+    if (a.check) {
+        j["given_balanced"] = a.check->balanced;
+        nlohmann::ordered_json off = nlohmann::ordered_json::array();
+        for (const auto& o : a.check->off)
+            off.push_back({{"element", ElementName(o.element)},
+                           {"reactants", o.reactants},
+                           {"products", o.products}});
+        if (!a.check->balanced) j["off"] = std::move(off);
+    }
+    if (!balanced) j["reason"] = r.reason;
+    if (r.status == chem::BalanceStatus::NotUnique) {
+        nlohmann::ordered_json basis = nlohmann::ordered_json::array();
+        for (const auto& b : r.basis) basis.push_back(CombinationText(a.equation, b, FormulaStyle{}));
+        j["basis"] = std::move(basis);
+    }
+    return j;
+}
+
+struct BalanceRun {
+    const BalornixCommand& command;
+    FormulaStyle style;
+    OutputBuffer& out;
+    std::FILE* err;
+    bool block = false;  // one equation alone: with its species table
+    int status = 0;
+
+    void reject(std::string_view text, const chem::ChemError& error, size_t line) {
+        status = 2;
+        ReportInputError(out, err, command.json, "equation", text, error, line);
+    }
+
+    void take(std::string_view text, size_t line) {
+        auto equation = chem::ParseEquation(text);
+        if (!equation) {
+            reject(text, equation.error(), line);
+            return;
+        }
+        Answer a{*equation, std::nullopt, chem::Balance(*equation)};
+        if (equation->CoefficientsGiven()) a.check = chem::CheckBalance(*equation);
+        if (!a.answered() && status == 0) status = 1;
+        if (command.json)
+            AppendJsonLine(out.text(), AnswerJson(a));
+        else if (block)
+            AppendBlock(out.text(), a, style);
+        else
+            AppendLine(out.text(), a, style);
+        out.done();
+    }
+};
+
+}  // namespace
+
+int RunBalance(const BalornixCommand& command, std::FILE* in, OutputBuffer& out, std::FILE* err) {
+    BalanceRun run{command, FormulaStyle{UnicodeFormulas(command.ascii)}, out, err};
+    if (!command.fromStdin) {
+        run.block = command.texts.size() == 1;
+        for (const std::string& text : command.texts) run.take(text, 0);
+        return run.status;
+    }
+    LineReader reader(in, chem::kMaxEquationBytes);
+    InputLine line;
+    while (reader.next(line)) {
+        if (line.tooLong)
+            run.reject({}, LineTooLong(chem::kMaxEquationBytes), line.number);
+        else
+            run.take(line.text, line.number);
+    }
+    if (reader.failed()) {
+        std::fputs("balornix: standard input could not be read\n", err);
+        return 2;
+    }
+    return run.status;
+}
+
+}  // namespace portalix

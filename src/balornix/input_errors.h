@@ -1,0 +1,35 @@
+// Bad input, reported one line each on standard error:
+//   balornix: Ch3OH: column 1: unknown element symbol "Ch"
+//   balornix: line 7: SO4^2: column 6: ...
+// and, with --json, as an object on standard output in the answer's place,
+// so that answers and inputs stay one to one.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "balornix/output_buffer.h"
+#include "chem/chem_result.h"
+
+namespace portalix {
+
+// `line` 0: the input came from the command line.
+void AppendInputError(std::string& out, std::string_view input, const chem::ChemError& error,
+                      size_t line = 0);
+
+// {"formula": input, "error": ..., "column": ...}; `field` names the input.
+nlohmann::ordered_json InputErrorJson(const char* field, std::string_view input,
+                                      const chem::ChemError& error);
+
+// Both of the above.  The answers so far are written first, so that they
+// stay in order with the messages where both go to one terminal.
+void ReportInputError(OutputBuffer& out, std::FILE* err, bool json, const char* field,
+                      std::string_view input, const chem::ChemError& error, size_t line);
+
+// The error for a line of standard input longer than `longest` bytes.
+chem::ChemError LineTooLong(size_t longest);
+
+}  // namespace portalix

@@ -1,0 +1,114 @@
+#include "balornix/mass_output.h"
+
+#include "balornix/shown_text.h"
+#include "balornix/text_table.h"
+#include "chem/elements.h"
+#include "chem/number_format.h"
+
+namespace portalix {
+
+namespace {
+
+// The mass column of a list: room for 999999.999 and more decimals.
+constexpr size_t kFormulaColumns = 20;
+constexpr size_t kWholeColumns = 7;
+constexpr size_t kFractionColumns = 4;
+
+// A sign at the end written without ^ or superscripts: read by rule, so the
+// reading is shown.
+bool ChargeReadByRule(const chem::Formula& formula, std::string_view input) {
+    if (formula.charge == 0) return false;
+    return input.find('^') == std::string_view::npos &&
+           input.find("\u207a") == std::string_view::npos &&
+           input.find("\u207b") == std::string_view::npos;
+}
+
+void AppendNotes(std::string& out, const chem::Formula& formula, std::string_view input,
+                 FormulaStyle style) {
+    if (ChargeReadByRule(formula, input)) {
+        out.append("  (");
+        AppendShownInput(out, input);
+        out.append(" read as ");
+        AppendFormula(out, formula.plain, style);
+        out.push_back(')');
+    }
+    if (formula.estimated) {
+        out.append("  (*");
+        bool first = true;
+        for (std::string_view symbol : chem::EstimatedSymbols(formula)) {
+            out.append(first ? " " : ", ").append(symbol);
+            first = false;
+        }
+        out.append(": mass number, no standard atomic weight)");
+    }
+}
+
+std::string ChargeText(int charge) {
+    return std::to_string(charge < 0 ? -charge : charge) + (charge < 0 ? "-" : "+");
+}
+
+}  // namespace
+
+void AppendMassLine(std::string& out, const chem::Formula& formula, std::string_view input,
+                    FormulaStyle style) {
+    const size_t start = out.size();
+    AppendFormula(out, formula.plain, style);
+    const size_t shown = DisplayWidth(std::string_view(out).substr(start));
+    out.append(shown < kFormulaColumns ? kFormulaColumns - shown : 1, ' ');
+    AppendOnPoint(out, chem::FormatFixed(formula.mass, formula.massDecimals), kWholeColumns,
+                  kFractionColumns);
+    out.append(" g/mol");
+    AppendNotes(out, formula, input, style);
+    out.push_back('\n');
+}
+
+void AppendMassTable(std::string& out, const chem::Formula& formula, std::string_view input,
+                     FormulaStyle style) {
+    AppendFormula(out, formula.plain, style);
+    out.append("  ").append(chem::FormatFixed(formula.mass, formula.massDecimals)).append(" g/mol");
+    AppendNotes(out, formula, input, style);
+    out.append("\n  Hill formula  ");
+    AppendFormula(out, chem::HillText(formula), style);
+    if (formula.charge != 0) out.append("\n  Charge        ").append(ChargeText(formula.charge));
+    out.push_back('\n');
+    const auto parts = chem::Composition(formula);
+    if (parts.empty()) return;
+
+    TextTable table{{Align::Left, Align::Right, Align::Decimal, Align::Decimal}, {{"Element", "Atoms", "g/mol", "Mass %"}}};
+    for (const auto& part : parts) {
+        const chem::Element& e = chem::ElementById(part.element);
+        table.rows.push_back({std::string(e.symbol) + (e.estimated ? "*" : "") + "  " +
+                                  std::string(e.name),
+                              std::to_string(part.count), chem::FormatFixed(part.mass, e.decimals),
+                              chem::FormatFixed(part.percent, 2)});
+    }
+    out.push_back('\n');
+    table.appendTo(out);
+    if (formula.estimated)
+        out.append("  * mass number of the longest-lived isotope: no standard atomic weight\n");
+}
+
+nlohmann::ordered_json MassJson(const chem::Formula& formula) {
+    nlohmann::ordered_json j;
+    j["formula"] = formula.plain;
+    j["hill"] = chem::HillText(formula);
+    j["mass"] = formula.mass;
+    j["charge"] = formula.charge;
+    nlohmann::ordered_json atoms = nlohmann::ordered_json::object();
+    for (const auto& a : formula.atoms) atoms[std::string(chem::ElementById(a.element).symbol)] = a.count;
+    j["atoms"] = std::move(atoms);
+    nlohmann::ordered_json composition = nlohmann::ordered_json::array();
+    for (const auto& part : chem::Composition(formula)) {
+        composition.push_back({{"element", chem::ElementById(part.element).symbol},
+                               {"count", part.count},
+                               {"mass", part.mass},
+                               {"percent", part.percent}});
+    }
+    j["composition"] = std::move(composition);
+    nlohmann::ordered_json estimated = nlohmann::ordered_json::array();
+    for (std::string_view symbol : chem::EstimatedSymbols(formula)) estimated.push_back(symbol);
+    j["estimated"] = std::move(estimated);
+    return j;
+}
+
+}  // namespace portalix

@@ -1,0 +1,28 @@
+// How balornix shows a formula's results: one line among many, a table for
+// one formula alone, or one JSON object.  Formulas are shown as read
+// (Formula::plain).
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "balornix/text_style.h"
+#include "chem/formula.h"
+
+namespace portalix {
+
+// "H₂O                     18.015 g/mol" and the notes that apply (how a
+// charge without ^ was read, weights that are mass numbers), a line end.
+void AppendMassLine(std::string& out, const chem::Formula& formula, std::string_view input,
+                    FormulaStyle style);
+
+// The molar mass, Hill formula, charge and the composition by element.
+void AppendMassTable(std::string& out, const chem::Formula& formula, std::string_view input,
+                     FormulaStyle style);
+
+nlohmann::ordered_json MassJson(const chem::Formula& formula);
+
+
+
+}  // namespace portalix

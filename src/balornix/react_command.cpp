@@ -1,0 +1,198 @@
+#include "balornix/react_command.h"
+
+#include <optional>
+
+#include "balornix/equation_output.h"
+#include "balornix/input_errors.h"
+#include "balornix/json_line.h"
+#include "balornix/shown_text.h"
+#include "balornix/text_table.h"
+#include "chem/balance.h"
+#include "chem/number_format.h"
+#include "chem/reacting.h"
+
+namespace portalix {
+
+namespace {
+
+// A piece of the command line that could not be read.
+struct BadText {
+    std::string text;
+    chem::ChemError error;
+};
+
+// SPECIES=QUANTITY, the error columns counted in the whole text.
+chem::GivenAmount ReadGivenAmount(const chem::Equation& equation, const std::string& text) {
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos)
+        throw BadText{text, {"an amount is SPECIES=QUANTITY, such as H2=4.0g or O2=2mol", 1}};
+    const std::string name = text.substr(0, equals);
+    auto species = chem::FindSpecies(equation, name);
+    if (!species) throw BadText{text, species.error()};
+    auto amount = chem::ParseAmount(std::string_view(text).substr(equals + 1));
+    if (!amount) {
+        chem::ChemError e = amount.error();
+        if (e.column > 0) e.column += static_cast<int>(DisplayWidth(name)) + 1;
+        throw BadText{text, e};
+    }
+    return {*species, *amount};
+}
+
+chem::ReactRequest ReadRequest(const chem::Equation& equation, const BalornixCommand& c) {
+    chem::ReactRequest request;
+    for (size_t i = 1; i < c.texts.size(); ++i)
+        request.amounts.push_back(ReadGivenAmount(equation, c.texts[i]));
+    if (c.actual) request.actual = ReadGivenAmount(equation, *c.actual);
+    if (c.economy) {
+        auto product = chem::FindSpecies(equation, *c.economy);
+        if (!product) throw BadText{*c.economy, product.error()};
+        request.economyProduct = *product;
+    }
+    if (c.gas) {
+        auto gas = chem::ParseGasConditions(*c.gas);
+        if (!gas) throw BadText{*c.gas, gas.error()};
+        request.gas = *gas;
+    }
+    return request;
+}
+
+std::string Shown(double value, int figures) { return chem::FormatSignificant(value, figures); }
+
+std::string Shown(const std::optional<double>& value, int figures) {
+    return value ? Shown(*value, figures) : "";
+}
+
+void AppendText(std::string& out, const chem::Equation& eq, const chem::ReactResult& r,
+                FormulaStyle style) {
+    out.append(chem::EquationText(eq, r.coefficients, style.unicode)).append("\n\n");
+    bool volumes = false, lefts = false;
+    for (const auto& q : r.species) {
+        volumes = volumes || q.volumeDm3.has_value();
+        lefts = lefts || q.leftMoles.has_value();
+    }
+    TextTable table{{Align::Left, Align::Left, Align::Right, Align::Decimal, Align::Decimal},
+                    {{"Species", "Side", "Coefficient", "Moles", "Grams"}}};
+    if (volumes) table.rows[0].push_back(style.unicode ? "Volume/dm\u00b3" : "Volume/dm3");
+    if (lefts) {
+        table.rows[0].push_back("Left/mol");
+        table.rows[0].push_back("Left/g");
+    }
+    table.rows[0].push_back("");
+    table.align.resize(table.rows[0].size() - 1, Align::Decimal);
+    const int figures = r.figures;
+    for (size_t i = 0; i < eq.species.size(); ++i) {
+        const auto& q = r.species[i];
+        std::vector<std::string> row = {FormulaText(eq.species[i].formula.plain, style),
+                                        SideName(eq.species[i].side), r.coefficients[i],
+                                        Shown(q.moles, figures), Shown(q.grams, figures)};
+        if (volumes) row.push_back(Shown(q.volumeDm3, figures));
+        if (lefts) {
+            row.push_back(Shown(q.leftMoles, figures));
+            row.push_back(Shown(q.leftGrams, figures));
+        }
+        row.push_back(q.limiting ? "limiting" : q.excess ? "in excess" : q.given ? "given" : "");
+        table.rows.push_back(std::move(row));
+    }
+    table.appendTo(out);
+    out.push_back('\n');
+    if (r.limiting)
+        out.append("Limiting reactant: ")
+            .append(FormulaText(eq.species[*r.limiting].formula.plain, style))
+            .push_back('\n');
+    if (r.percentageYield) {
+        out.append("Percentage yield: ").append(Shown(*r.percentageYield, figures)).append(" %");
+        if (r.actualGrams && r.theoreticalGrams)
+            out.append(" (").append(Shown(*r.actualGrams, figures)).append(" g obtained, ")
+                .append(Shown(*r.theoreticalGrams, figures)).append(" g in theory)");
+        out.push_back('\n');
+    }
+    if (r.atomEconomy)
+        out.append("Atom economy: ").append(Shown(*r.atomEconomy, figures)).append(" %\n");
+}
+
+nlohmann::ordered_json ResultJson(const chem::Equation& eq, const chem::ReactResult& r) {
+    nlohmann::ordered_json j;
+    j["equation"] = chem::EquationText(eq, r.coefficients, false);
+    nlohmann::ordered_json species = nlohmann::ordered_json::array();
+    auto optional = [](const std::optional<double>& v) {
+        return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json();
+    };
+    for (size_t i = 0; i < eq.species.size(); ++i) {
+        const auto& q = r.species[i];
+        nlohmann::ordered_json s = SpeciesJson(eq.species[i], r.coefficients[i]);
+        s["moles"] = q.moles;
+        s["grams"] = q.grams;
+        if (q.volumeDm3) s["volume_dm3"] = *q.volumeDm3;
+        if (eq.species[i].side == chem::Side::Reactant) {
+            s["left_moles"] = optional(q.leftMoles);
+            s["left_grams"] = optional(q.leftGrams);
+            s["excess"] = q.excess;
+        }
+        species.push_back(std::move(s));
+    }
+    j["species"] = std::move(species);
+    j["limiting"] = r.limiting ? nlohmann::ordered_json(eq.species[*r.limiting].formula.plain)
+                               : nlohmann::ordered_json();
+    if (r.percentageYield) {
+        j["percentage_yield"] = *r.percentageYield;
+        j["theoretical_grams"] = optional(r.theoreticalGrams);
+        j["actual_grams"] = optional(r.actualGrams);
+    }
+    if (r.atomEconomy) j["atom_economy"] = *r.atomEconomy;
+    return j;
+}
+
+// An answer that does not exist: said on standard error, and in JSON where
+// the answer would have been.
+int NoAnswer(OutputBuffer& out, std::FILE* err, const BalornixCommand& c, const std::string& equation,
+             const char* status, const std::string& reason) {
+    if (c.json) {
+        AppendJsonLine(out.text(), {{"equation", equation}, {"status", status}, {"reason", reason}});
+        out.flush();
+    }
+    std::fprintf(err, "balornix: %s\n", reason.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int RunReact(const BalornixCommand& c, OutputBuffer& out, std::FILE* err) {
+    auto equation = chem::ParseEquation(c.texts[0]);
+    if (!equation) {
+        ReportInputError(out, err, c.json, "equation", c.texts[0], equation.error(), 0);
+        return 2;
+    }
+    const chem::Equation& eq = *equation;
+    chem::ReactRequest request;
+    try {
+        request = ReadRequest(eq, c);
+    } catch (const BadText& bad) {
+        ReportInputError(out, err, c.json, "amount", bad.text, bad.error, 0);
+        return 2;
+    }
+    const std::string plain = GivenEquationText(eq, FormulaStyle{});
+    if (request.amounts.empty())
+        return NoAnswer(out, err, c, plain, "no-amount",
+                        "no amount given: name a reactant or product with its amount, such as "
+                        "H2=4.0g or O2=2mol");
+    if (!eq.CoefficientsGiven()) {
+        const chem::BalanceResult b = chem::Balance(eq);
+        if (b.status == chem::BalanceStatus::Impossible)
+            return NoAnswer(out, err, c, plain, "impossible", "no balance exists: " + b.reason);
+        if (b.status == chem::BalanceStatus::NotUnique)
+            return NoAnswer(out, err, c, plain, "not-unique", "no unique balance: " + b.reason);
+    }
+    auto result = chem::React(eq, request);
+    if (!result) {
+        ReportInputError(out, err, c.json, "equation", c.texts[0], result.error(), 0);
+        return 2;
+    }
+    if (c.json)
+        AppendJsonLine(out.text(), ResultJson(eq, *result));
+    else
+        AppendText(out.text(), eq, *result, FormulaStyle{UnicodeFormulas(c.ascii)});
+    out.done();
+    return 0;
+}
+
+}  // namespace portalix

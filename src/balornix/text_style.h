@@ -1,0 +1,25 @@
+// Whether formulas are shown with Unicode subscripts and superscripts: only
+// where the locale's character set is UTF-8, and never with --ascii.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace portalix {
+
+struct FormulaStyle {
+    bool unicode = false;
+};
+
+// A plain formula (or Hill formula) as the style shows it: SO4^2- or SO₄²⁻.
+void AppendFormula(std::string& out, std::string_view plain, FormulaStyle style);
+std::string FormulaText(std::string_view plain, FormulaStyle style);
+
+// The locale is read as the C library does: the first set one of LC_ALL,
+// LC_CTYPE and LANG names it; none set is the "C" locale (plain).
+bool LocaleIsUtf8(const char* lcAll, const char* lcCtype, const char* lang);
+
+// From the process's own environment.
+bool UnicodeFormulas(bool ascii);
+
+}  // namespace portalix

@@ -1,0 +1,371 @@
+"""balornix as a command: its text and JSON answers, exit statuses and
+messages for bad input.  Plain programs with pipes: no terminal needed.
+
+The numbers are checked against hand-worked values with the 2021 IUPAC
+conventional atomic weights (H 1.008, C 12.011, N 14.007, O 15.999,
+Na 22.990, S 32.06, Cl 35.45, K 39.098, Ca 40.078, Mn 54.938, Fe 55.845,
+Cu 63.546) and, for element counts, against python3-periodictable."""
+
+import json
+import os
+import subprocess
+import unittest
+
+from harness import product
+
+PERIODICTABLE_PYTHON = "/usr/bin/python3"
+
+
+def run(*args, stdin=None, lang="C.UTF-8"):
+    env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANG"}
+    if lang:
+        env["LANG"] = lang
+    p = subprocess.run([product("balornix"), *args], input=stdin, capture_output=True,
+                       env=env, timeout=30)
+    return p.returncode, p.stdout.decode("utf-8", "replace"), p.stderr.decode("utf-8", "replace")
+
+
+def json_lines(text):
+    return [json.loads(line) for line in text.splitlines()]
+
+
+def periodictable_atoms(formulas):
+    """Element counts as python3-periodictable reads each formula."""
+    script = (
+        "import json, sys, periodictable\n"
+        "out = []\n"
+        "for f in json.load(sys.stdin):\n"
+        "    out.append({str(e): n for e, n in periodictable.formula(f).atoms.items()})\n"
+        "print(json.dumps(out))\n")
+    p = subprocess.run([PERIODICTABLE_PYTHON, "-c", script], input=json.dumps(formulas),
+                       capture_output=True, text=True, check=True, timeout=60)
+    return json.loads(p.stdout)
+
+
+class MassTest(unittest.TestCase):
+    # (ours, the same in periodictable's grammar, molar mass by hand)
+    FORMULAS = [
+        ("H2O", "H2O", 18.015),
+        ("2H2O", "2H2O", 36.030),
+        ("CuSO4.5H2O", "CuSO4(H2O)5", 249.677),
+        ("CuSO4\u00b75H2O", "CuSO4(H2O)5", 249.677),
+        ("Na2CO3*10H2O", "Na2CO3(H2O)10", 286.138),
+        ("K4Fe(CN)6", "K4Fe(CN)6", 368.345),
+        ("[Cu(NH3)4]SO4", "Cu(NH3)4SO4", 227.726),
+        ("Ca3(PO4)2", "Ca3(PO4)2", 310.174),
+        ("SO4^2-", "SO4", 96.056),
+        ("CH3COOH", "CH3COOH", 60.052),
+        ("C6H12O6", "C6H12O6", 180.156),
+    ]
+
+    def test_masses_and_counts_against_references(self):
+        ours = [f for f, _, _ in self.FORMULAS]
+        status, out, err = run("mass", "--json", *ours)
+        self.assertEqual((status, err), (0, ""))
+        answers = json_lines(out)
+        references = periodictable_atoms([p for _, p, _ in self.FORMULAS])
+        self.assertEqual(len(answers), len(ours))
+        for (formula, _, mass), answer, atoms in zip(self.FORMULAS, answers, references):
+            with self.subTest(formula=formula):
+                self.assertAlmostEqual(answer["mass"], mass, places=3)
+                self.assertEqual(answer["atoms"], atoms)
+                composition = answer["composition"]
+                self.assertEqual({c["element"]: c["count"] for c in composition}, atoms)
+                self.assertAlmostEqual(sum(c["percent"] for c in composition), 100, places=6)
+                self.assertAlmostEqual(sum(c["mass"] for c in composition), mass, places=3)
+                self.assertEqual(answer["estimated"], [])
+
+    def test_json_fields_of_one_formula(self):
+        status, out, _ = run("mass", "--json", "SO4^2-")
+        self.assertEqual(status, 0)
+        [answer] = json_lines(out)
+        self.assertEqual(list(answer), ["formula", "hill", "mass", "charge", "atoms", "composition",
+                                        "estimated"])
+        self.assertEqual((answer["formula"], answer["hill"], answer["charge"]),
+                         ("SO4^2-", "O4S^2-", -2))
+        self.assertEqual(answer["atoms"], {"O": 4, "S": 1})
+        # Technetium has no standard atomic weight: its mass number, marked.
+        [tc] = json_lines(run("mass", "--json", "TcO4^-")[1])
+        self.assertEqual(tc["estimated"], ["Tc"])
+        self.assertAlmostEqual(tc["mass"], 98 + 4 * 15.999, places=6)
+
+    def test_one_formula_shows_its_composition(self):
+        status, out, err = run("mass", "CuSO4.5H2O")
+        self.assertEqual((status, err), (0, ""))
+        lines = out.splitlines()
+        self.assertEqual(lines[0], "CuSO\u2084\u00b75H\u2082O  249.68 g/mol")
+        self.assertIn("Hill formula  CuH\u2081\u2080O\u2089S", lines[1])
+        rows = {line.split()[0]: line.split() for line in lines[3:]}
+        # percent by hand: 63.546 / 249.677 and so on
+        self.assertEqual(rows["Cu"][-2:], ["63.546", "25.45"])
+        self.assertEqual(rows["H"][-3:], ["10", "10.080", "4.04"])
+        self.assertEqual(rows["S"][-2:], ["32.06", "12.84"])
+        # The masses stand on one decimal point.
+        points = {line.index(".") for line in lines[4:] if "." in line}
+        self.assertEqual(len(points), 1, out)
+
+    def test_several_formulas_one_line_each_in_columns(self):
+        status, out, _ = run("mass", "H2O", "NaCl", "CuSO4.5H2O", "Na+")
+        self.assertEqual(status, 0)
+        lines = out.splitlines()
+        self.assertEqual([line.split()[:3] for line in lines],
+                         [["H\u2082O", "18.015", "g/mol"], ["NaCl", "58.44", "g/mol"],
+                          ["CuSO\u2084\u00b75H\u2082O", "249.68", "g/mol"],
+                          ["Na\u207a", "22.990", "g/mol"]])
+        self.assertEqual(len({line.index(".") for line in lines}), 1, out)
+        self.assertEqual(len({line.index("g/mol") for line in lines}), 1, out)
+        # A charge written without ^ says how it was read.
+        self.assertIn("(Na+ read as Na\u207a)", lines[3])
+
+    def test_plain_formulas_without_a_utf8_locale_or_with_ascii(self):
+        for args, lang in ((["mass", "SO4^2-", "H2O"], "C"), (["mass", "SO4^2-", "H2O"], None),
+                           (["mass", "--ascii", "SO4^2-", "H2O"], "C.UTF-8")):
+            with self.subTest(args=args, lang=lang):
+                out = run(*args, lang=lang)[1]
+                self.assertEqual([line.split()[0] for line in out.splitlines()], ["SO4^2-", "H2O"])
+                out.encode("ascii")
+
+    def test_bad_formulas_are_named_with_their_column(self):
+        cases = [
+            ("Ch3OH", 1, "Ch"),
+            ("h2o", 1, "h"),
+            ("H2O)", 4, ")"),
+            ("Xx", 1, "Xx"),
+            ("SO42-", 5, None),
+            ("", None, None),
+        ]
+        for formula, column, named in cases:
+            with self.subTest(formula=formula):
+                status, out, err = run("mass", formula)
+                self.assertEqual(status, 2)
+                self.assertEqual(out, "")
+                self.assertTrue(err.startswith("balornix: "), err)
+                self.assertEqual(err.count("\n"), 1, err)
+                if column:
+                    self.assertIn("column %d:" % column, err)
+                if named:
+                    self.assertIn('"%s"' % named, err)
+                status, out, _ = run("mass", "--json", formula)
+                [answer] = json_lines(out)
+                self.assertEqual(status, 2)
+                self.assertEqual(answer["formula"], formula)
+                self.assertTrue(answer["error"])
+                if column:
+                    self.assertEqual(answer["column"], column)
+
+    def test_input_echoed_in_a_message_cannot_drive_the_terminal(self):
+        status, _, err = run("mass", "\x1b]0;title\x07Xx\x1b[2J", "H\u009b2J")
+        self.assertEqual(status, 2)
+        self.assertNotIn("\x1b", err)
+        self.assertNotIn("\x07", err)
+        self.assertNotIn("\u009b", err)
+
+    def test_standard_input_reports_bad_lines_and_answers_the_others(self):
+        stdin = "H2O\nCh3OH\r\nNaCl\n\nCuSO4.5H2O".encode()
+        status, out, err = run("mass", "-", stdin=stdin)
+        self.assertEqual(status, 2)
+        self.assertEqual([line.split()[1] for line in out.splitlines()],
+                         ["18.015", "58.44", "249.68"])
+        messages = err.splitlines()
+        self.assertEqual(len(messages), 2, err)
+        self.assertTrue(messages[0].startswith("balornix: line 2: Ch3OH: column 1:"), err)
+        self.assertTrue(messages[1].startswith("balornix: line 4: "), err)
+
+        status, out, _ = run("mass", "--json", "-", stdin=stdin)
+        answers = json_lines(out)
+        self.assertEqual(status, 2)
+        self.assertEqual(["error" in a for a in answers], [False, True, False, True, False])
+        self.assertEqual(answers[1]["column"], 1)
+
+        status, out, err = run("mass", "-", stdin=b"H2O\nNaCl\n")
+        self.assertEqual((status, err, len(out.splitlines())), (0, "", 2))
+
+    def test_a_long_stream_in_and_out(self):
+        lines = ["H2O", "K4Fe(CN)6", "Xx", "CuSO4.5H2O"] * 25000
+        status, out, err = run("mass", "--ascii", "-", stdin="\n".join(lines).encode())
+        self.assertEqual(status, 2)
+        answered = out.splitlines()
+        self.assertEqual(len(answered), 75000)
+        self.assertEqual(answered[-1].split()[:2], ["CuSO4.5H2O", "249.68"])
+        self.assertEqual(len(err.splitlines()), 25000)
+        self.assertIn("line 99999: Xx: column 1:", err)
+        # A line too long to be a formula is one bad line, not a stop.
+        status, out, err = run("mass", "-", stdin=b"H2O\n" + b"C" * 200000 + b"\nNaCl\n")
+        self.assertEqual((status, len(out.splitlines())), (2, 2))
+        self.assertIn("line 2:", err)
+
+
+class BalanceTest(unittest.TestCase):
+    def balance(self, equation):
+        status, out, err = run("balance", "--json", equation)
+        [answer] = json_lines(out)
+        return status, answer
+
+    def coefficients(self, answer):
+        return [s["coefficient"] for s in answer["species"]]
+
+    def test_balances_against_worked_answers(self):
+        cases = [
+            ("H2 + O2 -> H2O", [2, 1, 2]),
+            ("C3H8 + O2 = CO2 + H2O", [1, 5, 3, 4]),
+            ("Fe^2+ + MnO4^- + H^+ -> Fe^3+ + Mn^2+ + H2O", [5, 1, 8, 5, 1, 4]),
+            ("Zn^2+ + e^- -> Zn", [1, 2, 1]),
+            ("K4Fe(CN)6 + KMnO4 + H2SO4 -> KHSO4 + Fe2(SO4)3 + MnSO4 + HNO3 + CO2 + H2O",
+             [10, 122, 299, 162, 5, 122, 60, 60, 188]),
+        ]
+        for equation, coefficients in cases:
+            with self.subTest(equation=equation):
+                status, answer = self.balance(equation)
+                self.assertEqual(status, 0)
+                self.assertEqual(answer["status"], "balanced")
+                self.assertEqual(self.coefficients(answer), coefficients)
+                self.assertNotIn("given_balanced", answer)
+
+    def test_json_fields(self):
+        status, answer = self.balance("H2 + O2 -> H2O")
+        self.assertEqual(answer["equation"], "2H2 + O2 -> 2H2O")
+        self.assertEqual(answer["species"][0], {"formula": "H2", "side": "reactant",
+                                                "coefficient": 2, "mass": 2.016})
+        self.assertEqual([s["side"] for s in answer["species"]],
+                         ["reactant", "reactant", "product"])
+
+    def test_given_coefficients_are_checked(self):
+        status, answer = self.balance("2H2 + O2 -> 2H2O")
+        self.assertEqual((status, answer["given_balanced"]), (0, True))
+        status, answer = self.balance("H2 + O2 -> H2O")
+        status, answer = self.balance("2H2 + 2O2 -> 2H2O")
+        self.assertFalse(answer["given_balanced"])
+        self.assertEqual(self.coefficients(answer), [2, 1, 2])
+        status, out, _ = run("balance", "2H2 + 2O2 -> 2H2O")
+        self.assertIn("do not balance", out)
+        self.assertIn("O 4 -> 2", out)
+
+    def test_no_answer_exits_one(self):
+        status, answer = self.balance("H2 + O2 -> NaCl")
+        self.assertEqual((status, answer["status"]), (1, "impossible"))
+        self.assertTrue(answer["reason"])
+        status, answer = self.balance("H2 + O2 -> H2O + H2O2")
+        self.assertEqual((status, answer["status"]), (1, "not-unique"))
+        self.assertEqual(len(answer["basis"]), 2)
+        status, out, _ = run("balance", "H2 + O2 -> H2O + H2O2")
+        self.assertEqual(status, 1)
+        self.assertIn("No unique balance", out)
+
+    def test_text_and_words_of_one_equation(self):
+        status, out, err = run("balance", "H2", "+", "O2", "=", "H2O")
+        self.assertEqual((status, err), (0, ""))
+        self.assertEqual(out.splitlines()[0], "2H\u2082 + O\u2082 \u2192 2H\u2082O")
+        status, out, _ = run("balance", "--ascii", "H2 + O2 = H2O", "Na + Cl2 = NaCl")
+        self.assertEqual(out.splitlines(), ["2H2 + O2 -> 2H2O", "2Na + Cl2 -> 2NaCl"])
+
+    def test_bad_equations(self):
+        for equation in ("H2 + O2", "H2 + Xx -> H2O", "-> H2O"):
+            with self.subTest(equation=equation):
+                status, out, err = run("balance", equation)
+                self.assertEqual((status, out), (2, ""))
+                self.assertTrue(err.startswith("balornix: "), err)
+        status, out, err = run("balance", "--json", "-",
+                               stdin=b"H2 + O2 -> H2O\nH2 + Xx -> H2O\nNa + Cl2 = NaCl\n")
+        self.assertEqual(status, 2)
+        self.assertEqual(["error" in a for a in json_lines(out)], [False, True, False])
+        self.assertIn("line 2: H2 + Xx -> H2O: column 6:", err)
+
+
+class ReactTest(unittest.TestCase):
+    def react(self, *args):
+        status, out, err = run("react", "--json", *args)
+        self.assertEqual(status, 0, err)
+        [answer] = json_lines(out)
+        return answer
+
+    def test_mass_gas_volume_yield_and_atom_economy(self):
+        # 10.0 g of CaCO3 (100.086 g/mol) gives 0.09991 mol CO2: 4.397 g,
+        # 2.398 dm3 at RTP; 4.00 g obtained is a 90.97 % yield.  The atom
+        # economy for CaO is 56.077 / 100.086.
+        answer = self.react("CaCO3 -> CaO + CO2", "CaCO3=10.0g", "--gas", "RTP",
+                            "--actual", "CO2=4.00g", "--economy", "CaO")
+        caco3, cao, co2 = answer["species"]
+        self.assertAlmostEqual(co2["moles"], 10.0 / 100.086, places=6)
+        self.assertAlmostEqual(co2["grams"], 10.0 / 100.086 * 44.009, places=5)
+        self.assertAlmostEqual(co2["volume_dm3"], 10.0 / 100.086 * 24.0, places=5)
+        self.assertAlmostEqual(answer["percentage_yield"], 4.00 / (10.0 / 100.086 * 44.009) * 100,
+                               places=4)
+        self.assertAlmostEqual(answer["theoretical_grams"], 10.0 / 100.086 * 44.009, places=5)
+        self.assertAlmostEqual(answer["atom_economy"], 56.077 / 100.086 * 100, places=4)
+        self.assertEqual(answer["limiting"], "CaCO3")
+
+        status, out, _ = run("react", "--ascii", "CaCO3 -> CaO + CO2", "CaCO3=10.0g",
+                             "--gas", "RTP", "--actual", "CO2=4.00g", "--economy", "CaO")
+        self.assertEqual(status, 0)
+        self.assertIn("Percentage yield: 91.0 %", out)
+        self.assertIn("Atom economy: 56.0 %", out)
+        co2_row = [line for line in out.splitlines() if line.strip().startswith("CO2")][0]
+        self.assertEqual(co2_row.split()[3:6], ["0.0999", "4.40", "2.40"])
+
+    def test_limiting_reactant_and_what_is_left(self):
+        # 2H2 + O2 -> 2H2O with 4.0 g H2 (1.984 mol) and 2 mol O2: H2
+        # limits, 0.992 mol O2 reacts and 1.008 mol is left.
+        answer = self.react("H2 + O2 -> H2O", "H2=4.0g", "O2=2mol")
+        h2, o2, water = answer["species"]
+        self.assertEqual(answer["limiting"], "H2")
+        self.assertEqual([h2["coefficient"], o2["coefficient"], water["coefficient"]], [2, 1, 2])
+        self.assertAlmostEqual(o2["moles"], 4.0 / 2.016 / 2, places=6)
+        self.assertAlmostEqual(o2["left_moles"], 2 - 4.0 / 2.016 / 2, places=6)
+        self.assertAlmostEqual(o2["left_grams"], (2 - 4.0 / 2.016 / 2) * 31.998, places=4)
+        self.assertAlmostEqual(h2["left_moles"], 0, places=9)
+        self.assertAlmostEqual(water["grams"], 4.0 / 2.016 * 18.015, places=4)
+        self.assertNotIn("left_moles", water)
+
+    def test_a_solution_titration(self):
+        # 25.0 cm3 of 0.100 M NaOH needs 0.00250 mol HCl: 20.0 cm3 of 0.125 M.
+        answer = self.react("NaOH + HCl -> NaCl + H2O", "NaOH=25.0cm3@0.100M", "HCl=@0.125M")
+        naoh, hcl, _, _ = answer["species"]
+        self.assertAlmostEqual(hcl["moles"], 0.00250, places=9)
+        self.assertAlmostEqual(hcl["volume_dm3"], 0.0200, places=9)
+
+    def test_no_amount_and_bad_amounts(self):
+        status, out, err = run("react", "H2 + O2 -> H2O")
+        self.assertEqual((status, out), (1, ""))
+        self.assertIn("no amount given", err)
+        cases = [("H2=4.0x", 7), ("N2=4g", 1), ("H2", 1)]
+        for amount, column in cases:
+            with self.subTest(amount=amount):
+                status, out, err = run("react", "H2 + O2 -> H2O", amount)
+                self.assertEqual((status, out), (2, ""))
+                self.assertIn("balornix: %s: column %d: " % (amount, column), err)
+        status, _, err = run("react", "H2 + O2 -> H2O + H2O2", "H2=1g")
+        self.assertEqual(status, 1)
+        self.assertIn("no unique balance", err)
+        status, _, err = run("react", "H2 + O2 -> 2H2O", "H2=1g")
+        self.assertEqual(status, 2, err)
+
+
+class CommandTest(unittest.TestCase):
+    def test_help_usage_and_bad_arguments(self):
+        for sub in ("mass", "balance", "react"):
+            with self.subTest(sub=sub):
+                status, out, err = run(sub, "--help")
+                self.assertEqual((status, err), (0, ""))
+                self.assertTrue(out.startswith("Usage: balornix " + sub), out)
+                self.assertIn("Exit status", out)
+        status, out, _ = run("--help")
+        self.assertEqual(status, 0)
+        self.assertIn("balornix react", out)
+        # No subcommand: the usage until the full-screen calculator exists.
+        status, out, err = run()
+        self.assertEqual((status, out), (2, ""))
+        self.assertIn("Usage: balornix", err)
+        status, out, err = run("mass", "--gas", "RTP", "H2O")
+        self.assertEqual((status, out), (2, ""))
+        self.assertEqual(err, "balornix: unknown option --gas\nTry 'balornix mass --help'.\n")
+
+    def test_an_answer_that_cannot_be_written_is_no_answer(self):
+        with open("/dev/full", "wb") as full:
+            p = subprocess.run([product("balornix"), "mass", "H2O"], stdout=full,
+                               stderr=subprocess.PIPE, timeout=30)
+        self.assertEqual(p.returncode, 3)
+        self.assertTrue(p.stderr.startswith(b"balornix: the answer could not be written"))
+
+
+if __name__ == "__main__":
+    unittest.main()
