@@ -18,10 +18,10 @@ namespace {
 // Everyday formulas, a few of them written the ways only our reader takes
 // (hydrate dots, charges, square brackets), and a homologous series.
 const char* const kFormulas[] = {
-    "H2O",          "NaCl",          "C6H12O6",       "K4Fe(CN)6", "Ca3(PO4)2",  "Mg(OH)2",
-    "CH3COOH",      "Al2(SO4)3",     "(NH4)2SO4",     "CuSO4.5H2O", "Na2CO3.10H2O", "SO4^2-",
-    "NH4^+",        "[Cu(NH3)4]SO4", "Fe2O3",         "KMnO4",     "C2H5OH",     "H2SO4",
-    "Ca(NO3)2",     "UO2(NO3)2",     "C8H10N4O2",     "Pb(CH3COO)2", "K2Cr2O7",  "NaHCO3"};
+    "H2O",      "NaCl",          "C6H12O6",   "K4Fe(CN)6",   "Ca3(PO4)2",    "Mg(OH)2",
+    "CH3COOH",  "Al2(SO4)3",     "(NH4)2SO4", "CuSO4.5H2O",  "Na2CO3.10H2O", "SO4^2-",
+    "NH4^+",    "[Cu(NH3)4]SO4", "Fe2O3",     "KMnO4",       "C2H5OH",       "H2SO4",
+    "Ca(NO3)2", "UO2(NO3)2",     "C8H10N4O2", "Pb(CH3COO)2", "K2Cr2O7",      "NaHCO3"};
 
 std::string WriteFormulas(const BenchContext& ctx, long lines) {
     const std::string path = ctx.workDir + "/formulas-" + std::to_string(lines) + ".txt";
@@ -106,7 +106,8 @@ void AddBalornix(const BenchContext& ctx, ReportTable& table) {
         if (b.ok && b.firstOutput >= 0) floor.push_back(b.firstOutput * 1000);
     }
     const Figure first = ours.empty() ? Figure::None("n/a (run failed)") : Figure::Of(Median(ours));
-    const Figure echo = floor.empty() ? Figure::None("n/a (run failed)") : Figure::Of(Median(floor));
+    const Figure echo =
+        floor.empty() ? Figure::None("n/a (run failed)") : Figure::Of(Median(floor));
     std::optional<bool> quick;
     if (first.value) quick = *first.value <= 2;
     table.add({"7  balornix mass H2O: start to first output", Format(first, "ms", 2),

@@ -1,11 +1,12 @@
 #include "balornix/balance_command.h"
 
+#include <cctype>
 #include <optional>
 
 #include "balornix/equation_output.h"
 #include "balornix/input_errors.h"
-#include "balornix/line_reader.h"
 #include "balornix/json_line.h"
+#include "balornix/line_reader.h"
 #include "balornix/text_table.h"
 #include "chem/balance.h"
 
@@ -25,9 +26,12 @@ struct Answer {
 
 const char* StatusName(chem::BalanceStatus status) {
     switch (status) {
-        case chem::BalanceStatus::Balanced: return "balanced";
-        case chem::BalanceStatus::Impossible: return "impossible";
-        default: return "not-unique";
+        case chem::BalanceStatus::Balanced:
+            return "balanced";
+        case chem::BalanceStatus::Impossible:
+            return "impossible";
+        default:
+            return "not-unique";
     }
 }
 
@@ -42,7 +46,9 @@ std::string CheckText(const chem::BalanceCheck& check) {
     bool first = true;
     for (const auto& off : check.off) {
         text.append(first ? " " : ", ").append(ElementName(off.element)).append(" ");
-        text.append(ShortestNumber(off.reactants)).append(" -> ").append(ShortestNumber(off.products));
+        text.append(ShortestNumber(off.reactants))
+            .append(" -> ")
+            .append(ShortestNumber(off.products));
         first = false;
     }
     return text + ".";
@@ -52,7 +58,10 @@ void AppendBlock(std::string& out, const Answer& a, FormulaStyle style) {
     if (a.check) out.append(CheckText(*a.check)).push_back('\n');
     const auto& r = a.result;
     if (r.status == chem::BalanceStatus::Impossible) {
-        out.append("No balance exists: ").append(r.reason).push_back('\n');
+        std::string reason = r.reason;
+        if (!reason.empty())
+            reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+        out.append(reason).push_back('\n');
         return;
     }
     if (r.status == chem::BalanceStatus::NotUnique) {
@@ -63,7 +72,8 @@ void AppendBlock(std::string& out, const Answer& a, FormulaStyle style) {
         return;
     }
     out.append(chem::EquationText(a.equation, r.coefficients, style.unicode)).append("\n\n");
-    TextTable table{{Align::Left, Align::Left, Align::Right, Align::Decimal}, {{"Species", "Side", "Coefficient", "g/mol"}}};
+    TextTable table{{Align::Left, Align::Left, Align::Right, Align::Decimal},
+                    {{"Species", "Side", "Coefficient", "g/mol"}}};
     for (size_t i = 0; i < a.equation.species.size(); ++i)
         table.rows.push_back(SpeciesCells(a.equation.species[i], r.coefficients[i], style));
     table.appendTo(out);
@@ -75,8 +85,7 @@ void AppendLine(std::string& out, const Answer& a, FormulaStyle style) {
         out.append(chem::EquationText(a.equation, r.coefficients, style.unicode));
     } else {
         out.append(GivenEquationText(a.equation, style));
-        out.append(r.status == chem::BalanceStatus::Impossible ? ": no balance exists: "
-                                                                : ": no unique balance: ");
+        out.append(r.status == chem::BalanceStatus::Impossible ? ": " : ": no unique balance: ");
         out.append(r.reason);
     }
     if (a.check)
@@ -108,7 +117,8 @@ nlohmann::ordered_json AnswerJson(const Answer& a) {
     if (!balanced) j["reason"] = r.reason;
     if (r.status == chem::BalanceStatus::NotUnique) {
         nlohmann::ordered_json basis = nlohmann::ordered_json::array();
-        for (const auto& b : r.basis) basis.push_back(CombinationText(a.equation, b, FormulaStyle{}));
+        for (const auto& b : r.basis)
+            basis.push_back(CombinationText(a.equation, b, FormulaStyle{}));
         j["basis"] = std::move(basis);
     }
     return j;

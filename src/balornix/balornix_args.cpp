@@ -36,13 +36,16 @@ const char* const kMassUsage =
     "count multiplies the whole formula (2H2O); D and T are hydrogen's isotopes;\n"
     "e or e^- is the electron; a state (s), (l), (g) or (aq) may end a formula.\n"
     "\n"
-    "Charges: SO4^2-, NH4^+, Fe^{3+} or superscripts (SO4\u00b2\u207b).\n"
-    "Without ^, a sign at the end is read by the rule of the formula reader:\n"
-    "CHARGE RULE TO COME\n"
-    "The reading is shown beside the result.\n"
+    "Charges: SO4^2-, NH4^+, Fe^{3+} or Unicode superscripts.\n"
+    "Without ^, a sign at the end is a charge only right after a symbol or a\n"
+    "closing bracket (Na+, Cl-, OH-, [Fe(CN)6]-).  After a count it is an error,\n"
+    "because NH4+ could be NH4 with 1+ or NH with 4+, and SO42- SO4 with 2- or\n"
+    "SO42 with 1-: write NH4^+, SO4^2-, Fe^3+.  A charge read without ^ is shown\n"
+    "as read (Na+ read as Na^+).\n"
     "\n"
-    "Numbers: molar masses are shown to 2 decimal places (atomic weights to 3),\n"
-    "percentages to 2; --json gives every number at full precision.  Elements with\n"
+    "Numbers: a molar mass is shown to the decimals of the least precise atomic\n"
+    "weight in it (H2O 18.015, NaCl 58.44, CuSO4.5H2O 249.68), percentages to 2\n"
+    "decimals; --json gives every number at full precision.  Elements with\n"
     "no standard atomic weight use the mass number of their longest-lived isotope\n"
     "and are marked * (in JSON: \"estimated\").\n"
     "\n"
@@ -77,26 +80,30 @@ const char* const kReactUsage =
     "  O2=2mol  HCl=15mmol                   an amount\n"
     "  NaOH=25.0cm3@0.100M  HCl=0.5L@2mol/dm3   a solution volume and concentration\n"
     "  CO2=1.2dm3@RTP  H2=500cm3@STP         a gas volume (RTP 24.0 dm3/mol,\n"
-    "                                        STP 22.4 dm3/mol at 0 C and 1 atm)\n"
+    "  N2=2.0L@25C,100kPa                    STP 22.4 dm3/mol at 0 C and 1 atm,\n"
+    "                                        or pV = nRT)\n"
+    "  HCl=@0.125M                           the volume of this solution that reacts\n"
     "Reactants without an amount are in excess; an amount of a product alone\n"
     "works back to the reactants needed.\n"
     "\n"
     "  --actual AMOUNT    an amount of a product obtained: the percentage yield\n"
     "  --economy PRODUCT  the atom economy for that product\n"
-    "  --gas RTP|STP|T,P  show gas volumes at RTP, STP, or T in K and P in kPa\n"
-    "                     (such as 298,101.325)\n"
+    "  --gas RTP|STP|T,P  volumes of the gases, (g) in the equation, at RTP, STP\n"
+    "                     or a temperature and pressure (25C,100kPa  298K,1atm)\n"
     "\n"
-    "Numbers are shown to 3 significant figures; --json gives full precision.\n"
+    "Numbers are shown to the fewest significant figures among the amounts given,\n"
+    "and at least 3 (4.0g: 3, 25.00cm3@0.1000M: 4); --json gives full precision.\n"
     "\n"
-    "Exit status: 0 answered, 1 the equation has no unique balance, 2 bad input.\n";
+    "Exit status: 0 answered, 1 no answer exists (the equation has no unique\n"
+    "balance, or no amount is given), 2 bad input.\n";
 
 struct Failure {
     std::string message;
 };
 
 bool IsWordOfEquation(const std::string& text) {
-    static const std::array<const char*, 7> kJoins = {"+", "=", "->", "<=>", "\u2192",
-                                                       "\u21cc", "<->"};
+    static const std::array<const char*, 7> kJoins = {"+",      "=",      "->", "<=>",
+                                                      "\u2192", "\u21cc", "<->"};
     return std::any_of(kJoins.begin(), kJoins.end(), [&](const char* j) { return text == j; });
 }
 
@@ -159,8 +166,9 @@ void CheckTexts(BalornixCommand& c) {
     const char* what = c.action == Action::Mass ? "formula" : "equation";
     if (c.texts.empty()) throw Failure{std::string("no ") + what + " given (or - to read them)"};
     if (dash) {
-        if (c.texts.size() > 1) throw Failure{std::string("- reads every ") + what +
-                                              " from standard input: give nothing else"};
+        if (c.texts.size() > 1)
+            throw Failure{std::string("- reads every ") + what +
+                          " from standard input: give nothing else"};
         c.fromStdin = true;
         c.texts.clear();
         return;
@@ -191,7 +199,8 @@ BalornixCommand ParseBalornixArgs(const std::vector<std::string>& args) {
     }
     c.action = SubcommandOf(args[0]);
     if (c.action == Action::Error) {
-        c.error = args[0][0] == '-' ? "unknown option " + args[0] : "unknown subcommand '" + args[0] + "'";
+        c.error = args[0][0] == '-' ? "unknown option " + args[0]
+                                    : "unknown subcommand '" + args[0] + "'";
         return c;
     }
     for (size_t i = 1; i < args.size() && args[i] != "--"; ++i) {
@@ -217,19 +226,27 @@ BalornixCommand ParseBalornixArgs(const std::vector<std::string>& args) {
 
 const char* BalornixSubcommandName(BalornixCommand::Action action) {
     switch (action) {
-        case Action::Mass: return "mass ";
-        case Action::Balance: return "balance ";
-        case Action::React: return "react ";
-        default: return "";
+        case Action::Mass:
+            return "mass ";
+        case Action::Balance:
+            return "balance ";
+        case Action::React:
+            return "react ";
+        default:
+            return "";
     }
 }
 
 const char* BalornixUsage(BalornixCommand::Action action) {
     switch (action) {
-        case Action::Mass: return kMassUsage;
-        case Action::Balance: return kBalanceUsage;
-        case Action::React: return kReactUsage;
-        default: return kCommandUsage;
+        case Action::Mass:
+            return kMassUsage;
+        case Action::Balance:
+            return kBalanceUsage;
+        case Action::React:
+            return kReactUsage;
+        default:
+            return kCommandUsage;
     }
 }
 

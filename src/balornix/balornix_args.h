@@ -16,7 +16,7 @@ namespace portalix {
 struct BalornixCommand {
     enum class Action { Calculator, Help, Mass, Balance, React, Error };
     Action action = Action::Error;
-    std::string error;       // what is wrong, for Action::Error
+    std::string error;                    // what is wrong, for Action::Error
     Action helpFor = Action::Calculator;  // for Action::Help: which usage
     bool json = false;
     bool ascii = false;

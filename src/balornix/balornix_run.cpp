@@ -13,10 +13,17 @@ int RunBalornix(const BalornixCommand& command, std::FILE* in, std::FILE* out, s
     int status = 2;
     OutputBuffer buffer(out);
     switch (command.action) {
-        case BalornixCommand::Action::Mass: status = RunMass(command, in, buffer, err); break;
-        case BalornixCommand::Action::Balance: status = RunBalance(command, in, buffer, err); break;
-        case BalornixCommand::Action::React: status = RunReact(command, buffer, err); break;
-        default: break;
+        case BalornixCommand::Action::Mass:
+            status = RunMass(command, in, buffer, err);
+            break;
+        case BalornixCommand::Action::Balance:
+            status = RunBalance(command, in, buffer, err);
+            break;
+        case BalornixCommand::Action::React:
+            status = RunReact(command, buffer, err);
+            break;
+        default:
+            break;
     }
     // An answer lost (a full disk, a closed pipe) must not pass for one given.
     if (!buffer.flush()) {

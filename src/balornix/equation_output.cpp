@@ -6,6 +6,22 @@
 
 namespace portalix {
 
+namespace {
+
+// The arrow the equation was written with.
+const char* ArrowText(chem::Arrow arrow, FormulaStyle style) {
+    switch (arrow) {
+        case chem::Arrow::Equals:
+            return " = ";
+        case chem::Arrow::Equilibrium:
+            return style.unicode ? " \u21cc " : " <=> ";
+        default:
+            return style.unicode ? " \u2192 " : " -> ";
+    }
+}
+
+}  // namespace
+
 const char* SideName(chem::Side side) {
     return side == chem::Side::Reactant ? "reactant" : "product";
 }
@@ -47,7 +63,7 @@ std::string CombinationText(const chem::Equation& equation,
         if (c != "1") side.append(c);
         AppendFormula(side, equation.species[i].formula.plain, style);
     }
-    return sides[0] + (style.unicode ? " \u2192 " : " -> ") + sides[1];
+    return sides[0] + ArrowText(equation.arrow, style) + sides[1];
 }
 
 std::vector<std::string> SpeciesCells(const chem::Species& species, const std::string& coefficient,
@@ -61,7 +77,8 @@ nlohmann::ordered_json SpeciesJson(const chem::Species& species, const std::stri
     nlohmann::ordered_json j;
     j["formula"] = species.formula.plain;
     j["side"] = SideName(species.side);
-    j["coefficient"] = coefficient.empty() ? nlohmann::ordered_json() : CoefficientJson(coefficient);
+    j["coefficient"] =
+        coefficient.empty() ? nlohmann::ordered_json() : CoefficientJson(coefficient);
     j["mass"] = species.formula.mass;
     return j;
 }

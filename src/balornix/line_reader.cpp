@@ -58,7 +58,8 @@ bool LineReader::next(InputLine& line) {
             // The last line had no line end.
             line.number = ++number_;
             line.tooLong = skipping;
-            line.text = skipping ? std::string_view{} : WithoutLineEnd(buffer_.data() + begin_, held);
+            line.text =
+                skipping ? std::string_view{} : WithoutLineEnd(buffer_.data() + begin_, held);
             begin_ = end_;
             return true;
         }

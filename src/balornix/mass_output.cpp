@@ -74,13 +74,14 @@ void AppendMassTable(std::string& out, const chem::Formula& formula, std::string
     const auto parts = chem::Composition(formula);
     if (parts.empty()) return;
 
-    TextTable table{{Align::Left, Align::Right, Align::Decimal, Align::Decimal}, {{"Element", "Atoms", "g/mol", "Mass %"}}};
+    TextTable table{{Align::Left, Align::Right, Align::Decimal, Align::Decimal},
+                    {{"Element", "Atoms", "g/mol", "Mass %"}}};
     for (const auto& part : parts) {
         const chem::Element& e = chem::ElementById(part.element);
-        table.rows.push_back({std::string(e.symbol) + (e.estimated ? "*" : "") + "  " +
-                                  std::string(e.name),
-                              std::to_string(part.count), chem::FormatFixed(part.mass, e.decimals),
-                              chem::FormatFixed(part.percent, 2)});
+        table.rows.push_back(
+            {std::string(e.symbol) + (e.estimated ? "*" : "") + "  " + std::string(e.name),
+             std::to_string(part.count), chem::FormatFixed(part.mass, e.decimals),
+             chem::FormatFixed(part.percent, 2)});
     }
     out.push_back('\n');
     table.appendTo(out);
@@ -95,7 +96,8 @@ nlohmann::ordered_json MassJson(const chem::Formula& formula) {
     j["mass"] = formula.mass;
     j["charge"] = formula.charge;
     nlohmann::ordered_json atoms = nlohmann::ordered_json::object();
-    for (const auto& a : formula.atoms) atoms[std::string(chem::ElementById(a.element).symbol)] = a.count;
+    for (const auto& a : formula.atoms)
+        atoms[std::string(chem::ElementById(a.element).symbol)] = a.count;
     j["atoms"] = std::move(atoms);
     nlohmann::ordered_json composition = nlohmann::ordered_json::array();
     for (const auto& part : chem::Composition(formula)) {

@@ -23,6 +23,4 @@ void AppendMassTable(std::string& out, const chem::Formula& formula, std::string
 
 nlohmann::ordered_json MassJson(const chem::Formula& formula);
 
-
-
 }  // namespace portalix

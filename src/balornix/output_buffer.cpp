@@ -2,7 +2,9 @@
 
 namespace portalix {
 
-OutputBuffer::OutputBuffer(std::FILE* out) : out_(out) { text_.reserve(2 * kFlushAt); }
+OutputBuffer::OutputBuffer(std::FILE* out) : out_(out) {
+    text_.reserve(2 * kFlushAt);
+}
 
 bool OutputBuffer::flush() {
     if (!text_.empty() && !failed_) {

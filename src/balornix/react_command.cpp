@@ -28,7 +28,7 @@ chem::GivenAmount ReadGivenAmount(const chem::Equation& equation, const std::str
         throw BadText{text, {"an amount is SPECIES=QUANTITY, such as H2=4.0g or O2=2mol", 1}};
     const std::string name = text.substr(0, equals);
     auto species = chem::FindSpecies(equation, name);
-    if (!species) throw BadText{text, species.error()};
+    if (!species) throw BadText{text, {species.error().message, 1}};
     auto amount = chem::ParseAmount(std::string_view(text).substr(equals + 1));
     if (!amount) {
         chem::ChemError e = amount.error();
@@ -45,7 +45,7 @@ chem::ReactRequest ReadRequest(const chem::Equation& equation, const BalornixCom
     if (c.actual) request.actual = ReadGivenAmount(equation, *c.actual);
     if (c.economy) {
         auto product = chem::FindSpecies(equation, *c.economy);
-        if (!product) throw BadText{*c.economy, product.error()};
+        if (!product) throw BadText{*c.economy, {product.error().message, 1}};
         request.economyProduct = *product;
     }
     if (c.gas) {
@@ -56,7 +56,9 @@ chem::ReactRequest ReadRequest(const chem::Equation& equation, const BalornixCom
     return request;
 }
 
-std::string Shown(double value, int figures) { return chem::FormatSignificant(value, figures); }
+std::string Shown(double value, int figures) {
+    return chem::FormatSignificant(value, figures);
+}
 
 std::string Shown(const std::optional<double>& value, int figures) {
     return value ? Shown(*value, figures) : "";
@@ -102,8 +104,11 @@ void AppendText(std::string& out, const chem::Equation& eq, const chem::ReactRes
     if (r.percentageYield) {
         out.append("Percentage yield: ").append(Shown(*r.percentageYield, figures)).append(" %");
         if (r.actualGrams && r.theoreticalGrams)
-            out.append(" (").append(Shown(*r.actualGrams, figures)).append(" g obtained, ")
-                .append(Shown(*r.theoreticalGrams, figures)).append(" g in theory)");
+            out.append(" (")
+                .append(Shown(*r.actualGrams, figures))
+                .append(" g obtained, ")
+                .append(Shown(*r.theoreticalGrams, figures))
+                .append(" g in theory)");
         out.push_back('\n');
     }
     if (r.atomEconomy)
@@ -144,10 +149,11 @@ nlohmann::ordered_json ResultJson(const chem::Equation& eq, const chem::ReactRes
 
 // An answer that does not exist: said on standard error, and in JSON where
 // the answer would have been.
-int NoAnswer(OutputBuffer& out, std::FILE* err, const BalornixCommand& c, const std::string& equation,
-             const char* status, const std::string& reason) {
+int NoAnswer(OutputBuffer& out, std::FILE* err, const BalornixCommand& c,
+             const std::string& equation, const char* status, const std::string& reason) {
     if (c.json) {
-        AppendJsonLine(out.text(), {{"equation", equation}, {"status", status}, {"reason", reason}});
+        AppendJsonLine(out.text(),
+                       {{"equation", equation}, {"status", status}, {"reason", reason}});
         out.flush();
     }
     std::fprintf(err, "balornix: %s\n", reason.c_str());
@@ -178,7 +184,7 @@ int RunReact(const BalornixCommand& c, OutputBuffer& out, std::FILE* err) {
     if (!eq.CoefficientsGiven()) {
         const chem::BalanceResult b = chem::Balance(eq);
         if (b.status == chem::BalanceStatus::Impossible)
-            return NoAnswer(out, err, c, plain, "impossible", "no balance exists: " + b.reason);
+            return NoAnswer(out, err, c, plain, "impossible", b.reason);
         if (b.status == chem::BalanceStatus::NotUnique)
             return NoAnswer(out, err, c, plain, "not-unique", "no unique balance: " + b.reason);
     }

@@ -4,14 +4,19 @@ namespace portalix {
 
 namespace {
 
-bool Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool Continuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // The length of the well-formed UTF-8 sequence at `text[at]`, 0 if there is
 // none (overlong forms and surrogates count as ill-formed).
 size_t SequenceLength(std::string_view text, size_t at) {
     const auto c = static_cast<unsigned char>(text[at]);
-    size_t length = c < 0x80 ? 1 : c >= 0xC2 && c < 0xE0 ? 2 : c >= 0xE0 && c < 0xF0 ? 3
-                                   : c >= 0xF0 && c < 0xF5 ? 4 : 0;
+    size_t length = c < 0x80                ? 1
+                    : c >= 0xC2 && c < 0xE0 ? 2
+                    : c >= 0xE0 && c < 0xF0 ? 3
+                    : c >= 0xF0 && c < 0xF5 ? 4
+                                            : 0;
     if (length == 0 || at + length > text.size()) return 0;
     for (size_t i = 1; i < length; ++i)
         if (!Continuation(static_cast<unsigned char>(text[at + i]))) return 0;

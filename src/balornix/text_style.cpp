@@ -20,7 +20,8 @@ bool NamesUtf8(std::string_view locale) {
     set = set.substr(0, set.find('@'));
     std::string folded;
     for (char c : set)
-        if (c != '-' && c != '_') folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c != '-' && c != '_')
+            folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return folded == "utf8";
 }
 

@@ -11,7 +11,7 @@ namespace portalix {
 enum class Align { Left, Right, Decimal };
 
 struct TextTable {
-    std::vector<Align> align;  // per column; missing ones are left-aligned
+    std::vector<Align> align;                    // per column; missing ones are left-aligned
     std::vector<std::vector<std::string>> rows;  // the first is the heading
 
     // Each row indented by two spaces, columns two apart, no trailing spaces.

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     const BalornixCommand command =
         ParseBalornixArgs(std::vector<std::string>(argv + 1, argv + argc));
     switch (command.action) {
-        case BalornixCommand::Action::Calculator: return StartCalculator();
+        case BalornixCommand::Action::Calculator:
+            return StartCalculator();
         case BalornixCommand::Action::Help:
             std::fputs(BalornixUsage(command.helpFor), stdout);
             return 0;
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "balornix: %s\nTry 'balornix %s--help'.\n", command.error.c_str(),
                          BalornixSubcommandName(command.helpFor));
             return 2;
-        default: return RunBalornix(command, stdin, stdout, stderr);
+        default:
+            return RunBalornix(command, stdin, stdout, stderr);
     }
 }

@@ -11,6 +11,7 @@ import os
 import subprocess
 import unittest
 
+import harness
 from harness import product
 
 PERIODICTABLE_PYTHON = "/usr/bin/python3"
@@ -254,9 +255,9 @@ class BalanceTest(unittest.TestCase):
     def test_text_and_words_of_one_equation(self):
         status, out, err = run("balance", "H2", "+", "O2", "=", "H2O")
         self.assertEqual((status, err), (0, ""))
-        self.assertEqual(out.splitlines()[0], "2H\u2082 + O\u2082 \u2192 2H\u2082O")
-        status, out, _ = run("balance", "--ascii", "H2 + O2 = H2O", "Na + Cl2 = NaCl")
-        self.assertEqual(out.splitlines(), ["2H2 + O2 -> 2H2O", "2Na + Cl2 -> 2NaCl"])
+        self.assertEqual(out.splitlines()[0], "2H\u2082 + O\u2082 = 2H\u2082O")
+        status, out, _ = run("balance", "--ascii", "H2 + O2 -> H2O", "Na + Cl2 = NaCl")
+        self.assertEqual(out.splitlines(), ["2H2 + O2 -> 2H2O", "2Na + Cl2 = 2NaCl"])
 
     def test_bad_equations(self):
         for equation in ("H2 + O2", "H2 + Xx -> H2O", "-> H2O"):
@@ -282,7 +283,7 @@ class ReactTest(unittest.TestCase):
         # 10.0 g of CaCO3 (100.086 g/mol) gives 0.09991 mol CO2: 4.397 g,
         # 2.398 dm3 at RTP; 4.00 g obtained is a 90.97 % yield.  The atom
         # economy for CaO is 56.077 / 100.086.
-        answer = self.react("CaCO3 -> CaO + CO2", "CaCO3=10.0g", "--gas", "RTP",
+        answer = self.react("CaCO3 -> CaO + CO2(g)", "CaCO3=10.0g", "--gas", "RTP",
                             "--actual", "CO2=4.00g", "--economy", "CaO")
         caco3, cao, co2 = answer["species"]
         self.assertAlmostEqual(co2["moles"], 10.0 / 100.086, places=6)
@@ -294,7 +295,7 @@ class ReactTest(unittest.TestCase):
         self.assertAlmostEqual(answer["atom_economy"], 56.077 / 100.086 * 100, places=4)
         self.assertEqual(answer["limiting"], "CaCO3")
 
-        status, out, _ = run("react", "--ascii", "CaCO3 -> CaO + CO2", "CaCO3=10.0g",
+        status, out, _ = run("react", "--ascii", "CaCO3 -> CaO + CO2(g)", "CaCO3=10.0g",
                              "--gas", "RTP", "--actual", "CO2=4.00g", "--economy", "CaO")
         self.assertEqual(status, 0)
         self.assertIn("Percentage yield: 91.0 %", out)
@@ -327,12 +328,15 @@ class ReactTest(unittest.TestCase):
         status, out, err = run("react", "H2 + O2 -> H2O")
         self.assertEqual((status, out), (1, ""))
         self.assertIn("no amount given", err)
-        cases = [("H2=4.0x", 7), ("N2=4g", 1), ("H2", 1)]
-        for amount, column in cases:
+        cases = [("H2=4.0x", '"x"'), ("N2=4g", "column 1: "), ("H2", "column 1: "),
+                 ("O2=1mol@RTP", "RTP")]
+        for amount, said in cases:
             with self.subTest(amount=amount):
                 status, out, err = run("react", "H2 + O2 -> H2O", amount)
                 self.assertEqual((status, out), (2, ""))
-                self.assertIn("balornix: %s: column %d: " % (amount, column), err)
+                self.assertTrue(err.startswith("balornix: %s: " % amount), err)
+                self.assertIn(said, err)
+                self.assertEqual(err.count("\n"), 1, err)
         status, _, err = run("react", "H2 + O2 -> H2O + H2O2", "H2=1g")
         self.assertEqual(status, 1)
         self.assertIn("no unique balance", err)
@@ -368,4 +372,4 @@ class CommandTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    harness.main()

@@ -22,7 +22,8 @@ TEST(TextStyle, UnicodeOnlyWhereTheLocaleIsUtf8) {
     EXPECT_FALSE(LocaleIsUtf8("C", "en_GB.UTF-8", "en_GB.UTF-8"));
 }
 
-std::vector<InputLine> ReadAll(const std::string& input, size_t longest, std::vector<std::string>& texts) {
+std::vector<InputLine> ReadAll(const std::string& input, size_t longest,
+                               std::vector<std::string>& texts) {
     std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
     LineReader reader(in, longest);
     std::vector<InputLine> lines;
@@ -45,7 +46,8 @@ TEST(LineReader, LinesEndsAndLinesTooLong) {
     // A line longer than the reader holds is reported, not cut: the lines
     // around it are read whole.
     texts.clear();
-    lines = ReadAll("H2O\n" + std::string(100000, 'C') + "\nNaCl\n" + std::string(20, 'O'), 16, texts);
+    lines =
+        ReadAll("H2O\n" + std::string(100000, 'C') + "\nNaCl\n" + std::string(20, 'O'), 16, texts);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(texts[0], "H2O");
     EXPECT_TRUE(lines[1].tooLong);
