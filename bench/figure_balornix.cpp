@@ -37,7 +37,7 @@ std::string WriteFormulas(const BenchContext& ctx, long lines) {
 }
 
 // The first `lines` lines of a file, for the slower reference.
-std::string Head(const BenchContext& ctx, const std::string& path, long lines) {
+std::string Head(const std::string& path, long lines) {
     const std::string head = path + ".head";
     std::ifstream in(path);
     std::ofstream out(head);
@@ -84,7 +84,7 @@ void AddBalornix(const BenchContext& ctx, ReportTable& table) {
     const std::string script = ctx.tool("periodictable_mass.py");
     if (ProgramExists("/usr/bin/python3") && std::filesystem::exists(script)) {
         const std::string errors = ctx.workDir + "/periodictable.err";
-        RunToFile({"/usr/bin/python3", script}, Head(ctx, input, referenceLines), "/dev/null",
+        RunToFile({"/usr/bin/python3", script}, Head(input, referenceLines), "/dev/null",
                   errors);
         reference = ReferenceRate(errors);
     }
@@ -115,7 +115,7 @@ void AddBalornix(const BenchContext& ctx, ReportTable& table) {
                Verdict("<= 2 ms", quick)});
 
     // Memory: the peak for ten times fewer lines as the reference.
-    const std::string fewer = Head(ctx, input, many / 10);
+    const std::string fewer = Head(input, many / 10);
     const PipedRun small = RunToFile({balornix, "mass", "-"}, fewer, "/dev/null");
     const PipedRun large = RunToFile({balornix, "mass", "-"}, input, "/dev/null");
     auto peak = [](const PipedRun& r) {
