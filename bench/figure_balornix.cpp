@@ -84,8 +84,7 @@ void AddBalornix(const BenchContext& ctx, ReportTable& table) {
     const std::string script = ctx.tool("periodictable_mass.py");
     if (ProgramExists("/usr/bin/python3") && std::filesystem::exists(script)) {
         const std::string errors = ctx.workDir + "/periodictable.err";
-        RunToFile({"/usr/bin/python3", script}, Head(input, referenceLines), "/dev/null",
-                  errors);
+        RunToFile({"/usr/bin/python3", script}, Head(input, referenceLines), "/dev/null", errors);
         reference = ReferenceRate(errors);
     }
     auto perSecond = [](const Figure& f) { return Format(f, "lines/s", 0); };
