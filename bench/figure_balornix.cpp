@@ -58,7 +58,7 @@ Figure ReferenceRate(const std::string& errorPath) {
 
 void AddBalornix(const BenchContext& ctx, ReportTable& table) {
     const std::string balornix = ctx.product("balornix");
-    const std::string label = "7  balornix mass -: formulas a second";
+    const std::string label = "8  balornix mass -: formulas a second";
     if (!ProgramExists(balornix)) {
         table.add({label, kNotBuilt, "-", "-", ">= 1e6 lines/s"});
         return;
@@ -109,7 +109,7 @@ void AddBalornix(const BenchContext& ctx, ReportTable& table) {
         floor.empty() ? Figure::None("n/a (run failed)") : Figure::Of(Median(floor));
     std::optional<bool> quick;
     if (first.value) quick = *first.value <= 2;
-    table.add({"7  balornix mass H2O: start to first output", Format(first, "ms", 2),
+    table.add({"8  balornix mass H2O: start to first output", Format(first, "ms", 2),
                "/bin/echo: " + Format(echo, "ms", 2), Ratio(first, echo),
                Verdict("<= 2 ms", quick)});
 
@@ -124,7 +124,7 @@ void AddBalornix(const BenchContext& ctx, ReportTable& table) {
     const Figure smallPeak = peak(small), largePeak = peak(large);
     std::optional<bool> flat;
     if (smallPeak.value && largePeak.value) flat = *largePeak.value <= *smallPeak.value * 1.1;
-    table.add({"7  balornix mass - peak memory, " + std::to_string(many) + " lines",
+    table.add({"8  balornix mass - peak memory, " + std::to_string(many) + " lines",
                Format(largePeak, "MB", 2),
                std::to_string(many / 10) + " lines: " + Format(smallPeak, "MB", 2),
                Ratio(largePeak, smallPeak), Verdict("flat (<= 1.1x)", flat)});
