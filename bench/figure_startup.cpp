@@ -1,5 +1,6 @@
 // Start-up to a complete first screen, and peak memory, for our two
 // programs against dialog, whiptail and /bin/echo as the floor.
+#include <algorithm>
 #include <utility>
 
 #include "bench_context.h"
@@ -34,17 +35,20 @@ struct Candidate {
     bool failed = false;
 };
 
-// When the screen first stood as it stands at the end: the time of the
-// write that completed it.
-double CompleteScreenTime(const std::vector<Chunk>& chunks, int rows, int columns) {
+// When the screen first stood as it stands after the first `drawn` writes
+// (once the program has drawn and waits): the time of the write that
+// completed it.
+double CompleteScreenTime(const std::vector<Chunk>& chunks, size_t drawn, int rows, int columns) {
+    drawn = std::min(drawn, chunks.size());
+    if (drawn == 0) return -1;
     VtDecoder whole(rows, columns);
-    for (const Chunk& c : chunks) whole.feed(c.data);
+    for (size_t i = 0; i < drawn; ++i) whole.feed(chunks[i].data);
     VtDecoder replay(rows, columns);
-    for (const Chunk& c : chunks) {
-        replay.feed(c.data);
-        if (replay.page() == whole.page()) return c.time;
+    for (size_t i = 0; i < drawn; ++i) {
+        replay.feed(chunks[i].data);
+        if (replay.page() == whole.page()) return chunks[i].time;
     }
-    return chunks.empty() ? -1 : chunks.back().time;
+    return chunks[drawn - 1].time;
 }
 
 void RunOnce(const BenchContext& ctx, Candidate& c) {
@@ -56,10 +60,11 @@ void RunOnce(const BenchContext& ctx, Candidate& c) {
         return;
     }
     s.waitQuiet(c.drawn, 5);
+    const size_t drawn = s.chunks().size();
     const long peakKb = s.peakKb();  // while it still runs
     if (!c.key.empty()) s.send(c.key);
     s.finish(c.key.empty() ? 0 : 2);
-    c.completes.push_back(CompleteScreenTime(s.chunks(), c.options.rows, c.options.columns));
+    c.completes.push_back(CompleteScreenTime(s.chunks(), drawn, c.options.rows, c.options.columns));
     if (peakKb >= 0) c.peaks.push_back(static_cast<double>(peakKb));
 }
 
