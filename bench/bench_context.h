@@ -40,5 +40,6 @@ void AddStartup(const BenchContext& ctx, ReportTable& table);
 void AddPageBytes(const BenchContext& ctx, ReportTable& table);
 void AddLineInput(const BenchContext& ctx, ReportTable& table);
 void AddBalornix(const BenchContext& ctx, ReportTable& table);
+void AddBalance(const BenchContext& ctx, ReportTable& table);
 
 }  // namespace bench

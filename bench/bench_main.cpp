@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
           Step{"key latency", bench::AddKeyLatency}, Step{"title", bench::AddTitle},
           Step{"menu bytes", bench::AddMenuBytes}, Step{"start-up", bench::AddStartup},
           Step{"page bytes", bench::AddPageBytes}, Step{"line input", bench::AddLineInput},
-          Step{"balornix", bench::AddBalornix}}) {
+          Step{"balornix", bench::AddBalornix}, Step{"balance", bench::AddBalance}}) {
         const char* only = std::getenv("BENCH_ONLY");
         if (only && *only && !std::strstr(step.name, only)) continue;
         std::fprintf(stderr, "bench: %s ...\n", step.name);

@@ -1,6 +1,8 @@
 // balornix as a command: formulas a second through `mass -` beside
 // python3-periodictable on the same input, start-up to the first answer,
-// and peak memory for ten times the lines.
+// and peak memory for ten times the lines; and the engine's balancing of a
+// nine-species equation, timed in this process.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "bench_context.h"
+#include "chem/balance.h"
 #include "menu_run.h"
 #include "piped_run.h"
 
@@ -54,7 +57,40 @@ Figure ReferenceRate(const std::string& errorPath) {
     return Figure::Of(lines / seconds);
 }
 
+// Microseconds a balance of the equation takes: the median of rounds of
+// many calls each, so that the clock's own cost does not count.
+Figure BalanceMicroseconds(const std::string& text, int rounds) {
+    const auto equation = portalix::chem::ParseEquation(text);
+    if (!equation) return Figure::None("n/a (" + equation.error().message + ")");
+    constexpr int kCalls = 200;
+    std::vector<double> perCall;
+    for (int r = 0; r < rounds; ++r) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kCalls; ++i) {
+            const auto result = portalix::chem::Balance(*equation);
+            if (result.status != portalix::chem::BalanceStatus::Balanced)
+                return Figure::None("n/a (not balanced)");
+        }
+        const std::chrono::duration<double, std::micro> took =
+            std::chrono::steady_clock::now() - start;
+        perCall.push_back(took.count() / kCalls);
+    }
+    return Figure::Of(Median(perCall));
+}
+
 }  // namespace
+
+void AddBalance(const BenchContext& ctx, ReportTable& table) {
+    const Figure nine = BalanceMicroseconds(
+        "K4Fe(CN)6 + KMnO4 + H2SO4 -> KHSO4 + Fe2(SO4)3 + MnSO4 + HNO3 + CO2 + H2O",
+        ctx.quick ? 5 : 25);
+    const Figure water = BalanceMicroseconds("H2 + O2 -> H2O", ctx.quick ? 5 : 25);
+    std::optional<bool> met;
+    if (nine.value) met = *nine.value <= 50;
+    table.add({"8  balance K4Fe(CN)6 + KMnO4 + H2SO4 (9 species)", Format(nine, "us", 2),
+               "H2 + O2 -> H2O: " + Format(water, "us", 2), Ratio(nine, water),
+               Verdict("<= 50 us", met)});
+}
 
 void AddBalornix(const BenchContext& ctx, ReportTable& table) {
     const std::string balornix = ctx.product("balornix");
