@@ -17,6 +17,7 @@
 #include "platform/terminal_process.h"
 #include "platform/terminal_retrace.h"
 #include "platform/terminal_sequences.h"
+#include "platform/typed_ahead.h"
 
 namespace portalix {
 namespace {
@@ -87,6 +88,12 @@ TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const Termina
     drawnWrites_ = hw_.pageWrites();
     drawnGlyphLoads_ = hw_.glyphLoads();
     readSize();
+    // Keys the program that started this one read and did not use come
+    // first, as if still in the keyboard buffer.
+    if (std::string typed = TakeTypedAhead(); !typed.empty()) {
+        decoder_.feed(typed, monotonicSeconds());
+        takeEvents(monotonicSeconds());
+    }
     if (options.askCursor) askCursorPosition();
     takeBytes_ = modes_.take();
     renderer_.tookTerminal();
@@ -101,6 +108,7 @@ TerminalMachine::~TerminalMachine() {
 // would put the terminal's cursor back where it was last saved.
 void TerminalMachine::giveBack() {
     if (!takeBytes_.empty()) flush(monotonicNs());
+    returnUnusedInput();
     modes_.handBack(true);
 }
 
@@ -210,15 +218,26 @@ bool TerminalMachine::handleSignals() {
     return !wasInView && geometry_.fits && !keys_.empty();
 }
 
-size_t TerminalMachine::readInput() {
+size_t TerminalMachine::readInput(Reading reading, int& events) {
+    // Up to one key or event, a byte at a time: what follows stays in the
+    // terminal.
+    const bool one = reading == Reading::OneKey || reading == Reading::OneEvent;
     char buffer[4096];
+    const size_t want = one ? 1 : sizeof buffer;
     size_t total = 0;
     for (;;) {
-        ssize_t got = ::read(fd_, buffer, sizeof buffer);
+        ssize_t got = ::read(fd_, buffer, want);
         if (got > 0) {
-            decoder_.feed(std::string_view(buffer, static_cast<size_t>(got)), monotonicSeconds());
+            const double now = monotonicSeconds();
+            decoder_.feed(std::string_view(buffer, static_cast<size_t>(got)), now);
             total += static_cast<size_t>(got);
-            if (static_cast<size_t>(got) < sizeof buffer) return total;
+            if (one) {
+                TakenEvents taken = takeEvents(now);
+                events += taken.all;
+                if (taken.keys > 0 || (reading == Reading::OneEvent && taken.all > 0)) return total;
+            } else if (static_cast<size_t>(got) < want) {
+                return total;
+            }
         } else if (got < 0 && errno == EINTR) {
             continue;
         } else {
@@ -228,14 +247,15 @@ size_t TerminalMachine::readInput() {
     }
 }
 
-int TerminalMachine::takeEvents(double now) {
+TerminalMachine::TakenEvents TerminalMachine::takeEvents(double now) {
     if (auto due = decoder_.pendingDeadline(); due && *due <= now) decoder_.expire(now);
-    int count = 0;
+    TakenEvents taken;
     while (auto e = decoder_.next()) {
-        ++count;
+        ++taken.all;
         switch (e->kind) {
             case InputEvent::Kind::Key:
-                if (keys_.size() < kKeyBufferLimit) keys_.push_back(e->key);
+                ++taken.keys;
+                if (keys_.size() < kKeyBufferLimit) keys_.push_back({e->key, e->bytes});
                 break;
             case InputEvent::Kind::CursorReport:
                 cursorReport_ = CellPosition{e->row, e->column};
@@ -254,25 +274,42 @@ int TerminalMachine::takeEvents(double now) {
         }
     }
     if (mouse_) notePointer();
-    return count;
+    return taken;
 }
 
-bool TerminalMachine::pollInput(double seconds) {
-    pollfd fds[2] = {{hungUp_ ? -1 : fd_, POLLIN, 0}, {modes_.wakeFd(), POLLIN, 0}};
+std::string TerminalMachine::unusedInput() const {
+    std::string bytes;
+    for (const BufferedKey& k : keys_) bytes += k.bytes;
+    return bytes + decoder_.pendingBytes();
+}
+
+// Before the user's modes come back: the terminal still reads without
+// waiting.
+void TerminalMachine::returnUnusedInput() {
+    if (inputReturned_ || !modes_.taken()) return;
+    inputReturned_ = true;
+    ReturnToTerminal(fd_, unusedInput());
+    keys_.clear();
+}
+
+bool TerminalMachine::pollInput(double seconds, Reading reading) {
+    const bool reads = reading != Reading::None && !hungUp_;
+    pollfd fds[2] = {{modes_.wakeFd(), POLLIN, 0}, {reads ? fd_ : -1, POLLIN, 0}};
     int ms = seconds <= 0 ? 0 : static_cast<int>(std::min(std::ceil(seconds * 1000.0), 3.6e6));
     int ready = ::poll(fds, 2, ms);
+    int events = 0;
     bool keysReadable = false;
     if (ready > 0) {
-        if (fds[1].revents) keysReadable = handleSignals();
+        if (fds[0].revents) keysReadable = handleSignals();
         // Readable with nothing to read, or hung up: nothing will come any
         // more, so stop asking rather than spin.
-        if ((fds[0].revents & POLLIN) && readInput() == 0) hungUp_ = true;
-        if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) hungUp_ = true;
+        if ((fds[1].revents & POLLIN) && readInput(reading, events) == 0) hungUp_ = true;
+        if (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) hungUp_ = true;
     }
-    return takeEvents(monotonicSeconds()) > 0 || keysReadable;
+    return events + takeEvents(monotonicSeconds()).all > 0 || keysReadable;
 }
 
-void TerminalMachine::waitUntil(double deadline, bool endOnInput) {
+void TerminalMachine::waitUntil(double deadline, Reading reading) {
     // A program that waits before it draws shows its screen all the same.
     if (!takeBytes_.empty()) displayDirty_ = true;
     for (;;) {
@@ -283,7 +320,9 @@ void TerminalMachine::waitUntil(double deadline, bool endOnInput) {
         if (noteChange(monotonicNs()))
             wait = std::min(wait, static_cast<double>(*pacer_.wakeAt()) * 1e-9 - now);
         if (auto due = decoder_.pendingDeadline()) wait = std::min(wait, *due - now);
-        if (pollInput(std::max(wait, 0.0)) && endOnInput) return;
+        const bool came = pollInput(std::max(wait, 0.0), reading);
+        // A hang-up ends a wait for input too: nothing will come.
+        if ((came || hungUp_) && reading != Reading::None) return;
     }
 }
 
@@ -295,7 +334,7 @@ void TerminalMachine::askCursorPosition() {
     while (!cursorReport_ && !hungUp_) {
         double now = monotonicSeconds();
         if (now >= deadline) break;
-        pollInput(deadline - now);
+        pollInput(deadline - now, Reading::All);
     }
     if (cursorReport_) {
         cursor_.row = std::clamp(cursorReport_->row, 1, pc::kRows);
@@ -316,7 +355,7 @@ uint8_t TerminalMachine::in(uint16_t port) {
     if (reading.holdNs > 0) {
         // The program waits for the display.
         settle();
-        pollInput(static_cast<double>(reading.holdNs) * 1e-9);
+        pollInput(static_cast<double>(reading.holdNs) * 1e-9, Reading::None);
     } else {
         service();
     }
@@ -330,7 +369,7 @@ void TerminalMachine::int10(Registers& r) {
 
 void TerminalMachine::int33(Registers& r) {
     inToneSequence_ = false;
-    pollInput(0);
+    pollInput(0, Reading::All);
     if (!mouse_) return;
     if (r.ax == 0 && !mouseReporting_) {
         // Reports only once a program asks for the mouse.
@@ -367,7 +406,7 @@ void TerminalMachine::checkTerminal() const {
 
 std::string TerminalMachine::readKey() {
     inToneSequence_ = false;
-    pollInput(0);
+    pollInput(0, keys_.empty() ? Reading::OneKey : Reading::None);
     checkTerminal();
     // Keys wait until the page they answer is in view.
     if (keys_.empty() || !geometry_.fits) {
@@ -375,7 +414,7 @@ std::string TerminalMachine::readKey() {
         return "";
     }
     service();
-    std::string key = std::move(keys_.front());
+    std::string key = std::move(keys_.front().text);
     keys_.pop_front();
     return key;
 }
@@ -389,7 +428,7 @@ void TerminalMachine::idle(double seconds) {
     checkTerminal();
     // Keys already buffered do not end it: a caller that idles without
     // reading them (a pause) must still not spin.
-    waitUntil(monotonicSeconds() + std::max(seconds, 0.0), true);
+    waitUntil(monotonicSeconds() + std::max(seconds, 0.0), Reading::OneEvent);
 }
 
 void TerminalMachine::bell() {
@@ -416,7 +455,7 @@ void TerminalMachine::tone(int hertz, int ticks) {
         }
         inToneSequence_ = true;
     }
-    waitUntil(start + length, false);
+    waitUntil(start + length, Reading::None);
 }
 
 DosFiles& TerminalMachine::files() {
@@ -455,8 +494,12 @@ void TerminalMachine::takeBack() {
 void TerminalMachine::startProgram(const std::string& path, const std::vector<std::string>& args) {
     std::vector<std::string> argv{path.find('/') == std::string::npos ? "./" + path : path};
     argv.insert(argv.end(), args.begin(), args.end());
+    // The keyboard buffer survives the hand-over.
+    const std::string unused = unusedInput();
+    if (!unused.empty()) setenv(kTypedAheadVariable, EncodeTypedAhead(unused).c_str(), 1);
     lend();
     int error = ExecInPlace(argv);
+    unsetenv(kTypedAheadVariable);
     takeBack();
     throw StartError(error, path);
 }

@@ -98,15 +98,32 @@ class TerminalMachine : public PcMachine {
     // Where a mouse report puts the driver's pointer.
     void movePointer(int terminalRow, int terminalColumn);
 
-    // Input.
-    bool pollInput(double seconds);  // waits at most `seconds`; true if events came
-    size_t readInput();              // bytes read
+    // Input.  The terminal's own input queue is the keyboard buffer: only
+    // what a question needs is read from it, so that keys typed ahead of
+    // the program's questions stay there for whoever asks next (this
+    // program, the one started in its place, the shell after it).
+    enum class Reading {
+        None,      // the program is not looking: signals only
+        OneKey,    // up to the next key
+        OneEvent,  // up to the next key or mouse report
+        All,       // everything waiting (the mouse wants the latest state)
+    };
+    // Waits at most `seconds`; true if events came.
+    bool pollInput(double seconds, Reading reading);
+    // Bytes read; `events` counts those taken on the way.
+    size_t readInput(Reading reading, int& events);
+    // Keys read and not used, and a sequence begun, as the terminal sent them.
+    std::string unusedInput() const;
+    void returnUnusedInput();
     // A terminal that hung up gives no more keys: waiting for one would
     // never end, so that is an error stop.
     void checkTerminal() const;
-    int takeEvents(double now);
+    struct TakenEvents {
+        int keys = 0, all = 0;
+    };
+    TakenEvents takeEvents(double now);
     bool handleSignals();  // true when waiting keys became readable
-    void waitUntil(double deadline, bool endOnInput);
+    void waitUntil(double deadline, Reading reading);
     void askCursorPosition();
 
     // Lending the terminal to another program.
@@ -121,7 +138,10 @@ class TerminalMachine : public PcMachine {
     bool mouseReporting_ = false;
     CursorState cursor_;
     KeyDecoder decoder_;
-    std::deque<std::string> keys_;
+    struct BufferedKey {
+        std::string text, bytes;
+    };
+    std::deque<BufferedKey> keys_;
     std::optional<CellPosition> cursorReport_;
     FrameRenderer renderer_;
     uint64_t drawnWrites_ = ~uint64_t{0};
@@ -146,6 +166,7 @@ class TerminalMachine : public PcMachine {
     bool inToneSequence_ = false;
     double lastBell_ = -1e9;
     bool finished_ = false;
+    bool inputReturned_ = false;
 };
 
 }  // namespace portalix

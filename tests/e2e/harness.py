@@ -227,8 +227,9 @@ class Terminal:
         """Sends each argument as a key: a name from KEYS ("Enter", "Esc",
         "Up", "F1", "C-l", ...) or else literal text.  delay: seconds between
         keys.  An "Esc" followed by more keys is always followed by a pause
-        longer than the programs' Esc timeout, so that it reads as Esc and not
-        as Alt with the next key."""
+        longer than the programs' Esc timeout, so that the program has taken
+        the Esc alone before the next key comes (send_bytes sends keys at
+        once)."""
         for i, key in enumerate(keys):
             pause = max(delay, ESC_GAP if i and keys[i - 1] == "Esc" else 0)
             if i and pause:

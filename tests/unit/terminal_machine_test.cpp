@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/typed_ahead.h"
 #include "test_support.h"
 
 namespace portalix {
@@ -66,6 +68,13 @@ class TerminalMachineTest : public ::testing::Test {
         machine_->setCursor(hidden);
         machine_->idle(0.05);
         return received(0.1);
+    }
+    // Bytes typed and not read yet by anyone.
+    int waiting() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        int n = -1;
+        ioctl(slave_, FIONREAD, &n);
+        return n;
     }
     void type(const std::string& bytes) {
         if (bytes.empty()) return;
@@ -427,6 +436,81 @@ TEST_F(TerminalMachineTest, AProgramThatCannotStartIsAnErrorAndTheTerminalIsTake
     termios now;
     tcgetattr(slave_, &now);
     EXPECT_FALSE(now.c_lflag & ICANON);
+}
+
+// The terminal's input queue is the keyboard buffer: a key is read from it
+// only when the program asks for one, so what is typed ahead stays there
+// for whoever asks next.
+TEST_F(TerminalMachineTest, KeysStayInTheTerminalUntilTheProgramAsksForThem) {
+    start();
+    type("xy");
+    machine_->tone(440, 1);  // a wait that does not look at the keyboard
+    EXPECT_EQ(waiting(), 2);
+    EXPECT_EQ(machine_->readKey(), "x");
+    EXPECT_EQ(waiting(), 1);
+    type("\x1b[Az");
+    machine_->idle(1);  // ends at the first key, which it reads alone
+    EXPECT_EQ(waiting(), 4);
+    EXPECT_EQ(machine_->readKey(), "y");
+    EXPECT_EQ(machine_->readKey(), std::string("\0H", 2));
+    EXPECT_EQ(waiting(), 1);
+}
+
+TEST_F(TerminalMachineTest, KeysLeftByTheProgramBeforeComeFirst) {
+    setenv(kTypedAheadVariable, EncodeTypedAhead("a\x1b[B").c_str(), 1);
+    start("\x1b[5;7Rz");
+    EXPECT_EQ(getenv(kTypedAheadVariable), nullptr);  // for this program only
+    EXPECT_EQ(machine_->readKey(), "a");
+    EXPECT_EQ(machine_->readKey(), std::string("\0P", 2));
+    EXPECT_EQ(machine_->readKey(), "z");
+}
+
+// Esc and "x" at once are two keys, and the second was read to tell the
+// first from a sequence; a sequence is begun.  The program started in this
+// one's place gets both, as the terminal sent them.
+TEST_F(TerminalMachineTest, TheProgramStartedInPlaceGetsTheKeysReadAndNotUsed) {
+    test::TempDir dir;
+    const std::string report = dir.file("typed");
+    type("\x1b[5;7R\x1bx\x1b[1");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TerminalCaps caps;
+        caps.colours = ColourDepth::Ansi16;
+        auto m = TerminalMachine::openOn(slave_, caps);
+        while (m->readKey() != "\x1b") m->idle(0.01);
+        try {
+            m->startProgram("/bin/sh", {"-c", "printf %s \"$" + std::string(kTypedAheadVariable) +
+                                                  "\" > " + report});
+        } catch (...) {
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(DecodeTypedAhead(dir.read("typed")), "x\x1b[1");
+}
+
+// At the end, keys read and not used go back into the terminal for the
+// shell, in front of those not read yet, where the system allows it.
+TEST_F(TerminalMachineTest, AtTheEndKeysReadAndNotUsedGoBackToTheTerminal) {
+    char probe = '\n';
+    if (ioctl(slave_, TIOCSTI, &probe) != 0) GTEST_SKIP() << "no program may put input back here";
+    ASSERT_EQ(::read(slave_, &probe, 1), 1);
+    start();
+    type("\x1bxy");
+    EXPECT_EQ(machine_->readKey(), "\x1b");
+    EXPECT_EQ(waiting(), 1);
+    machine_->finish();
+    termios raw = before_;
+    raw.c_lflag &= ~ICANON;
+    raw.c_cc[VMIN] = 0;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(slave_, TCSANOW, &raw);
+    char buffer[16];
+    ssize_t got = ::read(slave_, buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<size_t>(got) : 0), "xy");
 }
 
 TEST_F(TerminalMachineTest, AHungUpTerminalStopsTheWaitWithAnError) {
