@@ -100,6 +100,12 @@ BalanceResult Balance(const Equation& equation) {
     }
 
     if (basis.size() > 1) {
+        std::vector<bool> free(n);
+        for (size_t c = 0; c < n; ++c) free[c] = columns[c]->merged;
+        if (!HasPositiveSolution(m, n, free)) {
+            result.reason = "no balance with every species on its side";
+            return result;
+        }
         result.status = BalanceStatus::NotUnique;
         result.reason = std::to_string(basis.size()) +
                         " independent balances: any combination of them balances";

@@ -60,6 +60,8 @@ TEST(ChemBalance, SaysWhenNoBalanceExists) {
         {"H2O -> H2 + O2 + e^-", "e^- cannot take part"},
         {"H2 -> H^+", "no balance exists"},
         {"H2O2 -> H2O + H2", "H2 would have to be on the other side"},
+        // Two independent balances, but each needs H2 made from nothing.
+        {"H2O2 + O2 -> H2O + H2", "no balance with every species on its side"},
     };
     for (const Case& c : cases) {
         auto eq = ParseEquation(c.equation);
