@@ -22,6 +22,41 @@ char32_t decodeUtf8(const std::string& s) {
     return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
 }
 
+// The PC's character set as the adapter draws it, sixteen codes a row.
+TEST(Glyphs, EveryCodeDrawsAsItsCodePage437Glyph) {
+    const char* const rows[16] = {
+        " ☺☻♥♦♣♠•◘○◙♂♀♪♫☼",  // 00
+        "►◄↕‼¶§▬↨↑↓→←∟↔▲▼",  // 10
+        " !\"#$%&'()*+,-./",  // 20
+        "0123456789:;<=>?",  // 30
+        "@ABCDEFGHIJKLMNO",  // 40
+        "PQRSTUVWXYZ[\\]^_",  // 50
+        "`abcdefghijklmno",  // 60
+        "pqrstuvwxyz{|}~⌂",  // 70
+        "ÇüéâäàåçêëèïîìÄÅ",  // 80
+        "ÉæÆôöòûùÿÖÜ¢£¥₧ƒ",  // 90
+        "áíóúñÑªº¿⌐¬½¼¡«»",  // A0
+        "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐",  // B0
+        "└┴┬├─┼╞╟╚╔╩╦╠═╬╧",  // C0
+        "╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀",  // D0
+        "αßΓπΣσµτΦΘΩδ∞φε∩",  // E0
+        "≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00a0",  // F0
+    };
+    for (int row = 0; row < 16; ++row) {
+        const std::string text = rows[row];
+        size_t at = 0;
+        for (int column = 0; column < 16; ++column) {
+            ASSERT_LT(at, text.size()) << row;
+            const auto lead = static_cast<unsigned char>(text[at]);
+            const size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            const int code = 16 * row + column;
+            EXPECT_EQ(GlyphUtf8(static_cast<uint8_t>(code)), text.substr(at, n)) << code;
+            at += n;
+        }
+        EXPECT_EQ(at, text.size()) << row;
+    }
+}
+
 TEST(Glyphs, EveryCodeDrawsAsItsOwnPrintableCharacter) {
     std::set<char32_t> seen;
     for (int code = 1; code < 256; ++code) {
