@@ -49,6 +49,7 @@ struct UserGlyph {
 // program does it).
 struct ProgramEnd {
     int exitCode = 0;
+    bool displayRefused = false;  // the end of the refusal of an unsuitable display
 };
 
 // Well-known addresses.

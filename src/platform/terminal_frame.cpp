@@ -95,7 +95,7 @@ bool FrameRenderer::erasable(const Cell& cell) const {
     // Monochrome: an erased cell is a plain blank, neither reversed nor
     // underlined.
     if (!BlankCode(cell.ch) && !MonoInvisible(cell.attr)) return false;
-    const bool reverse = (cell.attr & 0x77) == 0x70;
+    const bool reverse = MonoReverse(cell.attr);
     const bool underline = !reverse && (cell.attr & 0x07) == 1;
     return !reverse && !underline;
 }

@@ -58,7 +58,12 @@ std::unique_ptr<TerminalMachine> TerminalMachine::open(const TerminalOptions& op
         ::close(fd);
         throw NoTerminal("no terminal: /dev/tty is not a terminal");
     }
-    return openOn(fd, DetectTerminalCaps(fd), options);
+    const TerminalCaps caps = DetectTerminalCaps(fd);
+    if (!caps.cursorAddressing) {
+        ::close(fd);
+        throw NoTerminal("no terminal: TERM=" + caps.term + " cannot place the cursor");
+    }
+    return openOn(fd, caps, options);
 }
 
 std::unique_ptr<TerminalMachine> TerminalMachine::openOn(int fd, const TerminalCaps& caps,
@@ -123,6 +128,12 @@ void TerminalMachine::finish() {
         text = lines;
     }
     modes_.write(text);
+}
+
+std::string TerminalMachine::shortcoming() const {
+    const std::string term = "TERM=" + (caps_.term.empty() ? std::string("(unset)") : caps_.term);
+    if (caps_.colours == ColourDepth::None) return term + " shows no colours";
+    return "";
 }
 
 // --- drawing ------------------------------------------------------------------

@@ -61,6 +61,9 @@ class TerminalMachine : public PcMachine {
     void finish();
     // Any other end: the terminal as the user had it, nothing more.
     void giveBack();
+    // What the terminal lacks for the program's display, for a message
+    // ("TERM=vt100 shows no colours"); empty when it lacks nothing.
+    std::string shortcoming() const;
 
     uint8_t peek(uint16_t segment, uint16_t offset) override;
     uint8_t in(uint16_t port) override;

@@ -51,7 +51,7 @@ Look LookOf(uint8_t attribute, ColourDepth depth) {
             look.background = std::to_string(40 + kAnsiOfPc[bg]);
             break;
         case ColourDepth::None:
-            look.reverse = (attribute & 0x77) == 0x70;
+            look.reverse = MonoReverse(attribute);
             look.bold = fg & 8;
             look.underline = !look.reverse && (fg & 7) == 1;
             break;
@@ -79,7 +79,17 @@ std::vector<std::string> WholeParameters(const Look& look) {
     return p;
 }
 
+// Perceived brightness of a PC colour, in thousandths of the full range.
+int Brightness(int colour) {
+    const uint32_t c = kPcPalette[colour];
+    return static_cast<int>((299 * (c >> 16) + 587 * ((c >> 8) & 0xFF) + 114 * (c & 0xFF)) / 255);
+}
+
 }  // namespace
+
+bool MonoReverse(uint8_t attribute) {
+    return Brightness((attribute >> 4) & 0x07) > Brightness(attribute & 0x0F);
+}
 
 std::string AttributeSgr(uint8_t attribute, ColourDepth depth) {
     return Sequence(WholeParameters(LookOf(attribute, depth)));

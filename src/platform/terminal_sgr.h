@@ -9,6 +9,12 @@
 
 namespace portalix {
 
+// Without colours, a cell whose background is brighter than its text is
+// shown in reverse video (as the monochrome adapter shows 70h): what colour
+// alone sets apart (a highlighted item, a dark text on a light box) stays
+// apart.
+bool MonoReverse(uint8_t attribute);
+
 // Selects the attribute from any state (starts with a reset).
 std::string AttributeSgr(uint8_t attribute, ColourDepth depth);
 

@@ -10,8 +10,11 @@ int main() {
     std::unique_ptr<TerminalMachine> machine;
     try {
         machine = TerminalMachine::open();
-        int code = RunPortalix(*machine);
+        bool displayRefused = false;
+        int code = RunPortalix(*machine, &displayRefused);
         machine->finish();
+        // The refusal's own words stay on the screen; this says why.
+        if (displayRefused) std::fprintf(stderr, "portalix: %s\n", machine->shortcoming().c_str());
         return code;
     } catch (const std::exception& e) {
         // An error stop leaves the page readable as an orderly end does, on

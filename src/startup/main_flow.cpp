@@ -43,11 +43,12 @@ void RunStartUp(Machine& m) {
 
 }  // namespace
 
-int RunPortalix(Machine& m) {
+int RunPortalix(Machine& m, bool* displayRefused) {
     try {
         RunStartUp(m);
         return 0;
     } catch (const ProgramEnd& end) {
+        if (displayRefused) *displayRefused = end.displayRefused;
         return end.exitCode;
     }
 }

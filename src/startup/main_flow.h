@@ -15,7 +15,8 @@ extern std::string ReleaseLine;
 // Runs the start-up sequence and whatever follows it; returns the exit code
 // of an orderly end.  Platform failures outside the caught places propagate
 // as PlatformError; a hand-over to the calculator does not return.
-int RunPortalix(Machine& m);
+// `displayRefused`, if given, tells whether it ended refusing the display.
+int RunPortalix(Machine& m, bool* displayRefused = nullptr);
 
 // The module state as a fresh program finds it; for running the flow more
 // than once in one process.

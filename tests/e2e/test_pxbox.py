@@ -77,6 +77,10 @@ ROWS = [
         "0\n", 0, size=(60, 20), resize=(80, 25)),
     Row("backdrop at 160x50", pxbox("list", "--page", "5", *ITEMS), "Item 01", ["Esc"], "-1\n",
         255, size=(160, 50), backdrop=True),
+    Row("vt100 list Down and Enter", pxbox("list", "--page", "5", *ITEMS), "Item 05",
+        ["Down", "Enter"], "2\n", 0, selected="Item 01", plain="Item 02", term="vt100"),
+    Row("dumb terminal refused", pxbox("list", "one", "two") + " 2>/dev/null", None, [], "", 3,
+        term="dumb"),
     Row("bad arguments", pxbox("list", "--placement", "bogus", "a") + " 2>/dev/null", None, [],
         "", 2),
 ]

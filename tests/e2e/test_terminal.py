@@ -141,6 +141,25 @@ class TerminalMachine(unittest.TestCase):
                     self.assertEqual((cell.fg, cell.bg), colours)
                     self.assertEqual((cell.pc_fg, cell.pc_bg), (14, 4))
 
+    def test_refusals_say_on_stderr_what_the_terminal_lacks(self):
+        # Monochrome: the refusal on the screen, then one line saying why.
+        cases = [
+            ("vt100", ["Sorry, a VGA or 256K EGA card is required."], 0,
+             "portalix: TERM=vt100 shows no colours\n"),
+            ("dumb", [], 1, "portalix: no terminal: TERM=dumb cannot place the cursor\n"),
+        ]
+        for term, shown, status, stderr in cases:
+            with self.subTest(term=term):
+                directory = product_copy()
+                with Terminal(cwd=directory, term=term) as t:
+                    t.start("%s 2> %s/stderr" % (product("portalix"), directory))
+                    for text in shown:
+                        t.wait_for_text(text)
+                        t.send_keys("x")
+                    self.assertEqual(t.wait_exit(), status)
+                    with open(os.path.join(directory, "stderr")) as f:
+                        self.assertEqual(f.read(), stderr)
+
     def test_without_a_terminal_it_says_so(self):
         result = subprocess.run([product("portalix")], cwd=product_copy(),
                                 stdin=subprocess.DEVNULL, capture_output=True, text=True,

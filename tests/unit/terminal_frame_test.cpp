@@ -57,6 +57,12 @@ TEST(AttributeSgr, ShowsPcColoursInEachDepth) {
         {0x19, ColourDepth::None, "\x1b[0;1;4m"},
         {0x78, ColourDepth::None, "\x1b[0;1;7m"},
         {0x0C, ColourDepth::None, "\x1b[0;1m"},
+        // A highlight told apart by colour alone: the darker text on the
+        // brighter ground is reversed, the other way round is not.
+        {0x30, ColourDepth::None, "\x1b[0;7m"},
+        {0x03, ColourDepth::None, "\x1b[0m"},
+        {0x4F, ColourDepth::None, "\x1b[0;1m"},
+        {0x6E, ColourDepth::None, "\x1b[0;1m"},
         {0x1F, ColourDepth::Palette256, "\x1b[0;38;5;231;48;5;19m"},
         {0x86, ColourDepth::Palette256, "\x1b[0;38;5;130;48;5;16;5m"},
     };
@@ -64,12 +70,23 @@ TEST(AttributeSgr, ShowsPcColoursInEachDepth) {
         EXPECT_EQ(AttributeSgr(c.attr, c.depth), c.sgr) << std::hex << int(c.attr);
 }
 
+constexpr uint32_t kVgaPalette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                      0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                      0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+// Without colours: reverse video where the background is the brighter
+// (luma of the VGA colours).
+bool MonoReversed(uint8_t attr) {
+    auto luma = [](uint32_t c) {
+        return 0.299 * (c >> 16) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * (c & 0xFF);
+    };
+    return luma(kVgaPalette[(attr >> 4) & 7]) > luma(kVgaPalette[attr & 15]);
+}
+
 // Each PC colour as the palette entry nearest to it, found by trying all
 // the fixed entries; the first sixteen are never used.
 TEST(AttributeSgr, The256ColourTierUsesTheNearestFixedEntry) {
-    const uint32_t pc[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
-                             0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
-                             0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+    const auto& pc = kVgaPalette;
     auto entry = [](int n, int channel) {
         const int levels[6] = {0, 95, 135, 175, 215, 255};
         if (n >= 232) return 8 + 10 * (n - 232);
@@ -285,7 +302,7 @@ void ExpectShows(const test::VtScreen& screen, const PageBytes& page, ColourDept
                 ASSERT_EQ(got.fg, kAnsiOfPc[attr & 7] + (attr & 8));
                 ASSERT_EQ(got.blink, (attr & 0x80) != 0);
             } else {
-                const bool reverse = (attr & 0x77) == 0x70;
+                const bool reverse = MonoReversed(attr);
                 const bool underline = !reverse && (attr & 7) == 1;
                 ASSERT_EQ(got.reverse, reverse);
                 ASSERT_EQ(got.underline, underline);
