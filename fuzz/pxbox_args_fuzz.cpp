@@ -66,7 +66,7 @@ void CheckChoice(const ChoiceRequest& r) {
 }
 
 void CheckList(const ListRequest& r) {
-    FUZZ_CHECK(!r.items.empty() && r.items.size() <= 32767);
+    FUZZ_CHECK(!r.items.empty());
     FUZZ_CHECK(r.pageSize >= 0);
     FUZZ_CHECK(r.selection >= 1 && r.selection <= r.items.size());
     for (const std::string* t : {&r.title, &r.placement}) CheckText(*t);
@@ -78,9 +78,10 @@ void CheckList(const ListRequest& r) {
     for (int16_t c : {r.foreground, r.background, r.titleForeground, r.titleBackground})
         FUZZ_CHECK(c >= 0 && c <= 15);
     std::string placement = r.placement;
-    const auto count = static_cast<int16_t>(r.items.size());
-    int16_t page = r.pageSize == 0 ? count : r.pageSize;
-    const PopListLayout b = LayOutPopList(r.title, page, count, TextArray(1, items), placement);
+    const int count = r.items.size();
+    int page = r.pageSize == 0 ? count : r.pageSize;
+    const PopListLayout b =
+        LayOutLongPopList(r.title, page, count, TextArray(1, r.items), placement);
     CheckFits(b.top, b.left, b.bottom, b.right);
 }
 

@@ -1,5 +1,8 @@
 #include "pxbox/list_items.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "pxbox/argument_text.h"
 
 namespace portalix {
@@ -15,21 +18,49 @@ bool IsAscii(std::string_view text) {
 
 }  // namespace
 
-void ListItems::add(std::string_view utf8) {
-    const auto k = static_cast<uint32_t>(ends_.size());
+bool ListItems::Shown(std::string_view utf8, std::string& shown) {
     if (IsAscii(utf8) && utf8.size() <= kWidest) {
         // The common case: shown as given.
-        shown_ += utf8;
-    } else {
-        std::string shown = ArgumentText(utf8);
-        if (shown.size() > kWidest) {
-            shown.resize(kWidest);
-            shown.back() = kCutMark;
-        }
-        if (ScreenTextUtf8(shown) != utf8) given_.emplace(k, utf8);
-        shown_ += shown;
+        shown.assign(utf8);
+        return false;
     }
+    shown = ArgumentText(utf8);
+    if (shown.size() > kWidest) {
+        shown.resize(kWidest);
+        shown.back() = kCutMark;
+    }
+    return ScreenTextUtf8(shown) != utf8;
+}
+
+void ListItems::add(std::string_view utf8) {
+    std::string shown;
+    if (Shown(utf8, shown)) given_.emplace(static_cast<uint32_t>(ends_.size()), utf8);
+    shown_ += shown;
     ends_.push_back(static_cast<uint32_t>(shown_.size()));
+}
+
+void ListItems::takeLines(std::string&& text) {
+    shown_ = std::move(text);
+    char* const data = shown_.data();
+    const size_t size = shown_.size();
+    ends_.reserve(static_cast<size_t>(std::count(data, data + size, '\n')) + 1);
+    // A shown text is never longer than its line (a character of one or
+    // more bytes becomes one code), so writing stays behind reading.
+    size_t read = 0, write = 0;
+    std::string shown;
+    while (read < size) {
+        size_t end = shown_.find('\n', read);
+        if (end == std::string::npos) end = size;
+        size_t stop = end;
+        if (stop > read && data[stop - 1] == '\r') --stop;
+        const std::string_view line(data + read, stop - read);
+        if (Shown(line, shown)) given_.emplace(static_cast<uint32_t>(ends_.size()), line);
+        std::memmove(data + write, shown.data(), shown.size());
+        write += shown.size();
+        ends_.push_back(static_cast<uint32_t>(write));
+        read = end + 1;
+    }
+    shown_.resize(write);
 }
 
 std::string_view ListItems::shown(int k) const {
@@ -56,17 +87,6 @@ std::vector<std::string> ListItems::shownTexts() const {
     texts.reserve(ends_.size());
     for (int k = 0; k < size(); ++k) texts.emplace_back(shown(k));
     return texts;
-}
-
-void AddLines(ListItems& items, std::string_view text) {
-    while (!text.empty()) {
-        const size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        items.add(line);
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
 }
 
 }  // namespace portalix

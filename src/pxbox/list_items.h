@@ -11,9 +11,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "toolkit/text_array.h"
+
 namespace portalix {
 
-class ListItems {
+class ListItems : public TextSource {
   public:
     // The widest item a list shows: the interior of a frame that spans the
     // 80 columns.  A longer one is cut, its last shown character a mark.
@@ -27,11 +29,17 @@ class ListItems {
 
     // `utf8` as a script gave it.
     void add(std::string_view utf8);
+    // The items of `text`, one a line: LF or CR LF ends a line, and the
+    // end of the text ends the last one.  The shown texts are written over
+    // the text itself, so a long list needs no second copy of it.  Only
+    // into an empty list.
+    void takeLines(std::string&& text);
 
-    int size() const { return static_cast<int>(ends_.size()); }
+    int size() const override { return static_cast<int>(ends_.size()); }
     bool empty() const { return ends_.empty(); }
     // Item `k`, counted from 0.
     std::string_view shown(int k) const;
+    std::string_view text(int k) const override { return shown(k); }
     std::string given(int k) const;
     // The first item whose given text is `utf8`, or -1.
     int find(std::string_view utf8) const;
@@ -40,13 +48,12 @@ class ListItems {
     bool operator==(const ListItems& other) const { return shownTexts() == other.shownTexts(); }
 
   private:
+    // The shown form of `utf8`, and whether it was lost in the making.
+    static bool Shown(std::string_view utf8, std::string& shown);
+
     std::string shown_;
     std::vector<uint32_t> ends_;
     std::unordered_map<uint32_t, std::string> given_;
 };
-
-// The items of a text, one a line: LF or CR LF ends a line, and the end of
-// the text ends the last one.
-void AddLines(ListItems& items, std::string_view text);
 
 }  // namespace portalix

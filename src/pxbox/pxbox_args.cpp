@@ -1,7 +1,10 @@
 #include "pxbox/pxbox_args.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -16,8 +19,10 @@ namespace portalix {
 
 namespace {
 
-// The list counts its items in 16 bits.
-constexpr int kMostItems = 32767;
+// The list counts its items in ints, and keeps their texts in one buffer
+// that 32-bit offsets reach.
+constexpr long kMostItems = std::numeric_limits<int>::max();
+constexpr size_t kLongestItemText = std::numeric_limits<uint32_t>::max();
 // The widest message line: a box centred on the screen's column 40 has 76
 // columns inside its frame, and keeps a blank column either side of its text.
 constexpr size_t kWidestLine = 74;
@@ -194,11 +199,10 @@ void CheckChoiceFits(const ChoiceRequest& r) {
 
 void CheckListFits(const ListRequest& r) {
     std::string placement = r.placement;
-    const auto count = static_cast<int16_t>(r.items.size());
-    int16_t page = r.pageSize == 0 ? count : r.pageSize;
-    if (page > 25) page = 25;  // more rows than the screen has never fit
+    const int count = r.items.size();
+    int page = std::min(r.pageSize == 0 ? count : r.pageSize, 25);  // more never fits
     const PopListLayout b =
-        LayOutPopList(r.title, page, count, TextArray(0, r.items.shownTexts()), placement);
+        LayOutLongPopList(r.title, page, count, TextArray(0, r.items), placement);
     const bool tooLong = r.pageSize == 0 && count > 20;
     CheckFits(b.top, b.left, b.bottom, b.right, r.shadow,
               tooLong ? " (--page shows a long list a page at a time)" : "");
@@ -251,7 +255,11 @@ void ParseList(const std::vector<std::string>& args, const ReadFile& readFile, P
         {"--page", [&](auto& o, auto& v) { r.pageSize = Number(o, v, 1, 32767); }},
         {"--select",
          [&](auto& o, auto& v) {
-             r.selection = Number(o, v, 1, kMostItems);
+             const auto item = WholeNumber(v);
+             if (!item) throw Failure{o + ": '" + v + "' is not a whole number"};
+             if (*item < 1 || *item > kMostItems)
+                 throw Failure{o + ": " + v + " is no item's number (1 is the first)"};
+             r.selection = static_cast<int>(*item);
              selected = true;
          }},
         {"--default", [&](auto&, auto& v) { wanted = v; }},
@@ -266,9 +274,11 @@ void ParseList(const std::vector<std::string>& args, const ReadFile& readFile, P
 
     if (file) {
         if (!g.texts.empty()) throw Failure{"items given both on the command line and by --file"};
-        const FileText text = readFile ? readFile(*file) : FileText{false, "nothing can be read"};
+        FileText text = readFile ? readFile(*file) : FileText{false, "nothing can be read"};
         if (!text.read) throw Failure{"--file: " + *file + ": " + text.text};
-        AddLines(r.items, text.text);
+        if (text.text.size() > kLongestItemText)
+            throw Failure{"--file: " + *file + ": longer than 4 GB"};
+        r.items.takeLines(std::move(text.text));
     } else {
         for (const auto& text : g.texts) r.items.add(text);
     }
@@ -282,7 +292,7 @@ void ParseList(const std::vector<std::string>& args, const ReadFile& readFile, P
     if (wanted) {
         const int k = r.items.find(*wanted);
         if (k < 0) throw Failure{"--default: no item is '" + *wanted + "'"};
-        r.selection = static_cast<int16_t>(k + 1);
+        r.selection = k + 1;
     }
     // A list that scrolls shows its scroll marks, seven columns, inside its
     // frame: a narrower list is widened by blanks around its title.

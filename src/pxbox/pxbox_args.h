@@ -34,7 +34,7 @@ struct ListRequest {
     enum class Print { Index, Text };
     std::string title;
     int16_t pageSize = 0;  // 0: every item on one page
-    int16_t selection = 1;
+    int selection = 1;
     int16_t foreground = 0, background = 3, titleForeground = 15, titleBackground = 3;
     bool shadow = false;
     Print print = Print::Index;

@@ -41,17 +41,13 @@ PxboxOutcome RunChoice(Machine& m, const ChoiceRequest& r) {
 
 PxboxOutcome RunList(Machine& m, const ListRequest& r) {
     std::string placement = r.placement, title = r.title;
-    const TextArray items(1, r.items.shownTexts());
-    const auto count = static_cast<int16_t>(r.items.size());
-    int16_t shadow = r.shadow ? 1 : 0, selection = r.selection, result = 0;
-    if (r.pageSize == 0) {
-        PopListAll(m, title, count, items, 0, r.foreground, r.background, r.titleForeground,
-                   r.titleBackground, placement, shadow, selection, result);
-    } else {
-        int16_t page = r.pageSize;
-        POPLIST(m, title, page, count, items, r.foreground, r.background, r.titleForeground,
+    // A view of the items, however many: they are not copied.
+    const TextArray items(1, r.items);
+    const int count = r.items.size();
+    int page = r.pageSize == 0 ? count : r.pageSize, selection = r.selection, result = 0;
+    int16_t shadow = r.shadow ? 1 : 0;
+    PopListLong(m, title, page, count, items, r.foreground, r.background, r.titleForeground,
                 r.titleBackground, placement, shadow, selection, result);
-    }
     if (result < 1)
         return {pxbox_exit::kCancelled, r.print == ListRequest::Print::Index ? "-1\n" : ""};
     if (r.print == ListRequest::Print::Text)

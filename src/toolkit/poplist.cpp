@@ -1,6 +1,7 @@
 #include "toolkit/poplist.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "text/video_write.h"
 #include "toolkit/blanks.h"
@@ -25,24 +26,25 @@ bool pointerShown = false;
 // The value of `barItem` that says no valid bar is on the screen, so the
 // next drawing repaints the whole page.  Every step that moves the page
 // sets it.
-constexpr int16_t kNoBar = 0;
+constexpr int kNoBar = 0;
 
 // Where the list stands, rebuilt by every call.  Between two keys:
 // firstVisible..lastVisible is the page on the screen, pageSize items
 // within 1..itemCount; `selection` lies in it and carries the bar, which
 // stands on row `barRow`, and barItem == selection.  A step changes
 // `selection` and perhaps the page, then DrawList restores all of this.
+// Counts are whole ints: a long list may hold more items than 16 bits count.
 struct ListState {
-    int16_t selection = 1;
-    int16_t firstVisible = 1, lastVisible = 1;
-    int16_t barItem = kNoBar;  // the item the bar is drawn on, or kNoBar
+    int selection = 1;
+    int firstVisible = 1, lastVisible = 1;
+    int barItem = kNoBar;  // the item the bar is drawn on, or kNoBar
     int barRow = 0;
 };
 
 // Working state of the list, rebuilt by every call.
 struct Work {
     PopListLayout layout;
-    int16_t pageSize = 1, itemCount = 1;
+    int pageSize = 1, itemCount = 1;
     const TextArray* items = nullptr;
     int16_t listAttribute = 0, highlightAttribute = 0;
     ListState list;
@@ -64,13 +66,19 @@ void HidePointer(Machine& m) {
     pointerShown = false;
 }
 
+// The part of an item that shows: up to a character 0 after the first.
+std::string_view ShownPart(std::string_view item) {
+    const size_t hidden = item.find('\0');
+    return hidden == std::string_view::npos || hidden == 0 ? item : item.substr(0, hidden);
+}
+
 bool Scrolls() {
     return work.pageSize < work.itemCount;
 }
 
 // An item as it stands on its row: the shown part padded or cut to the width.
 std::string ItemRow(int item) {
-    std::string shown = ShownItem(work.items->at(work.items->lowerBound + item - 1));
+    std::string shown(ShownPart(work.items->view(work.items->lowerBound + item - 1)));
     shown.resize(static_cast<size_t>(std::max<int>(work.layout.width, 0)), ' ');
     return shown;
 }
@@ -128,18 +136,18 @@ void DrawList(Machine& m) {
 
 // Shows the page that starts at `first`, or the last page when fewer than
 // a page of items start there.
-void ShowPageFrom(int16_t first) {
+void ShowPageFrom(int first) {
     list.firstVisible = first;
-    list.lastVisible = static_cast<int16_t>(first + work.pageSize - 1);
+    list.lastVisible = first + work.pageSize - 1;
     if (list.lastVisible > work.itemCount) {
         list.lastVisible = work.itemCount;
-        list.firstVisible = static_cast<int16_t>(work.itemCount - work.pageSize + 1);
+        list.firstVisible = work.itemCount - work.pageSize + 1;
     }
     list.barItem = kNoBar;
 }
 
 // Brings `item` into view with the bar on it, as a found letter does.
-void GoTo(Machine& m, int16_t item) {
+void GoTo(Machine& m, int item) {
     list.selection = item;
     if (item < list.firstVisible || item > list.lastVisible) ShowPageFrom(item);
     DrawList(m);
@@ -154,10 +162,10 @@ void LetterSearch(Machine& m, char key) {
     int item = list.selection;
     for (int tried = 0; tried < work.itemCount; ++tried) {
         item = item >= work.itemCount ? 1 : item + 1;
-        const std::string& text = work.items->at(work.items->lowerBound + item - 1);
+        const std::string_view text = work.items->view(work.items->lowerBound + item - 1);
         const size_t first = text.find_first_not_of(' ');
-        if (first != std::string::npos && UpperCase(text[first]) == wanted) {
-            GoTo(m, static_cast<int16_t>(item));
+        if (first != std::string_view::npos && UpperCase(text[first]) == wanted) {
+            GoTo(m, item);
             return;
         }
     }
@@ -174,7 +182,7 @@ bool ReadClick(Machine& m, std::string& key) {
             key = keys::kEnter;
             return true;
         }
-        list.selection = static_cast<int16_t>(item);
+        list.selection = item;
         DrawList(m);
         return false;
     }
@@ -237,9 +245,9 @@ void Up(Machine& m) {
 
 void PageUp(Machine& m) {
     if (list.selection - work.pageSize < 1) return End(m);
-    list.selection = static_cast<int16_t>(list.selection - work.pageSize);
-    list.firstVisible = static_cast<int16_t>(list.firstVisible - work.pageSize);
-    list.lastVisible = static_cast<int16_t>(list.lastVisible - work.pageSize);
+    list.selection -= work.pageSize;
+    list.firstVisible -= work.pageSize;
+    list.lastVisible -= work.pageSize;
     if (list.firstVisible < 1) {
         list.firstVisible = 1;
         list.lastVisible = work.pageSize;
@@ -251,9 +259,9 @@ void PageUp(Machine& m) {
 void PageDown(Machine& m) {
     if (list.selection + work.pageSize > work.itemCount && list.lastVisible == work.itemCount)
         return Home(m);
-    list.selection = static_cast<int16_t>(list.selection + work.pageSize);
-    list.firstVisible = static_cast<int16_t>(list.firstVisible + work.pageSize);
-    list.lastVisible = static_cast<int16_t>(list.lastVisible + work.pageSize);
+    list.selection += work.pageSize;
+    list.firstVisible += work.pageSize;
+    list.lastVisible += work.pageSize;
     if (list.lastVisible > work.itemCount) {
         list.selection = work.itemCount;
         ShowPageFrom(work.itemCount);
@@ -282,7 +290,7 @@ void HandleExtended(Machine& m, int code) {
 }
 
 void Open(Machine& m, std::string& title, int16_t foreground, int16_t background,
-          int16_t titleForeground, int16_t titleBackground, int16_t& shadow, int16_t wanted) {
+          int16_t titleForeground, int16_t titleBackground, int16_t& shadow, int wanted) {
     const PopListLayout& b = work.layout;
     const WindowRequest w = DrawWindow(m, b.top, b.left, b.bottom, b.right,
                                        FrameStyle::SingleVertical, foreground, background, shadow);
@@ -313,19 +321,19 @@ void Open(Machine& m, std::string& title, int16_t foreground, int16_t background
 }  // namespace
 
 std::string ShownItem(const std::string& item) {
-    const size_t hidden = item.find('\0');
-    return hidden == std::string::npos || hidden == 0 ? item : item.substr(0, hidden);
+    return std::string(ShownPart(item));
 }
 
-PopListLayout LayOutPopList(const std::string& title, int16_t& pageSize, int16_t itemCount,
-                            const TextArray& items, std::string& placement) {
+PopListLayout LayOutLongPopList(const std::string& title, int& pageSize, int itemCount,
+                                const TextArray& items, std::string& placement) {
     if (pageSize > itemCount) pageSize = itemCount;
     PopListLayout b;
     size_t width = title.size();
     for (int k = 1; k <= itemCount; ++k)
-        width = std::max(width, ShownItem(items.at(items.lowerBound + k - 1)).size());
+        width = std::max(width, ShownPart(items.view(items.lowerBound + k - 1)).size());
     const auto w = static_cast<int16_t>(std::min<size_t>(width, 32767));
     b.width = w;
+    const auto height = static_cast<int16_t>(std::min(pageSize, 32767));
 
     if (IsRowColumnPlacement(placement)) {
         const PlacementCell cell = RowColumnPlacement(placement, "02", RoundHalfEven(40 - w / 2.0));
@@ -333,19 +341,27 @@ PopListLayout LayOutPopList(const std::string& title, int16_t& pageSize, int16_t
         b.left = cell.column;
     } else {
         int16_t quadrant = QuadrantPlacement(placement), row = 0, column = 0, status = 0;
-        SETQUAD(quadrant, row, column, w, pageSize, status);
-        b.top = RoundHalfEven(row - (pageSize + 2) / 2.0 + 0.5);
+        SETQUAD(quadrant, row, column, w, height, status);
+        b.top = RoundHalfEven(row - (height + 2) / 2.0 + 0.5);
         b.left = RoundHalfEven(column - w / 2.0 + 0.5);
     }
-    b.bottom = static_cast<int16_t>(b.top + pageSize + 1);
+    b.bottom = static_cast<int16_t>(b.top + height + 1);
     b.right = static_cast<int16_t>(b.left + w - 1);
     return b;
 }
 
-void POPLIST(Machine& m, std::string& title, int16_t& pageSize, int16_t itemCount,
-             const TextArray& items, int16_t foreground, int16_t background,
-             int16_t titleForeground, int16_t titleBackground, std::string& placement,
-             int16_t& shadow, int16_t& selection, int16_t& result) {
+PopListLayout LayOutPopList(const std::string& title, int16_t& pageSize, int16_t itemCount,
+                            const TextArray& items, std::string& placement) {
+    int page = pageSize;
+    const PopListLayout b = LayOutLongPopList(title, page, itemCount, items, placement);
+    pageSize = static_cast<int16_t>(page);
+    return b;
+}
+
+void PopListLong(Machine& m, std::string& title, int& pageSize, int itemCount,
+                 const TextArray& items, int16_t foreground, int16_t background,
+                 int16_t titleForeground, int16_t titleBackground, std::string& placement,
+                 int16_t& shadow, int& selection, int& result) {
     result = 0;
     work = Work{};
     if (itemCount < 1) {
@@ -368,7 +384,7 @@ void POPLIST(Machine& m, std::string& title, int16_t& pageSize, int16_t itemCoun
     work.placePointer = true;
     HidePointer(m);
 
-    work.layout = LayOutPopList(title, pageSize, itemCount, items, placement);
+    work.layout = LayOutLongPopList(title, pageSize, itemCount, items, placement);
     Open(m, title, foreground, background, titleForeground, titleBackground, shadow, selection);
 
     for (;;) {
@@ -385,13 +401,25 @@ void POPLIST(Machine& m, std::string& title, int16_t& pageSize, int16_t itemCoun
             result = -1;
             break;
         } else {
-            const int16_t before = list.selection;
+            const int before = list.selection;
             LetterSearch(m, key[0]);
             if (list.selection == before) RejectSound(m);
         }
     }
     HidePointer(m);
     title.clear();
+}
+
+void POPLIST(Machine& m, std::string& title, int16_t& pageSize, int16_t itemCount,
+             const TextArray& items, int16_t foreground, int16_t background,
+             int16_t titleForeground, int16_t titleBackground, std::string& placement,
+             int16_t& shadow, int16_t& selection, int16_t& result) {
+    int page = pageSize, chosen = selection, answer = result;
+    PopListLong(m, title, page, itemCount, items, foreground, background, titleForeground,
+                titleBackground, placement, shadow, chosen, answer);
+    pageSize = static_cast<int16_t>(page);
+    selection = static_cast<int16_t>(chosen);
+    result = static_cast<int16_t>(answer);
 }
 
 void PopListAll(Machine& m, std::string& title, int16_t itemCount, const TextArray& items,

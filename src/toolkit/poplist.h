@@ -37,6 +37,15 @@ void POPLIST(Machine& m, std::string& title, int16_t& pageSize, int16_t itemCoun
              int16_t titleForeground, int16_t titleBackground, std::string& placement,
              int16_t& shadow, int16_t& selection, int16_t& result);
 
+// POPLIST over any number of items: its counts are whole ints, not 16-bit
+// ones, for callers with long lists (items read through a TextSource).
+PopListLayout LayOutLongPopList(const std::string& title, int& pageSize, int itemCount,
+                                const TextArray& items, std::string& placement);
+void PopListLong(Machine& m, std::string& title, int& pageSize, int itemCount,
+                 const TextArray& items, int16_t foreground, int16_t background,
+                 int16_t titleForeground, int16_t titleBackground, std::string& placement,
+                 int16_t& shadow, int& selection, int& result);
+
 // POPLIST with every item on one page; the fourth argument is not used and
 // the caller's count is never written.
 void PopListAll(Machine& m, std::string& title, int16_t itemCount, const TextArray& items,

@@ -153,8 +153,6 @@ TEST(PxboxArgs, PlacementIsTheFramesCorner) {
 TEST(PxboxArgs, BadArgumentsAreNamed) {
     std::vector<std::string> many{"list"};
     for (int i = 0; i < 21; ++i) many.push_back("item");
-    std::vector<std::string> tooMany{"list", "--page", "5"};
-    for (int i = 0; i < 32768; ++i) tooMany.push_back("i");
     struct Case {
         Args args;
         std::string message;
@@ -176,7 +174,7 @@ TEST(PxboxArgs, BadArgumentsAreNamed) {
         {{"list", "--page", "five", "a"}, "--page: 'five' is not a whole number"},
         {{"list", "--page", "0", "a"}, "--page: 0 is outside 1 to 32767"},
         {{"list", "--select", "1.5", "a"}, "--select: '1.5' is not a whole number"},
-        {{"list", "--select", "0", "a"}, "--select: 0 is outside 1 to 32767"},
+        {{"list", "--select", "0", "a"}, "--select: 0 is no item's number (1 is the first)"},
         {{"list", "--select", "3", "a", "b"}, "--select: 3 is beyond the last item, 2"},
         {{"list", "--select", "1", "--default", "a", "a"}, "--select and --default both given"},
         {{"list", "--default", "c", "a", "b"}, "--default: no item is 'c'"},
@@ -201,7 +199,6 @@ TEST(PxboxArgs, BadArgumentsAreNamed) {
         {{"list", "--placement", "25:1", "a"}, "--placement: 25:1 is outside the 80x25 screen"},
         {{"list", "--placement", "1:80", "a"}, "--placement: 1:80 is outside the 80x25 screen"},
         {many, "the box does not fit the 80x25 screen (--page shows a long list a page at a time)"},
-        {tooMany, "too many items: a list holds at most 32767"},
         {{"list", "--placement", "20:10", "a", "b", "c", "d"},
          "the box does not fit the 80x25 screen"},
         {{"list", "--placement", "1:2", std::string(78, 'w')},
@@ -225,6 +222,19 @@ TEST(PxboxArgs, LongListsFitAPageAtATime) {
     EXPECT_EQ(ParsePxboxArgs(args).action, Action::List);
     args[2] = "21";
     EXPECT_EQ(ParsePxboxArgs(args).action, Action::Error);
+}
+
+TEST(PxboxArgs, MoreItemsThanSixteenBitsCount) {
+    std::string lines;
+    for (int i = 1; i <= 40000; ++i) lines += "Item " + std::to_string(i) + "\n";
+    const PxboxCommand c =
+        ParsePxboxArgs({"list", "--page", "10", "--file", "big", "--default", "Item 40000"},
+                       [&](const std::string&) {
+                           return FileText{true, lines};
+                       });
+    ASSERT_EQ(c.action, Action::List) << c.error;
+    EXPECT_EQ(c.list.items.size(), 40000);
+    EXPECT_EQ(c.list.selection, 40000);
 }
 
 }  // namespace
