@@ -60,6 +60,61 @@ std::string SpeciesName(const Equation& equation, size_t index) {
     return equation.species[index].formula.plain;
 }
 
+// Whether each vector, its sign flipped if need be, has no negative entry
+// outside the free columns: each then reads as a reaction as written.
+bool MakeForward(std::vector<std::vector<mpz_class>>& basis, const std::vector<bool>& free) {
+    for (std::vector<mpz_class>& v : basis) {
+        bool negative = false, positive = false;
+        for (size_t c = 0; c < v.size(); ++c) {
+            if (free[c]) continue;
+            negative = negative || v[c] < 0;
+            positive = positive || v[c] > 0;
+        }
+        if (negative && positive) return false;
+        if (negative)
+            for (mpz_class& z : v) z = -z;
+    }
+    return true;
+}
+
+// A basis of balances that each read forward, when the nullspace has one
+// among the bases that choosing other free columns gives (tried for small
+// equations only: the choices grow fast); empty when none is found.
+std::vector<std::vector<mpz_class>> ForwardBasis(const IntegerMatrix& m, size_t n,
+                                                 const std::vector<bool>& free) {
+    std::vector<std::vector<mpz_class>> basis = IntegerNullspace(m, n);
+    constexpr size_t kMaxColumns = 24, kMaxTries = 400;
+    if (MakeForward(basis, free)) return basis;
+    if (n > kMaxColumns) return {};
+    size_t k = basis.size();
+    // Choices of k columns to be last, in lexicographic order.
+    std::vector<size_t> last(k);
+    for (size_t i = 0; i < k; ++i) last[i] = i;
+    for (size_t tries = 0; tries < kMaxTries; ++tries) {
+        std::vector<size_t> order;
+        for (size_t c = 0; c < n; ++c)
+            if (std::find(last.begin(), last.end(), c) == last.end()) order.push_back(c);
+        order.insert(order.end(), last.begin(), last.end());
+        IntegerMatrix permuted(m.size(), std::vector<int64_t>(n));
+        for (size_t r = 0; r < m.size(); ++r)
+            for (size_t c = 0; c < n; ++c) permuted[r][c] = m[r][order[c]];
+        std::vector<std::vector<mpz_class>> candidate = IntegerNullspace(permuted, n);
+        for (std::vector<mpz_class>& v : candidate) {
+            std::vector<mpz_class> unpermuted(n);
+            for (size_t c = 0; c < n; ++c) unpermuted[order[c]] = v[c];
+            v = std::move(unpermuted);
+        }
+        if (MakeForward(candidate, free)) return candidate;
+        // The next choice.
+        size_t i = k;
+        while (i > 0 && last[i - 1] == n - k + i - 1) --i;
+        if (i == 0) break;
+        ++last[i - 1];
+        for (size_t j = i; j < k; ++j) last[j] = last[j - 1] + 1;
+    }
+    return {};
+}
+
 }  // namespace
 
 BalanceResult Balance(const Equation& equation) {
@@ -106,6 +161,8 @@ BalanceResult Balance(const Equation& equation) {
             result.reason = "no balance with every species on its side";
             return result;
         }
+        std::vector<std::vector<mpz_class>> forward = ForwardBasis(m, n, free);
+        if (!forward.empty()) basis = std::move(forward);
         result.status = BalanceStatus::NotUnique;
         result.reason = std::to_string(basis.size()) +
                         " independent balances: any combination of them balances";

@@ -24,8 +24,10 @@ struct BalanceResult {
     std::vector<std::string> coefficients;
     std::vector<double> values;
     // NotUnique: independent balances, each one whole number per species;
-    // every balance of the equation is a combination of them.  A negative
-    // entry moves that species to the other side.
+    // every balance of the equation is a combination of them.  Where one
+    // can be found (always tried for small equations), every entry is 0 or
+    // positive, so each balance reads as a reaction as written; otherwise a
+    // negative entry moves that species to the other side.
     std::vector<std::vector<std::string>> basis;
     // Impossible / NotUnique: a sentence saying why, naming species where one
     // is at fault ("Xe cannot take part: its coefficient must be 0").

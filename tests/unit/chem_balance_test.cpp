@@ -89,6 +89,25 @@ TEST(ChemBalance, SaysWhenThereIsMoreThanOneBalance) {
     EXPECT_EQ(both.basis.size(), 2u);
 }
 
+// The basis shown reads forward: each balance uses species only on their
+// own side, and each really balances.
+TEST(ChemBalance, ShowsABasisOfForwardReactions) {
+    for (const char* text : {"NH3 + O2 -> NO + NO2 + H2O", "H2O2 -> H2O + O2 + H2",
+                             "Fe + O2 -> FeO + Fe2O3 + Fe3O4"}) {
+        auto eq = ParseEquation(text);
+        BalanceResult r = Balance(*eq);
+        ASSERT_EQ(r.status, BalanceStatus::NotUnique) << text;
+        for (const std::vector<std::string>& v : r.basis) {
+            Equation with = *eq;
+            for (size_t i = 0; i < v.size(); ++i) {
+                EXPECT_GE(std::stoll(v[i]), 0) << text;
+                with.species[i].coefficient = {std::stoll(v[i]), 0};
+            }
+            EXPECT_TRUE(CheckBalance(with).balanced) << text;
+        }
+    }
+}
+
 // Large counts: the elimination multiplies counts of about 1e12, beyond 64
 // bits, and the answer must still be exact.  A hydrocarbon CnH2 burns as
 // 2 CnH2 + (2n+1) O2 -> 2n CO2 + 2 H2O.
