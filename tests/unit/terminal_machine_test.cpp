@@ -465,6 +465,17 @@ TEST_F(TerminalMachineTest, KeysLeftByTheProgramBeforeComeFirst) {
     EXPECT_EQ(machine_->readKey(), "z");
 }
 
+// The variable comes from outside: a value that is not what this program
+// wrote hands on nothing.
+TEST(TypedAhead, OnlyAWellFormedValueHandsKeysOn) {
+    EXPECT_EQ(DecodeTypedAhead(EncodeTypedAhead(std::string("\0\x1b[A\xff", 5))),
+              std::string("\0\x1b[A\xff", 5));
+    for (const char* bad : {"7", "7g", "0x41", "41 42", "\xc3\xa9"}) {
+        EXPECT_EQ(DecodeTypedAhead(bad), "") << bad;
+    }
+    EXPECT_EQ(DecodeTypedAhead(std::string(2 * kTypedAheadLimit + 2, 'a')), "");
+}
+
 // Esc and "x" at once are two keys, and the second was read to tell the
 // first from a sequence; a sequence is begun.  The program started in this
 // one's place gets both, as the terminal sent them.
