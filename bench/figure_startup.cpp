@@ -41,9 +41,9 @@ struct Candidate {
 double CompleteScreenTime(const std::vector<Chunk>& chunks, size_t drawn, int rows, int columns) {
     drawn = std::min(drawn, chunks.size());
     if (drawn == 0) return -1;
-    VtDecoder whole(rows, columns);
+    portalix::vt::VtDecoder whole(rows, columns);
     for (size_t i = 0; i < drawn; ++i) whole.feed(chunks[i].data);
-    VtDecoder replay(rows, columns);
+    portalix::vt::VtDecoder replay(rows, columns);
     for (size_t i = 0; i < drawn; ++i) {
         replay.feed(chunks[i].data);
         if (replay.page() == whole.page()) return chunks[i].time;

@@ -1,5 +1,5 @@
-// A terminal page as its cells look, and a file of such pages, so that one
-// program's sequence of pages can be drawn again by another.
+// A file of terminal pages, so that one program's sequence of pages can be
+// drawn again by another.
 #pragma once
 
 #include <cstdint>
@@ -7,31 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "vt_page.h"
+
 namespace bench {
 
-// Colour of a cell: -1 the terminal's default, 0-255 an indexed colour,
-// kDirect | 0xRRGGBB a 24-bit colour.
-inline constexpr int32_t kDefaultColour = -1;
-inline constexpr int32_t kDirect = 0x1000000;
-
-enum CellFlags : uint8_t { kBold = 1, kBlink = 2, kReverse = 4, kUnderline = 8 };
-
-struct Cell {
-    uint32_t glyph = ' ';
-    int32_t foreground = kDefaultColour, background = kDefaultColour;
-    uint8_t flags = 0;
-    bool operator==(const Cell&) const = default;
-};
-
-struct Page {
-    int rows = 25, columns = 80;
-    std::vector<Cell> cells = std::vector<Cell>(25 * 80);
-    Cell& at(int row, int column) { return cells[static_cast<size_t>(row * columns + column)]; }
-    const Cell& at(int row, int column) const {
-        return cells[static_cast<size_t>(row * columns + column)];
-    }
-    bool operator==(const Page&) const = default;
-};
+using portalix::vt::Cell;
+using portalix::vt::kBlink;
+using portalix::vt::kBold;
+using portalix::vt::kDefaultColour;
+using portalix::vt::kDirect;
+using portalix::vt::kReverse;
+using portalix::vt::kUnderline;
+using portalix::vt::Page;
 
 // File layout: "PXPAGES1", page count, rows, columns (32-bit each), then
 // per cell glyph, foreground, background (32-bit) and flags (8-bit).

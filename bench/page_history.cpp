@@ -8,7 +8,7 @@ namespace bench {
 
 std::vector<Burst> Bursts(const std::vector<Chunk>& chunks, double gap, double until) {
     std::vector<Burst> bursts;
-    VtDecoder screen;
+    portalix::vt::VtDecoder screen;
     for (size_t i = 0; i < chunks.size() && chunks[i].time < until; ++i) {
         const Chunk& c = chunks[i];
         if (bursts.empty() || c.time - bursts.back().end > gap)
@@ -21,7 +21,7 @@ std::vector<Burst> Bursts(const std::vector<Chunk>& chunks, double gap, double u
 }
 
 Page PageAt(const std::vector<Chunk>& chunks, double time) {
-    VtDecoder screen;
+    portalix::vt::VtDecoder screen;
     for (const auto& c : chunks) {
         if (c.time >= time) break;
         screen.feed(c.data);

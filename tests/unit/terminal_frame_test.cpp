@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/terminal_glyphs.h"
-#include "vt_screen.h"
+#include "vt_decoder.h"
 
 namespace portalix {
 namespace {
@@ -279,7 +279,22 @@ TEST_F(FrameRendererTest, InvalidateRepaintsEverything) {
 // as the PC would, whatever ways of drawing the renderer picks.
 constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-void ExpectShows(const test::VtScreen& screen, const PageBytes& page, ColourDepth depth, int frame,
+// The character a terminal shows for the UTF-8 of one glyph.
+uint32_t CodePoint(const std::string& utf8) {
+    const auto lead = static_cast<unsigned char>(utf8[0]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t i = 1; i < length && i < utf8.size(); ++i)
+        code = code << 6 | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+    return code;
+}
+
+void ExpectAtRest(const vt::VtDecoder& screen) {
+    ASSERT_EQ(screen.faults, std::vector<std::string>{});
+    ASSERT_TRUE(screen.atRest());
+}
+
+void ExpectShows(const vt::VtDecoder& screen, const PageBytes& page, ColourDepth depth, int frame,
                  const PageGeometry& g) {
     for (int r = 1; r <= g.rows; ++r) {
         for (int c = 1; c <= g.columns; ++c) {
@@ -289,26 +304,27 @@ void ExpectShows(const test::VtScreen& screen, const PageBytes& page, ColourDept
             // Around the page: the surround, blanks on black.
             const uint8_t attr =
                 onPage ? page[2 * ((pageRow - 1) * 80 + pageColumn - 1) + 1] : 0x07;
-            const test::VtCell& got = screen.at(r, c);
+            const vt::Cell& got = screen.at(r, c);
             SCOPED_TRACE(::testing::Message() << "frame " << frame << " cell " << r << "," << c
                                               << " code " << int(ch) << " attr " << int(attr));
             const bool invisible = depth == ColourDepth::None && (attr & 0x77) == 0;
             const bool blank = ch == 0 || ch == ' ' || invisible;
-            ASSERT_EQ(got.glyph, blank ? std::string(" ") : GlyphUtf8(ch));
+            ASSERT_EQ(got.glyph, blank ? uint32_t{' '} : CodePoint(GlyphUtf8(ch)));
+            const bool blinks = (got.flags & vt::kBlink) != 0;
             if (depth == ColourDepth::Ansi16) {
                 const int bg = kAnsiOfPc[(attr >> 4) & 7];
-                ASSERT_EQ(got.bg, bg);
+                ASSERT_EQ(got.background, bg);
                 if (blank) continue;
-                ASSERT_EQ(got.fg, kAnsiOfPc[attr & 7] + (attr & 8));
-                ASSERT_EQ(got.blink, (attr & 0x80) != 0);
+                ASSERT_EQ(got.foreground, kAnsiOfPc[attr & 7] + (attr & 8));
+                ASSERT_EQ(blinks, (attr & 0x80) != 0);
             } else {
                 const bool reverse = MonoReversed(attr);
                 const bool underline = !reverse && (attr & 7) == 1;
-                ASSERT_EQ(got.reverse, reverse);
-                ASSERT_EQ(got.underline, underline);
+                ASSERT_EQ((got.flags & vt::kReverse) != 0, reverse);
+                ASSERT_EQ((got.flags & vt::kUnderline) != 0, underline);
                 if (blank) continue;
-                ASSERT_EQ(got.bold, (attr & 8) != 0);
-                ASSERT_EQ(got.blink, (attr & 0x80) != 0);
+                ASSERT_EQ((got.flags & vt::kBold) != 0, (attr & 8) != 0);
+                ASSERT_EQ(blinks, (attr & 0x80) != 0);
             }
         }
     }
@@ -326,7 +342,7 @@ TEST(FrameRendererReplay, TheTerminalShowsEveryPage) {
     for (const auto& setting : settings) {
         SCOPED_TRACE(::testing::Message() << setting.rows << "x" << setting.columns);
         FrameRenderer renderer(setting.depth, true);
-        test::VtScreen screen(setting.rows, setting.columns);
+        vt::VtDecoder screen(setting.rows, setting.columns);
         PageBytes page = blankPage();
         uint32_t seed = 12345;
         auto random = [&](uint32_t n) {
@@ -354,7 +370,8 @@ TEST(FrameRendererReplay, TheTerminalShowsEveryPage) {
             }
             screen.feed(renderer.render(page, hidden(), std::nullopt,
                                         PageGeometry::Of(setting.rows, setting.columns)));
-            ASSERT_EQ(screen.faults, std::vector<std::string>{});
+            ExpectAtRest(screen);
+            if (HasFatalFailure()) return;
             ExpectShows(screen, page, setting.depth, frame,
                         PageGeometry::Of(setting.rows, setting.columns));
             if (HasFatalFailure()) return;
@@ -426,7 +443,7 @@ TEST(FrameRendererSizes, ASmallerTerminalShowsThePartInViewAndALargerOneTheSurro
         for (auto [rows, columns] : {std::pair{24, 80}, {12, 40}, {40, 130}, {20, 60}}) {
             SCOPED_TRACE(::testing::Message() << rows << "x" << columns << " erase " << erase);
             FrameRenderer renderer(ColourDepth::Ansi16, erase, 0x17);
-            test::VtScreen screen(rows, columns);
+            vt::VtDecoder screen(rows, columns);
             PageBytes page = blankPage();
             for (int i = 0; i < pc::kPageBytes; i += 2) page[i + 1] = 0x17;
             for (int r = 9; r <= 16; ++r)
@@ -435,17 +452,18 @@ TEST(FrameRendererSizes, ASmallerTerminalShowsThePartInViewAndALargerOneTheSurro
             ASSERT_TRUE(g.fits);
             for (int frame = 0; frame < 3; ++frame) {
                 screen.feed(renderer.render(page, hidden(), std::nullopt, g));
-                ASSERT_EQ(screen.faults, std::vector<std::string>{});
+                ExpectAtRest(screen);
+                if (HasFatalFailure()) return;
                 for (int r = 1; r <= rows; ++r) {
                     for (int c = 1; c <= columns; ++c) {
                         const int pageRow = r - g.rowOffset, pageColumn = c - g.columnOffset;
                         const bool onPage = PageArea{}.contains(pageRow, pageColumn);
                         const int i = onPage ? 2 * ((pageRow - 1) * 80 + pageColumn - 1) : -1;
-                        const std::string glyph =
-                            onPage && page[i] != ' ' ? GlyphUtf8(page[i]) : " ";
+                        const uint32_t glyph =
+                            onPage && page[i] != ' ' ? CodePoint(GlyphUtf8(page[i])) : ' ';
                         const int bg = onPage && page[i + 1] == 0x4E ? 1 : 4;  // red or blue
                         ASSERT_EQ(screen.at(r, c).glyph, glyph) << r << "," << c;
-                        ASSERT_EQ(screen.at(r, c).bg, bg) << r << "," << c;
+                        ASSERT_EQ(screen.at(r, c).background, bg) << r << "," << c;
                     }
                 }
                 // The box moves on by a cell each frame.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace bench {
+namespace portalix::vt {
 
 namespace {
 
@@ -22,9 +22,11 @@ int VtDecoder::param(size_t i, int fallback) const {
     return i < params_.size() && params_[i] > 0 ? params_[i] : fallback;
 }
 
-void VtDecoder::clampCursor() {
-    row_ = std::clamp(row_, 0, page_.rows - 1);
-    column_ = std::clamp(column_, 0, page_.columns - 1);
+void VtDecoder::clampCursor(bool moved) {
+    const int row = std::clamp(row_, 0, page_.rows - 1);
+    const int column = std::clamp(column_, 0, page_.columns - 1);
+    if (moved && (row != row_ || column != column_)) faults.push_back("moved off the screen");
+    row_ = row, column_ = column;
     pendingWrap_ = false;
 }
 
@@ -108,6 +110,7 @@ void VtDecoder::control(unsigned char c) {
             lineFeed();
             break;
         case '\b':
+            if (pendingWrap_) faults.push_back("backspace while waiting to wrap");
             if (column_ > 0) --column_;
             pendingWrap_ = false;
             break;
@@ -120,7 +123,10 @@ void VtDecoder::control(unsigned char c) {
         case 0x0F:
             shift_ = 0;
             break;
+        case 0x07:
+            break;
         default:
+            faults.push_back("control " + std::to_string(c));
             break;
     }
 }
@@ -179,6 +185,7 @@ void VtDecoder::escape(unsigned char c) {
 
 void VtDecoder::print(uint32_t glyph) {
     if (lineDrawing_[shift_] && glyph >= 0x60 && glyph <= 0x7E) glyph = kLineDrawing[glyph - 0x60];
+    if (pendingWrap_) faults.push_back("wrote past the last column");
     if (pendingWrap_ && autowrap_) {
         column_ = 0;
         lineFeed();
@@ -198,6 +205,7 @@ void VtDecoder::print(uint32_t glyph) {
 void VtDecoder::lineFeed() {
     pendingWrap_ = false;
     if (row_ == scrollBottom_) {
+        faults.push_back("line feed scrolled");
         scrollUp(scrollTop_, scrollBottom_, 1);
     } else if (row_ + 1 < page_.rows) {
         ++row_;
@@ -237,6 +245,7 @@ void VtDecoder::csi(unsigned char final) {
         bool set = final == 'h';
         for (int mode : params_) {
             if (mode == 7) autowrap_ = set;
+            if (mode == 25) cursorVisible_ = set;
             if (mode == 1049 || mode == 1047 || mode == 47) {
                 // The two screens: what the main one showed comes back on leaving.
                 std::swap(page_, saved_);
@@ -338,9 +347,10 @@ void VtDecoder::csi(unsigned char final) {
             sgr();
             return;
         default:
+            faults.push_back(std::string("sequence ") + static_cast<char>(final));
             return;
     }
-    clampCursor();
+    clampCursor(true);
 }
 
 void VtDecoder::sgr() {
@@ -394,4 +404,4 @@ void VtDecoder::sgr() {
     }
 }
 
-}  // namespace bench
+}  // namespace portalix::vt
