@@ -166,6 +166,7 @@ int RunBalance(const BalornixCommand& command, std::FILE* in, OutputBuffer& out,
         return run.status;
     }
     LineReader reader(in, chem::kMaxEquationBytes);
+    reader.beforeWait = [&out] { out.flush(); };
     InputLine line;
     while (reader.next(line)) {
         if (line.tooLong)

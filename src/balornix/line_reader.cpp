@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/stream_input.h"
+
 namespace portalix {
 
 namespace {
@@ -25,13 +27,15 @@ bool LineReader::fill() {
         end_ -= begin_;
         begin_ = 0;
     }
-    const size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, in_);
-    end_ += got;
-    if (got == 0) {
+    if (beforeWait) beforeWait();
+    const long got = ReadAvailable(in_, buffer_.data() + end_, buffer_.size() - end_);
+    if (got <= 0) {
         eof_ = true;
-        failed_ = std::ferror(in_) != 0;
+        failed_ = got < 0;
+        return false;
     }
-    return got > 0;
+    end_ += static_cast<size_t>(got);
+    return true;
 }
 
 bool LineReader::next(InputLine& line) {

@@ -1,9 +1,11 @@
 // Lines of standard input one at a time through one fixed buffer, so reading
-// a million formulas takes no more memory than reading one.
+// a million formulas takes no more memory than reading one.  Input is taken
+// as it comes (a terminal's line as soon as it is typed).
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +27,10 @@ class LineReader {
     // told by failed().
     bool next(InputLine& line);
     bool failed() const { return failed_; }
+
+    // Called before the reader may have to wait for more input: the place
+    // to write out the answers so far.
+    std::function<void()> beforeWait;
 
   private:
     bool fill();  // false when nothing more came

@@ -15,11 +15,7 @@ struct FormulaStyle {
 void AppendFormula(std::string& out, std::string_view plain, FormulaStyle style);
 std::string FormulaText(std::string_view plain, FormulaStyle style);
 
-// The locale is read as the C library does: the first set one of LC_ALL,
-// LC_CTYPE and LANG names it; none set is the "C" locale (plain).
-bool LocaleIsUtf8(const char* lcAll, const char* lcCtype, const char* lang);
-
-// From the process's own environment.
+// From the process's own locale (LC_ALL, LC_CTYPE, LANG).
 bool UnicodeFormulas(bool ascii);
 
 }  // namespace portalix

@@ -8,6 +8,7 @@ Cu 63.546) and, for element counts, against python3-periodictable."""
 
 import json
 import os
+import select
 import subprocess
 import unittest
 
@@ -180,6 +181,26 @@ class MassTest(unittest.TestCase):
 
         status, out, err = run("mass", "-", stdin=b"H2O\nNaCl\n")
         self.assertEqual((status, err, len(out.splitlines())), (0, "", 2))
+
+    def test_each_line_is_answered_as_it_comes(self):
+        # As a filter between programs (or typed at a terminal): an answer
+        # must not wait for the end of the input.
+        p = subprocess.Popen([product("balornix"), "mass", "--ascii", "-"], stdin=subprocess.PIPE,
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        try:
+            for formula, mass in (("H2O", "18.015"), ("NaCl", "58.44")):
+                p.stdin.write(formula.encode() + b"\n")
+                p.stdin.flush()
+                ready, _, _ = select.select([p.stdout], [], [], 10)
+                self.assertTrue(ready, "no answer to %s before the input ended" % formula)
+                self.assertEqual(p.stdout.readline().split()[:2], [formula.encode(), mass.encode()])
+            p.stdin.close()
+            self.assertEqual(p.wait(timeout=10), 0)
+        finally:
+            p.kill()
+            p.wait()
+            p.stdout.close()
+            p.stderr.close()
 
     def test_a_long_stream_in_and_out(self):
         lines = ["H2O", "K4Fe(CN)6", "Xx", "CuSO4.5H2O"] * 25000

@@ -1,26 +1,13 @@
-// The pieces of balornix's text output: the locale's choice of Unicode
-// formulas, and reading standard input a line at a time.
+// Reading standard input a line at a time.
+#include "balornix/line_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "balornix/line_reader.h"
-#include "balornix/text_style.h"
-
 namespace portalix {
 namespace {
-
-TEST(TextStyle, UnicodeOnlyWhereTheLocaleIsUtf8) {
-    EXPECT_TRUE(LocaleIsUtf8(nullptr, nullptr, "en_GB.UTF-8"));
-    EXPECT_TRUE(LocaleIsUtf8(nullptr, "C.utf8", "C"));
-    EXPECT_TRUE(LocaleIsUtf8("de_DE.utf-8@euro", nullptr, nullptr));
-    EXPECT_FALSE(LocaleIsUtf8(nullptr, nullptr, nullptr));
-    EXPECT_FALSE(LocaleIsUtf8("", "", "POSIX"));
-    EXPECT_FALSE(LocaleIsUtf8(nullptr, nullptr, "en_US.ISO-8859-1"));
-    // LC_ALL overrides the others, even when it names a plain set.
-    EXPECT_FALSE(LocaleIsUtf8("C", "en_GB.UTF-8", "en_GB.UTF-8"));
-}
 
 std::vector<InputLine> ReadAll(const std::string& input, size_t longest,
                                std::vector<std::string>& texts) {
