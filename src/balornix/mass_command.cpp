@@ -1,7 +1,6 @@
 #include "balornix/mass_command.h"
 
 #include "balornix/input_errors.h"
-#include "balornix/json_line.h"
 #include "balornix/line_reader.h"
 #include "balornix/mass_output.h"
 #include "balornix/text_style.h"
@@ -15,12 +14,13 @@ struct MassRun {
     FormulaStyle style;
     OutputBuffer& out;
     std::FILE* err;
+    MassJsonWriter json;
     bool table = false;  // one formula alone: its composition
     bool bad = false;
 
     void answer(std::string_view input, const chem::Formula& formula) {
         if (command.json)
-            AppendJsonLine(out.text(), MassJson(formula));
+            json.append(out.text(), formula);
         else if (table)
             AppendMassTable(out.text(), formula, input, style);
         else
@@ -37,7 +37,7 @@ struct MassRun {
 }  // namespace
 
 int RunMass(const BalornixCommand& command, std::FILE* in, OutputBuffer& out, std::FILE* err) {
-    MassRun run{command, FormulaStyle{UnicodeFormulas(command.ascii)}, out, err};
+    MassRun run{command, FormulaStyle{UnicodeFormulas(command.ascii)}, out, err, {}};
     chem::FormulaReader formulas;
     chem::Formula formula;
     chem::ChemError error;
@@ -52,6 +52,7 @@ int RunMass(const BalornixCommand& command, std::FILE* in, OutputBuffer& out, st
         return run.bad ? 2 : 0;
     }
     LineReader reader(in);
+    reader.beforeWait = [&out] { out.flush(); };
     InputLine line;
     while (reader.next(line)) {
         if (line.tooLong) {

@@ -1,5 +1,6 @@
 #include "balornix/mass_output.h"
 
+#include "balornix/json_line.h"
 #include "balornix/shown_text.h"
 #include "balornix/text_table.h"
 #include "chem/elements.h"
@@ -89,28 +90,47 @@ void AppendMassTable(std::string& out, const chem::Formula& formula, std::string
         out.append("  * mass number of the longest-lived isotope: no standard atomic weight\n");
 }
 
-nlohmann::ordered_json MassJson(const chem::Formula& formula) {
-    nlohmann::ordered_json j;
-    j["formula"] = formula.plain;
-    j["hill"] = chem::HillText(formula);
+namespace {
+
+// The string held at `key`, made one if it is not (yet): assigned in place,
+// its storage reused.
+std::string& StringAt(nlohmann::ordered_json& object, const char* key) {
+    nlohmann::ordered_json& value = object[key];
+    if (!value.is_string()) value = "";
+    return value.get_ref<std::string&>();
+}
+
+}  // namespace
+
+void MassJsonWriter::append(std::string& out, const chem::Formula& formula) {
+    nlohmann::ordered_json& j = object_;
+    StringAt(j, "formula") = formula.plain;
+    StringAt(j, "hill") = chem::HillText(formula);
     j["mass"] = formula.mass;
     j["charge"] = formula.charge;
-    nlohmann::ordered_json atoms = nlohmann::ordered_json::object();
+    nlohmann::ordered_json& atoms = j["atoms"];
+    if (!atoms.is_object()) atoms = nlohmann::ordered_json::object();
+    atoms.get_ref<nlohmann::ordered_json::object_t&>().clear();
     for (const auto& a : formula.atoms)
         atoms[std::string(chem::ElementById(a.element).symbol)] = a.count;
-    j["atoms"] = std::move(atoms);
-    nlohmann::ordered_json composition = nlohmann::ordered_json::array();
-    for (const auto& part : chem::Composition(formula)) {
-        composition.push_back({{"element", chem::ElementById(part.element).symbol},
-                               {"count", part.count},
-                               {"mass", part.mass},
-                               {"percent", part.percent}});
+    nlohmann::ordered_json& composition = j["composition"];
+    if (!composition.is_array()) composition = nlohmann::ordered_json::array();
+    const auto parts = chem::Composition(formula);
+    auto& items = composition.get_ref<nlohmann::ordered_json::array_t&>();
+    items.resize(parts.size());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        nlohmann::ordered_json& item = items[i];
+        StringAt(item, "element") = chem::ElementById(parts[i].element).symbol;
+        item["count"] = parts[i].count;
+        item["mass"] = parts[i].mass;
+        item["percent"] = parts[i].percent;
     }
-    j["composition"] = std::move(composition);
-    nlohmann::ordered_json estimated = nlohmann::ordered_json::array();
-    for (std::string_view symbol : chem::EstimatedSymbols(formula)) estimated.push_back(symbol);
-    j["estimated"] = std::move(estimated);
-    return j;
+    nlohmann::ordered_json& estimated = j["estimated"];
+    if (!estimated.is_array()) estimated = nlohmann::ordered_json::array();
+    estimated.get_ref<nlohmann::ordered_json::array_t&>().clear();
+    if (formula.estimated)
+        for (std::string_view symbol : chem::EstimatedSymbols(formula)) estimated.push_back(symbol);
+    AppendJsonLine(out, j);
 }
 
 }  // namespace portalix

@@ -1,5 +1,5 @@
 // How balornix shows a formula's results: one line among many, a table for
-// one formula alone, or one JSON object.  Formulas are shown as read
+// one formula alone, or one JSON object a line.  Formulas are shown as read
 // (Formula::plain).
 #pragma once
 
@@ -21,6 +21,15 @@ void AppendMassLine(std::string& out, const chem::Formula& formula, std::string_
 void AppendMassTable(std::string& out, const chem::Formula& formula, std::string_view input,
                      FormulaStyle style);
 
-nlohmann::ordered_json MassJson(const chem::Formula& formula);
+// The JSON object of each formula of a run, one a line.  The object is
+// kept from line to line and only its values change, so that a stream of
+// formulas does not build a tree of allocations for every one.
+class MassJsonWriter {
+  public:
+    void append(std::string& out, const chem::Formula& formula);
+
+  private:
+    nlohmann::ordered_json object_;
+};
 
 }  // namespace portalix
