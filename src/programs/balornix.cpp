@@ -2,12 +2,36 @@
 // balanced equations and reacting quantities -- and, with no subcommand,
 // the full-screen calculator.
 #include <cstdio>
+#include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "balornix/balornix_args.h"
 #include "balornix/balornix_run.h"
-#include "balornix/calculator_start.h"
+#include "calculator/calculator.h"
+#include "platform/terminal_machine.h"
+
+namespace {
+
+// The full-screen calculator on the terminal it was started from: by hand,
+// or as BALORNIX.EXE in the place of portalix, whose screen it draws over.
+int RunFullScreen() {
+    using namespace portalix;
+    std::unique_ptr<TerminalMachine> machine;
+    try {
+        machine = TerminalMachine::open(TerminalOptions{.askCursor = false, .paceRetrace = false});
+        RunCalculator(*machine);
+        machine->giveBack();
+        return 0;
+    } catch (const std::exception& e) {
+        if (machine) machine->giveBack();
+        std::fprintf(stderr, "balornix: %s\n", e.what());
+        return 1;
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace portalix;
@@ -15,7 +39,7 @@ int main(int argc, char** argv) {
         ParseBalornixArgs(std::vector<std::string>(argv + 1, argv + argc));
     switch (command.action) {
         case BalornixCommand::Action::Calculator:
-            return StartCalculator();
+            return RunFullScreen();
         case BalornixCommand::Action::Help:
             std::fputs(BalornixUsage(command.helpFor), stdout);
             return 0;

@@ -13,6 +13,7 @@ TITLE = "[Z Y N T H A R]"
 PROMPT = ".. press any key .."
 CYAN = 3
 LAST_NOTE = "Press any key to return to where you were."
+CALCULATOR = "BALORNIX  \u2500  Chemistry calculator"
 
 # A command interpreter that notes how it was called and runs the command
 # from the current directory.
@@ -91,13 +92,15 @@ class Ways(TerminalTest):
             with open(os.path.join(directory, "pid")) as f:
                 pid = f.read().strip()
             t.send_keys("Enter")
-            t.wait_for_text("Started in place of the launcher: process %s" % pid)
+            t.wait_for_text(CALCULATOR, row=1)
+            self.assertEqual(os.path.realpath("/proc/%s/exe" % pid),
+                             os.path.realpath(os.path.join(directory, "BALORNIX.EXE")))
             snapshots = self.snapshots(directory)
             self.assertEqual(len(snapshots["VXOVXOVX.SCR"]), 4007)
             if kept is not None:
                 self.assertEqual(snapshots, kept)  # the second run wrote nothing
             kept = snapshots
-            t.send_keys("x")
+            t.send_keys("Esc", "Enter")  # the menu's Esc, then Yes to leave
             self.assertEqual(t.wait_exit(), 0)
             before, after = t.modes_before_after()
             self.assertEqual(before, after)
@@ -142,11 +145,11 @@ class Ways(TerminalTest):
         time.sleep(80)
         self.assertEqual(t.row_text(24).strip()[1:-1].strip("\u2500"),
                          "<press ENTER to continue, ESC to exit>")
-        t.wait_for_text("Started in place of the launcher", timeout=15)
+        t.wait_for_text(CALCULATOR, row=1, timeout=15)
         self.assertGreaterEqual(time.monotonic() - started, 81)
         for name in SNAPSHOTS:
             self.assertTrue(os.path.exists(os.path.join(directory, name)), name)
-        t.send_keys("x")
+        t.send_keys("Esc", "Enter")
         self.assertEqual(t.wait_exit(), 0)
 
     @harness.takes(34)

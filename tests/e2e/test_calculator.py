@@ -1,0 +1,68 @@
+"""The calculator in a real terminal: started by the hand-over from the
+title screen, in the same process, a molar mass and a balance worked through
+the keyboard with subscripts shown as such, and the terminal as it was
+after Leave."""
+
+import os
+
+import harness
+from harness import TerminalTest
+
+TITLE = "[Z Y N T H A R]"
+BAND = "BALORNIX  \u2500  Chemistry calculator"
+
+
+class Calculator(TerminalTest):
+    def test_from_the_title_to_a_mass_and_a_balance_and_out(self):
+        directory = harness.product_copy()
+        t = self.terminal(cwd=directory)
+        t.start(["sh", "-c", "echo $$ > pid; exec ./portalix"])
+        t.wait_for_text(TITLE, row=12)
+        with open(os.path.join(directory, "pid")) as f:
+            pid = f.read().strip()
+        t.send_keys("Enter")
+        t.wait_for_text(BAND, row=1)
+        # The calculator took the launcher's place: same process, new program.
+        self.assertEqual(os.path.realpath("/proc/%s/exe" % pid),
+                         os.path.realpath(os.path.join(directory, "BALORNIX.EXE")))
+
+        t.send_keys("Enter")  # Molecular mass, the first task
+        t.wait_for_text("[Formula or equation]")
+        t.send_keys("CuSO4.5H2O", "Enter")
+        # Cu 63.546 + S 32.06 + 9 O 15.999 + 10 H 1.008, to the decimals of S.
+        t.wait_for_text("Molar mass    249.68 g/mol")
+        t.wait_for_text("CuSO\u2084\u00b75H\u2082O")
+
+        t.send_keys("Esc", "Down", "Enter")  # back to the menu, Balance
+        t.wait_for_text("[Equation]")
+        t.send_keys("Fe + O2 -> Fe2O3", "Enter")
+        t.wait_for_text("4Fe + 3O\u2082 \u2192 2Fe\u2082O\u2083")
+
+        t.send_keys("Esc", "Esc")  # the field, then the menu
+        t.wait_for_text("Leave the calculator?")
+        t.send_keys("Enter")
+        self.assertEqual(t.wait_exit(), 0)
+        before, after = t.modes_before_after()
+        self.assertEqual(before, after)
+        self.assertFalse(t.alternate_on())
+        self.assertFalse(t.mouse_on())
+        self.assertTrue(t.cursor_visible())
+
+    def test_started_by_hand_it_leaves_the_terminal_as_it_was(self):
+        t = self.terminal(cwd=harness.product_dir())
+        t.start(["./balornix"])
+        t.wait_for_text(BAND, row=1)
+        t.send_keys("Esc")
+        t.wait_for_text("Leave the calculator?")
+        t.send_keys("n", "Enter")  # No: the menu is back
+        t.wait_for_text("Percentage composition")
+        t.send_keys("Esc", "y", "Enter")
+        self.assertEqual(t.wait_exit(), 0)
+        before, after = t.modes_before_after()
+        self.assertEqual(before, after)
+        self.assertFalse(t.alternate_on())
+        self.assertTrue(t.cursor_visible())
+
+
+if __name__ == "__main__":
+    harness.main()
