@@ -16,6 +16,7 @@ namespace {
 
 // The full-screen calculator on the terminal it was started from: by hand,
 // or as BALORNIX.EXE in the place of portalix, whose screen it draws over.
+// Without a terminal to draw on the status is 3, as for pxbox.
 int RunFullScreen() {
     using namespace portalix;
     std::unique_ptr<TerminalMachine> machine;
@@ -27,7 +28,7 @@ int RunFullScreen() {
     } catch (const std::exception& e) {
         if (machine) machine->giveBack();
         std::fprintf(stderr, "balornix: %s\n", e.what());
-        return 1;
+        return machine ? 1 : 3;
     }
 }
 

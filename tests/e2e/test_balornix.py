@@ -22,8 +22,9 @@ def run(*args, stdin=None, lang="C.UTF-8"):
     env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANG"}
     if lang:
         env["LANG"] = lang
+    # A session of its own: no controlling terminal, whoever runs the tests.
     p = subprocess.run([product("balornix"), *args], input=stdin, capture_output=True,
-                       env=env, timeout=30)
+                       env=env, timeout=30, start_new_session=True)
     return p.returncode, p.stdout.decode("utf-8", "replace"), p.stderr.decode("utf-8", "replace")
 
 
@@ -376,10 +377,10 @@ class CommandTest(unittest.TestCase):
         status, out, _ = run("--help")
         self.assertEqual(status, 0)
         self.assertIn("balornix react", out)
-        # No subcommand: the usage until the full-screen calculator exists.
+        # No subcommand is the full-screen calculator, which needs a terminal.
         status, out, err = run()
-        self.assertEqual((status, out), (2, ""))
-        self.assertIn("Usage: balornix", err)
+        self.assertEqual((status, out), (3, ""))
+        self.assertIn("balornix: no terminal", err)
         status, out, err = run("mass", "--gas", "RTP", "H2O")
         self.assertEqual((status, out), (2, ""))
         self.assertEqual(err, "balornix: unknown option --gas\nTry 'balornix mass --help'.\n")
