@@ -171,7 +171,7 @@ void FrameRenderer::paintRow(std::string& out, Terminal& t, const Cells& target,
             int c = from;
             while (c < column && cell(c).attr == t.attr) through += glyph(cell(c++)).size();
             if (c == column && through <= CursorMove(t.place, to).size()) {
-                for (c = from; c < column; ++c) out += glyph(cell(c));
+                for (c = from; c < column; ++c) glyphs_.append(out, glyph(cell(c)));
                 t.place = to;
                 return;
             }
@@ -212,7 +212,7 @@ void FrameRenderer::paintRow(std::string& out, Terminal& t, const Cells& target,
         }
         goTo(column);
         select(out, t, want.attr);
-        out += glyph(want);
+        glyphs_.append(out, glyph(want));
         shown(column) = want;
         // Past the terminal's last column it may be waiting to wrap.
         t.place.column =
@@ -286,6 +286,7 @@ std::string FrameRenderer::render(const PageBytes& page, const CursorState& curs
     const int blank = exact ? mostCommonBlank(target) : -1;
     if (!valid_) {
         noticeShown_ = false;
+        out += glyphs_.enable();
         if (blank >= 0) {
             clearTo(out, terminal_, static_cast<uint8_t>(blank));
         } else {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/machine.h"
 #include "platform/page_geometry.h"
@@ -49,8 +50,12 @@ class FrameRenderer {
     // `backColourErase`: the terminal erases in the selected background
     // colour, so a blank of any colour can be erased rather than written.
     // `surround`: the attribute of the terminal's cells around the page.
-    FrameRenderer(ColourDepth depth, bool backColourErase, uint8_t surround = 0x07)
-        : depth_(depth), backColourErase_(backColourErase), surround_(surround) {}
+    FrameRenderer(ColourDepth depth, bool backColourErase, uint8_t surround = 0x07,
+                  GlyphSet glyphs = GlyphSet())
+        : depth_(depth),
+          backColourErase_(backColourErase),
+          glyphs_(std::move(glyphs)),
+          surround_(surround) {}
 
     // The bytes that make the terminal show the page where `geometry` puts
     // it, the cursor and the pointer (page cells); empty when it already does.

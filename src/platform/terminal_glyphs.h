@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/machine.h"
+#include "platform/terminal_caps.h"
 
 namespace portalix {
 
@@ -17,11 +18,20 @@ const std::string& GlyphUtf8(uint8_t code);
 
 std::string Utf8Encode(char32_t point);
 
+// What the terminal is sent for each code: UTF-8, or, where the locale's
+// characters are not UTF-8, the terminal's line-drawing set (each such
+// character switching to it and back) and plain ASCII, never a byte above
+// 7Fh.
 class GlyphSet {
   public:
     GlyphSet();
+    GlyphSet(bool unicode, const LineDrawing& lines);
 
     const std::string& text(uint8_t code) const { return texts_[code]; }
+    // Adds a code's text to `out`, joining runs of line-drawing characters.
+    void append(std::string& out, const std::string& text) const;
+    // Sent once on taking the terminal: makes the line-drawing set usable.
+    const std::string& enable() const { return lines_.enable; }
     // The code shows `glyph`, or its standard glyph again without one.
     // False when that changes nothing.
     bool redefine(uint8_t code, const std::optional<UserGlyph>& glyph);
@@ -30,6 +40,8 @@ class GlyphSet {
     std::string standard(uint8_t code) const;
     std::string depicted(const UserGlyph& glyph) const;
 
+    bool unicode_ = true;
+    LineDrawing lines_;  // only where not UTF-8 and the terminal has the set
     std::array<std::string, 256> texts_;
 };
 

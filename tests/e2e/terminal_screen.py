@@ -145,14 +145,24 @@ def _apply_sgr(cell, params):
         i += 1
 
 
+# The VT100 line-drawing set as the characters it draws; tmux marks such
+# cells with SO and SI in what it captures.
+LINE_DRAWING = dict(zip("jklmnqtuvwxa`f0g~", "┘┐┌└┼─├┤┴┬│▒◆°█±·"))
+
+
 def parse_capture(text, width, height):
     """Turns `capture-pane -p -e -N` output into a Screen of width x height."""
     rows = []
     pen = Cell()  # tmux carries the pen over from one line to the next
+    lines = False  # in the line-drawing set
     for line in text.split("\n")[:height]:
         cells = []
         pos = 0
         while pos < len(line):
+            if line[pos] in "\x0e\x0f":
+                lines = line[pos] == "\x0e"
+                pos += 1
+                continue
             if line[pos] == "\x1b":
                 m = _SGR.match(line, pos)
                 if m:
@@ -162,7 +172,8 @@ def parse_capture(text, width, height):
                 m = _OTHER_ESCAPE.match(line, pos)
                 pos = m.end() if m else pos + 1
                 continue
-            cells.append(Cell(**{**pen.__dict__, "char": line[pos]}))
+            char = LINE_DRAWING.get(line[pos], line[pos]) if lines else line[pos]
+            cells.append(Cell(**{**pen.__dict__, "char": char}))
             pos += 1
         cells = cells[:width]
         cells += [Cell() for _ in range(width - len(cells))]

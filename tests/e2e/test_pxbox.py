@@ -172,6 +172,21 @@ class PxboxTest(TerminalTest):
         t.click(row, col + 2)
         self.assertEqual(self.finish(t), (0, "3\n"))
 
+    def test_without_a_utf8_locale_only_ascii_and_the_line_drawing_set_are_sent(self):
+        for term in ("xterm-256color", "vt100"):
+            with self.subTest(term=term):
+                t = self.terminal(term=term, env={"LC_ALL": "C"})
+                t.start([product("pxbox"), "list", "--title", "Él", "Hydrogen", "Hélium"],
+                        capture_stdout=True)
+                t.wait_for_text("Hydrogen")
+                r, c = t.screen().find("Hydrogen")
+                self.assertEqual(t.screen().row_text(r)[c - 2:c + 8], "│Hydrogen│")
+                self.assertEqual(t.screen().row_text(r + 1)[c - 2:c + 8], "│Helium  │")
+                self.assertEqual(t.screen().row_text(r + 2)[c - 2:c + 8], "└────────┘")
+                t.send_keys("Down", "Enter")
+                self.assertEqual(self.finish(t), (0, "2\n"))
+                self.assertEqual([b for b in t.raw_output() if b >= 0x80], [])
+
     def test_message_click_outside_cancels(self):
         t = self.run_box(["message", "All files copied."])
         t.wait_for_text("All files copied.")

@@ -75,6 +75,104 @@ TEST(Glyphs, EveryCodeDrawsAsItsOwnPrintableCharacter) {
     EXPECT_EQ(Utf8Encode(0x1F600), "\xf0\x9f\x98\x80");
 }
 
+// Where the characters are not UTF-8: the line-drawing set for the lines,
+// blocks and a few signs, ASCII for the rest, never a byte above 7Fh.
+TEST(Glyphs, WithoutUtf8TheLineDrawingSetAndAsciiStandIn) {
+    // The Linux console's set, which has arrows and a block too.
+    const LineDrawing vt100{"++,,--..00``aaffgghhiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~",
+                            "\x0e", "\x0f", "\x1b)0"};
+    const GlyphSet lines(false, vt100), plain(false, LineDrawing{});
+    struct Case {
+        uint8_t code;
+        const char *withLines, *withoutLines;
+    } cases[] = {
+        {'A', "A", "A"},
+        {0xC4,
+         "\x0e"
+         "q"
+         "\x0f",
+         "-"},
+        {0xCD,
+         "\x0e"
+         "q"
+         "\x0f",
+         "-"},
+        {0xB3,
+         "\x0e"
+         "x"
+         "\x0f",
+         "|"},
+        {0xC9,
+         "\x0e"
+         "l"
+         "\x0f",
+         "+"},
+        {0xD9,
+         "\x0e"
+         "j"
+         "\x0f",
+         "+"},
+        {0xCE,
+         "\x0e"
+         "n"
+         "\x0f",
+         "+"},
+        {0xB0,
+         "\x0e"
+         "a"
+         "\x0f",
+         "#"},
+        {0xDB,
+         "\x0e"
+         "0"
+         "\x0f",
+         "#"},
+        {0xF8,
+         "\x0e"
+         "f"
+         "\x0f",
+         "o"},
+        {0x1A,
+         "\x0e"
+         "+"
+         "\x0f",
+         ">"},
+        {0x82, "e", "e"},
+        {0x9A, "U", "U"},
+        {0xE1, "B", "B"},
+        {0x00, " ", " "},
+        {0xFF, " ", " "},
+        {0x01, "o", "o"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lines.text(c.code), c.withLines) << int(c.code);
+        EXPECT_EQ(plain.text(c.code), c.withoutLines) << int(c.code);
+    }
+    for (int code = 0; code < 256; ++code) {
+        for (const GlyphSet* set : {&lines, &plain}) {
+            const std::string& text = set->text(static_cast<uint8_t>(code));
+            ASSERT_FALSE(text.empty()) << code;
+            for (char ch : text) ASSERT_LT(static_cast<unsigned char>(ch), 0x80) << code;
+        }
+    }
+    // A run of line characters switches once.
+    std::string out = "x";
+    for (uint8_t code : {0xDA, 0xC4, 0xBF}) lines.append(out, lines.text(code));
+    lines.append(out, lines.text('y'));
+    EXPECT_EQ(out,
+              "x\x0e"
+              "lqk"
+              "\x0f"
+              "y");
+    EXPECT_EQ(lines.enable(), "\x1b)0");
+    // A redefined code shows its plain character.
+    GlyphSet redefined(false, vt100);
+    redefined.redefine(0x80, UserGlyph{.depicts = 0x2082, .plain = '2'});
+    EXPECT_EQ(redefined.text(0x80), "2");
+    redefined.redefine(0x80, std::nullopt);
+    EXPECT_EQ(redefined.text(0x80), "C");
+}
+
 // A terminal the database has no entry for is judged from its name.
 TEST(TerminalCaps, WithoutATerminfoEntryTheNameDecides) {
     struct Case {
