@@ -161,7 +161,9 @@ class Terminal:
             self.env["COLORTERM"] = colorterm
         self.env.update(env or {})
         self.results = tempfile.mkdtemp(prefix="portalix-tmux-")
-        self.socket = "portalix-%d-%s" % (os.getpid(), os.path.basename(self.results))
+        # The server's socket lives in the results directory: tmux does not
+        # remove it at kill-server, and removing the directory takes it along.
+        self.socket = os.path.join(self.results, "tmux")
         self.started = False
 
     # --- lifecycle -----------------------------------------------------------
@@ -209,7 +211,7 @@ class Terminal:
 
     def close(self):
         if self.started:
-            subprocess.run([TMUX, "-L", self.socket, "kill-server"], capture_output=True)
+            subprocess.run([TMUX, "-S", self.socket, "kill-server"], capture_output=True)
             self.started = False
         shutil.rmtree(self.results, ignore_errors=True)
 
@@ -421,7 +423,7 @@ class Terminal:
             return f.read()
 
     def _tmux(self, *args):
-        result = subprocess.run([TMUX, "-u", "-L", self.socket, "-f", "/dev/null", *args],
+        result = subprocess.run([TMUX, "-u", "-S", self.socket, "-f", "/dev/null", *args],
                                 capture_output=True, text=True, errors="surrogateescape",
                                 env={**os.environ, "LC_ALL": "C.UTF-8"})
         if result.returncode != 0:
