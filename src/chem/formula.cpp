@@ -146,7 +146,10 @@ bool Parser::ReadCount(bool subscriptAllowed, int64_t& count, bool& written) {
         if (digit < 0) break;
         if (value > kMaxAtoms) tooLarge = true;  // keep reading: one message for the whole count
         if (!tooLarge) value = value * 10 + digit;
-        cur_.Advance();
+        if (subscript)
+            cur_.Advance();
+        else
+            cur_.AdvanceAscii();
     }
     if (tooLarge || value > kMaxAtoms)
         return Fail("count too large (at most " + std::to_string(kMaxAtoms) + ")", column);
@@ -174,14 +177,14 @@ bool Parser::Multiply(size_t firstTerm, int64_t by, int column) {
 bool Parser::ReadSymbol() {
     int column = cur_.Column();
     char first = cur_.PeekAscii();
-    cur_.Advance();
+    cur_.AdvanceAscii();
     char symbol[2] = {first, 0};
     size_t length = 1;
     char next = cur_.PeekAscii();
     if (next >= 'a' && next <= 'z') {
         symbol[1] = next;
         length = 2;
-        cur_.Advance();
+        cur_.AdvanceAscii();
     }
     const Element* element = FindElement(std::string_view(symbol, length));
     if (!element) return Fail("unknown element symbol " + Quote({symbol, length}), column);

@@ -32,6 +32,11 @@ class TextCursor {
         pos_ += length;
         ++column_;
     }
+    // Advance() for a character known to be ASCII: the common case, undecoded.
+    void AdvanceAscii() {
+        ++pos_;
+        ++column_;
+    }
     // Moves past `literal` (ASCII) when the text continues with it.
     bool Take(std::string_view literal) {
         if (Rest().substr(0, literal.size()) != literal) return false;

@@ -201,6 +201,13 @@ TEST(ChemEquation, ReadsSidesSpeciesAndCoefficients) {
     EXPECT_EQ(ions->species[1].formula.charge, -1);
     EXPECT_FALSE(ions->CoefficientsGiven());
 
+    // In an equation a leading number is the coefficient of the whole species.
+    auto hydrate = ParseEquation("2CuSO4.5H2O -> 2CuSO4 + 10H2O");
+    ASSERT_TRUE(hydrate.ok()) << hydrate.error().message;
+    EXPECT_EQ(hydrate->species[0].coefficient.numerator, 2);
+    EXPECT_EQ(hydrate->species[0].formula.plain, "CuSO4.5H2O");
+    EXPECT_TRUE(CheckBalance(*hydrate).balanced);
+
     auto braced = ParseEquation("Fe^{3+}+e^{-}->Fe^{2+}");
     ASSERT_TRUE(braced.ok()) << braced.error().message;
     EXPECT_EQ(braced->species.size(), 3u);

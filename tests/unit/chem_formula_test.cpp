@@ -26,6 +26,8 @@ TEST(ChemFormula, TextbookMolarMasses) {
         {"CuSO4·5H2O", "249.68", "CuSO4.5H2O", 0},
         {"CuSO₄·5H₂O", "249.68", "CuSO4.5H2O", 0},
         {"2H2O", "36.030", "2H2O", 0},
+        // A leading count belongs to its part: calcium sulfate hemihydrate.
+        {"2CaSO4*H2O", "290.28", "2CaSO4.H2O", 0},
         {"Na2CO3.10H2O", "286.138", "Na2CO3.10H2O", 0},
         {"C6H12O6", "180.156", "C6H12O6", 0},
         {"Ca(OH)2", "74.092", "Ca(OH)2", 0},
