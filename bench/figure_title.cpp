@@ -50,8 +50,10 @@ TitleRun RunTitle(const BenchContext& ctx) {
     return run;
 }
 
+// The PC's red in each colour tier: the ANSI red, the 256-colour cube's
+// nearest entry (175, 0, 0), or itself.
 bool RedBackground(const Cell& c) {
-    return c.background == 1 || c.background == (kDirect | 0xAA0000);
+    return c.background == 1 || c.background == 124 || c.background == (kDirect | 0xAA0000);
 }
 
 // Seconds from the first frame of the title window (rows 12-24, columns
