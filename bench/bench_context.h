@@ -41,5 +41,6 @@ void AddPageBytes(const BenchContext& ctx, ReportTable& table);
 void AddLineInput(const BenchContext& ctx, ReportTable& table);
 void AddBalornix(const BenchContext& ctx, ReportTable& table);
 void AddBalance(const BenchContext& ctx, ReportTable& table);
+void AddLongList(const BenchContext& ctx, ReportTable& table);
 
 }  // namespace bench
