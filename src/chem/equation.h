@@ -5,7 +5,8 @@
 //   side     := species ("+" species)*
 //   species  := coefficient? formula       (see formula.h)
 //   coefficient := digits ("." digits)?    whole or decimal, e.g. 2 or 1.5,
-//                                          spaces allowed before the formula
+//                                          spaces allowed before the formula;
+//                                          at most 15 digits, 9 of them decimals
 //
 // In an equation a leading number is always the species' coefficient (it
 // multiplies the whole species, hydrate parts included).  A "+" belongs to a
