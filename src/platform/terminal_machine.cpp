@@ -75,7 +75,7 @@ TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const Termina
     : PcMachine(caps.colours == ColourDepth::None ? AdapterKind::Monochrome : AdapterKind::Vga),
       fd_(fd),
       caps_(caps),
-      modes_(fd),
+      modes_(fd, caps.alternateScreen, caps.cursorVisibility),
       files_("."),
       renderer_(caps.colours, caps.backColourErase, options.backdrop.value_or(0x07),
                 GlyphSet(caps.unicode, caps.lines)),
@@ -121,6 +121,10 @@ void TerminalMachine::giveBack() {
 void TerminalMachine::finish() {
     if (finished_) return;
     finished_ = true;
+    if (!caps_.alternateScreen) {
+        finishOnTheOnlyScreen();
+        return;
+    }
     giveBack();
     std::string text = PageText(hw_.page(), renderer_.glyphs());
     if (!modes_.userModesAddCarriageReturn()) {
@@ -129,6 +133,32 @@ void TerminalMachine::finish() {
         text = lines;
     }
     modes_.write(text);
+}
+
+// No screen of the user's was kept aside: the page's last frame stays as
+// what the user sees (for the closing, the user's screen as it was kept),
+// and the shell goes on below what it holds, or where the program left its
+// cursor on a blank page.
+void TerminalMachine::finishOnTheOnlyScreen() {
+    flush(monotonicNs());
+    giveBack();
+    int lastRow = 0;
+    for (int row = 1; row <= pc::kRows; ++row)
+        for (int column = 1; column <= pc::kColumns; ++column) {
+            const uint8_t ch = hw_.pageChar(row, column);
+            if (ch != 0 && ch != ' ' && ch != 0xFF) lastRow = row;
+        }
+    CursorPlace at{lastRow + 1, 1};
+    if (lastRow == 0)
+        at = {std::clamp(cursor_.row, 1, pc::kRows), std::clamp(cursor_.column, 1, pc::kColumns)};
+    std::string bytes;
+    if (at.row > pc::kRows) {
+        at.row = pc::kRows;
+        bytes = "\r\n";  // below the page: a new line of its own
+    }
+    const int row = std::clamp(at.row + geometry_.rowOffset, 1, rows_);
+    const int column = std::clamp(at.column + geometry_.columnOffset, 1, columns_);
+    modes_.write(CursorMove(CursorPlace{}, CursorPlace{row, column}) + bytes);
 }
 
 std::string TerminalMachine::shortcoming() const {

@@ -86,6 +86,7 @@ class TerminalMachine : public PcMachine {
     TerminalMachine(int fd, const TerminalCaps& caps, const TerminalOptions& options);
 
     // Drawing.
+    void finishOnTheOnlyScreen();  // finish() where there is no alternate screen
     bool displayChanged() const {
         return hw_.pageWrites() != drawnWrites_ || hw_.glyphLoads() != drawnGlyphLoads_ ||
                displayDirty_;

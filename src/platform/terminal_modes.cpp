@@ -9,15 +9,15 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/terminal_sequences.h"
+
 namespace portalix {
 namespace {
 
-constexpr const char* kEnterScreen = "\x1b[?1049h\x1b[?25l";
 // Each private mode in a sequence of its own: some terminals read only the
 // first mode of a list.
 constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
-constexpr const char* kPlainCursor = "\x1b[0m\x1b[?25h";
 constexpr char kAlternateOn[] = "\x1b[?1049h";
 constexpr char kAlternateOff[] = "\x1b[?1049l";
 
@@ -36,6 +36,7 @@ struct SignalShared {
     volatile sig_atomic_t rawOn = 0;       // raw termios in force
     volatile sig_atomic_t screenOn = 0;    // alternate screen entered
     volatile sig_atomic_t handedOver = 0;  // another program has the terminal
+    volatile sig_atomic_t alternate = 1;   // the terminal has an alternate screen
     volatile sig_atomic_t resized = 0, resumed = 0;
     int wake[2] = {-1, -1};
 };
@@ -101,7 +102,7 @@ void onStop(int) {
     const bool hadRaw = shared.rawOn, hadScreen = shared.screenOn;
     // Another program drawing on our screen stops with us: the shell that
     // takes over meanwhile must find the user's own screen.
-    const bool lentScreen = !ours && hadScreen;
+    const bool lentScreen = !ours && hadScreen && shared.alternate;
     if (ours) restoreNow();
     if (lentScreen) writeAll(shared.fd, kAlternateOff, sizeof kAlternateOff - 1);
     dieBy(SIGTSTP);  // stops here until continued
@@ -169,7 +170,8 @@ class SignalsHeld {
 
 }  // namespace
 
-TerminalModes::TerminalModes(int fd) : fd_(fd) {
+TerminalModes::TerminalModes(int fd, bool alternateScreen, bool cursorVisibility)
+    : fd_(fd), alternateScreen_(alternateScreen), cursorVisibility_(cursorVisibility) {
     tcgetattr(fd_, &saved_);
     raw_ = saved_;
     raw_.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
@@ -183,6 +185,7 @@ TerminalModes::TerminalModes(int fd) : fd_(fd) {
     shared.fd = fd_;
     shared.saved = saved_;
     shared.raw = raw_;
+    shared.alternate = alternateScreen_;
     if (shared.wake[0] < 0 && pipe2(shared.wake, O_CLOEXEC | O_NONBLOCK) != 0)
         shared.wake[0] = shared.wake[1] = -1;
     publishSequences();
@@ -202,9 +205,22 @@ TerminalModes::~TerminalModes() {
     shared.fd = -1;
 }
 
+// Only what the terminal has: a terminal without the alternate screen or
+// a switchable cursor is not sent the sequences for them.
+std::string TerminalModes::enterSequence() const {
+    return std::string(alternateScreen_ ? kAlternateOn : "") +
+           (cursorVisibility_ ? seq::kHideCursor : "") + (mouse_ ? kMouseOn : "");
+}
+
+std::string TerminalModes::leaveSequence(bool leaveScreen) const {
+    return std::string(mouse_ ? kMouseOff : "") + seq::kPlainAttributes +
+           (cursorVisibility_ ? seq::kShowCursor : "") +
+           (leaveScreen && alternateScreen_ ? kAlternateOff : "");
+}
+
 void TerminalModes::publishSequences() {
-    std::string enter = std::string(kEnterScreen) + (mouse_ ? kMouseOn : "");
-    std::string leave = std::string(mouse_ ? kMouseOff : "") + kPlainCursor + kAlternateOff;
+    std::string enter = enterSequence();
+    std::string leave = leaveSequence(true);
     SignalsHeld held;
     copySequence(shared.enter, shared.enterLength, enter);
     copySequence(shared.leave, shared.leaveLength, leave);
@@ -224,7 +240,7 @@ std::string TerminalModes::take() {
         shared.screenOn = 1;
         shared.handedOver = 0;
     }
-    return std::string(kEnterScreen) + (mouse_ ? kMouseOn : "");
+    return enterSequence();
 }
 
 void TerminalModes::handBack(bool leaveScreen) {
@@ -236,9 +252,7 @@ void TerminalModes::handBack(bool leaveScreen) {
         shared.handedOver = !leaveScreen;
     }
     if (screen) {
-        std::string bytes = std::string(mouse_ ? kMouseOff : "") + kPlainCursor;
-        if (leaveScreen) bytes += kAlternateOff;
-        write(bytes);
+        write(leaveSequence(leaveScreen));
     }
     SignalsHeld held;
     if (raw) tcsetattr(fd_, TCSANOW, &saved_);

@@ -16,7 +16,8 @@ class TerminalModes {
   public:
     // Takes the open terminal `fd` (not closed here); saves its modes and
     // installs the signal handlers.  Nothing is sent yet.
-    explicit TerminalModes(int fd);
+    // `alternateScreen`, `cursorVisibility`: what the terminal has.
+    explicit TerminalModes(int fd, bool alternateScreen = true, bool cursorVisibility = true);
     ~TerminalModes();
     TerminalModes(const TerminalModes&) = delete;
     TerminalModes& operator=(const TerminalModes&) = delete;
@@ -60,8 +61,11 @@ class TerminalModes {
 
   private:
     void publishSequences();
+    std::string enterSequence() const;
+    std::string leaveSequence(bool leaveScreen) const;
 
     int fd_;
+    bool alternateScreen_, cursorVisibility_;
     termios saved_{}, raw_{};
     bool mouse_ = false;
     bool failed_ = false;

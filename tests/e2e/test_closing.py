@@ -35,8 +35,8 @@ class Ways(TerminalTest):
         os.chmod(interpreter, 0o755)
         return directory, interpreter
 
-    def start(self, directory, env=None):
-        t = self.terminal(cwd=directory, env=env)
+    def start(self, directory, env=None, term=None):
+        t = self.terminal(cwd=directory, env=env, term=term)
         # The shell execs the program, so the pid it notes is the program's.
         t.start(["sh", "-c", 'echo $$ > pid; exec ./portalix'])
         t.wait_for_text(TITLE, row=12)
@@ -83,6 +83,24 @@ class Ways(TerminalTest):
         self.snapshots(directory)  # both written at start-up
         t.send_keys("Esc")
         self.expect_closing(t, directory, logged=True)
+
+    def test_without_an_alternate_screen_the_notes_go_with_the_reveal(self):
+        # The Linux console has no second screen: what the program drew is
+        # the user's screen, so the reveal's last frame must reach it.
+        directory, interpreter = self.product()
+        t = self.start(directory, env={"COMSPEC": interpreter}, term="linux")
+        self.assertNotIn(b"\x1b[?1049h", t.raw_output())
+        t.send_keys("Esc")
+        t.wait_for_text(PROMPT, row=25, col=31)
+        t.wait_for_text(LAST_NOTE, row=23)
+        t.send_keys("x")
+        self.assertEqual(t.wait_exit(), 0)
+        screen = t.screen()
+        self.assertEqual(screen.text().strip(), "")  # the user's screen: blank when it started
+        self.assertFalse(t.alternate_on())
+        self.assertTrue(t.cursor_visible())
+        before, after = t.modes_before_after()
+        self.assertEqual(before, after)
 
     def test_enter_starts_the_calculator_in_place_and_keeps_the_snapshots(self):
         directory, _ = self.product()

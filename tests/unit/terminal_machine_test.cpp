@@ -57,11 +57,13 @@ class TerminalMachineTest : public ::testing::Test {
     // The machine takes the slave side; `answer` is what the terminal has
     // typed or answered before the machine starts.
     // Returns what the machine sent while starting.
-    std::string start(const std::string& answer = "\x1b[5;7R", bool mouse = false) {
+    std::string start(const std::string& answer = "\x1b[5;7R", bool mouse = false,
+                      bool alternateScreen = true) {
         type(answer);
         TerminalCaps caps;
         caps.colours = ColourDepth::Ansi16;
         caps.mouse = mouse;
+        caps.alternateScreen = alternateScreen;
         machine_ = TerminalMachine::openOn(slave_, caps);
         CursorState hidden = machine_->cursor();
         hidden.visible = false;
@@ -333,6 +335,30 @@ TEST_F(TerminalMachineTest, OrderlyEndGivesTheTerminalBackAndLeavesThePageBelow)
     EXPECT_EQ(after.c_lflag, before_.c_lflag);
     EXPECT_EQ(after.c_iflag, before_.c_iflag);
     EXPECT_EQ(after.c_oflag, before_.c_oflag);
+}
+
+// The Linux console keeps no screen aside: the last frame is what stays,
+// written in full before the terminal is given back, and not again below.
+TEST_F(TerminalMachineTest, WithoutAnAlternateScreenTheLastFrameStaysAndTheShellGoesOnBelow) {
+    EXPECT_EQ(start("\x1b[5;7R", false, false).find("\x1b[?1049h"), std::string::npos);
+    for (int row = 1; row <= 25; ++row) poke(row, 1, 'N', 0x07);  // the notes
+    machine_->idle(0.05);
+    received();
+    for (int row = 1; row <= 25; ++row) poke(row, 1, ' ', 0x07);  // the reveal, not yet drawn
+    const std::string text = "Sorry";
+    for (size_t i = 0; i < text.size(); ++i) poke(2, 3 + static_cast<int>(i), text[i], 0x07);
+    machine_->finish();
+    std::string sent = received();
+    EXPECT_EQ(sent.find("\x1b[?1049"), std::string::npos);
+    const size_t sorry = sent.find("Sorry");
+    ASSERT_NE(sorry, std::string::npos);
+    EXPECT_EQ(sent.find("Sorry", sorry + 1), std::string::npos);
+    EXPECT_EQ(sent.find('N'), std::string::npos);
+    EXPECT_NE(sent.find("\x1b[?25h"), std::string::npos);
+    EXPECT_EQ(sent.substr(sent.size() - 4), "\x1b[3H");  // below the last text
+    termios after;
+    tcgetattr(slave_, &after);
+    EXPECT_EQ(after.c_lflag, before_.c_lflag);
 }
 
 TEST_F(TerminalMachineTest, ARedefinedCodeShowsAsTheCharacterItsGlyphDepicts) {
