@@ -101,7 +101,8 @@ TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const Termina
         takeEvents(monotonicSeconds());
     }
     if (options.askCursor) askCursorPosition();
-    takeBytes_ = modes_.take();
+    modes_.take();
+    screenToEnter_ = true;
     renderer_.tookTerminal();
 }
 
@@ -110,10 +111,7 @@ TerminalMachine::~TerminalMachine() {
     ::close(fd_);
 }
 
-// The screen is left only after it was entered: leaving one never entered
-// would put the terminal's cursor back where it was last saved.
 void TerminalMachine::giveBack() {
-    if (!takeBytes_.empty()) flush(monotonicNs());
     returnUnusedInput();
     modes_.handBack(true);
 }
@@ -221,8 +219,9 @@ void TerminalMachine::flush(int64_t now) {
     }
     auto p = pointer();
     placePage();
-    std::string bytes = std::move(takeBytes_) + renderer_.render(hw_.page(), cursor_, p, geometry_);
-    takeBytes_.clear();
+    std::string bytes = screenToEnter_ ? modes_.enterScreen() : std::string();
+    screenToEnter_ = false;
+    bytes += renderer_.render(hw_.page(), cursor_, p, geometry_);
     drawnWrites_ = hw_.pageWrites();
     drawnCursor_ = cursor_;
     drawnPointer_ = p;
@@ -353,7 +352,7 @@ bool TerminalMachine::pollInput(double seconds, Reading reading) {
 
 void TerminalMachine::waitUntil(double deadline, Reading reading) {
     // A program that waits before it draws shows its screen all the same.
-    if (!takeBytes_.empty()) displayDirty_ = true;
+    if (screenToEnter_) displayDirty_ = true;
     for (;;) {
         settle();
         double now = monotonicSeconds();
@@ -416,13 +415,8 @@ void TerminalMachine::int33(Registers& r) {
     if (r.ax == 0 && !mouseReporting_) {
         // Reports only once a program asks for the mouse.
         mouseReporting_ = true;
-        const std::string on = modes_.setMouse(true);
-        // Before the first frame, with the bytes that take the screen.
-        if (!takeBytes_.empty()) {
-            takeBytes_ += on;
-        } else {
-            modes_.write(on);
-        }
+        // Before the first frame it comes with the screen.
+        modes_.write(modes_.setMouse(true));
     }
     mouse_->call(r);
     notePointer();
@@ -526,7 +520,8 @@ void TerminalMachine::lend() {
 }
 
 void TerminalMachine::takeBack() {
-    takeBytes_ = modes_.take();
+    modes_.take();
+    screenToEnter_ = true;
     readSize();
     renderer_.tookTerminal();
     displayDirty_ = true;

@@ -153,9 +153,9 @@ class TerminalMachine : public PcMachine {
     CursorState drawnCursor_;
     std::optional<CellPosition> drawnPointer_;
     bool displayDirty_ = false;
-    // The bytes that take the screen, sent with the first frame so that the
-    // terminal shows a complete screen in one write.
-    std::string takeBytes_;
+    // The screen is entered with the first frame, so that the terminal
+    // shows a complete screen in one write.
+    bool screenToEnter_ = false;
     FramePacer pacer_;
     retrace::Clock retrace_;
     DayClock clock_;

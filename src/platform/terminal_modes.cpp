@@ -232,14 +232,18 @@ void TerminalModes::rawInput() {
     shared.rawOn = 1;
 }
 
-std::string TerminalModes::take() {
-    {
-        SignalsHeld held;
-        tcsetattr(fd_, TCSANOW, &raw_);
-        shared.rawOn = 1;
-        shared.screenOn = 1;
-        shared.handedOver = 0;
-    }
+void TerminalModes::take() {
+    SignalsHeld held;
+    tcsetattr(fd_, TCSANOW, &raw_);
+    shared.rawOn = 1;
+    shared.handedOver = 0;
+}
+
+std::string TerminalModes::enterScreen() {
+    SignalsHeld held;
+    // From here on every way out leaves it, so it counts as entered before
+    // the bytes are out: a leave without an enter is the lesser fault.
+    shared.screenOn = 1;
     return enterSequence();
 }
 

@@ -30,17 +30,20 @@ class TerminalModes {
 
     // Raw input only, for questions asked before the screen is taken.
     void rawInput();
-    // Raw input, alternate screen, hidden cursor, mouse reporting if on.
-    // Returns the bytes that switch the screen over, for the caller to send
-    // ahead of its first picture so that both come in one write.
-    [[nodiscard]] std::string take();
+    // Raw input; the screen follows with enterScreen().
+    void take();
+    // The alternate screen, hidden cursor and mouse reporting if on: the
+    // bytes that switch them, for the caller to send at once, ahead of its
+    // first picture so that both come in one write.  Until then nothing
+    // is sent on the way out but the modes.
+    [[nodiscard]] std::string enterScreen();
     // The user's modes again, mouse reporting off, cursor shown; the
     // alternate screen is left unless another program is to draw on it.
     void handBack(bool leaveScreen);
     bool taken() const;
 
-    // Mouse reporting, on again whenever the terminal is taken back.
-    // Returns the bytes that switch it now, when the terminal is taken, for
+    // Mouse reporting, on again whenever the screen is entered.  Returns
+    // the bytes that switch it now, when the screen is entered already, for
     // the caller to send.
     [[nodiscard]] std::string setMouse(bool on);
 

@@ -172,13 +172,13 @@ TEST_F(TerminalMachineTest, TheFirstScreenComesWhole) {
     EXPECT_NE(sent.find('A'), std::string::npos);
 }
 
-TEST_F(TerminalMachineTest, AProgramThatEndsBeforeDrawingLeavesTheScreenItEntered) {
+TEST_F(TerminalMachineTest, AProgramThatEndsBeforeDrawingLeavesNoScreenItNeverEntered) {
     machine_ = TerminalMachine::openOn(slave_, TerminalCaps{}, TerminalOptions{.askCursor = false});
     machine_->finish();
-    std::string sent = received();
-    size_t enter = sent.find("\x1b[?1049h"), leave = sent.find("\x1b[?1049l");
-    ASSERT_NE(leave, std::string::npos);
-    EXPECT_LT(enter, leave);
+    EXPECT_EQ(received(), "");
+    termios after;
+    tcgetattr(slave_, &after);
+    EXPECT_EQ(after.c_lflag, before_.c_lflag);
 }
 
 TEST_F(TerminalMachineTest, MonochromeTerminalIsAMonochromeAdapter) {
