@@ -149,21 +149,21 @@ void AddBalornix(const BenchContext& ctx, ReportTable& table) {
                "/bin/echo: " + Format(echo, "ms", 2), Ratio(first, echo),
                Verdict("<= 2 ms", quick)});
 
-    // Memory: the peak for ten times fewer lines as the reference.
-    const std::string fewer = Head(input, many / 10);
-    const PipedRun small = RunToFile({balornix, "mass", "-"}, fewer, "/dev/null");
-    const PipedRun large = RunToFile({balornix, "mass", "-"}, input, "/dev/null");
-    auto peak = [](const PipedRun& r) {
-        return r.ok ? Figure::Of(static_cast<double>(r.usage.ru_maxrss) / 1024)
-                    : Figure::None("n/a (run failed)");
+    // Memory: one run, its own peak after a tenth of the lines and after
+    // them all.
+    const auto peaks = PeakAtCheckpoints({balornix, "mass", "-"}, input, {many / 10, many});
+    auto peak = [&](size_t i) {
+        return peaks.size() > i && peaks[i] > 0 ? Figure::Of(static_cast<double>(peaks[i]) / 1024)
+                                                : Figure::None("n/a (run failed)");
     };
-    const Figure smallPeak = peak(small), largePeak = peak(large);
+    const Figure smallPeak = peak(0), largePeak = peak(1);
     std::optional<bool> flat;
     if (smallPeak.value && largePeak.value) flat = *largePeak.value <= *smallPeak.value * 1.1;
-    table.add({"8  balornix mass - peak memory, " + std::to_string(many) + " lines",
-               Format(largePeak, "MB", 2),
-               std::to_string(many / 10) + " lines: " + Format(smallPeak, "MB", 2),
-               Ratio(largePeak, smallPeak), Verdict("flat (<= 1.1x)", flat)});
+    table.add(
+        {"8  balornix mass - own peak memory (VmHWM) after " + std::to_string(many) + " lines",
+         Format(largePeak, "MB", 2),
+         "after " + std::to_string(many / 10) + ": " + Format(smallPeak, "MB", 2),
+         Ratio(largePeak, smallPeak), Verdict("flat (<= 1.1x)", flat)});
 }
 
 }  // namespace bench

@@ -25,4 +25,13 @@ PipedRun RunToFile(const std::vector<std::string>& argv, const std::string& inpu
 // Standard output through a pipe, timed to its first byte.
 PipedRun RunToFirstOutput(const std::vector<std::string>& argv);
 
+// A filter fed `input` line by line through a pipe, its answers counted
+// from another: at each checkpoint (a number of lines answered, one answer
+// a line) the peak resident memory of its own image (VmHWM, kB), read
+// while it waits for more input.  wait4's figure would count the bench's
+// image the child was spawned from.  Empty when the run failed.
+std::vector<long> PeakAtCheckpoints(const std::vector<std::string>& argv,
+                                    const std::string& inputPath,
+                                    const std::vector<long>& checkpoints);
+
 }  // namespace bench
