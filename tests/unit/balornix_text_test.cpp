@@ -35,13 +35,15 @@ TEST(BalornixText, EchoedInputIsMadeHarmless) {
     };
     const Case cases[] = {
         {"H2O", "H2O"},
-        {"SO\u2084\u00b2\u207b", "SO\u2084\u00b2\u207b"},       // UTF-8 kept
-        {"\x1b[2JXx", "?[2JXx"},                                 // ESC
-        {"a\u009bb", "a?b"},                                     // C1 CSI as UTF-8
-        {"a\x9b" "b", "a?b"},                                    // a lone C1 byte
-        {"\xc0\xaf", "??"},                                      // overlong
-        {"\xed\xa0\x80", "???"},                                 // a surrogate
-        {"\xe2\x82", "??"},                                      // cut short
+        {"SO\u2084\u00b2\u207b", "SO\u2084\u00b2\u207b"},  // UTF-8 kept
+        {"\x1b[2JXx", "?[2JXx"},                           // ESC
+        {"a\u009bb", "a?b"},                               // C1 CSI as UTF-8
+        {"a\x9b"
+         "b",
+         "a?b"},                                               // a lone C1 byte
+        {"\xc0\xaf", "??"},                                    // overlong
+        {"\xed\xa0\x80", "???"},                               // a surrogate
+        {"\xe2\x82", "??"},                                    // cut short
         {std::string(70, 'C'), std::string(60, 'C') + "..."},  // long
     };
     for (const Case& k : cases) {
