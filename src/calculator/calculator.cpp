@@ -143,7 +143,7 @@ class Calculator {
             const Report report = makeReport();
             if (report.error) {
                 const size_t faulty = std::min(static_cast<size_t>(report.errorField), k);
-                DrawError(m_, FieldCells(fields[faulty]->text, codes_), *report.error, resultsTop);
+                DrawError(m_, ShownCells(*fields[faulty], codes_), *report.error, resultsTop);
                 k = faulty;
                 cursor = report.error->column > 0 ? static_cast<size_t>(report.error->column - 1)
                                                   : fields[k]->text.size();
@@ -205,7 +205,7 @@ class Calculator {
                     c = *parsed;
                     break;
                 }
-                DrawError(m_, FieldCells(conditions_.text, codes_), parsed.error(), 14);
+                DrawError(m_, ShownCells(conditions_, codes_), parsed.error(), 14);
             }
             ClearDesk(m_, 11, 24);
         }
@@ -218,10 +218,11 @@ class Calculator {
     Machine& m_;
     ScriptCodes codes_;
     Field formula_{"Formula or equation"}, compound_{"Formula"},
-        sample_{"Sample (optional): 25g, 0.5mol"}, equation_{"Equation"},
-        volume_{"Formula = amount: CO2=1.2dm3@RTP, NaOH=25.0cm3@0.100M"}, reaction_{"Equation"},
-        amounts_{"Amounts: H2=4.0g O2=2mol ..."}, actual_{"Product obtained: CaO=5.0g"},
-        conditions_{"Temperature, pressure: 25C,100kPa"};
+        sample_{"Sample (optional): 25g, 0.5mol", FieldKind::Plain}, equation_{"Equation"},
+        volume_{"Formula = amount: CO2=1.2dm3@RTP, NaOH=25.0cm3@0.100M", FieldKind::Amounts},
+        reaction_{"Equation"}, amounts_{"Amounts: H2=4.0g O2=2mol ...", FieldKind::Amounts},
+        actual_{"Product obtained: CaO=5.0g", FieldKind::Amounts},
+        conditions_{"Temperature, pressure: 25C,100kPa", FieldKind::Plain};
     std::optional<chem::GasConditions> gas_;
 };
 

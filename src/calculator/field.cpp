@@ -22,12 +22,27 @@ LineInputRequest RequestFor(Field& field, const ScriptCodes& codes) {
     r.foreground = ColourNumbers[15];
     r.background = ColourNumbers[0];
     r.history = &field.history;
-    r.display = [&codes](const std::string& text) { return FieldCells(text, codes); };
+    r.display = [&field, &codes](const std::string& text) {
+        Field shown(field.caption, field.kind);
+        shown.text = text;
+        return ShownCells(shown, codes);
+    };
     r.endKeys = {keys::Extended(kF1)};
     return r;
 }
 
 }  // namespace
+
+std::string ShownCells(const Field& field, const ScriptCodes& codes) {
+    switch (field.kind) {
+        case FieldKind::Amounts:
+            return AmountCells(field.text, codes);
+        case FieldKind::Plain:
+            return field.text;
+        default:
+            return FieldCells(field.text, codes);
+    }
+}
 
 void DrawField(Machine& m, const Field& field, const ScriptCodes& codes) {
     WindowRequest w;
@@ -38,7 +53,7 @@ void DrawField(Machine& m, const Field& field, const ScriptCodes& codes) {
     w.title = field.caption;
     MouseHide(m);
     MAKEWIND(m, w);
-    std::string shown = FieldCells(field.text, codes);
+    std::string shown = ShownCells(field, codes);
     shown.resize(kWidth, ' ');
     WriteAt(m, shown, field.frameTop + 1, kFirstColumn,
             WindowAttribute(w.foreground, w.background));

@@ -14,9 +14,15 @@ namespace portalix {
 
 enum class FieldEnd { Accepted, Cancelled, Help };
 
+// What a field holds, for how it shows: formulas and equations with their
+// counts lowered, amounts with only their formulas so, or plain text.
+enum class FieldKind { Chemistry, Amounts, Plain };
+
 struct Field {
-    explicit Field(std::string fieldCaption) : caption(std::move(fieldCaption)) {}
+    explicit Field(std::string fieldCaption, FieldKind fieldKind = FieldKind::Chemistry)
+        : caption(std::move(fieldCaption)), kind(fieldKind) {}
     std::string caption;
+    FieldKind kind;
     int frameTop = 2;  // the field's frame takes this row and the two below
     std::string text;  // kept from one question to the next
     InputHistory history;
@@ -25,6 +31,8 @@ struct Field {
 // Edits `field.text` from the insertion point `cursor` until Enter, Esc or
 // F1; `cursor` comes back where the insertion point was.
 FieldEnd EditField(Machine& m, Field& field, const ScriptCodes& codes, size_t& cursor);
+// The field's text as its cells, one for each character typed.
+std::string ShownCells(const Field& field, const ScriptCodes& codes);
 // Draws the field as it stands, without editing it.
 void DrawField(Machine& m, const Field& field, const ScriptCodes& codes);
 

@@ -1,5 +1,6 @@
 #include "calculator/script_cells.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace portalix {
@@ -128,6 +129,20 @@ std::string FieldCells(std::string_view typed, const ScriptCodes& codes) {
             out[i] = codes.arrow;
         }
     });
+    return out;
+}
+
+std::string AmountCells(std::string_view typed, const ScriptCodes& codes) {
+    std::string out(typed);
+    size_t start = 0;
+    while (start < typed.size()) {
+        size_t end = typed.find(' ', start);
+        if (end == std::string_view::npos) end = typed.size();
+        const size_t formulaEnd = std::min(typed.find('=', start), end);
+        out.replace(start, formulaEnd - start,
+                    FieldCells(typed.substr(start, formulaEnd - start), codes));
+        start = end + 1;
+    }
     return out;
 }
 

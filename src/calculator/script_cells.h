@@ -32,4 +32,9 @@ std::string ChemCells(std::string_view plain, const ScriptCodes& codes);
 // shows as a line and an arrow head).
 std::string FieldCells(std::string_view typed, const ScriptCodes& codes);
 
+// Amounts as typed ("H2=4.0g HCl=25.0cm3@0.100M"): each word's formula
+// before "=" as FieldCells shows it, the amount after it plain, so that
+// units (cm3, dm3) and what follows a concentration are never lowered.
+std::string AmountCells(std::string_view typed, const ScriptCodes& codes);
+
 }  // namespace portalix

@@ -137,6 +137,13 @@ TEST(ScriptCellsTest, CountsChargesAndArrows) {
         EXPECT_EQ(ChemCells(c.plain, codes), c.cells) << c.plain;
         EXPECT_EQ(FieldCells(c.plain, codes), c.field) << c.plain;
     }
+    // Amounts: units and what follows a concentration stay plain.
+    const Case amounts[] = {
+        {"H2=4.0g HCl=50.0cm3@2.00M", "", "H\x82=4.0g HCl=50.0cm3@2.00M"},
+        {"CO2=1.2dm3@RTP", "", "CO\x82=1.2dm3@RTP"},
+        {"SO4^2-=0.1mol  O2", "", "SO\x84^\x92\xA1=0.1mol  O\x82"},
+    };
+    for (const auto& c : amounts) EXPECT_EQ(AmountCells(c.plain, codes), c.field) << c.plain;
 }
 
 }  // namespace
