@@ -111,10 +111,11 @@ class Calculator {
     // Fields one after another; the report after the last, or the error
     // window and back to the faulty field.  Esc goes back a field, and from
     // the first to the menu.  `between` may stop the way on (false) after
-    // a field, as the gas conditions do.
+    // a field, as the gas conditions do; it may use the desk from the row
+    // it is given.
     template <class MakeReport>
     void ask(Task task, std::vector<Field*> fields, MakeReport makeReport,
-             const std::function<bool(size_t)>& between = {}) {
+             const std::function<bool(size_t, int)>& between = {}) {
         for (size_t k = 0; k < fields.size(); ++k) {
             fields[k]->frameTop = 2 + 3 * static_cast<int>(k);
             DrawField(m_, *fields[k], codes_);
@@ -132,9 +133,15 @@ class Calculator {
                 cursor = fields[--k]->text.size();
                 continue;
             }
-            if (between && !between(k)) {
-                cursor = fields[k]->text.size();
-                continue;
+            if (between) {
+                const bool goOn = between(k, resultsTop);
+                // What `between` showed may have covered fields and results.
+                for (Field* f : fields) DrawField(m_, *f, codes_);
+                ClearDesk(m_, resultsTop, 24);
+                if (!goOn) {
+                    cursor = fields[k]->text.size();
+                    continue;
+                }
             }
             if (k + 1 < fields.size()) {
                 cursor = fields[++k]->text.size();
@@ -160,11 +167,11 @@ class Calculator {
         if (task == Task::Yield) fields.push_back(&actual_);
         // After the amounts, the conditions for gas volumes when the
         // equation has a gas.
-        auto between = [&](size_t k) {
+        auto between = [&](size_t k, int top) {
             if (k != 1) return true;
             gas_.reset();
             if (!HasGas(text(reaction_))) return true;
-            return chooseGas();
+            return chooseGas(top);
         };
         ask(
             task, fields,
@@ -176,38 +183,38 @@ class Calculator {
             between);
     }
 
-    bool chooseGas() {
-        std::string title = "Gas volumes at", placement = "4:40";
+    // The conditions for gas volumes, asked below the fields from row `top`.
+    bool chooseGas(int top) {
+        std::string title = "Gas volumes at", placement = std::to_string(top) + ":3";
         int16_t shadow = 0, selection = 1, result = 0;
         const std::vector<std::string> items{"RTP  (24.0 dm3/mol)", "STP  (22.4 dm3/mol)",
                                              "Temperature and pressure", "No gas volumes"};
         PopListAll(m_, title, static_cast<int16_t>(items.size()), TextArray(1, items), 0,
                    ColourNumbers[0], ColourNumbers[3], ColourNumbers[15], ColourNumbers[3],
                    placement, shadow, selection, result);
-        ClearDesk(m_, 8, 24);
+        ClearDesk(m_, top, 24);
         if (result < 1) return false;
         chem::GasConditions c;
         if (result == 1) c.kind = chem::GasConditions::Kind::Rtp;
         if (result == 2) c.kind = chem::GasConditions::Kind::Stp;
         if (result == 4) return true;
         if (result == 3) {
-            conditions_.frameTop = 11;
+            conditions_.frameTop = top;
             for (;;) {
                 size_t cursor = conditions_.text.size();
                 const FieldEnd end = EditField(m_, conditions_, codes_, cursor);
-                if (end == FieldEnd::Cancelled) {
-                    ClearDesk(m_, 11, 13);
-                    return false;
+                if (end == FieldEnd::Cancelled) return false;
+                if (end == FieldEnd::Help) {
+                    ShowHelp(m_, "Gas volumes at", GasConditionsHelp());
+                    continue;
                 }
-                if (end == FieldEnd::Help) continue;
                 auto parsed = chem::ParseGasConditions(text(conditions_));
                 if (parsed) {
                     c = *parsed;
                     break;
                 }
-                DrawError(m_, ShownCells(conditions_, codes_), parsed.error(), 14);
+                DrawError(m_, ShownCells(conditions_, codes_), parsed.error(), top + 3);
             }
-            ClearDesk(m_, 11, 24);
         }
         gas_ = c;
         return true;

@@ -19,6 +19,7 @@ constexpr int16_t kErrorAttribute = 16 * 4 + 15;  // bright white on red
 constexpr int16_t kMarkAttribute = 16 * 4 + 14;   // yellow on red
 constexpr int16_t kHelpAttribute = 16 * 7 + 0;    // black on light grey
 constexpr int kLastDeskRow = 24;
+constexpr size_t kReportWidth = 75;  // the results window's text, after a blank
 
 std::string Centred(const std::string& text, size_t width) {
     const size_t pad = text.size() < width ? (width - text.size()) / 2 : 0;
@@ -51,23 +52,45 @@ void ClearDesk(Machine& m, int top, int bottom) {
     for (int row = top; row <= bottom; ++row) WriteAt(m, blank, row, 1, kDeskAttribute);
 }
 
+namespace {
+
+// The report's lines as the window shows them: a line wider than the
+// window goes on in the next, broken at a blank, so nothing is cut.
+std::vector<ReportLine> WindowLines(const std::vector<ReportLine>& lines) {
+    std::vector<ReportLine> out;
+    for (const ReportLine& line : lines) {
+        std::string rest = line.text;
+        while (rest.size() > kReportWidth) {
+            size_t cut = rest.rfind(' ', kReportWidth);
+            if (cut == std::string::npos || cut < kReportWidth / 2) cut = kReportWidth;
+            out.push_back({rest.substr(0, cut), line.attribute});
+            const size_t next = rest.find_first_not_of(' ', cut);
+            rest = next == std::string::npos ? "" : "  " + rest.substr(next);
+        }
+        out.push_back({rest, line.attribute});
+    }
+    return out;
+}
+
+}  // namespace
+
 void DrawReport(Machine& m, const Report& report, int frameTop) {
     MouseHide(m);
     Window(m, frameTop, kLastDeskRow, 2, 79, ColourNumbers[0], ColourNumbers[3], report.title);
+    const std::vector<ReportLine> lines = WindowLines(report.lines);
     const int first = frameTop + 1, rows = kLastDeskRow - 1 - frameTop;
-    const auto shown = static_cast<int>(report.lines.size()) > rows
-                           ? rows - 1
-                           : static_cast<int>(report.lines.size());
+    const auto shown =
+        static_cast<int>(lines.size()) > rows ? rows - 1 : static_cast<int>(lines.size());
     for (int k = 0; k < shown; ++k) {
-        const ReportLine& line = report.lines[static_cast<size_t>(k)];
-        WriteAt(m, " " + Fit(line.text, 75), first + k, 3,
+        const ReportLine& line = lines[static_cast<size_t>(k)];
+        WriteAt(m, " " + Fit(line.text, kReportWidth), first + k, 3,
                 line.attribute ? line.attribute : kReportAttribute);
     }
-    if (shown < static_cast<int>(report.lines.size()))
+    if (shown < static_cast<int>(lines.size()))
         WriteAt(m,
-                Fit(" ... " + std::to_string(report.lines.size() - static_cast<size_t>(shown)) +
+                Fit(" ... " + std::to_string(lines.size() - static_cast<size_t>(shown)) +
                         " more lines do not fit",
-                    76),
+                    kReportWidth + 1),
                 first + shown, 3, report::kMarked);
     MouseShow(m);
 }
@@ -108,10 +131,11 @@ void ShowHelp(Machine& m, const std::string& title, const std::vector<std::strin
     for (int row = frameTop; row <= frameBottom; ++row)
         for (int c = 0; c < pc::kColumns; ++c)
             saved.push_back(m.peekWord(segment, static_cast<uint16_t>(offsetOf(row) + 2 * c)));
-    Window(m, frameTop, frameBottom, 6, 75, ColourNumbers[0], ColourNumbers[7], title);
+    Window(m, frameTop, frameBottom, 2, 79, ColourNumbers[0], ColourNumbers[7], title);
     for (size_t k = 0; k < lines.size() && frameTop + 1 + static_cast<int>(k) < frameBottom; ++k)
-        WriteAt(m, " " + Fit(lines[k], 67), frameTop + 1 + static_cast<int>(k), 7, kHelpAttribute);
-    WriteAt(m, Centred("any key to go on", 68), frameBottom - 1, 7, kHelpAttribute);
+        WriteAt(m, " " + Fit(lines[k], kHelpTextWidth + 1), frameTop + 1 + static_cast<int>(k), 3,
+                kHelpAttribute);
+    WriteAt(m, Centred("any key to go on", kHelpTextWidth + 2), frameBottom - 1, 3, kHelpAttribute);
     MouseShow(m);
     DropPresses(m);
     WaitForKey(m, MousePresentWord(), [&](std::string& key) {

@@ -11,6 +11,9 @@
 
 namespace portalix {
 
+// The width of a help window's lines.
+inline constexpr size_t kHelpTextWidth = 74;
+
 // Row 1 names the program, row 25 the keys; rows 2-24 are the desk.
 void DrawDesk(Machine& m, const std::string& keys);
 // Blanks the desk's rows `top` to `bottom`, leaving the bands.

@@ -18,7 +18,8 @@ namespace {
 
 const std::vector<std::string> kFormulaKeys{
     "Enter works it out, Esc goes back, Up and Down bring back what you",
-    "typed before, Ctrl+U clears the field, Insert types over.",
+    "typed before, Ctrl+U deletes up to the insertion point, Insert",
+    "types over.",
 };
 
 std::vector<std::string> With(std::vector<std::string> lines) {
@@ -87,6 +88,15 @@ const std::vector<std::string>& HelpFor(Task task) {
         default:
             return none;
     }
+}
+
+const std::vector<std::string>& GasConditionsHelp() {
+    static const std::vector<std::string> lines = With({
+        "Type the temperature and the pressure, a comma between them:",
+        "  25C,100kPa    298K,1atm    0C,101325Pa    20C,1bar",
+        "The gas volumes then follow pV = nRT.  Esc goes back to the list.",
+    });
+    return lines;
 }
 
 const std::vector<std::string>& Notes() {

@@ -12,5 +12,7 @@ enum class Task { Mass, Balance, React, Yield, Volumes, Composition, Notes, Leav
 const std::vector<std::string>& TaskNames();
 const std::vector<std::string>& HelpFor(Task task);
 const std::vector<std::string>& Notes();
+// What to type for a temperature and pressure of the gas volumes.
+const std::vector<std::string>& GasConditionsHelp();
 
 }  // namespace portalix

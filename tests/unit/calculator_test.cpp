@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "calculator/calculator_screen.h"
+#include "calculator/help_texts.h"
 #include "calculator/script_cells.h"
 #include "toolkit_support.h"
 
@@ -43,6 +45,13 @@ std::string AsTyped(const std::string& typed) {
 int RowWith(const SimMachine& m, const std::string& text) {
     for (int row = 1; row <= 25; ++row)
         if (m.rowText(row).find(text) != std::string::npos) return row;
+    return 0;
+}
+
+// The row of a results table that begins with the species.
+int TableRow(const SimMachine& m, const std::string& species) {
+    for (int row = 1; row <= 25; ++row)
+        if (m.rowText(row).compare(3, species.size() + 2, Shown(species) + "  ") == 0) return row;
     return 0;
 }
 
@@ -97,6 +106,45 @@ TEST(CalculatorTest, ReactingMassesMarkTheLimitingReactant) {
     ASSERT_GT(water, 0);
     EXPECT_NE(m.rowText(water).find("18.0"), std::string::npos) << m.rowText(water);
     EXPECT_GT(RowWith(m, "Limiting reactant: " + Shown("O2")), 0);
+}
+
+TEST(CalculatorTest, GasVolumesAtATemperatureAndPressureFromTheList) {
+    SimMachine m;
+    RunScript(m, Join({{keys::kDown, keys::kDown, keys::kEnter},
+                       Typed("CaCO3(s) + 2HCl(aq) -> CaCl2(aq) + H2O(l) + CO2(g)"),
+                       {keys::kEnter},
+                       Typed("CaCO3=10.0g HCl=50.0cm3@2.00M"),
+                       {keys::kEnter, keys::kDown, keys::kDown, keys::kEnter},
+                       Typed("25C,100kPa"),
+                       {keys::kEnter}}));
+    // 50.0 cm3 of 2.00 M acid is 0.100 mol HCl, for 0.0500 mol CaCO3
+    // (5.00 g of the 10.0 g: 5.00 g left) and 0.0500 mol CO2, whose volume
+    // is nRT/p = 0.0500 x 8.314 x 298.15 / 100000 Pa = 1.24 dm3.
+    const int gas = TableRow(m, "CO2(g)");
+    ASSERT_GT(gas, 0);
+    EXPECT_NE(m.rowText(gas).find("1.24 "), std::string::npos) << m.rowText(gas);
+    const int chalk = TableRow(m, "CaCO3(s)");
+    ASSERT_GT(chalk, 0);
+    EXPECT_NE(m.rowText(chalk).find("5.00 "), std::string::npos) << m.rowText(chalk);
+    EXPECT_GT(RowWith(m, "298.15 K, 100000 Pa"), 0);
+    // The sentence on the limiting reactant is too long for one line: it
+    // goes on in the next rather than being cut.
+    const int limiting = RowWith(m, "Limiting reactant: " + Shown("HCl(aq)"));
+    ASSERT_GT(limiting, 0);
+    EXPECT_NE(m.rowText(limiting + 1).find("shown."), std::string::npos);
+    // The list of conditions left nothing of its frame behind.
+    for (int row = 2; row <= 24; ++row)
+        EXPECT_EQ(m.rowText(row).find('\xD5'), std::string::npos) << row << m.rowText(row);
+    // Units in the amounts field keep their plain digits.
+    EXPECT_GT(RowWith(m, "HCl=50.0cm3@2.00M"), 0);
+}
+
+TEST(CalculatorTest, EveryHelpLineFitsItsWindow) {
+    std::vector<const std::vector<std::string>*> texts{&Notes(), &GasConditionsHelp()};
+    for (size_t task = 0; task < TaskNames().size(); ++task)
+        texts.push_back(&HelpFor(static_cast<Task>(task)));
+    for (const auto* lines : texts)
+        for (const auto& line : *lines) EXPECT_LE(line.size(), kHelpTextWidth) << line;
 }
 
 TEST(CalculatorTest, LeavingAsksFirst) {
