@@ -14,13 +14,16 @@
 #include "platform/cp437.h"
 #include "text/colours.h"
 #include "toolkit/choice_box.h"
+#include "toolkit/key_texts.h"
 #include "toolkit/mouse_services.h"
 #include "toolkit/poplist.h"
 
 namespace portalix {
 namespace {
 
-const std::string kKeys = "F1 Help   Enter Work it out   Esc Back   \x18\x19 Earlier entries";
+const std::string kFieldKeys = "F1 Help   Enter Work it out   Esc Back   \x18\x19 Earlier entries";
+const std::string kMenuKeys =
+    "F1 Help   Enter Choose   Esc Leave   \x18\x19 or a first letter Move";
 
 // The typed cells (PC codes) as the UTF-8 text the engine reads.
 std::string Utf8Of(const std::string& cells) {
@@ -40,8 +43,8 @@ class Calculator {
         codes_ = CodesOf(glyphs);
         int16_t buttons = 0;
         MouseReset(m_, buttons);
-        DrawDesk(m_, kKeys);
-        int16_t selection = 1;
+        DrawDesk(m_, kMenuKeys);
+        int selection = 1;
         for (;;) {
             const std::optional<Task> task = choose(selection);
             if (!task || *task == Task::Leave) {
@@ -54,19 +57,30 @@ class Calculator {
     }
 
   private:
-    // The main menu over the desk; nothing after Esc.
-    std::optional<Task> choose(int16_t& selection) {
-        std::string title = "Menu", placement = "3:3";
-        int16_t shadow = 0, result = 0;
+    // The main menu over the desk; nothing after Esc.  F1 explains it and
+    // brings it back.
+    std::optional<Task> choose(int& selection) {
         const auto& names = TaskNames();
-        PopListAll(m_, title, static_cast<int16_t>(names.size()), TextArray(1, names), 0,
-                   ColourNumbers[0], ColourNumbers[3], ColourNumbers[15], ColourNumbers[3],
-                   placement, shadow, selection, result);
-        if (result < 1) {
-            selection = 1;
-            return std::nullopt;
+        const TextArray items(1, names);
+        const std::vector<std::string> help{keys::Extended(scan::kF1)};
+        for (;;) {
+            std::string title = "Menu", placement = "3:3";
+            int16_t shadow = 0;
+            int page = static_cast<int>(names.size()), result = 0;
+            DrawKeys(m_, kMenuKeys);
+            PopListLong(m_, title, page, page, items, ColourNumbers[0], ColourNumbers[3],
+                        ColourNumbers[15], ColourNumbers[3], placement, shadow, selection, result,
+                        help);
+            if (result == -2) {
+                ShowHelp(m_, "Menu", HelpFor(Task::Leave));
+                continue;
+            }
+            if (result < 1) {
+                selection = 1;
+                return std::nullopt;
+            }
+            return static_cast<Task>(result - 1);
         }
-        return static_cast<Task>(result - 1);
     }
 
     bool confirmLeave() {
@@ -74,12 +88,12 @@ class Calculator {
         int16_t choice = 0;
         ChoiceBox(m_, 0, TextArray(0, {"Leave the calculator?"}), placement, title, yes, "Yy", no,
                   "Nn", 0, choice);
-        DrawDesk(m_, kKeys);
+        DrawDesk(m_, kMenuKeys);
         return choice == 0;
     }
 
     void work(Task task) {
-        DrawDesk(m_, kKeys);
+        DrawDesk(m_, kFieldKeys);
         switch (task) {
             case Task::Mass:
                 ask(task, {&formula_}, [&] { return MassReport(text(formula_), codes_); });

@@ -43,6 +43,12 @@ void DrawDesk(Machine& m, const std::string& keys) {
     MouseHide(m);
     WriteAt(m, Centred("BALORNIX  \xc4  Chemistry calculator", pc::kColumns), 1, 1, kBandAttribute);
     ClearDesk(m, 2, kLastDeskRow);
+    DrawKeys(m, keys);
+    MouseShow(m);
+}
+
+void DrawKeys(Machine& m, const std::string& keys) {
+    MouseHide(m);
     WriteAt(m, Fit(" " + keys, pc::kColumns), pc::kRows, 1, kBandAttribute);
     MouseShow(m);
 }

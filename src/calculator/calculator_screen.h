@@ -16,6 +16,8 @@ inline constexpr size_t kHelpTextWidth = 74;
 
 // Row 1 names the program, row 25 the keys; rows 2-24 are the desk.
 void DrawDesk(Machine& m, const std::string& keys);
+// Row 25 says which keys work.
+void DrawKeys(Machine& m, const std::string& keys);
 // Blanks the desk's rows `top` to `bottom`, leaving the bands.
 void ClearDesk(Machine& m, int top, int bottom);
 

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kFirstColumn = 3, kWidth = 76;
 constexpr int16_t kMaxLength = 240;
-constexpr int kF1 = 59;
 
 LineInputRequest RequestFor(Field& field, const ScriptCodes& codes) {
     LineInputRequest r;
@@ -27,7 +26,7 @@ LineInputRequest RequestFor(Field& field, const ScriptCodes& codes) {
         shown.text = text;
         return ShownCells(shown, codes);
     };
-    r.endKeys = {keys::Extended(kF1)};
+    r.endKeys = {keys::Extended(scan::kF1)};
     return r;
 }
 

@@ -70,8 +70,19 @@ const std::vector<std::string>& HelpFor(Task task) {
         "second field a sample (25g, 0.5mol) gives the grams of each element",
         "in it; leave it empty for percentages alone.",
     });
-    static const std::vector<std::string> none{"Choose a task with the arrows and Enter,",
-                                               "or click it.  Esc leaves."};
+    static const std::vector<std::string> none{
+        "Choose a task with the arrows or its first letter and Enter, or click it;",
+        "Esc, or Leave, asks whether to leave the calculator.",
+        "",
+        "Molecular mass: a formula's molar mass and composition, or each species'.",
+        "Balance an equation: the smallest whole coefficients, or why none exist.",
+        "Reacting masses: each species' moles, grams and volume from the amounts.",
+        "Percentage yield: the yield from what you obtained, and the atom economy.",
+        "Solution and gas volumes: the moles, grams and volumes of one amount.",
+        "Percentage composition: each element's share, and its grams in a sample.",
+        "",
+        "In every task F1 explains what to type.",
+    };
     switch (task) {
         case Task::Mass:
             return mass;

@@ -9,6 +9,7 @@ namespace portalix {
 
 // Scan codes of the extended keys the toolkit handles.
 namespace scan {
+inline constexpr int kF1 = 59;
 inline constexpr int kHome = 71;
 inline constexpr int kUp = 72;
 inline constexpr int kPageUp = 73;

@@ -361,7 +361,8 @@ PopListLayout LayOutPopList(const std::string& title, int16_t& pageSize, int16_t
 void PopListLong(Machine& m, std::string& title, int& pageSize, int itemCount,
                  const TextArray& items, int16_t foreground, int16_t background,
                  int16_t titleForeground, int16_t titleBackground, std::string& placement,
-                 int16_t& shadow, int& selection, int& result) {
+                 int16_t& shadow, int& selection, int& result,
+                 const std::vector<std::string>& endKeys) {
     result = 0;
     work = Work{};
     if (itemCount < 1) {
@@ -391,6 +392,12 @@ void PopListLong(Machine& m, std::string& title, int& pageSize, int itemCount,
         DropPresses(m);
         const std::string key = WaitForKey(m, work.mousePresent,
                                            [&](std::string& click) { return ReadClick(m, click); });
+        const auto end = std::find(endKeys.begin(), endKeys.end(), key);
+        if (end != endKeys.end()) {
+            selection = list.selection;
+            result = -2 - static_cast<int>(end - endKeys.begin());
+            break;
+        }
         if (keys::IsExtended(key)) {
             HandleExtended(m, keys::ScanCode(key));
         } else if (key == keys::kEnter) {

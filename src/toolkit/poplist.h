@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/machine.h"
 #include "toolkit/text_array.h"
@@ -41,10 +42,14 @@ void POPLIST(Machine& m, std::string& title, int16_t& pageSize, int16_t itemCoun
 // ones, for callers with long lists (items read through a TextSource).
 PopListLayout LayOutLongPopList(const std::string& title, int& pageSize, int itemCount,
                                 const TextArray& items, std::string& placement);
+// A key of `endKeys` (extended keys, such as F1) also ends the list, with
+// `result` -2 for the first of them, -3 for the second...; `selection`
+// then keeps the highlighted item.
 void PopListLong(Machine& m, std::string& title, int& pageSize, int itemCount,
                  const TextArray& items, int16_t foreground, int16_t background,
                  int16_t titleForeground, int16_t titleBackground, std::string& placement,
-                 int16_t& shadow, int& selection, int& result);
+                 int16_t& shadow, int& selection, int& result,
+                 const std::vector<std::string>& endKeys = {});
 
 // POPLIST with every item on one page; the fourth argument is not used and
 // the caller's count is never written.

@@ -139,6 +139,45 @@ TEST(CalculatorTest, GasVolumesAtATemperatureAndPressureFromTheList) {
     EXPECT_GT(RowWith(m, "HCl=50.0cm3@2.00M"), 0);
 }
 
+// F1 shows the help of the screen in use, any key puts the screen back,
+// and Esc goes back one level from any field.
+TEST(CalculatorTest, HelpOnEveryScreenAndEscBackToTheMenu) {
+    const std::string f1 = keys::Extended(scan::kF1);
+    const std::string down = keys::kDown;
+    struct Case {
+        std::vector<std::string> keys;
+        std::string helpLine;  // a line of the help expected
+        int depth;             // the Esc presses back to the leave box
+    };
+    const Case cases[] = {
+        {{f1}, "Esc, or Leave, asks whether to leave the calculator.", 1},
+        {{keys::kEnter, f1}, "A dot joins the parts of a hydrate", 2},
+        {{down, keys::kEnter, f1}, "Without coefficients the smallest whole ones", 2},
+        {{down, down, keys::kEnter, keys::kEnter, f1}, "Type the equation, then the amounts", 3},
+        {{down, down, down, keys::kEnter, f1}, "product and what you obtained", 2},
+        {{down, down, down, down, keys::kEnter, f1}, "STP (22.4 dm3/mol)", 2},
+        {{keys::kEnd, keys::kUp, keys::kUp, keys::kEnter, keys::kEnter, f1},
+         "in it; leave it empty for percentages alone.",
+         3},
+    };
+    for (const auto& c : cases) {
+        SimMachine m;
+        RunScript(m, c.keys);
+        EXPECT_GT(RowWith(m, c.helpLine), 0) << c.helpLine;
+        EXPECT_GT(RowWith(m, "any key to go on"), 0) << c.helpLine;
+
+        // A key closes the help, Esc then goes back field by field to the
+        // menu, where Esc asks to leave.
+        SimMachine back;
+        auto keys = c.keys;
+        keys.push_back(" ");
+        keys.insert(keys.end(), static_cast<size_t>(c.depth), keys::kEsc);
+        RunScript(back, keys);
+        EXPECT_EQ(RowWith(back, "any key to go on"), 0) << c.helpLine;
+        EXPECT_GT(RowWith(back, "Leave the calculator?"), 0) << c.helpLine;
+    }
+}
+
 TEST(CalculatorTest, EveryHelpLineFitsItsWindow) {
     std::vector<const std::vector<std::string>*> texts{&Notes(), &GasConditionsHelp()};
     for (size_t task = 0; task < TaskNames().size(); ++task)
