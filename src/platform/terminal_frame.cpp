@@ -228,7 +228,7 @@ void FrameRenderer::paint(std::string& out, Terminal& t, const Cells& target,
 }
 
 void FrameRenderer::setCursorShown(std::string& out, bool shown) {
-    if (cursorShown_ == static_cast<int>(shown)) return;
+    if (!cursorSwitchable_ || cursorShown_ == static_cast<int>(shown)) return;
     out += shown ? seq::kShowCursor : seq::kHideCursor;
     cursorShown_ = shown;
 }

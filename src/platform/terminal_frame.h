@@ -67,6 +67,8 @@ class FrameRenderer {
     void invalidate();
     // The terminal was just taken (alternate screen entered, cursor hidden).
     void tookTerminal();
+    // A terminal whose cursor cannot be hidden is not told to hide it.
+    void setCursorSwitchable(bool switchable) { cursorSwitchable_ = switchable; }
     // The character generator changed the glyph of `code` (none: the
     // standard one again): the cells that hold it are drawn anew.
     void redefine(uint8_t code, const std::optional<UserGlyph>& glyph);
@@ -114,6 +116,7 @@ class FrameRenderer {
     bool valid_ = false;
     bool noticeShown_ = false;
     int cursorShown_ = -1;  // -1 unknown, 0 hidden, 1 shown
+    bool cursorSwitchable_ = true;
 };
 
 }  // namespace portalix

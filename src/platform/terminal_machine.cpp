@@ -87,6 +87,7 @@ TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const Termina
         mouse_ = std::make_unique<MouseDriver>(2, true);
         hw_.setMouseVector(0xC800, 0x0010);
     }
+    renderer_.setCursorSwitchable(caps_.cursorVisibility);
     // The program's cursor is hidden unless it shows it.  Nothing is drawn
     // before the program draws (or waits): its first screen then comes whole.
     cursor_.visible = false;

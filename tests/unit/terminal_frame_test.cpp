@@ -244,6 +244,14 @@ TEST_F(FrameRendererTest, ShowsCursorAndPointer) {
     EXPECT_EQ(draw(), "\b\x1b[37;40m ");
 }
 
+TEST_F(FrameRendererTest, ACursorThatCannotBeHiddenIsNeverToldTo) {
+    renderer.setCursorSwitchable(false);
+    renderer.tookTerminal();
+    CursorState shown{3, 4, true};
+    EXPECT_EQ(draw(25, 80, shown).find("\x1b[?25"), std::string::npos);
+    EXPECT_EQ(draw(25, 80, hidden()).find("\x1b[?25"), std::string::npos);
+}
+
 TEST_F(FrameRendererTest, SmallTerminalGetsANoticeUntilResized) {
     EXPECT_EQ(TooSmallNotice(80, 25, 60, 20), "Terminal too small: needs 80x25, has 60x20");
     draw();
