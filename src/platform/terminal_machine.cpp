@@ -379,8 +379,10 @@ void TerminalMachine::askCursorPosition() {
         pollInput(deadline - now, Reading::All);
     }
     if (cursorReport_) {
-        cursor_.row = std::clamp(cursorReport_->row, 1, pc::kRows);
-        cursor_.column = std::clamp(cursorReport_->column, 1, pc::kColumns);
+        // The terminal's cell, on the page where it will stand.
+        cursor_.row = std::clamp(cursorReport_->row - geometry_.rowOffset, 1, pc::kRows);
+        cursor_.column =
+            std::clamp(cursorReport_->column - geometry_.columnOffset, 1, pc::kColumns);
     }
 }
 
@@ -511,11 +513,12 @@ std::optional<std::string> TerminalMachine::environment(const std::string& name)
 
 void TerminalMachine::lend() {
     flush(monotonicNs());
-    // Leave the terminal's cursor where the program's is, for the next
-    // program to go on from there.
-    modes_.write(
-        CursorMove(CursorPlace{}, CursorPlace{std::clamp(cursor_.row, 1, pc::kRows),
-                                              std::clamp(cursor_.column, 1, pc::kColumns)}));
+    // Leave the terminal's cursor where the program's is on the screen,
+    // for the next program to go on from there.
+    const int row = std::clamp(cursor_.row, 1, pc::kRows) + geometry_.rowOffset;
+    const int column = std::clamp(cursor_.column, 1, pc::kColumns) + geometry_.columnOffset;
+    modes_.write(CursorMove(
+        CursorPlace{}, CursorPlace{std::clamp(row, 1, rows_), std::clamp(column, 1, columns_)}));
     modes_.handBack(false);
     std::fflush(nullptr);
 }

@@ -136,6 +136,23 @@ TEST_F(TerminalMachineTest, StartsFromTheReportedCursorOnTheAlternateScreen) {
     EXPECT_EQ(machine_->peekWord(0, 0xCC) | machine_->peekWord(0, 0xCE), 0);  // no mouse
 }
 
+TEST_F(TerminalMachineTest, OnALargerTerminalTheCursorIsTakenAndLeftWhereItStandsOnTheScreen) {
+    resize(31, 100);  // the page three rows and ten columns in
+    start("\x1b[10;20R");
+    EXPECT_EQ(machine_->cursor().row, 7);
+    EXPECT_EQ(machine_->cursor().column, 10);
+    CursorState c = machine_->cursor();
+    c.row = 25;
+    c.column = 1;
+    machine_->setCursor(c);
+    test::TempDir dir;
+    dir.write("COMMAND.COM", "#!/bin/sh\nexit 0\n");
+    chmod(dir.file("COMMAND.COM").c_str(), 0755);
+    received();
+    machine_->runCommand(dir.file("COMMAND.COM"), "X");
+    EXPECT_NE(received().find("\x1b[28;11H"), std::string::npos);
+}
+
 TEST_F(TerminalMachineTest, WithoutAReportTheCursorStartsAtTheTopLeft) {
     auto started = Clock::now();
     start("");
