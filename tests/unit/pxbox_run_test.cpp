@@ -84,6 +84,36 @@ TEST(PxboxRun, NoKeyWithinTheTimeout) {
     for (const auto& c : cases) Check(c);
 }
 
+TEST(PxboxRun, AListLongerThanSixteenBitsCount) {
+    std::string lines;
+    for (int i = 1; i <= 70000; ++i) lines += "Item " + std::to_string(i) + "\n";
+    const auto reader = [&](const std::string&) { return FileText{true, lines}; };
+    struct Walk {
+        std::vector<std::string> args, keys;
+        std::string output, lastShown;
+    } walks[] = {
+        {{"--page", "5"}, {kEnd, kEnter}, "70000\n", "Item 70000"},
+        {{"--page", "5", "--select", "69999"}, {kDown, kEnter}, "70000\n", "Item 70000"},
+        {{"--page", "5", "--select", "65537", "--print", "text"},
+         {kUp, kEnter},
+         "Item 65536\n",
+         "Item 65540"},
+        {{"--page", "5", "--default", "Item 70000"}, {kPageDown, kEnter}, "1\n", "Item 5"},
+    };
+    for (const auto& w : walks) {
+        SimMachine m;
+        TypeKeys(m, w.keys);
+        std::vector<std::string> args{"list", "--file", "items"};
+        args.insert(args.end(), w.args.begin(), w.args.end());
+        const PxboxCommand command = ParsePxboxArgs(args, reader);
+        ASSERT_EQ(command.action, PxboxCommand::Action::List) << command.error;
+        std::istringstream none;
+        const PxboxOutcome outcome = RunPxbox(m, command, none);
+        EXPECT_EQ(outcome.output, w.output) << w.args.back();
+        EXPECT_NE(Find(m, w.lastShown).first, 0) << w.args.back();
+    }
+}
+
 TEST(PxboxRun, AMessageWrapsItsLinesInsideItsFrame) {
     SimMachine m;
     const std::string line = std::string(60, 'a') + " " + std::string(30, 'b');
