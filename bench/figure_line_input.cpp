@@ -1,6 +1,7 @@
 // A typed character in a line input: from the key written into the
 // terminal to the last byte of its answer, and the bytes that answer
-// takes against the cells it changes; beside dialog's input box.
+// takes against the cells it changes; beside dialog's input box, and in
+// the calculator's field.
 #include "bench_context.h"
 #include "menu_run.h"
 #include "page_history.h"
@@ -13,10 +14,15 @@ struct Typing {
     std::vector<double> ms, bytes, cells;
 };
 
-Typing Type(const LaunchOptions& options, int keys) {
+// `prelude`: keys that open the field.
+Typing Type(const LaunchOptions& options, int keys, const std::string& prelude = "") {
     Typing t;
     PtySession s(options);
     if (!s.started() || !s.waitBytes(1, 5) || !s.waitQuiet(0.25, 5)) return t;
+    if (!prelude.empty()) {
+        s.send(prelude);
+        if (!s.waitQuiet(0.25, 5)) return t;
+    }
     for (int i = 0; i < keys && !s.exited(); ++i) {
         const double sent = s.now();
         s.send(std::string(1, static_cast<char>('a' + i % 26)));
@@ -42,7 +48,7 @@ void AddLineInput(const BenchContext& ctx, ReportTable& table) {
             Figure median, bytes, cells;
         } f{Figure::None(why), Figure::None(why), Figure::None(why)};
         if (!available) return f;
-        Typing t = Type(o, keys);
+        Typing t = Type(o, keys, o.argv[0] == ctx.product("balornix") ? "\r" : "");
         if (t.ms.size() < static_cast<size_t>(keys) / 2) {
             f.median = f.bytes = f.cells = Figure::None("n/a (run failed)");
             return f;
@@ -59,16 +65,23 @@ void AddLineInput(const BenchContext& ctx, ReportTable& table) {
     dialog.stdoutToPipe = true;
     auto o = measure(ours, ProgramExists(ctx.tool("line_input_keys")), kNotBuilt);
     auto d = measure(dialog, !ctx.dialog.empty(), kNotInstalled);
+    // The calculator's molecular mass field, which shows counts lowered.
+    LaunchOptions calculator;
+    calculator.argv = {ctx.product("balornix")};
+    auto c = measure(calculator, ProgramExists(ctx.product("balornix")), kNotBuilt);
 
-    std::optional<bool> met;
-    if (o.median.value) met = *o.median.value < 1;
-    table.add({"7  line input, typed key x" + std::to_string(keys) + ": median",
-               Format(o.median, "ms", 2), "dialog --inputbox: " + Format(d.median, "ms", 2),
-               Ratio(o.median, d.median), Verdict("median < 1 ms", met)});
-    table.add({"7  line input: bytes per key", Format(o.bytes, "B", 0),
-               "dialog --inputbox: " + Format(d.bytes, "B", 0), Ratio(o.bytes, d.bytes), ""});
-    table.add({"7  line input: cells changed per key", Format(o.cells, "", 0),
-               "dialog --inputbox: " + Format(d.cells, "", 0), "", ""});
+    for (auto [name, f] : {std::pair{"line input", &o}, {"calculator field", &c}}) {
+        std::optional<bool> met;
+        if (f->median.value) met = *f->median.value < 1;
+        const std::string row = std::string("7  ") + name;
+        table.add({row + ", typed key x" + std::to_string(keys) + ": median",
+                   Format(f->median, "ms", 2), "dialog --inputbox: " + Format(d.median, "ms", 2),
+                   Ratio(f->median, d.median), Verdict("median < 1 ms", met)});
+        table.add({row + ": bytes per key", Format(f->bytes, "B", 0),
+                   "dialog --inputbox: " + Format(d.bytes, "B", 0), Ratio(f->bytes, d.bytes), ""});
+        table.add({row + ": cells changed per key", Format(f->cells, "", 0),
+                   "dialog --inputbox: " + Format(d.cells, "", 0), "", ""});
+    }
 }
 
 }  // namespace bench

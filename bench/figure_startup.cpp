@@ -1,10 +1,13 @@
 // Start-up to a complete first screen, and peak memory, for our two
-// programs against dialog, whiptail and /bin/echo as the floor.
+// programs against dialog, whiptail and /bin/echo as the floor; and the
+// hand-over from portalix's title to the calculator's menu.
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "bench_context.h"
 #include "menu_run.h"
+#include "page_history.h"
 #include "vt_decoder.h"
 
 namespace bench {
@@ -68,6 +71,45 @@ void RunOnce(const BenchContext& ctx, Candidate& c) {
     if (peakKb >= 0) c.peaks.push_back(static_cast<double>(peakKb));
 }
 
+// The text of a page's row, its characters outside ASCII as '?'.
+std::string RowText(const Page& page, int row) {
+    std::string text;
+    for (int c = 0; c < page.columns; ++c) {
+        const uint32_t glyph = page.cells[static_cast<size_t>(row * page.columns + c)].glyph;
+        text += glyph < 128 ? static_cast<char>(glyph) : '?';
+    }
+    return text;
+}
+
+// portalix in a directory of its own with the files it is supplied with,
+// Enter once the title stands, and milliseconds from the Enter to the
+// calculator's menu standing whole (negative: no menu).
+double HandOverMs(const BenchContext& ctx) {
+    LaunchOptions o;
+    o.argv = {ctx.product("portalix")};
+    o.directory = FreshDirectory(ctx, "handover");
+    for (const char* file : {"BALORNIX.EXE", "COMMENT.DOC", "RESTFONT.COM"}) {
+        std::error_code failed;
+        std::filesystem::copy_file(ctx.product(file), o.directory + "/" + file, failed);
+        if (failed) return -1;
+    }
+    PtySession s(o);
+    if (!s.started() || !s.waitBytes(1, 5)) return -1;
+    s.waitQuiet(0.5, 10);
+    const double sent = s.now();
+    s.send("\r");
+    s.waitQuiet(0.3, 5);
+    const size_t drawn = s.chunks().size();
+    const Page menu = PageAt(s.chunks(), 1e9);
+    bool found = false;
+    for (int row = 0; row < menu.rows; ++row)
+        found = found || RowText(menu, row).find("Molecular mass") != std::string::npos;
+    s.send("\x1by");
+    s.finish(2);
+    if (!found) return -1;
+    return (CompleteScreenTime(s.chunks(), drawn, o.rows, o.columns) - sent) * 1000;
+}
+
 Figure MedianFigure(const std::vector<double>& values, double scale, const char* none) {
     if (values.empty()) return Figure::None(none);
     return Figure::Of(bench::Median(values) * scale);
@@ -83,6 +125,7 @@ void AddStartup(const BenchContext& ctx, ReportTable& table) {
     Startup whiptail{"whiptail", Figure::None(kNotInstalled), Figure::None(kNotInstalled)};
     Startup pxbox{"pxbox", Figure::None(kNotBuilt), Figure::None(kNotBuilt)};
     Startup portalix{"portalix", Figure::None(kNotBuilt), Figure::None(kNotBuilt)};
+    Startup calculator{"balornix", Figure::None(kNotBuilt), Figure::None(kNotBuilt)};
 
     std::vector<Candidate> candidates;
     LaunchOptions echo;
@@ -97,9 +140,20 @@ void AddStartup(const BenchContext& ctx, ReportTable& table) {
         // Terminated in its first wait, once the title screen stands.
         candidates.emplace_back(&portalix, o, 0.5, "", true);
     }
+    if (ProgramExists(ctx.product("balornix"))) {
+        LaunchOptions o;
+        o.argv = {ctx.product("balornix")};
+        candidates.emplace_back(&calculator, o, 0.25, "\x1by");  // Esc, and yes to leave
+    }
     // Round by round, so a busy spell of the machine falls on all alike.
+    std::vector<double> handOvers;
+    bool handOverFailed = !ProgramExists(ctx.product("portalix"));
     for (int i = 0; i < repeats; ++i) {
         for (auto& c : candidates) RunOnce(ctx, c);
+        if (handOverFailed) continue;
+        const double ms = HandOverMs(ctx);
+        handOverFailed = ms < 0;
+        handOvers.push_back(ms);
     }
     for (auto& c : candidates) {
         const char* failed = "n/a (run failed)";
@@ -133,6 +187,16 @@ void AddStartup(const BenchContext& ctx, ReportTable& table) {
                        Ratio(ours->completeMs, ref->completeMs), Verdict(goal, met)});
             first = false;
         }
+    }
+    {
+        const Figure handOver = handOverFailed ? Figure::None("n/a (run failed)")
+                                               : MedianFigure(handOvers, 1, "n/a (run failed)");
+        std::optional<bool> met;
+        if (handOver.value) met = *handOver.value <= 20;
+        table.add({"4  hand-over: Enter on the title to the calculator's whole menu",
+                   Format(handOver, "ms", 2),
+                   "balornix started alone: " + Format(calculator.completeMs, "ms", 2),
+                   Ratio(handOver, calculator.completeMs), Verdict("<= 20 ms", met)});
     }
     for (const Startup* ours : {&pxbox, &portalix}) {
         bool first = true;

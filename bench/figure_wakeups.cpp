@@ -1,16 +1,22 @@
 // Wakeups a second while a program waits for a key and nothing happens:
-// pxbox's list and the terminal machine's WaitOrKey beside dialog and
-// whiptail, read from the kernel's count of the program's sleeps.
+// pxbox's list, the terminal machine's WaitOrKey and the calculator in a
+// field beside dialog and whiptail, read from the kernel's count of the program's sleeps.
 #include "bench_context.h"
 
 namespace bench {
 
 namespace {
 
-Figure WakeupsPerSecond(const LaunchOptions& options, double seconds) {
+// `prelude`: keys that take the program to the wait measured.
+Figure WakeupsPerSecond(const LaunchOptions& options, double seconds,
+                        const std::string& prelude = "") {
     PtySession s(options);
     if (!s.started() || !s.waitBytes(1, 5) || !s.waitQuiet(0.3, 5))
         return Figure::None("n/a (run failed)");
+    if (!prelude.empty()) {
+        s.send(prelude);
+        if (!s.waitQuiet(0.3, 5)) return Figure::None("n/a (run failed)");
+    }
     const long before = s.wakeups();
     const double start = s.now();
     s.waitQuiet(seconds, seconds + 1);
@@ -38,8 +44,17 @@ void AddWakeups(const BenchContext& ctx, ReportTable& table) {
         o.argv = {ctx.tool("wait_cpu"), std::to_string(static_cast<int>(seconds) + 30)};
         wait = WakeupsPerSecond(o, seconds);
     }
+    // The calculator waiting in the molecular mass field.
+    Figure calculator = Figure::None(kNotBuilt);
+    if (ProgramExists(ctx.product("balornix"))) {
+        LaunchOptions o;
+        o.argv = {ctx.product("balornix")};
+        calculator = WakeupsPerSecond(o, seconds, "\r");
+    }
     const std::string goal = "0 a second";
-    for (auto [name, ours] : {std::pair{"pxbox list", &pxbox}, {"WaitOrKey", &wait}}) {
+    for (auto [name, ours] : {std::pair{"pxbox list", &pxbox},
+                              {"WaitOrKey", &wait},
+                              {"calculator field", &calculator}}) {
         std::optional<bool> met;
         if (ours->value) met = *ours->value < 0.5;
         bool first = true;
