@@ -302,7 +302,11 @@ void ParseList(const std::vector<std::string>& args, const ReadFile& readFile, P
         size_t widest = r.title.size();
         for (int k = 0; k < r.items.size() && widest < kMarksWidth; ++k)
             widest = std::max(widest, r.items.shown(k).size());
-        if (widest < kMarksWidth) r.title.resize(kMarksWidth, ' ');
+        if (widest < kMarksWidth) {
+            const size_t front = (kMarksWidth - r.title.size()) / 2;
+            r.title = std::string(front, ' ') + r.title;
+            r.title.resize(kMarksWidth, ' ');
+        }
     }
     CheckListFits(r);
     c.action = PxboxCommand::Action::List;

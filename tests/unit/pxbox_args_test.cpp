@@ -122,6 +122,8 @@ TEST(PxboxArgs, ANarrowPagedListIsWidenedForItsScrollMarks) {
     PxboxCommand c = ParsePxboxArgs({"list", "--page", "2", "a", "b", "c"});
     ASSERT_EQ(c.action, Action::List) << c.error;
     EXPECT_EQ(c.list.title, "       ");
+    c = ParsePxboxArgs({"list", "--page", "2", "--title", "ab", "a", "b", "c"});
+    EXPECT_EQ(c.list.title, "  ab   ");
     c = ParsePxboxArgs({"list", "--page", "3", "a", "b", "c"});  // no marks
     EXPECT_EQ(c.list.title, "");
 }
