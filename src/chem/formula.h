@@ -99,6 +99,8 @@ class FormulaReader {
 // The formula in Unicode: subscript counts, "·" joins, superscript charge
 // (SO₄²⁻, CuSO₄·5H₂O, Na⁺(aq)).  `plain` is a Formula::plain or HillText().
 std::string UnicodeText(std::string_view plain);
+// The same, appended to `out`: a stream of formulas reuses one buffer.
+void AppendUnicodeText(std::string& out, std::string_view plain);
 
 // The Hill formula with its charge, plain: "CH4O", "CuH10O9S", "O4S^2-", "e^-".
 std::string HillText(const Formula& formula);

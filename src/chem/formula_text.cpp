@@ -6,11 +6,9 @@
 
 namespace portalix::chem {
 
-std::string UnicodeText(std::string_view plain) {
+void AppendUnicodeText(std::string& out, std::string_view plain) {
     static constexpr char32_t kSuperscripts[] = {0x2070, 0x00B9, 0x00B2, 0x00B3, 0x2074,
                                                  0x2075, 0x2076, 0x2077, 0x2078, 0x2079};
-    std::string out;
-    out.reserve(plain.size() * 2);
     bool afterAtom = false;  // digits here are a subscript count
     bool inCharge = false;
     for (char c : plain) {
@@ -43,6 +41,12 @@ std::string UnicodeText(std::string_view plain) {
                         c == '}';
         }
     }
+}
+
+std::string UnicodeText(std::string_view plain) {
+    std::string out;
+    out.reserve(plain.size() * 2);
+    AppendUnicodeText(out, plain);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "chem/number_format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -51,9 +52,12 @@ std::string FormatSignificant(double value, int figures) {
 std::string FormatFixed(double value, int decimals) {
     if (decimals < 0) decimals = 0;
     if (decimals > 17) decimals = 17;
+    // The digits printf would give (correctly rounded), without its locale
+    // and several times faster: masses are shown a million times a second.
     char text[400];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return std::string(text, result.ptr);
 }
 
 }  // namespace portalix::chem
