@@ -11,7 +11,7 @@ namespace portalix {
 
 void AppendFormula(std::string& out, std::string_view plain, FormulaStyle style) {
     if (style.unicode)
-        out.append(chem::UnicodeText(plain));
+        chem::AppendUnicodeText(out, plain);
     else
         out.append(plain);
 }
