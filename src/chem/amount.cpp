@@ -69,8 +69,14 @@ constexpr Unit kUnits[] = {
 constexpr std::string_view kConcentrationUnits[] = {"M", "mol/dm3", "mol/dm\u00B3", "mol/L",
                                                     "mol/l"};
 
-ChemError Error(std::string message) {
-    return {std::move(message), 0};
+// The column (1-based, in characters) at which `at`, a view into `text`,
+// starts.
+int ColumnOf(std::string_view text, std::string_view at) {
+    const auto end = static_cast<size_t>(std::max<std::ptrdiff_t>(0, at.data() - text.data()));
+    int column = 1;
+    for (size_t i = 0; i < end && i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++column;
+    return column;
 }
 
 bool Positive(const Number& n) {
@@ -115,13 +121,17 @@ double Amount::Moles(double molarMass) const {
 
 Result<GasConditions> ParseGasConditions(std::string_view text) {
     GasConditions gas;
+    std::string_view rest = text;
+    // Errors point at what is being read when they are found.
+    auto Error = [&](std::string message) {
+        return ChemError{std::move(message), ColumnOf(text, rest)};
+    };
     if (text == "RTP" || text == "rtp") return gas;
     if (text == "STP" || text == "stp") {
         gas.kind = GasConditions::Kind::Stp;
         return gas;
     }
     Number t, p;
-    std::string_view rest = text;
     bool negative = !rest.empty() && rest[0] == '-';
     if (negative) rest.remove_prefix(1);
     if (!TakeNumber(rest, t))
@@ -152,10 +162,14 @@ Result<GasConditions> ParseGasConditions(std::string_view text) {
     } else {
         return Error("the pressure needs its unit: Pa, kPa, atm or bar");
     }
-    if (!(gas.kelvin > 0) || !std::isfinite(gas.kelvin))
+    if (!(gas.kelvin > 0) || !std::isfinite(gas.kelvin)) {
+        rest = text;
         return Error("the temperature must be above absolute zero");
-    if (!(gas.pascals > 0) || !std::isfinite(gas.pascals))
+    }
+    if (!(gas.pascals > 0) || !std::isfinite(gas.pascals)) {
+        rest = text.substr(text.find(',') + 1);
         return Error("the pressure must be more than 0");
+    }
     gas.kind = GasConditions::Kind::Custom;
     gas.figures = std::min(t.figures, p.figures);
     return gas;
@@ -164,6 +178,9 @@ Result<GasConditions> ParseGasConditions(std::string_view text) {
 Result<Amount> ParseAmount(std::string_view text) {
     Amount amount;
     std::string_view rest = text;
+    auto Error = [&](std::string message) {
+        return ChemError{std::move(message), ColumnOf(text, rest)};
+    };
     Number quantity;
     const Unit* unit = nullptr;
     if (!rest.empty() && rest[0] == '@') {
@@ -171,7 +188,10 @@ Result<Amount> ParseAmount(std::string_view text) {
     } else {
         if (!TakeNumber(rest, quantity))
             return Error("an amount starts with a number (4.0g, 2mol, 25.0cm3@0.100M, 1.2dm3@RTP)");
-        if (!Positive(quantity)) return Error("an amount must be more than 0");
+        if (!Positive(quantity)) {
+            rest = text;
+            return Error("an amount must be more than 0");
+        }
         size_t unitEnd = rest.find('@');
         std::string_view name = rest.substr(0, unitEnd);
         for (const Unit& u : kUnits)
@@ -198,7 +218,10 @@ Result<Amount> ParseAmount(std::string_view text) {
         bool known = false;
         for (std::string_view u : kConcentrationUnits) known = known || rest == u;
         if (known) {
-            if (!Positive(concentration)) return Error("a concentration must be more than 0");
+            if (!Positive(concentration)) {
+                rest = condition;
+                return Error("a concentration must be more than 0");
+            }
             amount.kind = Amount::Kind::Solution;
             amount.concentration = concentration.value;
             amount.figures = amount.quantityGiven ? std::min(amount.figures, concentration.figures)
@@ -208,11 +231,15 @@ Result<Amount> ParseAmount(std::string_view text) {
     }
     auto gas = ParseGasConditions(condition);
     if (!gas) {
+        if (rest.empty() && condition.size() != 0)
+            return Error("a concentration needs its unit: M or mol/dm3 (0.100M)");
         if (!rest.empty() && rest.find(',') == std::string_view::npos &&
             rest.find('K') == std::string_view::npos && rest.find('C') == std::string_view::npos)
             return Error("unknown concentration unit \"" + std::string(rest) +
                          "\": use M or mol/dm3");
-        return gas.error();
+        ChemError e = gas.error();
+        e.column += ColumnOf(text, condition) - 1;
+        return e;
     }
     amount.kind = Amount::Kind::Gas;
     amount.gas = *gas;

@@ -80,16 +80,40 @@ TEST(ChemAmount, AnAtSignAloneAsksForTheVolume) {
     EXPECT_EQ(gas->kind, Amount::Kind::Gas);
 }
 
-TEST(ChemAmount, RefusesAmountsItCannotRead) {
-    for (const char* text :
-         {"", "g", "4.0", "4.0 g", "4.0G", "-4g", "0g", "4.0g@RTP", "25cm3", "25cm3@", "25cm3@0.1",
-          "25cm3@0.1N", "25cm3@0M", "1dm3@300,100kPa", "1dm3@300K,100", "1dm3@-300K,100kPa",
-          "1dm3@300K,0kPa", "1e999g", "4.0gg"}) {
-        auto a = ParseAmount(text);
-        EXPECT_FALSE(a.ok()) << text;
-        if (!a.ok()) {
-            EXPECT_FALSE(a.error().message.empty()) << text;
-        }
+TEST(ChemAmount, RefusesAmountsItCannotReadAndPointsAtTheFault) {
+    // The column of the character at which the text stops making sense
+    // (one past the end when something is missing).
+    struct Case {
+        const char* text;
+        int column;
+    };
+    const Case cases[] = {
+        {"", 1},
+        {"g", 1},
+        {"4.0", 4},
+        {"4.0 g", 4},
+        {"4.0G", 4},
+        {"-4g", 1},
+        {"0g", 1},
+        {"4.0g@RTP", 5},
+        {"25cm3", 6},
+        {"25cm3@", 7},
+        {"25cm3@0.1", 10},
+        {"25cm3@0.1N", 10},
+        {"25cm3@0M", 7},
+        {"1dm3@300,100kPa", 9},
+        {"1dm3@300K,100", 14},
+        {"1dm3@-300K,100kPa", 6},
+        {"1dm3@300K,0kPa", 11},
+        {"1e999g", 1},
+        {"4.0gg", 4},
+        {"1dm3@25\u00B0C;1atm", 10},
+    };
+    for (const auto& c : cases) {
+        auto a = ParseAmount(c.text);
+        ASSERT_FALSE(a.ok()) << c.text;
+        EXPECT_FALSE(a.error().message.empty()) << c.text;
+        EXPECT_EQ(a.error().column, c.column) << c.text << ": " << a.error().message;
     }
 }
 
