@@ -104,18 +104,25 @@ void DrawReport(Machine& m, const Report& report, int frameTop) {
 void DrawError(Machine& m, const std::string& typedCells, const chem::ChemError& error,
                int frameTop) {
     MouseHide(m);
-    const int bottom = std::min(frameTop + 5, kLastDeskRow);
+    // The message in as many lines as it needs, the typed text and the
+    // mark below it.
+    const std::vector<ReportLine> message = WindowLines({{error.message, 0}});
+    const int messageRows = static_cast<int>(message.size());
+    const int bottom = std::min(frameTop + 4 + messageRows, kLastDeskRow);
     ClearDesk(m, frameTop, kLastDeskRow);
     Window(m, frameTop, bottom, 2, 79, ColourNumbers[15], ColourNumbers[4], "Not understood");
-    WriteAt(m, Fit(" " + error.message, 76), frameTop + 1, 3, kErrorAttribute);
-    if (error.column > 0 && frameTop + 3 < bottom) {
+    for (int k = 0; k < messageRows && frameTop + 1 + k < bottom; ++k)
+        WriteAt(m, " " + Fit(message[static_cast<size_t>(k)].text, kReportWidth), frameTop + 1 + k,
+                3, kErrorAttribute);
+    const int typedRow = frameTop + 1 + messageRows;
+    if (error.column > 0 && typedRow + 1 < bottom) {
         // The typed text from its start, scrolled so that the column shows.
         const size_t column = static_cast<size_t>(error.column);
         const size_t from = column > 70 ? column - 70 : 0;
-        WriteAt(m, Fit(" " + typedCells.substr(std::min(from, typedCells.size())), 76),
-                frameTop + 2, 3, kErrorAttribute);
+        WriteAt(m, Fit(" " + typedCells.substr(std::min(from, typedCells.size())), 76), typedRow, 3,
+                kErrorAttribute);
         WriteAt(m, Fit(std::string(column - from, ' ') + "^ column " + std::to_string(column), 76),
-                frameTop + 3, 3, kMarkAttribute);
+                typedRow + 1, 3, kMarkAttribute);
     }
     MouseShow(m);
     RejectSound(m);

@@ -120,11 +120,24 @@ Report BalanceReport(std::string_view text, const ScriptCodes& codes) {
             r.add(balance.reason);
             r.add("Every balance is a combination of these (a negative number moves a");
             r.add("species to the other side):");
+            // Each as its species that take part, broken between them.
             for (const auto& basis : balance.basis) {
                 std::string line = "  ";
-                for (size_t k = 0; k < basis.size(); ++k)
-                    line += (k ? ", " : "") + basis[k] + " " + eq.species[k].formula.plain;
-                AddEquation(r, ChemCells(line, codes));
+                bool first = true;
+                for (size_t k = 0; k < basis.size(); ++k) {
+                    if (basis[k] == "0") continue;
+                    const std::string term =
+                        ChemCells(basis[k] + " " + eq.species[k].formula.plain, codes);
+                    if (!first && line.size() + 2 + term.size() > kWidth) {
+                        r.add(line + ",");
+                        line = "    ";
+                    } else if (!first) {
+                        line += ", ";
+                    }
+                    line += term;
+                    first = false;
+                }
+                r.add(line);
             }
             break;
     }
@@ -198,10 +211,15 @@ Report ExperimentReport(const ExperimentFields& fields, const ScriptCodes& codes
                            RightIn(s.leftGrams ? Figures(*s.leftGrams, fig) : "", 11);
         r.add(line, s.limiting ? report::kMarked : int16_t{0});
     }
-    if (q.limiting)
+    if (q.limiting) {
+        size_t reactantsGiven = 0;
+        for (const auto& given : request.amounts)
+            reactantsGiven += eq.species[given.species].side == Side::Reactant;
         r.add("Limiting reactant: " + ChemCells(eq.species[*q.limiting].formula.plain, codes) +
-                  " (in red); the others given are left over as shown.",
+                  " (in red)" +
+                  (reactantsGiven > 1 ? "; the others given are left over as shown." : "."),
               report::kMarked);
+    }
     bool excess = false;
     for (const auto& s : q.species) excess = excess || s.excess;
     if (excess) r.add("Reactants without an amount are taken to be in excess.");

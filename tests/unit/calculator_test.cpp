@@ -108,6 +108,71 @@ TEST(CalculatorTest, ReactingMassesMarkTheLimitingReactant) {
     EXPECT_GT(RowWith(m, "Limiting reactant: " + Shown("O2")), 0);
 }
 
+// A task from the menu (`downs` below the first), its fields typed one
+// after another with Enter, and lines the results must hold.
+struct WorkedCase {
+    int downs;
+    std::vector<std::string> fields;
+    std::vector<std::string> expected;  // each on some row, as the screen shows it
+    std::vector<std::string> absent;    // on no row
+};
+
+void ExpectWorked(const WorkedCase& c) {
+    std::vector<std::string> keys(static_cast<size_t>(c.downs), keys::kDown);
+    keys.push_back(keys::kEnter);
+    for (const auto& field : c.fields) {
+        const auto typed = Typed(field);
+        keys.insert(keys.end(), typed.begin(), typed.end());
+        keys.push_back(keys::kEnter);
+    }
+    SimMachine m;
+    RunScript(m, keys);
+    for (const auto& text : c.expected)
+        EXPECT_GT(RowWith(m, text), 0) << c.fields[0] << ": " << text;
+    for (const auto& text : c.absent) EXPECT_EQ(RowWith(m, text), 0) << c.fields[0] << ": " << text;
+}
+
+TEST(CalculatorTest, WorkedExamplesOnEachScreen) {
+    const WorkedCase cases[] = {
+        // 10.0 g CaCO3 is 10.0 / 100.086 = 0.0999 mol, and gives as much CaO:
+        // 0.0999 x 56.077 = 5.60 g; 5.0 g of it is 5.0 / 5.60 = 89.2 %.  Atom
+        // economy 56.077 / 100.086 = 56.0 %.  With one reactant given there
+        // are no others to be left over.
+        {3,
+         {"CaCO3 -> CaO + CO2", "CaCO3=10.0g", "CaO=5.0g"},
+         {"Theoretical yield 5.60 g, obtained 5.00 g: percentage yield 89.2 %",
+          "Atom economy for CaO: 56.0 %", "Limiting reactant: " + Shown("CaCO3") + " (in red)."},
+         {"the others given"}},
+        // Ca(OH)2 is 40.078 + 2(15.999 + 1.008) = 74.092 g/mol; half a mole
+        // is 37.0 g with 20.0 g Ca (54.09 %), 16.0 g O, 1.01 g H.
+        {5,
+         {"Ca(OH)2", "0.5mol"},
+         {"74.092 g/mol", "Sample: 37.0 g", "54.09      20.0 g", "43.19      16.0 g",
+          "2.72      1.01 g"},
+         {}},
+        // 25.0 cm3 of 0.100 M NaOH (39.997 g/mol) is 0.00250 mol, 0.100 g,
+        // 4.00 g/dm3.
+        {4,
+         {"NaOH=25.0cm3@0.100M"},
+         {"Amount       0.00250 mol", "Mass         0.100 g", "4.00 g/dm3"},
+         {}},
+        // 1.20 dm3 of a gas at RTP is 1.20 / 24.0 = 0.0500 mol, at STP
+        // 0.0500 x 22.4 = 1.12 dm3; as CO2 (44.009) 2.20 g.
+        {4, {"CO2=1.20dm3@RTP"}, {"0.0500 mol", "Mass         2.20 g", "1.12 dm3"}, {}},
+        // Two independent balances, each shown with its species taking part.
+        {1,
+         {"Mg + Ca + O2 -> MgO + CaO"},
+         {Shown("2 Mg, 1 O2, 2 MgO"), Shown("2 Ca, 1 O2, 2 CaO")},
+         {", 0 "}},
+        // A message longer than the error window's line goes on below it.
+        {2,
+         {"Mg + Ca + O2 -> MgO + CaO", "O2=1mol"},
+         {"the equation has more than one balance", "any combination of them balances)"},
+         {}},
+    };
+    for (const auto& c : cases) ExpectWorked(c);
+}
+
 TEST(CalculatorTest, GasVolumesAtATemperatureAndPressureFromTheList) {
     SimMachine m;
     RunScript(m, Join({{keys::kDown, keys::kDown, keys::kEnter},
