@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calculator/script_cells.h"
 #include "text/colours.h"
 #include "text/video_write.h"
 #include "toolkit/makewind.h"
@@ -106,7 +107,7 @@ void DrawError(Machine& m, const std::string& typedCells, const chem::ChemError&
     MouseHide(m);
     // The message in as many lines as it needs, the typed text and the
     // mark below it.
-    const std::vector<ReportLine> message = WindowLines({{error.message, 0}});
+    const std::vector<ReportLine> message = WindowLines({{PcText(error.message), 0}});
     const int messageRows = static_cast<int>(message.size());
     const int bottom = std::min(frameTop + 4 + messageRows, kLastDeskRow);
     ClearDesk(m, frameTop, kLastDeskRow);

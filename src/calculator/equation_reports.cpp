@@ -113,11 +113,11 @@ Report BalanceReport(std::string_view text, const ScriptCodes& codes) {
             break;
         case BalanceStatus::Impossible:
             r.add("This equation cannot be balanced.", report::kMarked);
-            r.add(balance.reason);
+            r.add(PcText(balance.reason));
             break;
         case BalanceStatus::NotUnique:
             r.add("This equation has more than one independent balance.", report::kMarked);
-            r.add(balance.reason);
+            r.add(PcText(balance.reason));
             r.add("Every balance is a combination of these (a negative number moves a");
             r.add("species to the other side):");
             // Each as its species that take part, broken between them.

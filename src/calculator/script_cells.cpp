@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "chem/text_cursor.h"
+#include "platform/cp437.h"
+
 namespace portalix {
 namespace {
 
@@ -129,6 +132,21 @@ std::string FieldCells(std::string_view typed, const ScriptCodes& codes) {
             out[i] = codes.arrow;
         }
     });
+    return out;
+}
+
+std::string PcText(std::string_view utf8) {
+    std::string out;
+    chem::TextCursor cursor(utf8, 1);
+    while (!cursor.AtEnd()) {
+        const char32_t c = cursor.Peek();
+        // The equilibrium arrow as the double arrow "<=>" shows as.
+        const std::optional<uint8_t> code = c < 0x80      ? static_cast<uint8_t>(c)
+                                            : c == 0x21CC ? static_cast<uint8_t>(kArrowBoth)
+                                                          : unicodeToCp437(c);
+        out += code ? static_cast<char>(*code) : '?';
+        cursor.Advance();
+    }
     return out;
 }
 

@@ -32,6 +32,10 @@ std::string ChemCells(std::string_view plain, const ScriptCodes& codes);
 // shows as a line and an arrow head).
 std::string FieldCells(std::string_view typed, const ScriptCodes& codes);
 
+// An engine text (UTF-8, such as a message naming the arrows) in PC codes;
+// a character the PC lacks shows as "?".
+std::string PcText(std::string_view utf8);
+
 // Amounts as typed ("H2=4.0g HCl=25.0cm3@0.100M"): each word's formula
 // before "=" as FieldCells shows it, the amount after it plain, so that
 // units (cm3, dm3) and what follows a concentration are never lowered.

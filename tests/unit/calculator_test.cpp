@@ -164,6 +164,11 @@ TEST(CalculatorTest, WorkedExamplesOnEachScreen) {
          {"Mg + Ca + O2 -> MgO + CaO"},
          {Shown("2 Mg, 1 O2, 2 MgO"), Shown("2 Ca, 1 O2, 2 CaO")},
          {", 0 "}},
+        // The engine's arrows in a message show as the PC's arrows.
+        {1,
+         {"Fe + O2 Fe2O3"},
+         {"no arrow between the reactants and the products (->, \x1a, =, <=>, \x1d)"},
+         {}},
         // A message longer than the error window's line goes on below it.
         {2,
          {"Mg + Ca + O2 -> MgO + CaO", "O2=1mol"},
@@ -296,6 +301,9 @@ TEST(ScriptCellsTest, CountsChargesAndArrows) {
         {"SO4^2-=0.1mol  O2", "", "SO\x84^\x92\xA1=0.1mol  O\x82"},
     };
     for (const auto& c : amounts) EXPECT_EQ(AmountCells(c.plain, codes), c.field) << c.plain;
+    // The engine's messages name the arrows in Unicode.
+    EXPECT_EQ(PcText("(->, \u2192, =, <=>, \u21CC) \u00B7 \u2603"),
+              "(->, \x1a, =, <=>, \x1d) \xFA ?");
 }
 
 }  // namespace
