@@ -96,7 +96,10 @@ Report BalanceReport(std::string_view text, const ScriptCodes& codes) {
     if (eq.CoefficientsGiven()) {
         const BalanceCheck check = CheckBalance(eq);
         if (check.balanced) {
-            r.add("The coefficients given balance every element and the charge.", report::kHeading);
+            r.add("The coefficients given balance every element and the charge:", report::kHeading);
+            std::vector<std::string> given;
+            for (const auto& s : eq.species) given.push_back(CoefficientText(s.coefficient));
+            AddEquation(r, ChemCells(EquationText(eq, given, false), codes));
             return r;
         }
         r.add("The coefficients given do not balance:", report::kMarked);
@@ -266,8 +269,9 @@ Report VolumeReport(std::string_view text, const ScriptCodes& codes) {
     if (amount->kind == Amount::Kind::Solution) {
         r.add("Solution     " + Figures(amount->quantity, fig) + " dm3 (" +
               Figures(amount->quantity * 1000, fig) + " cm3) at " +
-              Figures(amount->concentration, fig) + " mol/dm3");
-        r.add("Mass concentration " + Figures(amount->concentration * f.mass, fig) + " g/dm3");
+              Figures(amount->concentration, fig) +
+              " mol/dm3 = " + Figures(amount->concentration * f.mass, fig) + " g/dm3");
+        return r;  // a dissolved substance has no gas volume to speak of
     }
     r.add("");
     r.add("As a gas:", report::kHeading);

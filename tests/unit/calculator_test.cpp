@@ -151,10 +151,18 @@ TEST(CalculatorTest, WorkedExamplesOnEachScreen) {
           "2.72      1.01 g"},
          {}},
         // 25.0 cm3 of 0.100 M NaOH (39.997 g/mol) is 0.00250 mol, 0.100 g,
-        // 4.00 g/dm3.
+        // 4.00 g/dm3; 250 cm3 of 0.200 M NaCl (58.44 g/mol) is 0.0500 mol at
+        // 0.200 x 58.44 = 11.7 g/dm3.
         {4,
          {"NaOH=25.0cm3@0.100M"},
          {"Amount       0.00250 mol", "Mass         0.100 g", "4.00 g/dm3"},
+         {}},
+        // A solution has no gas volumes.
+        {4, {"NaCl=250cm3@0.200M"}, {"Amount       0.0500 mol", "= 11.7 g/dm3"}, {"As a gas"}},
+        // Coefficients that balance are shown back with the equation.
+        {1,
+         {"2H2 + O2 -> 2H2O"},
+         {"balance every element and the charge:", Shown("2H2 + O2 -> 2H2O")},
          {}},
         // 1.20 dm3 of a gas at RTP is 1.20 / 24.0 = 0.0500 mol, at STP
         // 0.0500 x 22.4 = 1.12 dm3; as CO2 (44.009) 2.20 g.
