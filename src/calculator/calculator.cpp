@@ -28,7 +28,7 @@ const std::string kMenuKeys =
 // The typed cells (PC codes) as the UTF-8 text the engine reads.
 std::string Utf8Of(const std::string& cells) {
     std::string out;
-    for (unsigned char c : cells) chem::AppendUtf8(out, c < 128 ? c : cp437ToUnicode(c));
+    for (unsigned char c : cells) chem::AppendUtf8(out, c < 128 ? c : Cp437ToUnicode(c));
     return out;
 }
 

@@ -143,7 +143,7 @@ std::string PcText(std::string_view utf8) {
         // The equilibrium arrow as the double arrow "<=>" shows as.
         const std::optional<uint8_t> code = c < 0x80      ? static_cast<uint8_t>(c)
                                             : c == 0x21CC ? static_cast<uint8_t>(kArrowBoth)
-                                                          : unicodeToCp437(c);
+                                                          : UnicodeToCp437(c);
         out += code ? static_cast<char>(*code) : '?';
         cursor.Advance();
     }

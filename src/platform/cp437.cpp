@@ -34,14 +34,14 @@ constexpr std::array<char32_t, 128> kHigh = {
 
 }  // namespace
 
-char32_t cp437ToUnicode(uint8_t code) {
+char32_t Cp437ToUnicode(uint8_t code) {
     if (code < 32) return kLow[code];
     if (code == 127) return 0x2302;
     if (code < 128) return code;
     return kHigh[code - 128];
 }
 
-std::optional<uint8_t> unicodeToCp437(char32_t c) {
+std::optional<uint8_t> UnicodeToCp437(char32_t c) {
     if (c >= 32 && c < 127) return static_cast<uint8_t>(c);
     if (c == 0x2302) return 127;
     for (int i = 1; i < 32; ++i) {

@@ -8,10 +8,10 @@
 namespace portalix {
 
 // The glyph of `code` as the PC shows it (0 and 255 show as a blank).
-char32_t cp437ToUnicode(uint8_t code);
+char32_t Cp437ToUnicode(uint8_t code);
 
 // The code whose glyph is `c`, if code page 437 has it.  ASCII 32-126 maps to
 // itself; the control glyphs (smileys, arrows) map to codes 1-31 and 127.
-std::optional<uint8_t> unicodeToCp437(char32_t c);
+std::optional<uint8_t> UnicodeToCp437(char32_t c);
 
 }  // namespace portalix

@@ -9,7 +9,7 @@
 namespace portalix {
 namespace {
 
-std::string errorName(int err) {
+std::string ErrorName(int err) {
     switch (err) {
         case ENOENT:
         case ENOTDIR:
@@ -34,8 +34,8 @@ std::string errorName(int err) {
     }
 }
 
-[[noreturn]] void fail(int err, const std::string& name) {
-    throw PlatformError(errorName(err), name);
+[[noreturn]] void Fail(int err, const std::string& name) {
+    throw PlatformError(ErrorName(err), name);
 }
 
 // The mode bits decide for everyone: root, whom the system lets write
@@ -125,7 +125,7 @@ int DosFiles::open(const std::string& name, OpenMode mode) {
     } else {
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     }
-    if (fd < 0) fail(errno, name);
+    if (fd < 0) Fail(errno, name);
     struct stat st {};
     if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
@@ -143,7 +143,7 @@ std::size_t DosFiles::read(int ch, void* buffer, std::size_t n) {
     while (done < n) {
         ssize_t got = ::read(f.fd, static_cast<char*>(buffer) + done, n - done);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) fail(errno, f.name);
+        if (got < 0) Fail(errno, f.name);
         if (got == 0) break;
         done += static_cast<std::size_t>(got);
     }
@@ -157,7 +157,7 @@ void DosFiles::write(int ch, const void* data, std::size_t n) {
     while (done < n) {
         ssize_t put = ::write(f.fd, static_cast<const char*>(data) + done, n - done);
         if (put < 0 && errno == EINTR) continue;
-        if (put < 0) fail(errno, f.name);
+        if (put < 0) Fail(errno, f.name);
         done += static_cast<std::size_t>(put);
     }
 }
@@ -167,7 +167,7 @@ void DosFiles::close(int ch) {
     open_.erase(ch);
     int err = ::close(f.fd) != 0 && errno != EINTR ? errno : 0;
     check(FileOp::Close, f.name);
-    if (err != 0) fail(err, f.name);
+    if (err != 0) Fail(err, f.name);
 }
 
 void DosFiles::remove(const std::string& name) {
@@ -181,7 +181,7 @@ void DosFiles::remove(const std::string& name) {
             throw PlatformError(errors::kPermissionDenied, name);
         CheckDirectoryWritable(directory_, name);
     }
-    if (::unlink(path.c_str()) != 0) fail(errno, name);
+    if (::unlink(path.c_str()) != 0) Fail(errno, name);
 }
 
 void DosFiles::writeWhole(const std::string& name, const std::string& bytes) {
@@ -196,10 +196,10 @@ void DosFiles::writeWhole(const std::string& name, const std::string& bytes) {
     int fd = OpenForWriting(temp, name, O_WRONLY | O_CREAT | O_EXCL);
     if (fd < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0)
         fd = OpenForWriting(temp, name, O_WRONLY | O_CREAT | O_EXCL);
-    if (fd < 0) fail(errno, name);
+    if (fd < 0) Fail(errno, name);
     auto abandon = [&](int err) {
         ::unlink(temp.c_str());
-        fail(err, name);
+        Fail(err, name);
     };
     std::size_t done = 0;
     while (done < bytes.size()) {

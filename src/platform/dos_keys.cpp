@@ -53,28 +53,28 @@ constexpr AltCode kAltOthers[] = {
 
 }  // namespace
 
-std::string extendedKey(int scan) {
+std::string ExtendedKey(int scan) {
     return std::string{'\0', static_cast<char>(scan)};
 }
 
-std::string dosKeyText(NamedKey key, int modifiers) {
+std::string DosKeyText(NamedKey key, int modifiers) {
     const ScanCodes& s = kScanCodes[static_cast<int>(key)];
-    if (modifiers & (modifier::kAlt | modifier::kMeta)) return extendedKey(s.alt);
-    if (modifiers & modifier::kCtrl) return extendedKey(s.ctrl);
-    if (modifiers & modifier::kShift) return extendedKey(s.shift);
-    return extendedKey(s.plain);
+    if (modifiers & (modifier::kAlt | modifier::kMeta)) return ExtendedKey(s.alt);
+    if (modifiers & modifier::kCtrl) return ExtendedKey(s.ctrl);
+    if (modifiers & modifier::kShift) return ExtendedKey(s.shift);
+    return ExtendedKey(s.plain);
 }
 
-NamedKey functionKey(int n) {
+NamedKey FunctionKey(int n) {
     return static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + n - 1);
 }
 
-std::optional<std::string> dosAltKeyText(char c) {
+std::optional<std::string> DosAltKeyText(char c) {
     if (std::isalpha(static_cast<unsigned char>(c))) {
-        return extendedKey(kLetterScans[std::tolower(static_cast<unsigned char>(c)) - 'a']);
+        return ExtendedKey(kLetterScans[std::tolower(static_cast<unsigned char>(c)) - 'a']);
     }
     for (const AltCode& a : kAltOthers) {
-        if (a.c == c) return extendedKey(a.scan);
+        if (a.c == c) return ExtendedKey(a.scan);
     }
     return std::nullopt;
 }

@@ -40,15 +40,15 @@ inline constexpr int kShift = 1, kAlt = 2, kCtrl = 4, kMeta = 8;
 
 // "\0" + the scan code of `key` with `modifiers` held; Alt (or Meta) wins
 // over Ctrl, Ctrl over Shift.
-std::string dosKeyText(NamedKey key, int modifiers);
+std::string DosKeyText(NamedKey key, int modifiers);
 
 // F1 + n - 1 for n in 1..12.
-NamedKey functionKey(int n);
+NamedKey FunctionKey(int n);
 
 // The key text of Alt with the typing key `c`, if DOS has one.
-std::optional<std::string> dosAltKeyText(char c);
+std::optional<std::string> DosAltKeyText(char c);
 
 // "\0" + `scan`.
-std::string extendedKey(int scan);
+std::string ExtendedKey(int scan);
 
 }  // namespace portalix

@@ -18,21 +18,21 @@ constexpr std::size_t kMaxParams = 32;
 // key anyone typed.
 constexpr std::size_t kMaxBytes = 64;
 
-bool isParam(unsigned char b) {
+bool IsParam(unsigned char b) {
     return b >= 0x30 && b <= 0x3F;
 }
-bool isIntermediate(unsigned char b) {
+bool IsIntermediate(unsigned char b) {
     return b >= 0x20 && b <= 0x2F;
 }
-bool isFinal(unsigned char b) {
+bool IsFinal(unsigned char b) {
     return b >= 0x40 && b <= 0x7E;
 }
-bool isPrivateMarker(unsigned char b) {
+bool IsPrivateMarker(unsigned char b) {
     return b >= '<' && b <= '?';
 }
 
 // xterm's modifier parameter (1 + bits) as bits.
-int modifierBits(int param) {
+int ModifierBits(int param) {
     return param >= 2 ? param - 1 : 0;
 }
 
@@ -110,13 +110,13 @@ constexpr int kWheelOrExtra = 64 | 128;
 constexpr int kMotion = 32;
 
 template <typename Entry, std::size_t N, typename Key, typename Field>
-const Entry* lookUp(const Entry (&table)[N], Field Entry::*field, Key key) {
+const Entry* LookUp(const Entry (&table)[N], Field Entry::*field, Key key) {
     auto* found = std::find_if(table, table + N, [&](const Entry& e) { return e.*field == key; });
     return found == table + N ? nullptr : found;
 }
 
 // Ctrl with a typing key as the control character the PC gives for it.
-std::optional<char> controlCharacter(char32_t c) {
+std::optional<char> ControlCharacter(char32_t c) {
     if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 1);
     if (c >= '@' && c <= '_') return static_cast<char>(c - '@');
     return std::nullopt;
@@ -139,7 +139,7 @@ struct KeyDecoder::Params {
 KeyDecoder::Params KeyDecoder::parseParams(const std::string& raw) {
     Params p;
     std::size_t i = 0;
-    if (!raw.empty() && isPrivateMarker(static_cast<unsigned char>(raw[0]))) p.marker = raw[i++];
+    if (!raw.empty() && IsPrivateMarker(static_cast<unsigned char>(raw[0]))) p.marker = raw[i++];
     if (i == raw.size()) return p;
     int value = 0;
     bool sub = false;
@@ -153,7 +153,7 @@ KeyDecoder::Params KeyDecoder::parseParams(const std::string& raw) {
             p.values.push_back(value);
             value = 0;
             sub = false;
-        } else if (isIntermediate(static_cast<unsigned char>(c))) {
+        } else if (IsIntermediate(static_cast<unsigned char>(c))) {
             p.intermediates = true;
         }
     }
@@ -306,7 +306,7 @@ void KeyDecoder::escape(unsigned char byte) {
 }
 
 bool KeyDecoder::collect(unsigned char byte, bool intermediates) {
-    if (isParam(byte) || (intermediates && isIntermediate(byte))) {
+    if (IsParam(byte) || (intermediates && IsIntermediate(byte))) {
         if (params_.size() < kMaxParams) {
             params_ += static_cast<char>(byte);
         } else {
@@ -314,7 +314,7 @@ bool KeyDecoder::collect(unsigned char byte, bool intermediates) {
         }
         return true;
     }
-    if (isFinal(byte)) return false;
+    if (IsFinal(byte)) return false;
     // A control character or a non-ASCII byte cuts the sequence short; the
     // byte itself is input of its own.
     restartAt(byte);
@@ -324,8 +324,8 @@ bool KeyDecoder::collect(unsigned char byte, bool intermediates) {
 void KeyDecoder::csi(unsigned char byte) {
     // rxvt ends Shift+key sequences with "$", an intermediate byte to everyone
     // else; no terminal sends intermediates in input otherwise.
-    if (byte == '$' && !params_.empty() && isParam(params_.back()) &&
-        !isPrivateMarker(params_[0])) {
+    if (byte == '$' && !params_.empty() && IsParam(params_.back()) &&
+        !IsPrivateMarker(params_[0])) {
         dispatchCsi('$');
         return;
     }
@@ -345,9 +345,9 @@ void KeyDecoder::ss3(unsigned char byte) {
 }
 
 void KeyDecoder::linuxFunction(unsigned char byte) {
-    if (!isFinal(byte)) return restartAt(byte);
+    if (!IsFinal(byte)) return restartAt(byte);
     state_ = State::Ground;
-    if (byte >= 'A' && byte <= 'E' && !pasting_) key(dosKeyText(functionKey(byte - 'A' + 1), 0));
+    if (byte >= 'A' && byte <= 'E' && !pasting_) key(DosKeyText(FunctionKey(byte - 'A' + 1), 0));
 }
 
 void KeyDecoder::x10Mouse(unsigned char byte) {
@@ -435,20 +435,20 @@ void KeyDecoder::cursorReportOrF3(const Params& p, char final) {
 }
 
 void KeyDecoder::backTab(const Params&, char) {
-    key(extendedKey(15));
+    key(ExtendedKey(15));
 }
 
 // ESC[1;5A: the first number is 1, the second the modifiers.  Anything else
 // (a stray cursor report ESC[24;80R) is not a key; nor is an unknown final.
 void KeyDecoder::letterKey(const Params& p, char final) {
-    if (auto* arrow = lookUp(kRxvtArrows, &FinalKey::final, final)) {
-        return key(dosKeyText(arrow->key, modifier::kShift));
+    if (auto* arrow = LookUp(kRxvtArrows, &FinalKey::final, final)) {
+        return key(DosKeyText(arrow->key, modifier::kShift));
     }
-    auto* letter = lookUp(kLetterKeys, &FinalKey::final, final);
+    auto* letter = LookUp(kLetterKeys, &FinalKey::final, final);
     if (!letter) return;
     bool plain = p.values.empty() || (p.values.size() == 1 && p.at(0) <= 1);
     bool modified = p.values.size() == 2 && p.at(0) <= 1;
-    if (plain || modified) key(dosKeyText(letter->key, modifierBits(p.at(1))));
+    if (plain || modified) key(DosKeyText(letter->key, ModifierBits(p.at(1))));
 }
 
 void KeyDecoder::tildeKey(const Params& p, char final) {
@@ -460,32 +460,32 @@ void KeyDecoder::tildeKey(const Params& p, char final) {
     }
     // xterm's modifyOtherKeys form of a typing key: ESC[27;mod;code~.
     if (number == 27 && final == '~' && p.values.size() == 3) {
-        return typedWithModifiers(static_cast<char32_t>(p.at(2)), modifierBits(p.at(1)));
+        return typedWithModifiers(static_cast<char32_t>(p.at(2)), ModifierBits(p.at(1)));
     }
-    auto* named = lookUp(kTildeKeys, &NumberKey::number, number);
+    auto* named = LookUp(kTildeKeys, &NumberKey::number, number);
     if (!named || p.values.size() > 2) return;
-    int bits = named->modifiers | modifierBits(p.at(1)) |
-               lookUp(kTildeFinals, &FinalModifiers::final, final)->modifiers;
-    key(dosKeyText(named->key, bits));
+    int bits = named->modifiers | ModifierBits(p.at(1)) |
+               LookUp(kTildeFinals, &FinalModifiers::final, final)->modifiers;
+    key(DosKeyText(named->key, bits));
 }
 
 // The CSI u form of a typing key: ESC[code;mod u.
 void KeyDecoder::textKey(const Params& p, char) {
     if (p.values.empty() || p.values.size() > 2) return;
-    typedWithModifiers(static_cast<char32_t>(p.at(0)), modifierBits(p.at(1)));
+    typedWithModifiers(static_cast<char32_t>(p.at(0)), ModifierBits(p.at(1)));
 }
 
 // A typing key reported with its modifiers: these forms are the one way to
 // Alt with a typing key that cannot be taken for Esc and the key.
 void KeyDecoder::typedWithModifiers(char32_t code, int bits) {
-    if (code == '\t' && bits == modifier::kShift) return key(extendedKey(15));
+    if (code == '\t' && bits == modifier::kShift) return key(ExtendedKey(15));
     if (bits & (modifier::kAlt | modifier::kMeta)) {
         char c = code == 0x7F ? '\b' : static_cast<char>(code);
         if (code < 0x80) {
-            if (auto alt = dosAltKeyText(c)) return key(*alt);
+            if (auto alt = DosAltKeyText(c)) return key(*alt);
         }
     } else if (bits & modifier::kCtrl) {
-        if (auto control = controlCharacter(code)) return character(*control);
+        if (auto control = ControlCharacter(code)) return character(*control);
     } else if ((bits & modifier::kShift) && code >= 'a' && code <= 'z') {
         code -= 'a' - 'A';
     }
@@ -498,12 +498,12 @@ void KeyDecoder::dispatchSs3(char final) {
     Params p = parseParams(params_);
     if (p.marker != 0 || p.values.size() > 2) return;
     // Old xterms put the modifiers alone after the O (ESC O5P).
-    int bits = modifierBits(p.values.size() == 2 ? p.at(1) : p.at(0));
-    if (auto* letter = lookUp(kLetterKeys, &FinalKey::final, final)) {
-        key(dosKeyText(letter->key, bits));
-    } else if (auto* arrow = lookUp(kRxvtArrows, &FinalKey::final, final)) {
-        key(dosKeyText(arrow->key, modifier::kCtrl));
-    } else if (auto* pad = lookUp(kKeypad, &FinalCharacter::final, final)) {
+    int bits = ModifierBits(p.values.size() == 2 ? p.at(1) : p.at(0));
+    if (auto* letter = LookUp(kLetterKeys, &FinalKey::final, final)) {
+        key(DosKeyText(letter->key, bits));
+    } else if (auto* arrow = LookUp(kRxvtArrows, &FinalKey::final, final)) {
+        key(DosKeyText(arrow->key, modifier::kCtrl));
+    } else if (auto* pad = LookUp(kKeypad, &FinalCharacter::final, final)) {
         character(static_cast<unsigned char>(pad->c));
     }
 }
@@ -548,10 +548,10 @@ void KeyDecoder::character(char32_t c) {
     } else if (c == 0x7F || c == '\b') {
         key("\b");
     } else if (c == 0) {
-        key(extendedKey(3));  // Ctrl+2
+        key(ExtendedKey(3));  // Ctrl+2
     } else if (c < 0x80) {
         key(std::string(1, static_cast<char>(c)));
-    } else if (auto code = unicodeToCp437(c); code && *code >= 0x80) {
+    } else if (auto code = UnicodeToCp437(c); code && *code >= 0x80) {
         key(std::string(1, static_cast<char>(*code)));
     }
 }

@@ -2,7 +2,7 @@
 
 namespace portalix {
 namespace {
-void putWord(uint8_t* p, uint16_t v) {
+void PutWord(uint8_t* p, uint16_t v) {
     p[0] = v & 0xFF;
     p[1] = v >> 8;
 }
@@ -10,9 +10,9 @@ void putWord(uint8_t* p, uint16_t v) {
 
 PcHardware::PcHardware(AdapterKind kind) : kind_(kind) {
     // Equipment word bits 4-5: 11b = 80x25 monochrome, 10b = 80x25 colour.
-    putWord(&biosData_[pc::kEquipmentWord], monochrome() ? 0x0030 : 0x0020);
-    putWord(&biosData_[pc::kColumnsWord], pc::kColumns);
-    putWord(&biosData_[pc::kCrtPortWord], monochrome() ? 0x3B4 : 0x3D4);
+    PutWord(&biosData_[pc::kEquipmentWord], monochrome() ? 0x0030 : 0x0020);
+    PutWord(&biosData_[pc::kColumnsWord], pc::kColumns);
+    PutWord(&biosData_[pc::kCrtPortWord], monochrome() ? 0x3B4 : 0x3D4);
     biosData_[0x49] = monochrome() ? 7 : 3;  // current video mode
     for (int i = 0; i < pc::kPageBytes; i += 2) {
         page_[i] = ' ';
@@ -71,7 +71,7 @@ void PcHardware::copyWithin(uint16_t segment, uint16_t to, uint16_t from, uint16
 
 void PcHardware::fillWords(uint16_t segment, uint16_t offset, uint16_t words, uint16_t value) {
     if (uint8_t* dst = pageSpan(segment, offset, uint32_t{words} * 2)) {
-        for (uint16_t i = 0; i < words; ++i) putWord(dst + 2 * i, value);
+        for (uint16_t i = 0; i < words; ++i) PutWord(dst + 2 * i, value);
         pageWrites_ += words * 2u;
         return;
     }
@@ -83,8 +83,8 @@ void PcHardware::fillWords(uint16_t segment, uint16_t offset, uint16_t words, ui
 }
 
 void PcHardware::setMouseVector(uint16_t segment, uint16_t offset) {
-    putWord(&vectors_[pc::kMouseVectorOffset], offset);
-    putWord(&vectors_[pc::kMouseVectorOffset + 2], segment);
+    PutWord(&vectors_[pc::kMouseVectorOffset], offset);
+    PutWord(&vectors_[pc::kMouseVectorOffset + 2], segment);
 }
 
 void PcHardware::loadGlyphs(uint8_t firstCode, const std::vector<UserGlyph>& glyphs) {

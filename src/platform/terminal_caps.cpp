@@ -7,21 +7,21 @@
 namespace portalix {
 namespace {
 
-bool startsWithAny(std::string_view s, std::initializer_list<std::string_view> prefixes) {
+bool StartsWithAny(std::string_view s, std::initializer_list<std::string_view> prefixes) {
     for (auto p : prefixes)
         if (s.substr(0, p.size()) == p) return true;
     return false;
 }
 
 // Terminal families that speak the xterm control sequences, mouse included.
-bool xtermFamily(std::string_view term) {
-    return startsWithAny(
+bool XtermFamily(std::string_view term) {
+    return StartsWithAny(
                term, {"xterm", "screen", "tmux", "rxvt", "kitty", "alacritty", "foot", "wezterm",
                       "vte", "gnome", "konsole", "putty", "mintty", "st-", "contour", "iterm"}) ||
            term == "st";
 }
 
-bool linuxConsole(std::string_view term) {
+bool LinuxConsole(std::string_view term) {
     return term == "linux" || term.substr(0, 6) == "linux-";
 }
 
@@ -34,17 +34,17 @@ LineDrawing Vt100Lines() {
 // Today's judgement from the name alone, for a terminal the database lacks.
 TerminalCaps FromName(std::string_view t) {
     TerminalCaps caps;
-    caps.mouse = xtermFamily(t);
-    caps.backColourErase = (caps.mouse && !startsWithAny(t, {"screen", "tmux"})) || linuxConsole(t);
-    bool colour = caps.mouse || linuxConsole(t) || t.find("color") != std::string_view::npos ||
+    caps.mouse = XtermFamily(t);
+    caps.backColourErase = (caps.mouse && !StartsWithAny(t, {"screen", "tmux"})) || LinuxConsole(t);
+    bool colour = caps.mouse || LinuxConsole(t) || t.find("color") != std::string_view::npos ||
                   t.find("colour") != std::string_view::npos ||
-                  startsWithAny(t, {"ansi", "cygwin"});
+                  StartsWithAny(t, {"ansi", "cygwin"});
     if (t.find("mono") != std::string_view::npos || t.substr(0, 4) == "dumb") colour = false;
     caps.colours = !colour                                   ? ColourDepth::None
                    : t.find("256") != std::string_view::npos ? ColourDepth::Palette256
                                                              : ColourDepth::Ansi16;
     caps.alternateScreen = caps.mouse;
-    caps.cursorVisibility = caps.mouse || linuxConsole(t);
+    caps.cursorVisibility = caps.mouse || LinuxConsole(t);
     caps.cursorAddressing = t.substr(0, 4) != "dumb";
     if (caps.cursorAddressing) caps.lines = Vt100Lines();
     return caps;
@@ -65,7 +65,7 @@ TerminalCaps FromEntry(const TerminfoEntry& e) {
     return caps;
 }
 
-bool containsUtf8(std::string_view name) {
+bool ContainsUtf8(std::string_view name) {
     std::string lower;
     for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return lower.find("utf-8") != std::string::npos || lower.find("utf8") != std::string::npos;
@@ -75,7 +75,7 @@ bool containsUtf8(std::string_view name) {
 
 bool Utf8Locale(const char* lcAll, const char* lcCtype, const char* lang) {
     for (const char* name : {lcAll, lcCtype, lang})
-        if (name && *name) return containsUtf8(name);
+        if (name && *name) return ContainsUtf8(name);
     return false;
 }
 
@@ -85,7 +85,7 @@ TerminalCaps JudgeTerminalCaps(const char* term, const char* colorterm,
     std::string_view ct = colorterm ? colorterm : "";
     TerminalCaps caps = entry ? FromEntry(*entry) : FromName(t);
     caps.term = t;
-    caps.bellTones = linuxConsole(t);
+    caps.bellTones = LinuxConsole(t);
     // The terminal's own word first; COLORTERM only raises a colour terminal.
     if ((ct == "truecolor" || ct == "24bit") && caps.colours != ColourDepth::None)
         caps.colours = ColourDepth::TrueColour;

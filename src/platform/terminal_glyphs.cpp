@@ -47,7 +47,7 @@ char AsciiLikeness(uint8_t code) {
 const std::string& GlyphUtf8(uint8_t code) {
     static const std::array<std::string, 256> table = [] {
         std::array<std::string, 256> t;
-        for (int c = 0; c < 256; ++c) t[c] = Utf8Encode(cp437ToUnicode(static_cast<uint8_t>(c)));
+        for (int c = 0; c < 256; ++c) t[c] = Utf8Encode(Cp437ToUnicode(static_cast<uint8_t>(c)));
         return t;
     }();
     return table[code];

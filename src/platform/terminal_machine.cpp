@@ -28,18 +28,18 @@ constexpr double kCursorQuerySeconds = 0.2;
 constexpr double kBellGap = 0.1;
 constexpr size_t kKeyBufferLimit = 256;
 
-int64_t monotonicNs() {
+int64_t MonotonicNs() {
     timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return int64_t{ts.tv_sec} * 1000000000 + ts.tv_nsec;
 }
 
-double monotonicSeconds() {
-    return static_cast<double>(monotonicNs()) * 1e-9;
+double MonotonicSeconds() {
+    return static_cast<double>(MonotonicNs()) * 1e-9;
 }
 
 // The local time of day now, in seconds after midnight.
-double localSecondsOfDay() {
+double LocalSecondsOfDay() {
     timespec ts;
     clock_gettime(CLOCK_REALTIME, &ts);
     tm local{};
@@ -81,7 +81,7 @@ TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const Termina
                 GlyphSet(caps.unicode, caps.lines)),
       pacer_(kFrameNs),
       retrace_(options.paceRetrace),
-      clock_(localSecondsOfDay(), monotonicNs()),
+      clock_(LocalSecondsOfDay(), MonotonicNs()),
       backdrop_(options.backdrop) {
     if (caps_.mouse) {
         mouse_ = std::make_unique<MouseDriver>(2, true);
@@ -98,8 +98,8 @@ TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const Termina
     // Keys the program that started this one read and did not use come
     // first, as if still in the keyboard buffer.
     if (std::string typed = TakeTypedAhead(); !typed.empty()) {
-        decoder_.feed(typed, monotonicSeconds());
-        takeEvents(monotonicSeconds());
+        decoder_.feed(typed, MonotonicSeconds());
+        takeEvents(MonotonicSeconds());
     }
     if (options.askCursor) askCursorPosition();
     modes_.take();
@@ -139,7 +139,7 @@ void TerminalMachine::finish() {
 // and the shell goes on below what it holds, or where the program left its
 // cursor on a blank page.
 void TerminalMachine::finishOnTheOnlyScreen() {
-    flush(monotonicNs());
+    flush(MonotonicNs());
     giveBack();
     int lastRow = 0;
     for (int row = 1; row <= pc::kRows; ++row)
@@ -200,14 +200,14 @@ bool TerminalMachine::noteChange(int64_t now) {
 
 void TerminalMachine::service() {
     if (!displayChanged()) return;
-    const int64_t now = monotonicNs();
+    const int64_t now = MonotonicNs();
     if (noteChange(now) && pacer_.dueWorking(now)) flush(now);
 }
 
 // A frame not yet due is sent by the wait itself or by the next one.
 void TerminalMachine::settle() {
     if (!displayChanged()) return;
-    const int64_t now = monotonicNs();
+    const int64_t now = MonotonicNs();
     if (noteChange(now) && pacer_.dueWaiting(now)) flush(now);
 }
 
@@ -254,7 +254,7 @@ bool TerminalMachine::handleSignals() {
     if (s.resized || s.resumed) {
         renderer_.invalidate();
         displayDirty_ = true;
-        flush(monotonicNs());
+        flush(MonotonicNs());
     }
     // Keys that waited for the page to come into view can now be read.
     return !wasInView && geometry_.fits && !keys_.empty();
@@ -270,7 +270,7 @@ size_t TerminalMachine::readInput(Reading reading, int& events) {
     for (;;) {
         ssize_t got = ::read(fd_, buffer, want);
         if (got > 0) {
-            const double now = monotonicSeconds();
+            const double now = MonotonicSeconds();
             decoder_.feed(std::string_view(buffer, static_cast<size_t>(got)), now);
             total += static_cast<size_t>(got);
             if (one) {
@@ -348,7 +348,7 @@ bool TerminalMachine::pollInput(double seconds, Reading reading) {
         if ((fds[1].revents & POLLIN) && readInput(reading, events) == 0) hungUp_ = true;
         if (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) hungUp_ = true;
     }
-    return events + takeEvents(monotonicSeconds()).all > 0 || keysReadable;
+    return events + takeEvents(MonotonicSeconds()).all > 0 || keysReadable;
 }
 
 void TerminalMachine::waitUntil(double deadline, Reading reading) {
@@ -356,10 +356,10 @@ void TerminalMachine::waitUntil(double deadline, Reading reading) {
     if (screenToEnter_) displayDirty_ = true;
     for (;;) {
         settle();
-        double now = monotonicSeconds();
+        double now = MonotonicSeconds();
         if (now >= deadline) return;
         double wait = deadline - now;
-        if (noteChange(monotonicNs()))
+        if (noteChange(MonotonicNs()))
             wait = std::min(wait, static_cast<double>(*pacer_.wakeAt()) * 1e-9 - now);
         if (auto due = decoder_.pendingDeadline()) wait = std::min(wait, *due - now);
         const bool came = pollInput(std::max(wait, 0.0), reading);
@@ -372,9 +372,9 @@ void TerminalMachine::askCursorPosition() {
     modes_.rawInput();
     decoder_.expectCursorReport();
     if (!modes_.write(seq::kAskCursorPosition)) return;
-    double deadline = monotonicSeconds() + kCursorQuerySeconds;
+    double deadline = MonotonicSeconds() + kCursorQuerySeconds;
     while (!cursorReport_ && !hungUp_) {
-        double now = monotonicSeconds();
+        double now = MonotonicSeconds();
         if (now >= deadline) break;
         pollInput(deadline - now, Reading::All);
     }
@@ -395,7 +395,7 @@ uint8_t TerminalMachine::peek(uint16_t segment, uint16_t offset) {
 
 uint8_t TerminalMachine::in(uint16_t port) {
     if (port != hw_.statusPort()) return 0xFF;
-    const auto reading = retrace_.read(monotonicNs());
+    const auto reading = retrace_.read(MonotonicNs());
     if (reading.holdNs > 0) {
         // The program waits for the display.
         settle();
@@ -460,29 +460,29 @@ std::string TerminalMachine::readKey() {
 
 TimeOfDay TerminalMachine::timeOfDay() {
     settle();  // the clock is read in loops that wait
-    return clock_.at(monotonicNs());
+    return clock_.at(MonotonicNs());
 }
 
 void TerminalMachine::idle(double seconds) {
     checkTerminal();
     // Keys already buffered do not end it: a caller that idles without
     // reading them (a pause) must still not spin.
-    waitUntil(monotonicSeconds() + std::max(seconds, 0.0), Reading::OneEvent);
+    waitUntil(MonotonicSeconds() + std::max(seconds, 0.0), Reading::OneEvent);
 }
 
 void TerminalMachine::bell() {
     // Bells closer together than the ear can tell apart sound once: a run
     // of code 7 in a text must not hold the screen back behind the bells.
-    const double now = monotonicSeconds();
+    const double now = MonotonicSeconds();
     if (now - lastBell_ < kBellGap) return;
     lastBell_ = now;
-    flush(monotonicNs());
+    flush(MonotonicNs());
     modes_.write(seq::kBell);
 }
 
 void TerminalMachine::tone(int hertz, int ticks) {
-    flush(monotonicNs());
-    const double start = monotonicSeconds();
+    flush(MonotonicNs());
+    const double start = MonotonicSeconds();
     const double length = std::max(ticks, 0) / pc::kTicksPerSecond;
     if (hertz > 0 && ticks > 0) {
         if (caps_.bellTones) {
@@ -512,7 +512,7 @@ std::optional<std::string> TerminalMachine::environment(const std::string& name)
 // --- other programs -------------------------------------------------------------
 
 void TerminalMachine::lend() {
-    flush(monotonicNs());
+    flush(MonotonicNs());
     // Leave the terminal's cursor where the program's is on the screen,
     // for the next program to go on from there.
     const int row = std::clamp(cursor_.row, 1, pc::kRows) + geometry_.rowOffset;
@@ -529,7 +529,7 @@ void TerminalMachine::takeBack() {
     readSize();
     renderer_.tookTerminal();
     displayDirty_ = true;
-    flush(monotonicNs());
+    flush(MonotonicNs());
 }
 
 void TerminalMachine::startProgram(const std::string& path, const std::vector<std::string>& args) {

@@ -44,7 +44,7 @@ SignalShared shared;
 
 struct sigaction previous[NSIG];
 
-void writeAll(int fd, const char* p, size_t n) {
+void WriteAll(int fd, const char* p, size_t n) {
     while (n > 0) {
         ssize_t w = ::write(fd, p, n);
         if (w < 0) {
@@ -56,20 +56,20 @@ void writeAll(int fd, const char* p, size_t n) {
     }
 }
 
-void wakeUp() {
+void WakeUp() {
     char c = 1;
     [[maybe_unused]] ssize_t ignored = ::write(shared.wake[1], &c, 1);
 }
 
 // Async-signal-safe: gives the terminal back as the user had it.
-void restoreNow() {
-    if (shared.screenOn) writeAll(shared.fd, shared.leave, shared.leaveLength);
+void RestoreNow() {
+    if (shared.screenOn) WriteAll(shared.fd, shared.leave, shared.leaveLength);
     if (shared.rawOn) tcsetattr(shared.fd, TCSANOW, &shared.saved);
     shared.screenOn = 0;
     shared.rawOn = 0;
 }
 
-void dieBy(int sig) {
+void DieBy(int sig) {
     struct sigaction dfl {};
     dfl.sa_handler = SIG_DFL;
     sigemptyset(&dfl.sa_mask);
@@ -81,66 +81,66 @@ void dieBy(int sig) {
     raise(sig);
 }
 
-void onEndingSignal(int sig) {
-    restoreNow();
-    dieBy(sig);
+void OnEndingSignal(int sig) {
+    RestoreNow();
+    DieBy(sig);
 }
 
-void onStop(int);
+void OnStop(int);
 
-void installStopHandler() {
+void InstallStopHandler() {
     struct sigaction sa {};
-    sa.sa_handler = onStop;
+    sa.sa_handler = OnStop;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
     sigaction(SIGTSTP, &sa, nullptr);
 }
 
-void onStop(int) {
+void OnStop(int) {
     int savedErrno = errno;
     const bool ours = !shared.handedOver;
     const bool hadRaw = shared.rawOn, hadScreen = shared.screenOn;
     // Another program drawing on our screen stops with us: the shell that
     // takes over meanwhile must find the user's own screen.
     const bool lentScreen = !ours && hadScreen && shared.alternate;
-    if (ours) restoreNow();
-    if (lentScreen) writeAll(shared.fd, kAlternateOff, sizeof kAlternateOff - 1);
-    dieBy(SIGTSTP);  // stops here until continued
-    installStopHandler();
-    if (lentScreen) writeAll(shared.fd, kAlternateOn, sizeof kAlternateOn - 1);
+    if (ours) RestoreNow();
+    if (lentScreen) WriteAll(shared.fd, kAlternateOff, sizeof kAlternateOff - 1);
+    DieBy(SIGTSTP);  // stops here until continued
+    InstallStopHandler();
+    if (lentScreen) WriteAll(shared.fd, kAlternateOn, sizeof kAlternateOn - 1);
     if (ours) {
         if (hadRaw) {
             tcsetattr(shared.fd, TCSANOW, &shared.raw);
             shared.rawOn = 1;
         }
         if (hadScreen) {
-            writeAll(shared.fd, shared.enter, shared.enterLength);
+            WriteAll(shared.fd, shared.enter, shared.enterLength);
             shared.screenOn = 1;
         }
         shared.resumed = 1;
-        wakeUp();
+        WakeUp();
     }
     errno = savedErrno;
 }
 
 // Continued after a stop that was not ours (SIGSTOP): the shell may have
 // put its own modes on the terminal meanwhile.
-void onContinue(int) {
+void OnContinue(int) {
     int savedErrno = errno;
     if (!shared.handedOver && shared.rawOn) tcsetattr(shared.fd, TCSANOW, &shared.raw);
     shared.resumed = 1;
-    wakeUp();
+    WakeUp();
     errno = savedErrno;
 }
 
-void onResize(int) {
+void OnResize(int) {
     int savedErrno = errno;
     shared.resized = 1;
-    wakeUp();
+    WakeUp();
     errno = savedErrno;
 }
 
-void install(int sig, void (*handler)(int), int flags) {
+void Install(int sig, void (*handler)(int), int flags) {
     struct sigaction sa {};
     sa.sa_handler = handler;
     sigemptyset(&sa.sa_mask);
@@ -149,7 +149,7 @@ void install(int sig, void (*handler)(int), int flags) {
 }
 
 template <size_t N>
-void copySequence(char (&to)[N], size_t& length, const std::string& from) {
+void CopySequence(char (&to)[N], size_t& length, const std::string& from) {
     length = std::min(from.size(), N);
     std::memcpy(to, from.data(), length);
 }
@@ -189,10 +189,10 @@ TerminalModes::TerminalModes(int fd, bool alternateScreen, bool cursorVisibility
     if (shared.wake[0] < 0 && pipe2(shared.wake, O_CLOEXEC | O_NONBLOCK) != 0)
         shared.wake[0] = shared.wake[1] = -1;
     publishSequences();
-    for (int sig : kEndingSignals) install(sig, onEndingSignal, 0);
-    install(SIGTSTP, onStop, SA_RESTART);
-    install(SIGWINCH, onResize, SA_RESTART);
-    install(SIGCONT, onContinue, SA_RESTART);
+    for (int sig : kEndingSignals) Install(sig, OnEndingSignal, 0);
+    Install(SIGTSTP, OnStop, SA_RESTART);
+    Install(SIGWINCH, OnResize, SA_RESTART);
+    Install(SIGCONT, OnContinue, SA_RESTART);
 }
 
 TerminalModes::~TerminalModes() {
@@ -222,8 +222,8 @@ void TerminalModes::publishSequences() {
     std::string enter = enterSequence();
     std::string leave = leaveSequence(true);
     SignalsHeld held;
-    copySequence(shared.enter, shared.enterLength, enter);
-    copySequence(shared.leave, shared.leaveLength, leave);
+    CopySequence(shared.enter, shared.enterLength, enter);
+    CopySequence(shared.leave, shared.leaveLength, leave);
 }
 
 void TerminalModes::rawInput() {
@@ -300,7 +300,7 @@ bool TerminalModes::write(std::string_view bytes) {
 void TerminalModes::ignoreInterrupts(bool ignore) {
     for (int sig : {SIGINT, SIGQUIT}) {
         struct sigaction sa {};
-        sa.sa_handler = ignore ? SIG_IGN : onEndingSignal;
+        sa.sa_handler = ignore ? SIG_IGN : OnEndingSignal;
         sigemptyset(&sa.sa_mask);
         sigaction(sig, &sa, nullptr);
     }

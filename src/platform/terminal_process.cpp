@@ -10,7 +10,7 @@
 namespace portalix {
 namespace {
 
-std::vector<char*> argvOf(const std::vector<std::string>& argv) {
+std::vector<char*> ArgvOf(const std::vector<std::string>& argv) {
     std::vector<char*> out;
     for (const auto& a : argv) out.push_back(const_cast<char*>(a.c_str()));
     out.push_back(nullptr);
@@ -19,7 +19,7 @@ std::vector<char*> argvOf(const std::vector<std::string>& argv) {
 
 // In the child between fork and exec: the parent's handlers must not run
 // here, and the program started gets the usual signal set.
-void plainSignals() {
+void PlainSignals() {
     for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGWINCH, SIGCONT, SIGSEGV, SIGABRT,
                     SIGBUS, SIGFPE, SIGPIPE}) {
         signal(sig, SIG_DFL);
@@ -54,14 +54,14 @@ PlatformError StartError(int error, const std::string& program) {
 
 int ExecInPlace(const std::vector<std::string>& argv) {
     if (argv.empty() || argv[0].empty()) return ENOENT;
-    auto args = argvOf(argv);
+    auto args = ArgvOf(argv);
     execv(args[0], args.data());
     return errno;
 }
 
 ChildResult RunChild(const std::vector<std::string>& argv) {
     if (argv.empty() || argv[0].empty()) return {ENOENT, 0};
-    auto args = argvOf(argv);
+    auto args = ArgvOf(argv);
     // The child reports a failed exec through this pipe; a successful exec
     // closes it unwritten.
     int report[2];
@@ -75,7 +75,7 @@ ChildResult RunChild(const std::vector<std::string>& argv) {
     }
     if (pid == 0) {
         close(report[0]);
-        plainSignals();
+        PlainSignals();
         execv(args[0], args.data());
         int error = errno;
         [[maybe_unused]] ssize_t ignored = write(report[1], &error, sizeof error);

@@ -20,7 +20,7 @@ constexpr uint32_t kPcPalette[16] = {
 constexpr int kPaletteOfPc[16] = {16,  19, 34, 37, 124, 127, 130, 248,
                                   240, 63, 83, 87, 203, 207, 227, 231};
 
-std::string rgb(int selector, uint32_t colour) {
+std::string Rgb(int selector, uint32_t colour) {
     return std::to_string(selector) + ";2;" + std::to_string(colour >> 16) + ";" +
            std::to_string((colour >> 8) & 0xFF) + ";" + std::to_string(colour & 0xFF);
 }
@@ -39,8 +39,8 @@ Look LookOf(uint8_t attribute, ColourDepth depth) {
     look.blink = attribute & 0x80;
     switch (depth) {
         case ColourDepth::TrueColour:
-            look.foreground = rgb(38, kPcPalette[fg]);
-            look.background = rgb(48, kPcPalette[bg]);
+            look.foreground = Rgb(38, kPcPalette[fg]);
+            look.background = Rgb(48, kPcPalette[bg]);
             break;
         case ColourDepth::Palette256:
             look.foreground = "38;5;" + std::to_string(kPaletteOfPc[fg]);

@@ -9,7 +9,7 @@
 namespace portalix {
 namespace {
 
-int hexDigit(char c) {
+int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -18,7 +18,7 @@ int hexDigit(char c) {
 
 // Linux lets only a privileged program put bytes into a terminal's input
 // once dev.tty.legacy_tiocsti is off; older kernels have no such switch.
-bool injectionAllowed() {
+bool InjectionAllowed() {
     std::FILE* f = std::fopen("/proc/sys/dev/tty/legacy_tiocsti", "r");
     if (!f) return true;
     int c = std::fgetc(f);
@@ -42,7 +42,7 @@ std::string DecodeTypedAhead(std::string_view hex) {
     if (hex.size() % 2 != 0 || hex.size() > 2 * kTypedAheadLimit) return "";
     std::string bytes;
     for (std::size_t i = 0; i < hex.size(); i += 2) {
-        int high = hexDigit(hex[i]), low = hexDigit(hex[i + 1]);
+        int high = HexDigit(hex[i]), low = HexDigit(hex[i + 1]);
         if (high < 0 || low < 0) return "";
         bytes += static_cast<char>(high << 4 | low);
     }
@@ -59,7 +59,7 @@ std::string TakeTypedAhead() {
 
 bool ReturnToTerminal(int fd, std::string_view bytes) {
     if (bytes.empty()) return true;
-    if (!injectionAllowed()) return false;
+    if (!InjectionAllowed()) return false;
     // What waits in the terminal came after these bytes: it goes in again
     // behind them.
     std::string all(bytes);

@@ -64,7 +64,7 @@ std::string ScreenTextUtf8(std::string_view text) {
         if (code < 0x80)
             utf8 += c;
         else
-            AppendUtf8(utf8, cp437ToUnicode(code));
+            AppendUtf8(utf8, Cp437ToUnicode(code));
     }
     return utf8;
 }
@@ -81,7 +81,7 @@ std::string ArgumentText(std::string_view utf8) {
         i += d.length;
         if (d.c < 32 || d.c == 127 || (d.c >= 0x80 && d.c < 0xA0)) {
             text += ' ';
-        } else if (auto code = unicodeToCp437(d.c)) {
+        } else if (auto code = UnicodeToCp437(d.c)) {
             text += static_cast<char>(*code);
         } else {
             text += '?';

@@ -11,7 +11,7 @@
 namespace portalix {
 namespace {
 
-UserGlyph glyph(char32_t depicts, char plain, uint8_t mark) {
+UserGlyph Glyph(char32_t depicts, char plain, uint8_t mark) {
     UserGlyph g;
     g.bitmap.fill(mark);
     g.depicts = depicts;
@@ -19,7 +19,7 @@ UserGlyph glyph(char32_t depicts, char plain, uint8_t mark) {
     return g;
 }
 
-void writeCodes(Machine& m, int row, const std::string& codes) {
+void WriteCodes(Machine& m, int row, const std::string& codes) {
     for (size_t i = 0; i < codes.size(); ++i) {
         const auto at = static_cast<uint16_t>(((row - 1) * pc::kColumns + i) * 2);
         m.poke(pc::kColourSegment, at, static_cast<uint8_t>(codes[i]));
@@ -28,28 +28,28 @@ void writeCodes(Machine& m, int row, const std::string& codes) {
 
 TEST(CharacterGenerator, RecordsTheLoadedGlyphsAndShowsTheirCharacters) {
     SimMachine m;
-    m.loadGlyphs(0xFE, {glyph(0x2082, '2', 1), glyph(0x00B2, '2', 2), glyph(0x2083, '3', 3)});
+    m.loadGlyphs(0xFE, {Glyph(0x2082, '2', 1), Glyph(0x00B2, '2', 2), Glyph(0x2083, '3', 3)});
     ASSERT_TRUE(m.userGlyph(0xFE));
     EXPECT_EQ(m.userGlyph(0xFE)->bitmap[0], 1);
     EXPECT_EQ(m.userGlyph(0xFF)->depicts, 0x00B2u);
     EXPECT_FALSE(m.userGlyph(0x00));  // the third would be past 255
     EXPECT_FALSE(m.userGlyph(0xFD));
-    writeCodes(m, 1, "H\xFEO\xFF\xFD");
+    WriteCodes(m, 1, "H\xFEO\xFF\xFD");
     EXPECT_EQ(m.rowShown(1).substr(0, 10), "H\xe2\x82\x82O\xc2\xb2\xc2\xb2 ");  // ²: code FDh
 }
 
 TEST(CharacterGenerator, EveryRomSetLoadPutsTheStandardGlyphsBack) {
     for (uint16_t ax : {0x1101, 0x1102, 0x1104, 0x1111, 0x1112, 0x1114}) {
         SimMachine m;
-        m.loadGlyphs(0x80, {glyph(0x2082, '2', 1)});
-        writeCodes(m, 1, "\x80");
+        m.loadGlyphs(0x80, {Glyph(0x2082, '2', 1)});
+        WriteCodes(m, 1, "\x80");
         Registers r{.ax = ax};
         m.int10(r);
         EXPECT_FALSE(m.userGlyph(0x80)) << std::hex << ax;
         EXPECT_EQ(m.rowShown(1).substr(0, 2), "\xc3\x87") << std::hex << ax;  // Ç
     }
     SimMachine m;
-    m.loadGlyphs(0x80, {glyph(0x2082, '2', 1)});
+    m.loadGlyphs(0x80, {Glyph(0x2082, '2', 1)});
     Registers other{.ax = 0x1130};  // font information: no change
     m.int10(other);
     EXPECT_TRUE(m.userGlyph(0x80));
@@ -64,10 +64,10 @@ TEST(CharacterGenerator, TheTerminalRedrawsTheCellsOfARedefinedCode) {
     page[0] = 'H', page[2] = 0x80, page[4] = 'O';
     CursorState hidden{1, 1, false};
     renderer.render(page, hidden, std::nullopt, PageGeometry::Of(25, 80));
-    renderer.redefine(0x80, glyph(0x2082, '2', 1));
+    renderer.redefine(0x80, Glyph(0x2082, '2', 1));
     EXPECT_EQ(renderer.render(page, hidden, std::nullopt, PageGeometry::Of(25, 80)),
               "\b\b\xe2\x82\x82");
-    renderer.redefine(0x80, glyph(0x2082, '2', 1));  // the same again: nothing to draw
+    renderer.redefine(0x80, Glyph(0x2082, '2', 1));  // the same again: nothing to draw
     EXPECT_EQ(renderer.render(page, hidden, std::nullopt, PageGeometry::Of(25, 80)), "");
     EXPECT_EQ(PageText(page, renderer.glyphs()), "H\xe2\x82\x82O\n");
     renderer.redefine(0x80, std::nullopt);
@@ -78,10 +78,10 @@ TEST(CharacterGenerator, AControlCharacterIsNeverSentForAGlyph) {
     GlyphSet glyphs;
     for (char32_t bad :
          {char32_t{0}, char32_t{0x1B}, char32_t{0x9B}, char32_t{0xD800}, char32_t{0x110000}}) {
-        glyphs.redefine(0x80, glyph(bad, '#', 0));
+        glyphs.redefine(0x80, Glyph(bad, '#', 0));
         EXPECT_EQ(glyphs.text(0x80), "#") << std::hex << uint32_t(bad);
     }
-    glyphs.redefine(0x80, glyph(0x1B, '\x1b', 0));
+    glyphs.redefine(0x80, Glyph(0x1B, '\x1b', 0));
     EXPECT_EQ(glyphs.text(0x80), "?");
 }
 
@@ -100,7 +100,7 @@ TEST(ScriptGlyphs, LoadsDigitsSignsAndTheArrowAtConsecutiveCodes) {
     codes += static_cast<char>(script.arrow());
     for (int d = 0; d < 10; ++d) codes += static_cast<char>(script.subscript(d));
     for (int d = 0; d < 10; ++d) codes += static_cast<char>(script.superscript(d));
-    writeCodes(m, 1, codes);
+    WriteCodes(m, 1, codes);
     const std::string shown = "SO₄²⁻⁺→₀₁₂₃₄₅₆₇₈₉⁰¹²³⁴⁵⁶⁷⁸⁹";
     EXPECT_EQ(m.rowShown(1).substr(0, shown.size()), shown);
     EXPECT_EQ(m.userGlyph(script.arrow())->plain, '>');

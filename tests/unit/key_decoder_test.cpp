@@ -11,7 +11,7 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-std::string describe(const InputEvent& e) {
+std::string Describe(const InputEvent& e) {
     auto cell = [&] { return std::to_string(e.row) + "," + std::to_string(e.column); };
     switch (e.kind) {
         case InputEvent::Kind::Key:
@@ -33,15 +33,15 @@ std::string describe(const InputEvent& e) {
     return "?";
 }
 
-Events drain(KeyDecoder& d) {
+Events Drain(KeyDecoder& d) {
     Events out;
-    while (auto e = d.next()) out.push_back(describe(*e));
+    while (auto e = d.next()) out.push_back(Describe(*e));
     return out;
 }
 
 // Feeds the pieces a millisecond apart (well inside the Esc timeout), then
 // lets any pending sequence expire.
-Events decode(const std::vector<std::string>& pieces) {
+Events Decode(const std::vector<std::string>& pieces) {
     KeyDecoder d;
     double t = 0;
     for (const auto& piece : pieces) {
@@ -49,13 +49,13 @@ Events decode(const std::vector<std::string>& pieces) {
         t += 0.001;
     }
     d.expire(t + 1);
-    return drain(d);
+    return Drain(d);
 }
 
-std::string ext(int scan) {
+std::string Ext(int scan) {
     return "ext " + std::to_string(scan);
 }
-std::string ch(int code) {
+std::string Ch(int code) {
     return "char " + std::to_string(code);
 }
 
@@ -64,77 +64,77 @@ struct Case {
     Events expected;
 };
 
-const std::vector<Case>& cases() {
+const std::vector<Case>& Cases() {
     static const std::vector<Case> all = {
         // Ordinary characters and control keys.
-        {"a", {ch('a')}},
-        {"Z~", {ch('Z'), ch('~')}},
-        {"\r", {ch(13)}},
-        {"\n", {ch(13)}},
-        {"\x7f", {ch(8)}},
-        {"\b", {ch(8)}},
-        {"\t", {ch(9)}},
-        {"\x01\x0c\x1a", {ch(1), ch(12), ch(26)}},
-        {std::string(1, '\0'), {ext(3)}},
+        {"a", {Ch('a')}},
+        {"Z~", {Ch('Z'), Ch('~')}},
+        {"\r", {Ch(13)}},
+        {"\n", {Ch(13)}},
+        {"\x7f", {Ch(8)}},
+        {"\b", {Ch(8)}},
+        {"\t", {Ch(9)}},
+        {"\x01\x0c\x1a", {Ch(1), Ch(12), Ch(26)}},
+        {std::string(1, '\0'), {Ext(3)}},
         // UTF-8: code page 437 where it has the character, else nothing.
-        {"\xC3\xA9", {ch(130)}},
-        {"\xE2\x96\x91", {ch(176)}},
-        {"\xC2\xA0", {ch(255)}},
+        {"\xC3\xA9", {Ch(130)}},
+        {"\xE2\x96\x91", {Ch(176)}},
+        {"\xC2\xA0", {Ch(255)}},
         {"\xE2\x82\xAC", {}},
-        {"\xF0\x9F\x98\x80x", {ch('x')}},
-        {"\xC0\x80\xFFx", {ch('x')}},
-        {"\xE9x", {ch('x')}},
-        {"\xED\xA0\x80x", {ch('x')}},
+        {"\xF0\x9F\x98\x80x", {Ch('x')}},
+        {"\xC0\x80\xFFx", {Ch('x')}},
+        {"\xE9x", {Ch('x')}},
+        {"\xED\xA0\x80x", {Ch('x')}},
         // Cursor and editing keys, CSI and SS3.
-        {"\x1b[A\x1b[B\x1b[C\x1b[D", {ext(72), ext(80), ext(77), ext(75)}},
-        {"\x1bOA\x1bOB\x1bOC\x1bOD", {ext(72), ext(80), ext(77), ext(75)}},
-        {"\x1b[H\x1b[F\x1bOH\x1bOF", {ext(71), ext(79), ext(71), ext(79)}},
-        {"\x1b[1~\x1b[2~\x1b[3~\x1b[4~", {ext(71), ext(82), ext(83), ext(79)}},
-        {"\x1b[5~\x1b[6~\x1b[7~\x1b[8~", {ext(73), ext(81), ext(71), ext(79)}},
+        {"\x1b[A\x1b[B\x1b[C\x1b[D", {Ext(72), Ext(80), Ext(77), Ext(75)}},
+        {"\x1bOA\x1bOB\x1bOC\x1bOD", {Ext(72), Ext(80), Ext(77), Ext(75)}},
+        {"\x1b[H\x1b[F\x1bOH\x1bOF", {Ext(71), Ext(79), Ext(71), Ext(79)}},
+        {"\x1b[1~\x1b[2~\x1b[3~\x1b[4~", {Ext(71), Ext(82), Ext(83), Ext(79)}},
+        {"\x1b[5~\x1b[6~\x1b[7~\x1b[8~", {Ext(73), Ext(81), Ext(71), Ext(79)}},
         // Function keys.
-        {"\x1bOP\x1bOQ\x1bOR\x1bOS", {ext(59), ext(60), ext(61), ext(62)}},
-        {"\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~", {ext(59), ext(60), ext(61), ext(62), ext(63)}},
-        {"\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~", {ext(64), ext(65), ext(66), ext(67), ext(68)}},
-        {"\x1b[23~\x1b[24~", {ext(133), ext(134)}},
-        {"\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E", {ext(59), ext(60), ext(61), ext(62), ext(63)}},
+        {"\x1bOP\x1bOQ\x1bOR\x1bOS", {Ext(59), Ext(60), Ext(61), Ext(62)}},
+        {"\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~", {Ext(59), Ext(60), Ext(61), Ext(62), Ext(63)}},
+        {"\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~", {Ext(64), Ext(65), Ext(66), Ext(67), Ext(68)}},
+        {"\x1b[23~\x1b[24~", {Ext(133), Ext(134)}},
+        {"\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E", {Ext(59), Ext(60), Ext(61), Ext(62), Ext(63)}},
         // xterm modifiers: Shift 2, Alt 3, Ctrl 5, Meta 9.
-        {"\x1b[1;5A\x1b[1;5B\x1b[1;5D\x1b[1;5C", {ext(141), ext(145), ext(115), ext(116)}},
-        {"\x1b[1;3A\x1b[1;9A\x1b[1;7A\x1b[1;2A", {ext(152), ext(152), ext(152), ext(72)}},
-        {"\x1b[1;5H\x1b[1;5F\x1b[1;3H\x1b[1;3F", {ext(119), ext(117), ext(151), ext(159)}},
-        {"\x1b[1;2P\x1b[1;5P\x1b[1;3P\x1b[1;5S", {ext(84), ext(94), ext(104), ext(97)}},
-        {"\x1b[15;2~\x1b[5;5~\x1b[6;3~\x1b[3;5~", {ext(88), ext(132), ext(161), ext(147)}},
-        {"\x1b[23;2~\x1b[24;5~\x1b[23;3~", {ext(135), ext(138), ext(139)}},
-        {"\x1bO5P\x1bO1;2Q", {ext(94), ext(85)}},
-        {"\x1b[1;5R", {ext(96)}},
-        {"\x1b[Z", {ext(15)}},
+        {"\x1b[1;5A\x1b[1;5B\x1b[1;5D\x1b[1;5C", {Ext(141), Ext(145), Ext(115), Ext(116)}},
+        {"\x1b[1;3A\x1b[1;9A\x1b[1;7A\x1b[1;2A", {Ext(152), Ext(152), Ext(152), Ext(72)}},
+        {"\x1b[1;5H\x1b[1;5F\x1b[1;3H\x1b[1;3F", {Ext(119), Ext(117), Ext(151), Ext(159)}},
+        {"\x1b[1;2P\x1b[1;5P\x1b[1;3P\x1b[1;5S", {Ext(84), Ext(94), Ext(104), Ext(97)}},
+        {"\x1b[15;2~\x1b[5;5~\x1b[6;3~\x1b[3;5~", {Ext(88), Ext(132), Ext(161), Ext(147)}},
+        {"\x1b[23;2~\x1b[24;5~\x1b[23;3~", {Ext(135), Ext(138), Ext(139)}},
+        {"\x1bO5P\x1bO1;2Q", {Ext(94), Ext(85)}},
+        {"\x1b[1;5R", {Ext(96)}},
+        {"\x1b[Z", {Ext(15)}},
         // rxvt and the Linux console.
-        {"\x1b[11^\x1b[2$\x1b[3^\x1b[7^\x1b[11@", {ext(94), ext(82), ext(147), ext(119), ext(94)}},
-        {"\x1b[a\x1bOa\x1bOd\x1bOc", {ext(72), ext(141), ext(115), ext(116)}},
-        {"\x1b[25~\x1b[26~\x1b[28~\x1b[34~", {ext(86), ext(87), ext(88), ext(93)}},
+        {"\x1b[11^\x1b[2$\x1b[3^\x1b[7^\x1b[11@", {Ext(94), Ext(82), Ext(147), Ext(119), Ext(94)}},
+        {"\x1b[a\x1bOa\x1bOd\x1bOc", {Ext(72), Ext(141), Ext(115), Ext(116)}},
+        {"\x1b[25~\x1b[26~\x1b[28~\x1b[34~", {Ext(86), Ext(87), Ext(88), Ext(93)}},
         // Application keypad.
-        {"\x1bOp\x1bOy\x1bOM\x1bOk", {ch('0'), ch('9'), ch(13), ch('+')}},
+        {"\x1bOp\x1bOy\x1bOM\x1bOk", {Ch('0'), Ch('9'), Ch(13), Ch('+')}},
         // Esc and a key at once: Esc, then the key (never Alt, whose prefix
         // form looks the same).
         {"\x1b"
          "a\x1b"
          "A\x1b"
          "1",
-         {ch(27), ch('a'), ch(27), ch('A'), ch(27), ch('1')}},
+         {Ch(27), Ch('a'), Ch(27), Ch('A'), Ch(27), Ch('1')}},
         {"\x1b\x7f\x1b\r\x1b\t\x1b!",
-         {ch(27), ch(8), ch(27), ch(13), ch(27), ch(9), ch(27), ch('!')}},
-        {"\x1b\xC3\xA9\x1b\x01", {ch(27), ch(130), ch(27), ch(1)}},
+         {Ch(27), Ch(8), Ch(27), Ch(13), Ch(27), Ch(9), Ch(27), Ch('!')}},
+        {"\x1b\xC3\xA9\x1b\x01", {Ch(27), Ch(130), Ch(27), Ch(1)}},
         // Alt, Ctrl and Shift with a typing key in the forms that say so:
         // modifyOtherKeys and CSI u.
         {"\x1b[27;3;97~\x1b[27;3;49~\x1b[27;5;108~\x1b[27;2;9~",
-         {ext(30), ext(120), ch(12), ext(15)}},
+         {Ext(30), Ext(120), Ch(12), Ext(15)}},
         {"\x1b[97;3u\x1b[61;3u\x1b[127;3u\x1b[13;3u\x1b[97;9u",
-         {ext(30), ext(131), ext(14), ext(28), ext(30)}},
+         {Ext(30), Ext(131), Ext(14), Ext(28), Ext(30)}},
         {"\x1b[27u\x1b[108;5u\x1b[64;5u\x1b[97;2u\x1b[13;5u\x1b[33;3u",
-         {ch(27), ch(12), ext(3), ch('A'), ch(13), ch('!')}},
+         {Ch(27), Ch(12), Ext(3), Ch('A'), Ch(13), Ch('!')}},
         // Esc alone and Esc before a sequence.
-        {"\x1b", {ch(27)}},
-        {"\x1b\x1b[A", {ch(27), ext(72)}},
-        {"\x1b\x1b", {ch(27), ch(27)}},
+        {"\x1b", {Ch(27)}},
+        {"\x1b\x1b[A", {Ch(27), Ext(72)}},
+        {"\x1b\x1b", {Ch(27), Ch(27)}},
         // Mouse, SGR 1006: code; column; row.
         {"\x1b[<0;10;5M\x1b[<0;10;5m", {"press 0 5,10", "release 0 5,10"}},
         {"\x1b[<2;1;1M\x1b[<1;3;4M", {"press 1 1,1", "press 2 4,3"}},
@@ -155,27 +155,27 @@ const std::vector<Case>& cases() {
         {"\x1b[67;4;3M\x1b[96;4;3M", {"move 3,4"}},
         // Bracketed paste.
         {"\x1b[200~ab\r\nc\n\t\x03\x1b[Ad\xC3\xA9\x1b[201~\x1b[A",
-         {ch('a'), ch('b'), ch(13), ch('c'), ch(13), ch(9), ch('d'), ch(130), ext(72)}},
+         {Ch('a'), Ch('b'), Ch(13), Ch('c'), Ch(13), Ch(9), Ch('d'), Ch(130), Ext(72)}},
         {"\x1b[200~\x1b"
          "a\x1b[201~x",
-         {ch('a'), ch('x')}},
+         {Ch('a'), Ch('x')}},
         // Focus reports, answers to queries and unknown sequences.
-        {"\x1b[I\x1b[Ox", {ch('x')}},
-        {"\x1b[?1;2c\x1b[>41;320;0c\x1b[99~\x1b[1;2;3A\x1b[1;2;3u\x1b[2 qx", {ch('x')}},
-        {"\x1b[24;80Rx", {ch('x')}},
-        {"\x1b[?24;80Rx", {ch('x')}},
-        {"\x1b]0;title\x07x\x1b]11;rgb:0000/0000/0000\x1b\\y", {ch('x'), ch('y')}},
-        {"\x1bP1$r0m\x1b\\\x1b_apc\x1b\\x", {ch('x')}},
-        {"\x1bOzx\x1b[[Zy", {ch('x'), ch('y')}},
+        {"\x1b[I\x1b[Ox", {Ch('x')}},
+        {"\x1b[?1;2c\x1b[>41;320;0c\x1b[99~\x1b[1;2;3A\x1b[1;2;3u\x1b[2 qx", {Ch('x')}},
+        {"\x1b[24;80Rx", {Ch('x')}},
+        {"\x1b[?24;80Rx", {Ch('x')}},
+        {"\x1b]0;title\x07x\x1b]11;rgb:0000/0000/0000\x1b\\y", {Ch('x'), Ch('y')}},
+        {"\x1bP1$r0m\x1b\\\x1b_apc\x1b\\x", {Ch('x')}},
+        {"\x1bOzx\x1b[[Zy", {Ch('x'), Ch('y')}},
         // A control character or Esc cuts a sequence short and counts itself.
-        {"\x1b[1;5\rx", {ch(13), ch('x')}},
-        {"\x1b[1;5\x1b[B", {ext(80)}},
-        {"\x1b]0;tit\x1b[A", {ext(72)}},
+        {"\x1b[1;5\rx", {Ch(13), Ch('x')}},
+        {"\x1b[1;5\x1b[B", {Ext(80)}},
+        {"\x1b]0;tit\x1b[A", {Ext(72)}},
     };
     return all;
 }
 
-std::string printable(const std::string& bytes) {
+std::string Printable(const std::string& bytes) {
     std::string out;
     for (unsigned char c : bytes) {
         if (c >= 0x21 && c < 0x7F) {
@@ -190,20 +190,20 @@ std::string printable(const std::string& bytes) {
 }
 
 TEST(KeyDecoder, DecodesEverySequenceInOneRead) {
-    for (const auto& c : cases()) {
-        EXPECT_EQ(decode({c.bytes}), c.expected) << printable(c.bytes);
+    for (const auto& c : Cases()) {
+        EXPECT_EQ(Decode({c.bytes}), c.expected) << Printable(c.bytes);
     }
 }
 
 TEST(KeyDecoder, DecodesEverySequenceSplitAtEveryByteBoundary) {
-    for (const auto& c : cases()) {
+    for (const auto& c : Cases()) {
         for (std::size_t i = 1; i < c.bytes.size(); ++i) {
-            EXPECT_EQ(decode({c.bytes.substr(0, i), c.bytes.substr(i)}), c.expected)
-                << printable(c.bytes) << " split at " << i;
+            EXPECT_EQ(Decode({c.bytes.substr(0, i), c.bytes.substr(i)}), c.expected)
+                << Printable(c.bytes) << " split at " << i;
         }
         std::vector<std::string> bytes;
         for (char b : c.bytes) bytes.emplace_back(1, b);
-        EXPECT_EQ(decode(bytes), c.expected) << printable(c.bytes) << " byte by byte";
+        EXPECT_EQ(Decode(bytes), c.expected) << Printable(c.bytes) << " byte by byte";
     }
 }
 
@@ -244,16 +244,16 @@ TEST(KeyDecoder, EveryModifiedExtendedKeyHasThePcScanCode) {
         const int codes[] = {r.plain, r.shift, r.ctrl, r.alt};
         for (const auto& m : modifiers) {
             std::string bytes = r.prefix + ";" + std::to_string(m.parameter) + r.final;
-            EXPECT_EQ(decode({bytes}), Events{ext(codes[m.column])})
+            EXPECT_EQ(Decode({bytes}), Events{Ext(codes[m.column])})
                 << r.name << " with parameter " << m.parameter;
         }
         // Unmodified, as the terminal sends it without a parameter.
         std::string bare = r.prefix == "\x1b[1" ? "\x1b[" + r.final : r.prefix + r.final;
-        EXPECT_EQ(decode({bare}), Events{ext(r.plain)}) << r.name;
+        EXPECT_EQ(Decode({bare}), Events{Ext(r.plain)}) << r.name;
     }
     // rxvt says Ctrl with "^", Shift with "$", both with "@".
-    EXPECT_EQ(decode({"\x1b[6^\x1b[5^\x1b[6$\x1b[3@\x1b[2^"}),
-              (Events{ext(118), ext(132), ext(81), ext(147), ext(146)}));
+    EXPECT_EQ(Decode({"\x1b[6^\x1b[5^\x1b[6$\x1b[3@\x1b[2^"}),
+              (Events{Ext(118), Ext(132), Ext(81), Ext(147), Ext(146)}));
 }
 
 // A person expects Esc to act at once: a lone Esc is delivered within a
@@ -265,22 +265,22 @@ TEST(KeyDecoder, ALoneEscComesWithinAFewHundredthsOfASecond) {
     ASSERT_TRUE(d.pendingDeadline());
     EXPECT_LE(*d.pendingDeadline() - 100.0, 0.09);
     d.expire(100.005);
-    EXPECT_EQ(drain(d), Events{});
+    EXPECT_EQ(Drain(d), Events{});
     d.expire(100.09);
-    EXPECT_EQ(drain(d), Events{ch(27)});
+    EXPECT_EQ(Drain(d), Events{Ch(27)});
 }
 
 TEST(KeyDecoder, LoneEscIsDeliveredOnlyWhenItsTimeoutHasPassed) {
     KeyDecoder d;
     EXPECT_EQ(d.pendingDeadline(), std::nullopt);
     d.feed("\x1b", 5.0);
-    EXPECT_EQ(drain(d), Events{});
+    EXPECT_EQ(Drain(d), Events{});
     ASSERT_TRUE(d.pendingDeadline());
     EXPECT_NEAR(*d.pendingDeadline(), 5.0 + KeyDecoder::kEscTimeout, 1e-9);
     d.expire(5.01);
-    EXPECT_EQ(drain(d), Events{});
+    EXPECT_EQ(Drain(d), Events{});
     d.expire(5.0 + KeyDecoder::kEscTimeout);
-    EXPECT_EQ(drain(d), Events{ch(27)});
+    EXPECT_EQ(Drain(d), Events{Ch(27)});
     EXPECT_EQ(d.pendingDeadline(), std::nullopt);
 }
 
@@ -291,7 +291,7 @@ TEST(KeyDecoder, BytesAfterTheTimeoutAreNotPartOfTheEscape) {
     d.feed("a", 0.5);
     d.feed("\x1b", 1.0);
     d.feed("[A", 1.5);
-    EXPECT_EQ(drain(d), (Events{ch(27), ch('a'), ch(27), ch('['), ch('A')}));
+    EXPECT_EQ(Drain(d), (Events{Ch(27), Ch('a'), Ch(27), Ch('['), Ch('A')}));
 }
 
 TEST(KeyDecoder, PendingSequencesCutShortByAPause) {
@@ -299,13 +299,13 @@ TEST(KeyDecoder, PendingSequencesCutShortByAPause) {
         std::string bytes;
         Events expected;
     } pending[] = {
-        {"\x1b[", {ch(27), ch('[')}},
-        {"\x1bO", {ch(27), ch('O')}},
-        {"\x1b[1;", {ch(27), ch('['), ch('1'), ch(';')}},
-        {"\x1b[M!", {ch(27), ch('['), ch('M'), ch('!')}},
-        {"\x1b[[", {ch(27), ch('['), ch('[')}},
-        {"\x1b]0;", {ch(27), ch(']'), ch('0'), ch(';')}},
-        {"\x1bPx\x1b", {ch(27), ch('P'), ch('x'), ch(27)}},
+        {"\x1b[", {Ch(27), Ch('[')}},
+        {"\x1bO", {Ch(27), Ch('O')}},
+        {"\x1b[1;", {Ch(27), Ch('['), Ch('1'), Ch(';')}},
+        {"\x1b[M!", {Ch(27), Ch('['), Ch('M'), Ch('!')}},
+        {"\x1b[[", {Ch(27), Ch('['), Ch('[')}},
+        {"\x1b]0;", {Ch(27), Ch(']'), Ch('0'), Ch(';')}},
+        {"\x1bPx\x1b", {Ch(27), Ch('P'), Ch('x'), Ch(27)}},
         {"\xE2\x96", {}},
         {"\x1b[200~\x1b", {}},
         {"\x1b[" + std::string(40, '1'), {}},
@@ -313,12 +313,12 @@ TEST(KeyDecoder, PendingSequencesCutShortByAPause) {
     for (const auto& p : pending) {
         KeyDecoder d;
         d.feed(p.bytes, 0);
-        EXPECT_EQ(drain(d), Events{}) << printable(p.bytes);
-        ASSERT_TRUE(d.pendingDeadline()) << printable(p.bytes);
+        EXPECT_EQ(Drain(d), Events{}) << Printable(p.bytes);
+        ASSERT_TRUE(d.pendingDeadline()) << Printable(p.bytes);
         d.feed("x", 1.0);
         Events expected = p.expected;
-        expected.push_back(ch('x'));
-        EXPECT_EQ(drain(d), expected) << printable(p.bytes);
+        expected.push_back(Ch('x'));
+        EXPECT_EQ(Drain(d), expected) << Printable(p.bytes);
     }
 }
 
@@ -340,10 +340,10 @@ TEST(KeyDecoder, CursorReportOnlyWhenOneIsExpected) {
     KeyDecoder d;
     d.expectCursorReport();
     d.feed("\x1b[1;5R\x1b[1;5R\x1b[24;80R", 0);
-    EXPECT_EQ(drain(d), (Events{"report 1,5", ext(96)}));
+    EXPECT_EQ(Drain(d), (Events{"report 1,5", Ext(96)}));
     d.expectCursorReport();
     d.feed("\x1b[?24;80;1R", 0);
-    EXPECT_EQ(drain(d), Events{"report 24,80"});
+    EXPECT_EQ(Drain(d), Events{"report 24,80"});
 }
 
 TEST(KeyDecoder, LongAndGarbageSequencesAreBoundedAndSwallowed) {
@@ -351,13 +351,13 @@ TEST(KeyDecoder, LongAndGarbageSequencesAreBoundedAndSwallowed) {
     std::string longOsc = "\x1b]" + std::string(100000, 'z') + "\x07";
     std::string longDcs = "\x1bP" + std::string(100000, '\x80') + "\x1b\\";
     for (const auto& garbage : {longCsi, longOsc, longDcs}) {
-        EXPECT_EQ(decode({garbage + "x"}), Events{ch('x')});
+        EXPECT_EQ(Decode({garbage + "x"}), Events{Ch('x')});
     }
     // A sequence that never ends swallows only until a pause in the input.
     KeyDecoder d;
     d.feed("\x1b[" + std::string(5000, ';'), 0);
     d.feed("ab", 1.0);
-    EXPECT_EQ(drain(d), (Events{ch('a'), ch('b')}));
+    EXPECT_EQ(Drain(d), (Events{Ch('a'), Ch('b')}));
 }
 
 TEST(KeyDecoder, PasteEndsOnlyAtItsEndMarker) {
@@ -365,7 +365,7 @@ TEST(KeyDecoder, PasteEndsOnlyAtItsEndMarker) {
     d.feed("\x1b[200~\r", 0);
     d.feed("\nx\x1b[201", 1.0);  // the CR LF pair spans reads
     d.feed("~\x1b[B", 1.001);
-    EXPECT_EQ(drain(d), (Events{ch(13), ch('x'), ext(80)}));
+    EXPECT_EQ(Drain(d), (Events{Ch(13), Ch('x'), Ext(80)}));
 }
 
 }  // namespace

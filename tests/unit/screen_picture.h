@@ -48,7 +48,7 @@ inline std::string Glyphs(const SimMachine& m, Area area) {
     for (int row = area.top; row <= area.bottom; ++row) {
         picture += '\n';
         for (int column = area.left; column <= area.right; ++column)
-            AppendUtf8(picture, cp437ToUnicode(m.charAt(row, column)));
+            AppendUtf8(picture, Cp437ToUnicode(m.charAt(row, column)));
     }
     return picture;
 }

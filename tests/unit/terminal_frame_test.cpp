@@ -10,7 +10,7 @@
 namespace portalix {
 namespace {
 
-PageBytes blankPage() {
+PageBytes BlankPage() {
     PageBytes page;
     for (int i = 0; i < pc::kPageBytes; i += 2) {
         page[i] = ' ';
@@ -19,13 +19,13 @@ PageBytes blankPage() {
     return page;
 }
 
-void put(PageBytes& page, int row, int column, uint8_t ch, uint8_t attr) {
+void Put(PageBytes& page, int row, int column, uint8_t ch, uint8_t attr) {
     int i = (row - 1) * pc::kColumns + (column - 1);
     page[2 * i] = ch;
     page[2 * i + 1] = attr;
 }
 
-CursorState hidden() {
+CursorState Hidden() {
     CursorState c;
     c.visible = false;
     return c;
@@ -166,8 +166,8 @@ TEST(CursorMove, TakesTheShortestWay) {
 class FrameRendererTest : public ::testing::Test {
   protected:
     FrameRenderer renderer{ColourDepth::Ansi16, true};
-    PageBytes page = blankPage();
-    std::string draw(int rows = 25, int columns = 80, CursorState cursor = hidden(),
+    PageBytes page = BlankPage();
+    std::string draw(int rows = 25, int columns = 80, CursorState cursor = Hidden(),
                      std::optional<CellPosition> pointer = std::nullopt) {
         return renderer.render(page, cursor, pointer, PageGeometry::Of(rows, columns));
     }
@@ -179,32 +179,32 @@ TEST_F(FrameRendererTest, FirstFrameClearsInTheCommonestBlank) {
     // A page of another colour: a clear in that colour, then the rest.
     renderer.invalidate();
     for (int i = 0; i < pc::kPageBytes; i += 2) page[i + 1] = 0x17;
-    put(page, 3, 3, 'x', 0x1E);
+    Put(page, 3, 3, 'x', 0x1E);
     EXPECT_EQ(draw(), "\x1b[0;37;44m\x1b[2J\x1b[3;3H\x1b[93mx\x1b[?25l");
 }
 
 TEST_F(FrameRendererTest, SendsOnlyTheChangedCells) {
     draw();
-    put(page, 5, 10, 'A', 0x07);
+    Put(page, 5, 10, 'A', 0x07);
     EXPECT_EQ(draw(), "\x1b[5;10HA");
-    put(page, 5, 11, 'B', 0x1E);
-    put(page, 5, 12, 'C', 0x1E);
+    Put(page, 5, 11, 'B', 0x1E);
+    Put(page, 5, 12, 'C', 0x1E);
     EXPECT_EQ(draw(), "\x1b[93;44mBC");  // the cursor already stands there
-    put(page, 5, 20, 0xB0, 0x1E);
+    Put(page, 5, 20, 0xB0, 0x1E);
     EXPECT_EQ(draw(), "\x1b[7C\xe2\x96\x91");
-    put(page, 1, 1, 1, 0x1E);
+    Put(page, 1, 1, 1, 0x1E);
     EXPECT_EQ(draw(), "\x1b[H\xe2\x98\xba");
     // Two changes with a short gap of the same colour: written through.
-    put(page, 1, 3, 'x', 0x1E);
-    put(page, 1, 2, ' ', 0x1E);
-    put(page, 1, 5, 'y', 0x1E);
-    put(page, 1, 4, 'z', 0x1E);
+    Put(page, 1, 3, 'x', 0x1E);
+    Put(page, 1, 2, ' ', 0x1E);
+    Put(page, 1, 5, 'y', 0x1E);
+    Put(page, 1, 4, 'z', 0x1E);
     EXPECT_EQ(draw(), " xzy");
 }
 
 TEST_F(FrameRendererTest, ClearsToAColourInAFewBytes) {
     draw();
-    put(page, 12, 40, 'A', 0x07);
+    Put(page, 12, 40, 'A', 0x07);
     draw();
     for (int i = 0; i < pc::kPageBytes; i += 2) page[i] = ' ', page[i + 1] = 0x4E;
     std::string out = draw();
@@ -213,20 +213,20 @@ TEST_F(FrameRendererTest, ClearsToAColourInAFewBytes) {
 }
 
 TEST_F(FrameRendererTest, ErasesRunsOfBlanks) {
-    for (int c = 1; c <= 80; ++c) put(page, 4, c, 'a', 0x1E);
+    for (int c = 1; c <= 80; ++c) Put(page, 4, c, 'a', 0x1E);
     draw();
     // The tail of a row: erased to the end of the line.
-    for (int c = 30; c <= 80; ++c) put(page, 4, c, ' ', 0x17);
+    for (int c = 30; c <= 80; ++c) Put(page, 4, c, ' ', 0x17);
     EXPECT_EQ(draw(), "\r\x1b[29C\x1b[37m\x1b[K");
     // A run inside a row: erased by count.
-    for (int c = 5; c <= 20; ++c) put(page, 4, c, ' ', 0x17);
+    for (int c = 5; c <= 20; ++c) Put(page, 4, c, ' ', 0x17);
     EXPECT_EQ(draw(), "\x1b[5G\x1b[16X");
 }
 
 TEST_F(FrameRendererTest, AfterTheLastColumnGoesOnWithACarriageReturn) {
     draw();
-    put(page, 3, 80, 'x', 0x07);
-    put(page, 4, 1, 'y', 0x07);
+    Put(page, 3, 80, 'x', 0x07);
+    Put(page, 4, 1, 'y', 0x07);
     EXPECT_EQ(draw(), "\x1b[3;80Hx\r\ny");
 }
 
@@ -237,9 +237,9 @@ TEST_F(FrameRendererTest, ShowsCursorAndPointer) {
     cursor.column = 3;
     EXPECT_EQ(draw(25, 80, cursor), "\x1b[7;3H\x1b[?25h");
     EXPECT_EQ(draw(25, 80, cursor), "");  // no show or hide again
-    EXPECT_EQ(draw(25, 80, hidden()), "\x1b[?25l");
+    EXPECT_EQ(draw(25, 80, Hidden()), "\x1b[?25l");
     // The pointer inverts the cell's colours on the terminal only.
-    EXPECT_EQ(draw(25, 80, hidden(), CellPosition{2, 2}), "\x1b[5A\b\x1b[30;47m ");
+    EXPECT_EQ(draw(25, 80, Hidden(), CellPosition{2, 2}), "\x1b[5A\b\x1b[30;47m ");
     EXPECT_EQ(page[2 * 81 + 1], 0x07);
     EXPECT_EQ(draw(), "\b\x1b[37;40m ");
 }
@@ -249,7 +249,7 @@ TEST_F(FrameRendererTest, ACursorThatCannotBeHiddenIsNeverToldTo) {
     renderer.tookTerminal();
     CursorState shown{3, 4, true};
     EXPECT_EQ(draw(25, 80, shown).find("\x1b[?25"), std::string::npos);
-    EXPECT_EQ(draw(25, 80, hidden()).find("\x1b[?25"), std::string::npos);
+    EXPECT_EQ(draw(25, 80, Hidden()).find("\x1b[?25"), std::string::npos);
 }
 
 TEST_F(FrameRendererTest, SmallTerminalGetsANoticeUntilResized) {
@@ -259,7 +259,7 @@ TEST_F(FrameRendererTest, SmallTerminalGetsANoticeUntilResized) {
     EXPECT_NE(notice.find("\x1b[2J"), std::string::npos);
     EXPECT_NE(notice.find("\x1b[10;10HTerminal too small: needs 80x25, has 60x20"),
               std::string::npos);
-    put(page, 1, 1, 'Z', 0x07);
+    Put(page, 1, 1, 'Z', 0x07);
     EXPECT_EQ(draw(20, 60), "");
     EXPECT_NE(draw(24, 80).find("has 80x24"), std::string::npos);
     // Larger than the page: nothing erased beyond it.
@@ -275,7 +275,7 @@ TEST_F(FrameRendererTest, NoticeIsCutToANarrowTerminal) {
 }
 
 TEST_F(FrameRendererTest, InvalidateRepaintsEverything) {
-    put(page, 2, 2, 'q', 0x07);
+    Put(page, 2, 2, 'q', 0x07);
     draw();
     renderer.invalidate();
     std::string out = draw();
@@ -351,7 +351,7 @@ TEST(FrameRendererReplay, TheTerminalShowsEveryPage) {
         SCOPED_TRACE(::testing::Message() << setting.rows << "x" << setting.columns);
         FrameRenderer renderer(setting.depth, true);
         vt::VtDecoder screen(setting.rows, setting.columns);
-        PageBytes page = blankPage();
+        PageBytes page = BlankPage();
         uint32_t seed = 12345;
         auto random = [&](uint32_t n) {
             seed = seed * 1103515245 + 12345;
@@ -376,7 +376,7 @@ TEST(FrameRendererReplay, TheTerminalShowsEveryPage) {
                     page[2 * at + 1] = a;
                 }
             }
-            screen.feed(renderer.render(page, hidden(), std::nullopt,
+            screen.feed(renderer.render(page, Hidden(), std::nullopt,
                                         PageGeometry::Of(setting.rows, setting.columns)));
             ExpectAtRest(screen);
             if (HasFatalFailure()) return;
@@ -389,19 +389,19 @@ TEST(FrameRendererReplay, TheTerminalShowsEveryPage) {
 
 TEST(FrameRendererMono, DrawsInvisibleAttributesAsBlanks) {
     FrameRenderer renderer(ColourDepth::None, false);
-    PageBytes page = blankPage();
-    put(page, 1, 1, 'S', 0x00);
-    put(page, 1, 2, 'T', 0x0F);
-    std::string out = renderer.render(page, hidden(), std::nullopt, PageGeometry::Of(25, 80));
+    PageBytes page = BlankPage();
+    Put(page, 1, 1, 'S', 0x00);
+    Put(page, 1, 2, 'T', 0x0F);
+    std::string out = renderer.render(page, Hidden(), std::nullopt, PageGeometry::Of(25, 80));
     EXPECT_EQ(out.find('S'), std::string::npos);
     EXPECT_NE(out.find("\x1b[1mT"), std::string::npos);
 }
 
 TEST(FrameRendererNoErase, WithoutBackColourEraseBlanksAreWritten) {
     FrameRenderer renderer(ColourDepth::Ansi16, false);
-    PageBytes page = blankPage();
+    PageBytes page = BlankPage();
     for (int i = 0; i < pc::kPageBytes; i += 2) page[i + 1] = 0x17;
-    std::string out = renderer.render(page, hidden(), std::nullopt, PageGeometry::Of(25, 80));
+    std::string out = renderer.render(page, Hidden(), std::nullopt, PageGeometry::Of(25, 80));
     EXPECT_EQ(out.find("\x1b[K"), std::string::npos);
     EXPECT_EQ(out.find('X'), std::string::npos);
     EXPECT_EQ(std::count(out.begin(), out.end(), ' '), 2000);
@@ -438,11 +438,11 @@ TEST(PageGeometry, CentresThePageAndKeepsWhatIsNeededInView) {
 }
 
 TEST(PageGeometry, TheDrawnAreaIsWhatDiffersFromTheBackdrop) {
-    PageBytes page = blankPage();
+    PageBytes page = BlankPage();
     for (int i = 0; i < pc::kPageBytes; i += 2) page[i + 1] = 0x17;
     EXPECT_EQ(DrawnArea(page, 0x17), (PageArea{13, 40, 13, 40}));
-    put(page, 5, 70, ' ', 0x70);
-    put(page, 9, 12, 'x', 0x17);
+    Put(page, 5, 70, ' ', 0x70);
+    Put(page, 9, 12, 'x', 0x17);
     EXPECT_EQ(DrawnArea(page, 0x17), (PageArea{5, 12, 9, 70}));
 }
 
@@ -452,14 +452,14 @@ TEST(FrameRendererSizes, ASmallerTerminalShowsThePartInViewAndALargerOneTheSurro
             SCOPED_TRACE(::testing::Message() << rows << "x" << columns << " erase " << erase);
             FrameRenderer renderer(ColourDepth::Ansi16, erase, 0x17);
             vt::VtDecoder screen(rows, columns);
-            PageBytes page = blankPage();
+            PageBytes page = BlankPage();
             for (int i = 0; i < pc::kPageBytes; i += 2) page[i + 1] = 0x17;
             for (int r = 9; r <= 16; ++r)
-                for (int c = 26; c <= 54; ++c) put(page, r, c, 'a' + (r + c) % 26, 0x4E);
+                for (int c = 26; c <= 54; ++c) Put(page, r, c, 'a' + (r + c) % 26, 0x4E);
             const PageGeometry g = PageGeometry::Of(rows, columns, DrawnArea(page, 0x17));
             ASSERT_TRUE(g.fits);
             for (int frame = 0; frame < 3; ++frame) {
-                screen.feed(renderer.render(page, hidden(), std::nullopt, g));
+                screen.feed(renderer.render(page, Hidden(), std::nullopt, g));
                 ExpectAtRest(screen);
                 if (HasFatalFailure()) return;
                 for (int r = 1; r <= rows; ++r) {
@@ -475,20 +475,20 @@ TEST(FrameRendererSizes, ASmallerTerminalShowsThePartInViewAndALargerOneTheSurro
                     }
                 }
                 // The box moves on by a cell each frame.
-                put(page, 9 + frame, 26 + frame, '#', 0x4E);
+                Put(page, 9 + frame, 26 + frame, '#', 0x4E);
             }
         }
     }
 }
 
 TEST(PageText, KeepsTheRowsBetweenTheFirstAndLastWithText) {
-    PageBytes page = blankPage();
+    PageBytes page = BlankPage();
     EXPECT_EQ(PageText(page), "");
     const char* line = "Hello";
-    for (int i = 0; line[i]; ++i) put(page, 5, 15 + i, line[i], 0x07);
-    put(page, 9, 1, 1, 0x07);
-    put(page, 9, 2, 0, 0x07);
-    put(page, 7, 80, 0xDB, 0x70);
+    for (int i = 0; line[i]; ++i) Put(page, 5, 15 + i, line[i], 0x07);
+    Put(page, 9, 1, 1, 0x07);
+    Put(page, 9, 2, 0, 0x07);
+    Put(page, 7, 80, 0xDB, 0x70);
     EXPECT_EQ(PageText(page), std::string(14, ' ') + "Hello\n\n" + std::string(79, ' ') +
                                   "\xe2\x96\x88\n\n\xe2\x98\xba\n");
 }

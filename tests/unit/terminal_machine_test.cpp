@@ -24,7 +24,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start) {
+double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
@@ -156,7 +156,7 @@ TEST_F(TerminalMachineTest, OnALargerTerminalTheCursorIsTakenAndLeftWhereItStand
 TEST_F(TerminalMachineTest, WithoutAReportTheCursorStartsAtTheTopLeft) {
     auto started = Clock::now();
     start("");
-    EXPECT_LT(secondsSince(started), 1.0);
+    EXPECT_LT(SecondsSince(started), 1.0);
     EXPECT_EQ(machine_->cursor().row, 1);
     EXPECT_EQ(machine_->cursor().column, 1);
 }
@@ -219,7 +219,7 @@ TEST_F(TerminalMachineTest, AChangeAfterAQuietSpellGoesOutAtOnce) {
     // A burst of writes becomes one frame.
     for (int c = 1; c <= 80; ++c) poke(10, c, '#', 0x1E);
     auto started = Clock::now();
-    while (secondsSince(started) < 0.1) machine_->readKey();
+    while (SecondsSince(started) < 0.1) machine_->readKey();
     std::string frame = received();
     EXPECT_EQ(std::count(frame.begin(), frame.end(), '#'), 80);
     EXPECT_LT(frame.size(), 100u);
@@ -236,7 +236,7 @@ TEST_F(TerminalMachineTest, KeysComeDecodedAndALoneEscAfterAMoment) {
     type("\x1b");
     auto started = Clock::now();
     machine_->idle(2);
-    EXPECT_LT(secondsSince(started), 0.5);
+    EXPECT_LT(SecondsSince(started), 0.5);
     EXPECT_EQ(machine_->readKey(), "\x1b");
 }
 
@@ -244,7 +244,7 @@ TEST_F(TerminalMachineTest, IdleLastsItsTimeUnlessInputComes) {
     start();
     auto started = Clock::now();
     machine_->idle(0.15);
-    double waited = secondsSince(started);
+    double waited = SecondsSince(started);
     EXPECT_GE(waited, 0.15);
     EXPECT_LT(waited, 0.5);
     std::thread typist([this] {
@@ -254,7 +254,7 @@ TEST_F(TerminalMachineTest, IdleLastsItsTimeUnlessInputComes) {
     started = Clock::now();
     machine_->idle(5);
     typist.join();
-    EXPECT_LT(secondsSince(started), 1.0);
+    EXPECT_LT(SecondsSince(started), 1.0);
     EXPECT_EQ(machine_->readKey(), "x");
 }
 
@@ -264,7 +264,7 @@ TEST_F(TerminalMachineTest, AKeyLeftInTheBufferDoesNotCutAnIdleShort) {
     machine_->idle(0.05);  // the key arrives and stays unread
     auto started = Clock::now();
     machine_->idle(0.15);
-    EXPECT_GE(secondsSince(started), 0.15);
+    EXPECT_GE(SecondsSince(started), 0.15);
     EXPECT_EQ(machine_->readKey(), "y");
 }
 
@@ -273,7 +273,7 @@ TEST_F(TerminalMachineTest, ToneTakesItsTicksAndRingsOncePerSequence) {
     auto started = Clock::now();
     machine_->tone(800, 2);
     machine_->tone(400, 2);
-    double took = secondsSince(started);
+    double took = SecondsSince(started);
     EXPECT_GE(took, 4 / 18.2);
     EXPECT_LT(took, 0.6);
     std::string sent = received();
@@ -416,7 +416,7 @@ TEST_F(TerminalMachineTest, WhileThePageIsNotInViewKeysWaitAndClicksAreLost) {
     raise(SIGWINCH);
     auto started = Clock::now();
     machine_->idle(5);  // the page in view ends the idle: a key can be read
-    EXPECT_LT(secondsSince(started), 1.0);
+    EXPECT_LT(SecondsSince(started), 1.0);
     EXPECT_EQ(machine_->readKey(), "\r");
 }
 
@@ -580,7 +580,7 @@ TEST_F(TerminalMachineTest, AHungUpTerminalStopsTheWaitWithAnError) {
             for (;;) machine_->idle(3600);
         },
         PlatformError);
-    EXPECT_LT(secondsSince(started), 1.0);
+    EXPECT_LT(SecondsSince(started), 1.0);
     machine_->finish();  // writes fail quietly
 }
 

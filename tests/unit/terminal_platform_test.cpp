@@ -14,7 +14,7 @@
 namespace portalix {
 namespace {
 
-char32_t decodeUtf8(const std::string& s) {
+char32_t DecodeUtf8(const std::string& s) {
     auto b = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(s[i])); };
     if (s.size() == 1) return b(0);
     if (s.size() == 2) return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
@@ -61,8 +61,8 @@ TEST(Glyphs, EveryCodeDrawsAsItsOwnPrintableCharacter) {
     std::set<char32_t> seen;
     for (int code = 1; code < 256; ++code) {
         const std::string& glyph = GlyphUtf8(static_cast<uint8_t>(code));
-        char32_t point = decodeUtf8(glyph);
-        EXPECT_EQ(point, cp437ToUnicode(static_cast<uint8_t>(code))) << code;
+        char32_t point = DecodeUtf8(glyph);
+        EXPECT_EQ(point, Cp437ToUnicode(static_cast<uint8_t>(code))) << code;
         EXPECT_FALSE(point < 0x20 || point == 0x7F || (point >= 0x80 && point < 0xA0)) << code;
         EXPECT_TRUE(seen.insert(point).second) << code;
     }
