@@ -207,12 +207,12 @@ Report ExperimentReport(const ExperimentFields& fields, const ScriptCodes& codes
     for (size_t k = 0; k < eq.species.size(); ++k) {
         const Formula& f = eq.species[k].formula;
         const SpeciesQuantity& s = q.species[k];
-        std::string line = Fit(ChemCells(f.plain, codes), 15) + RightIn(q.coefficients[k], 6) +
-                           RightIn(FormatFixed(f.mass, f.massDecimals), 10) +
-                           RightIn(Figures(s.moles, fig), 11) + RightIn(Figures(s.grams, fig), 11) +
-                           RightIn(s.volumeDm3 ? Figures(*s.volumeDm3, fig) : "", 10) +
-                           RightIn(s.leftGrams ? Figures(*s.leftGrams, fig) : "", 11);
-        r.add(line, s.limiting ? report::kMarked : int16_t{0});
+        const std::string numbers =
+            RightIn(q.coefficients[k], 6) + RightIn(FormatFixed(f.mass, f.massDecimals), 10) +
+            RightIn(Figures(s.moles, fig), 11) + RightIn(Figures(s.grams, fig), 11) +
+            RightIn(s.volumeDm3 ? Figures(*s.volumeDm3, fig) : "", 10) +
+            RightIn(s.leftGrams ? Figures(*s.leftGrams, fig) : "", 11);
+        r.addRow(ChemCells(f.plain, codes), 15, numbers, s.limiting ? report::kMarked : int16_t{0});
     }
     if (q.limiting) {
         size_t reactantsGiven = 0;

@@ -81,9 +81,10 @@ Report EquationMasses(std::string_view text, const ScriptCodes& codes) {
     bool estimated = false;
     for (const auto& s : parsed->species) {
         const Formula& f = s.formula;
-        r.add(Fit(ChemCells(f.plain, codes), 32) + " " +
-              Fit(s.side == Side::Reactant ? "reactant" : "product", 10) +
-              RightIn(f.IsElectron() ? FormatSignificant(f.mass, 6) + " g/mol" : MassText(f), 16));
+        r.addRow(ChemCells(f.plain, codes), 32,
+                 " " + Fit(s.side == Side::Reactant ? "reactant" : "product", 10) +
+                     RightIn(f.IsElectron() ? FormatSignificant(f.mass, 6) + " g/mol" : MassText(f),
+                             16));
         estimated = estimated || f.estimated;
     }
     if (estimated)

@@ -29,6 +29,11 @@ struct Report {
     void add(std::string text, int16_t attribute = 0) {
         lines.push_back({std::move(text), attribute});
     }
+    // A table row: `name` in a column of `width` cells and `rest` after it,
+    // or a name wider than its column on a line of its own above the rest,
+    // so that no name is cut.
+    void addRow(const std::string& name, size_t width, const std::string& rest,
+                int16_t attribute = 0);
     static Report Failed(chem::ChemError e, int field = 0) {
         Report r;
         r.error = std::move(e);

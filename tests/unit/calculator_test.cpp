@@ -157,6 +157,18 @@ TEST(CalculatorTest, WorkedExamplesOnEachScreen) {
          {"NaOH=25.0cm3@0.100M"},
          {"Amount       0.00250 mol", "Mass         0.100 g", "4.00 g/dm3"},
          {}},
+        // A name wider than its column stands on a line of its own: butan-1-ol
+        // is 4(12.011) + 10(1.008) + 15.999 = 74.123 g/mol, 7.41 g of it
+        // 0.100 mol, burning in 0.600 mol O2 (19.2 g).
+        {2,
+         {"CH3CH2CH2CH2OH(l) + 6O2 -> 4CO2 + 5H2O", "CH3CH2CH2CH2OH=7.41g"},
+         {" " + Shown("CH3CH2CH2CH2OH(l)") + "  ",
+          "                    1    74.123      0.100       7.41", "19.2"},
+         {}},
+        {0,
+         {"CH3CH2CH2CH2CH2CH2CH2CH2CH2CH2OH -> CH3CH2CH2CH2CH2CH2CH2CH2CH2CH2OH"},
+         {" " + Shown("CH3CH2CH2CH2CH2CH2CH2CH2CH2CH2OH") + " "},
+         {}},
         // A solution has no gas volumes.
         {4, {"NaCl=250cm3@0.200M"}, {"Amount       0.0500 mol", "= 11.7 g/dm3"}, {"As a gas"}},
         // Coefficients that balance are shown back with the equation.
