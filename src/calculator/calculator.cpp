@@ -21,7 +21,8 @@
 namespace portalix {
 namespace {
 
-const std::string kFieldKeys = "F1 Help   Enter Work it out   Esc Back   \x18\x19 Earlier entries";
+const std::string kFieldKeys =
+    "F1 Help   Enter Work it out   Esc Back   \x18\x19 Earlier entries   PgUp PgDn Results";
 const std::string kMenuKeys =
     "F1 Help   Enter Choose   Esc Leave   \x18\x19 or a first letter Move";
 
@@ -136,10 +137,19 @@ class Calculator {
         }
         const int resultsTop = 2 + 3 * static_cast<int>(fields.size());
         size_t k = 0, cursor = fields[0]->text.size();
+        std::optional<Report> shownReport;  // the results on screen, to page through
+        int firstLine = 0;
         for (;;) {
             const FieldEnd end = EditField(m_, *fields[k], codes_, cursor);
             if (end == FieldEnd::Help) {
                 ShowHelp(m_, TaskNames()[static_cast<size_t>(task)], HelpFor(task));
+                continue;
+            }
+            if (end == FieldEnd::PageUp || end == FieldEnd::PageDown) {
+                const int page = 24 - resultsTop - 2;
+                if (shownReport)
+                    firstLine = DrawReport(m_, *shownReport, resultsTop,
+                                           firstLine + (end == FieldEnd::PageUp ? -page : page));
                 continue;
             }
             if (end == FieldEnd::Cancelled) {
@@ -152,6 +162,7 @@ class Calculator {
                 // What `between` showed may have covered fields and results.
                 for (Field* f : fields) DrawField(m_, *f, codes_);
                 ClearDesk(m_, resultsTop, 24);
+                shownReport.reset();
                 if (!goOn) {
                     cursor = fields[k]->text.size();
                     continue;
@@ -161,7 +172,8 @@ class Calculator {
                 cursor = fields[++k]->text.size();
                 continue;
             }
-            const Report report = makeReport();
+            Report report = makeReport();
+            shownReport.reset();
             if (report.error) {
                 const size_t faulty = std::min(static_cast<size_t>(report.errorField), k);
                 DrawError(m_, ShownCells(*fields[faulty], codes_), *report.error, resultsTop);
@@ -171,7 +183,8 @@ class Calculator {
                 continue;
             }
             ClearDesk(m_, resultsTop, 24);
-            DrawReport(m_, report, resultsTop);
+            firstLine = DrawReport(m_, report, resultsTop);
+            shownReport = std::move(report);
             cursor = fields[k]->text.size();
         }
     }
@@ -222,6 +235,7 @@ class Calculator {
                     ShowHelp(m_, "Gas volumes at", GasConditionsHelp());
                     continue;
                 }
+                if (end != FieldEnd::Accepted) continue;  // no results to page through yet
                 auto parsed = chem::ParseGasConditions(text(conditions_));
                 if (parsed) {
                     c = *parsed;

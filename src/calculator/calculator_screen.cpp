@@ -81,25 +81,32 @@ std::vector<ReportLine> WindowLines(const std::vector<ReportLine>& lines) {
 
 }  // namespace
 
-void DrawReport(Machine& m, const Report& report, int frameTop) {
+int DrawReport(Machine& m, const Report& report, int frameTop, int firstLine) {
     MouseHide(m);
     Window(m, frameTop, kLastDeskRow, 2, 79, ColourNumbers[0], ColourNumbers[3], report.title);
     const std::vector<ReportLine> lines = WindowLines(report.lines);
-    const int first = frameTop + 1, rows = kLastDeskRow - 1 - frameTop;
-    const auto shown =
-        static_cast<int>(lines.size()) > rows ? rows - 1 : static_cast<int>(lines.size());
+    const int count = static_cast<int>(lines.size());
+    const int top = frameTop + 1, rows = kLastDeskRow - 1 - frameTop;
+    // A report longer than the window keeps its last row for the count of
+    // the lines out of view.
+    const int page = count > rows ? rows - 1 : rows;
+    firstLine = std::clamp(firstLine, 0, std::max(0, count - page));
+    const int shown = std::min(page, count - firstLine);
     for (int k = 0; k < shown; ++k) {
-        const ReportLine& line = lines[static_cast<size_t>(k)];
-        WriteAt(m, " " + Fit(line.text, kReportWidth), first + k, 3,
+        const ReportLine& line = lines[static_cast<size_t>(firstLine + k)];
+        WriteAt(m, " " + Fit(line.text, kReportWidth), top + k, 3,
                 line.attribute ? line.attribute : kReportAttribute);
     }
-    if (shown < static_cast<int>(lines.size()))
-        WriteAt(m,
-                Fit(" ... " + std::to_string(lines.size() - static_cast<size_t>(shown)) +
-                        " more lines do not fit",
-                    kReportWidth + 1),
-                first + shown, 3, report::kMarked);
+    if (count > rows) {
+        const int above = firstLine, below = count - firstLine - shown;
+        std::string note = " ...";
+        if (above > 0) note += " " + std::to_string(above) + " lines above (PgUp)";
+        if (above > 0 && below > 0) note += ",";
+        if (below > 0) note += " " + std::to_string(below) + " more lines below (PgDn)";
+        WriteAt(m, Fit(note, kReportWidth + 1), top + page, 3, report::kMarked);
+    }
     MouseShow(m);
+    return firstLine;
 }
 
 void DrawError(Machine& m, const std::string& typedCells, const chem::ChemError& error,

@@ -22,9 +22,11 @@ void DrawKeys(Machine& m, const std::string& keys);
 void ClearDesk(Machine& m, int top, int bottom);
 
 // The report in a window whose frame spans rows `frameTop` to 24, black on
-// cyan with the report's title in the frame; lines that do not fit end in
-// a last line that says how many more there were.
-void DrawReport(Machine& m, const Report& report, int frameTop);
+// cyan with the report's title in the frame, from its line `firstLine` (0
+// the first) on.  Lines above and below the window are counted in its
+// bottom line, with the keys that bring them into view.  Gives the first
+// line actually shown, kept within the report.
+int DrawReport(Machine& m, const Report& report, int frameTop, int firstLine = 0);
 
 // A red window at `frameTop` with the message and, under the text that was
 // typed, a mark at the faulty column; then the reject sound.

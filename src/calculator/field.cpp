@@ -26,7 +26,7 @@ LineInputRequest RequestFor(Field& field, const ScriptCodes& codes) {
         shown.text = text;
         return ShownCells(shown, codes);
     };
-    r.endKeys = {keys::Extended(scan::kF1)};
+    r.endKeys = {keys::Extended(scan::kF1), keys::kPageUp, keys::kPageDown};
     return r;
 }
 
@@ -66,7 +66,11 @@ FieldEnd EditField(Machine& m, Field& field, const ScriptCodes& codes, size_t& c
     LineInput(m, r, field.text, result);
     cursor = static_cast<size_t>(std::max<int16_t>(r.cursor, 0));
     DrawField(m, field, codes);  // without the insertion point
-    return result == 0 ? FieldEnd::Accepted : result == 1 ? FieldEnd::Help : FieldEnd::Cancelled;
+    if (result == 0) return FieldEnd::Accepted;
+    if (result < 0) return FieldEnd::Cancelled;
+    if (r.endedBy == keys::kPageUp) return FieldEnd::PageUp;
+    if (r.endedBy == keys::kPageDown) return FieldEnd::PageDown;
+    return FieldEnd::Help;
 }
 
 }  // namespace portalix

@@ -12,7 +12,9 @@
 
 namespace portalix {
 
-enum class FieldEnd { Accepted, Cancelled, Help };
+// PageUp and PageDown end the editing too: they page through the results
+// below the fields, and the editing goes on where it was.
+enum class FieldEnd { Accepted, Cancelled, Help, PageUp, PageDown };
 
 // What a field holds, for how it shows: formulas and equations with their
 // counts lowered, amounts with only their formulas so, or plain text.
@@ -28,8 +30,8 @@ struct Field {
     InputHistory history;
 };
 
-// Edits `field.text` from the insertion point `cursor` until Enter, Esc or
-// F1; `cursor` comes back where the insertion point was.
+// Edits `field.text` from the insertion point `cursor` until Enter, Esc,
+// F1, PageUp or PageDown; `cursor` comes back where the insertion point was.
 FieldEnd EditField(Machine& m, Field& field, const ScriptCodes& codes, size_t& cursor);
 // The field's text as its cells, one for each character typed.
 std::string ShownCells(const Field& field, const ScriptCodes& codes);

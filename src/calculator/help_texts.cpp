@@ -19,7 +19,7 @@ namespace {
 const std::vector<std::string> kFormulaKeys{
     "Enter works it out, Esc goes back, Up and Down bring back what you",
     "typed before, Ctrl+U deletes up to the insertion point, Insert",
-    "types over.",
+    "types over, PgUp and PgDn page through results too long for the window.",
 };
 
 std::vector<std::string> With(std::vector<std::string> lines) {

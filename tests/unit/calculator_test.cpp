@@ -268,6 +268,30 @@ TEST(CalculatorTest, HelpOnEveryScreenAndEscBackToTheMenu) {
     }
 }
 
+TEST(CalculatorTest, PageKeysBringResultsBeyondTheWindowIntoView) {
+    // 25 species and a heading are 26 lines; the results window under one
+    // field holds 18 rows, the last of them for the count of the others.
+    const std::string equation =
+        "H2 + He + Li + Be + B + C + N2 + O2 + F2 + Ne + Na + Mg + Al + Si + P + S + Cl2 + Ar + "
+        "K + Ca -> Sc + Ti + V + Cr + Mn";
+    const auto start = Join({{keys::kEnter}, Typed(equation), {keys::kEnter}});
+    SimMachine first;
+    RunScript(first, start);
+    EXPECT_GT(RowWith(first, "9 more lines below (PgDn)"), 0);
+    EXPECT_EQ(RowWith(first, " Mn  "), 0);
+
+    SimMachine last;
+    RunScript(last, Join({start, {keys::kPageDown, keys::kPageDown}}));
+    EXPECT_GT(RowWith(last, " Mn  "), 0) << "the last species is in view";
+    EXPECT_GT(RowWith(last, "9 lines above (PgUp)"), 0) << "and no further than the end";
+    EXPECT_NE(last.rowText(3).find(AsTyped("Cr + Mn")), std::string::npos)
+        << "the field keeps its text";
+
+    SimMachine back;
+    RunScript(back, Join({start, {keys::kPageDown, keys::kPageUp}}));
+    EXPECT_GT(RowWith(back, "9 more lines below (PgDn)"), 0);
+}
+
 TEST(CalculatorTest, EveryHelpLineFitsItsWindow) {
     std::vector<const std::vector<std::string>*> texts{&Notes(), &GasConditionsHelp()};
     for (size_t task = 0; task < TaskNames().size(); ++task)
