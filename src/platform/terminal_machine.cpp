@@ -421,6 +421,9 @@ void TerminalMachine::int33(Registers& r) {
         // Before the first frame it comes with the screen.
         modes_.write(modes_.setMouse(true));
     }
+    // A reset puts the pointer in the middle of the screen, where the
+    // terminal's own mouse is not: it shows again at the next report.
+    if (r.ax == 0) pointerReported_ = false;
     mouse_->call(r);
     notePointer();
     service();

@@ -337,6 +337,25 @@ TEST_F(TerminalMachineTest, MouseReportsFeedTheDriverOnceReset) {
     EXPECT_NE(end.find("\x1b[?1006l"), std::string::npos);
 }
 
+TEST_F(TerminalMachineTest, AResetPointerWaitsForTheNextReport) {
+    start("\x1b[1;1R", true);
+    mouse(0);
+    type("\x1b[<35;11;3M");
+    machine_->idle(0.2);
+    // A reset puts the driver's pointer in the middle (column 41, row 13),
+    // where the terminal's mouse is not: nothing is drawn there until the
+    // terminal reports the mouse again.
+    poke(13, 41, 'C', 0x1F);
+    mouse(0);
+    mouse(1);
+    machine_->idle(0.05);
+    EXPECT_EQ(received().find("\x1b[90;43mC"), std::string::npos);
+    type("\x1b[<35;41;13M");
+    machine_->idle(0.2);  // takes the report
+    machine_->idle(0.05);
+    EXPECT_NE(received().find("\x1b[90;43mC"), std::string::npos);
+}
+
 TEST_F(TerminalMachineTest, OrderlyEndGivesTheTerminalBackAndLeavesThePageBelow) {
     start();
     const std::string text = "Sorry";
