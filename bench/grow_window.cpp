@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/forwarding_machine.h"
 #include "platform/terminal_machine.h"
 #include "settle.h"
 #include "toolkit/makewind.h"
@@ -13,54 +14,16 @@
 namespace {
 
 // The terminal machine with every byte written into the text page counted.
-class CountingMachine : public portalix::Machine {
+class CountingMachine : public portalix::ForwardingMachine {
   public:
-    explicit CountingMachine(portalix::Machine& inner) : inner_(inner) {}
+    using ForwardingMachine::ForwardingMachine;
     long pageBytes = 0;
 
-    uint8_t peek(uint16_t segment, uint16_t offset) override {
-        return inner_.peek(segment, offset);
-    }
     void poke(uint16_t segment, uint16_t offset, uint8_t value) override {
         if (segment == portalix::pc::kColourSegment && offset < portalix::pc::kPageBytes)
             ++pageBytes;
         inner_.poke(segment, offset, value);
     }
-    void copyWithin(uint16_t segment, uint16_t to, uint16_t from, uint16_t count) override {
-        inner_.copyWithin(segment, to, from, count);
-    }
-    void fillWords(uint16_t segment, uint16_t offset, uint16_t words, uint16_t value) override {
-        inner_.fillWords(segment, offset, words, value);
-    }
-    uint8_t in(uint16_t port) override { return inner_.in(port); }
-    void int10(portalix::Registers& r) override { inner_.int10(r); }
-    void loadGlyphs(uint8_t firstCode, const std::vector<portalix::UserGlyph>& glyphs) override {
-        inner_.loadGlyphs(firstCode, glyphs);
-    }
-    void resetGlyphs() override { inner_.resetGlyphs(); }
-    void int33(portalix::Registers& r) override { inner_.int33(r); }
-    portalix::CursorState cursor() override { return inner_.cursor(); }
-    void setCursor(const portalix::CursorState& c) override { inner_.setCursor(c); }
-    std::string readKey() override { return inner_.readKey(); }
-    portalix::TimeOfDay timeOfDay() override { return inner_.timeOfDay(); }
-    void idle(double seconds) override { inner_.idle(seconds); }
-    void bell() override { inner_.bell(); }
-    void tone(int hertz, int ticks) override { inner_.tone(hertz, ticks); }
-    portalix::DosFiles& files() override { return inner_.files(); }
-    std::optional<std::string> environment(const std::string& name) override {
-        return inner_.environment(name);
-    }
-    [[noreturn]] void startProgram(const std::string& path,
-                                   const std::vector<std::string>& args) override {
-        inner_.startProgram(path, args);
-        std::abort();  // not reached: the inner machine never returns either
-    }
-    int runCommand(const std::optional<std::string>& comspec, const std::string& command) override {
-        return inner_.runCommand(comspec, command);
-    }
-
-  private:
-    portalix::Machine& inner_;
 };
 
 }  // namespace

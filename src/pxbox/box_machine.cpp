@@ -13,12 +13,13 @@ constexpr int kShiftTab = 15;
 
 }  // namespace
 
-BoxMachine::BoxMachine(Machine& inner, const Options& options) : m_(inner), options_(options) {
+BoxMachine::BoxMachine(Machine& inner, const Options& options)
+    : ForwardingMachine(inner), options_(options) {
     elapsed();
 }
 
 double BoxMachine::elapsed() {
-    const TimeOfDay t = m_.timeOfDay();
+    const TimeOfDay t = inner_.timeOfDay();
     const double now = t.hour * 3600 + t.minute * 60 + t.second + t.hundredths / 100.0;
     if (lastReading_ >= 0) {
         double step = now - lastReading_;
@@ -30,7 +31,7 @@ double BoxMachine::elapsed() {
 }
 
 std::string BoxMachine::readKey() {
-    std::string key = m_.readKey();
+    std::string key = inner_.readKey();
     if (!key.empty()) {
         lastKeyAt_ = elapsed();
     } else if (options_.timeout > 0 && elapsed() - lastKeyAt_ >= options_.timeout) {
@@ -48,7 +49,7 @@ std::string BoxMachine::readKey() {
 void BoxMachine::idle(double seconds) {
     if (options_.timeout > 0)
         seconds = std::clamp(lastKeyAt_ + options_.timeout - elapsed(), 0.0, seconds);
-    m_.idle(seconds);
+    inner_.idle(seconds);
 }
 
 }  // namespace portalix
