@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calculator/script_cells.h"
+#include "screen/snapshots.h"
 #include "text/colours.h"
 #include "text/video_write.h"
 #include "toolkit/makewind.h"
@@ -27,15 +28,11 @@ std::string Centred(const std::string& text, size_t width) {
     return Fit(std::string(pad, ' ') + text, width);
 }
 
+// A single-framed window given by its frame's edges.
 void Window(Machine& m, int frameTop, int frameBottom, int frameLeft, int frameRight, int fg,
             int bg, const std::string& title) {
-    WindowRequest w;
-    w.top = static_cast<int16_t>(frameTop + 1), w.bottom = static_cast<int16_t>(frameBottom - 1);
-    w.left = static_cast<int16_t>(frameLeft + 1), w.right = static_cast<int16_t>(frameRight - 1);
-    w.style = FrameStyle::Single;
-    w.foreground = static_cast<int16_t>(fg), w.background = static_cast<int16_t>(bg);
-    w.title = title;
-    MAKEWIND(m, w);
+    DrawWindow(m, frameTop + 1, frameLeft + 1, frameBottom - 1, frameRight - 1, FrameStyle::Single,
+               static_cast<int16_t>(fg), static_cast<int16_t>(bg), 0, title);
 }
 
 }  // namespace
@@ -142,9 +139,7 @@ void ShowHelp(Machine& m, const std::string& title, const std::vector<std::strin
     const int frameBottom = std::min(kLastDeskRow, frameTop + height - 1);
     // Keep what the window covers, to put it back.
     std::vector<uint16_t> saved;
-    const uint16_t segment = m.peekWord(pc::kBiosDataSegment, pc::kCrtPortWord) == 0x3B4
-                                 ? pc::kMonoSegment
-                                 : pc::kColourSegment;
+    const uint16_t segment = VideoSegment(m);
     const auto offsetOf = [](int row) {
         return static_cast<uint16_t>((row - 1) * pc::kColumns * 2);
     };

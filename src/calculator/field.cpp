@@ -44,18 +44,13 @@ std::string ShownCells(const Field& field, const ScriptCodes& codes) {
 }
 
 void DrawField(Machine& m, const Field& field, const ScriptCodes& codes) {
-    WindowRequest w;
-    w.top = w.bottom = static_cast<int16_t>(field.frameTop + 1);
-    w.left = kFirstColumn, w.right = kFirstColumn + kWidth - 1;
-    w.style = FrameStyle::Single;
-    w.foreground = ColourNumbers[15], w.background = ColourNumbers[0];
-    w.title = field.caption;
+    const int16_t foreground = ColourNumbers[15], background = ColourNumbers[0];
     MouseHide(m);
-    MAKEWIND(m, w);
+    DrawWindow(m, field.frameTop + 1, kFirstColumn, field.frameTop + 1, kFirstColumn + kWidth - 1,
+               FrameStyle::Single, foreground, background, 0, field.caption);
     std::string shown = ShownCells(field, codes);
     shown.resize(kWidth, ' ');
-    WriteAt(m, shown, field.frameTop + 1, kFirstColumn,
-            WindowAttribute(w.foreground, w.background));
+    WriteAt(m, shown, field.frameTop + 1, kFirstColumn, WindowAttribute(foreground, background));
     MouseShow(m);
 }
 
