@@ -2,7 +2,9 @@
 // tells, the retrace model, and starting programs.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
+#include <string>
 
 #include "platform/cp437.h"
 #include "platform/terminal_caps.h"
@@ -259,6 +261,43 @@ TEST(TerminalCaps, TheTerminfoEntryDecidesWhereThereIsOne) {
     EXPECT_EQ(JudgeTerminalCaps("x", nullptr, direct, true).colours, ColourDepth::TrueColour);
     direct.colours = -1;  // no colours at all: the flag alone does not make them
     EXPECT_EQ(JudgeTerminalCaps("x", nullptr, direct, true).colours, ColourDepth::None);
+}
+
+// Entries the system may lack, built into a scratch database: the colour
+// tier follows max_colors, so 16 or 88 colours are never the 256 palette.
+TEST(TerminalCaps, TheColourTierFollowsTheEntrysNumberOfColours) {
+    test::TempDir dir;
+    struct Case {
+        int colours;
+        ColourDepth tier;
+    } cases[] = {{8, ColourDepth::Ansi16},
+                 {16, ColourDepth::Ansi16},
+                 {88, ColourDepth::Ansi16},
+                 {256, ColourDepth::Palette256}};
+    std::string source;
+    for (const auto& c : cases)
+        source += "px-" + std::to_string(c.colours) + "color|scratch entry,\n\tcolors#" +
+                  std::to_string(c.colours) +
+                  ", pairs#64, cup=\\E[%i%p1%d;%p2%dH, setaf=\\E[3%p1%dm, "
+                  "setab=\\E[4%p1%dm,\n";
+    dir.write("entries.src", source);
+    const std::string tic = "tic -o " + dir.path() + " " + dir.file("entries.src");
+    ASSERT_EQ(std::system(tic.c_str()), 0) << tic;
+    const char* before = std::getenv("TERMINFO");
+    const std::string saved = before ? before : "";
+    setenv("TERMINFO", dir.path().c_str(), 1);
+    for (const auto& c : cases) {
+        const std::string term = "px-" + std::to_string(c.colours) + "color";
+        auto entry = LookUpTerminfo(term.c_str(), -1);
+        ASSERT_TRUE(entry) << term;
+        EXPECT_EQ(entry->colours, c.colours) << term;
+        EXPECT_EQ(JudgeTerminalCaps(term.c_str(), nullptr, entry, true).colours, c.tier) << term;
+    }
+    if (before) {
+        setenv("TERMINFO", saved.c_str(), 1);
+    } else {
+        unsetenv("TERMINFO");
+    }
 }
 
 TEST(TerminalCaps, TheLocaleSaysWhetherCharactersAreUtf8) {
