@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/ending_signals.h"
 #include "platform/terminal_sequences.h"
 
 namespace portalix {
@@ -20,9 +21,6 @@ constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
 constexpr char kAlternateOn[] = "\x1b[?1049h";
 constexpr char kAlternateOff[] = "\x1b[?1049l";
-
-constexpr int kEndingSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT,
-                                  SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
 
 // What the signal handlers need, kept where they can reach it without
 // locks or allocation.
@@ -43,6 +41,10 @@ struct SignalShared {
 SignalShared shared;
 
 struct sigaction previous[NSIG];
+// A signal ignored when the terminal was taken (nohup's SIGHUP, a
+// background job's SIGINT) stays ignored: whoever started the program
+// wanted it so.
+bool caught[NSIG];
 
 void WriteAll(int fd, const char* p, size_t n) {
     while (n > 0) {
@@ -146,6 +148,13 @@ void Install(int sig, void (*handler)(int), int flags) {
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = flags;
     sigaction(sig, &sa, &previous[sig]);
+    caught[sig] = true;
+}
+
+void InstallEnding(int sig) {
+    caught[sig] = false;
+    if (sigaction(sig, nullptr, &previous[sig]) != 0 || previous[sig].sa_handler == SIG_IGN) return;
+    Install(sig, OnEndingSignal, 0);
 }
 
 template <size_t N>
@@ -189,7 +198,7 @@ TerminalModes::TerminalModes(int fd, bool alternateScreen, bool cursorVisibility
     if (shared.wake[0] < 0 && pipe2(shared.wake, O_CLOEXEC | O_NONBLOCK) != 0)
         shared.wake[0] = shared.wake[1] = -1;
     publishSequences();
-    for (int sig : kEndingSignals) Install(sig, OnEndingSignal, 0);
+    for (int sig : EndingSignals()) InstallEnding(sig);
     Install(SIGTSTP, OnStop, SA_RESTART);
     Install(SIGWINCH, OnResize, SA_RESTART);
     Install(SIGCONT, OnContinue, SA_RESTART);
@@ -198,7 +207,8 @@ TerminalModes::TerminalModes(int fd, bool alternateScreen, bool cursorVisibility
 TerminalModes::~TerminalModes() {
     handBack(true);
     SignalsHeld held;
-    for (int sig : kEndingSignals) sigaction(sig, &previous[sig], nullptr);
+    for (int sig : EndingSignals())
+        if (caught[sig]) sigaction(sig, &previous[sig], nullptr);
     sigaction(SIGTSTP, &previous[SIGTSTP], nullptr);
     sigaction(SIGWINCH, &previous[SIGWINCH], nullptr);
     sigaction(SIGCONT, &previous[SIGCONT], nullptr);
@@ -299,6 +309,7 @@ bool TerminalModes::write(std::string_view bytes) {
 
 void TerminalModes::ignoreInterrupts(bool ignore) {
     for (int sig : {SIGINT, SIGQUIT}) {
+        if (!caught[sig]) continue;
         struct sigaction sa {};
         sa.sa_handler = ignore ? SIG_IGN : OnEndingSignal;
         sigemptyset(&sa.sa_mask);

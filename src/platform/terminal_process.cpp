@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/ending_signals.h"
+
 namespace portalix {
 namespace {
 
@@ -18,12 +20,11 @@ std::vector<char*> ArgvOf(const std::vector<std::string>& argv) {
 }
 
 // In the child between fork and exec: the parent's handlers must not run
-// here, and the program started gets the usual signal set.
-void PlainSignals() {
-    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGWINCH, SIGCONT, SIGSEGV, SIGABRT,
-                    SIGBUS, SIGFPE, SIGPIPE}) {
-        signal(sig, SIG_DFL);
-    }
+// here, and the program started gets the usual signal set.  `ending` is
+// made before the fork: the child only makes system calls.
+void PlainSignals(const std::vector<int>& ending) {
+    for (int sig : ending) signal(sig, SIG_DFL);
+    for (int sig : {SIGTSTP, SIGWINCH, SIGCONT}) signal(sig, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -66,6 +67,7 @@ ChildResult RunChild(const std::vector<std::string>& argv) {
     // closes it unwritten.
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) return {errno, 0};
+    const std::vector<int> ending = EndingSignals();
     pid_t pid = fork();
     if (pid < 0) {
         int error = errno;
@@ -75,7 +77,7 @@ ChildResult RunChild(const std::vector<std::string>& argv) {
     }
     if (pid == 0) {
         close(report[0]);
-        PlainSignals();
+        PlainSignals(ending);
         execv(args[0], args.data());
         int error = errno;
         [[maybe_unused]] ssize_t ignored = write(report[1], &error, sizeof error);

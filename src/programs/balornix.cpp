@@ -10,6 +10,7 @@
 #include "balornix/balornix_args.h"
 #include "balornix/balornix_run.h"
 #include "calculator/calculator.h"
+#include "platform/standard_descriptors.h"
 #include "platform/terminal_machine.h"
 
 namespace {
@@ -19,6 +20,8 @@ namespace {
 // Without a terminal to draw on the status is 3, as for pxbox.
 int RunFullScreen() {
     using namespace portalix;
+    // Before anything is opened: nothing may take the place of a closed one.
+    if (!OpenStandardDescriptors()) return 3;
     std::unique_ptr<TerminalMachine> machine;
     try {
         machine = TerminalMachine::open(TerminalOptions{.askCursor = false, .paceRetrace = false});

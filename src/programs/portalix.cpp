@@ -2,11 +2,14 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/standard_descriptors.h"
 #include "platform/terminal_machine.h"
 #include "startup/main_flow.h"
 
 int main() {
     using namespace portalix;
+    // Before anything is opened: nothing may take the place of a closed one.
+    if (!OpenStandardDescriptors()) return 1;
     std::unique_ptr<TerminalMachine> machine;
     try {
         machine = TerminalMachine::open();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/standard_descriptors.h"
 #include "platform/terminal_machine.h"
 #include "pxbox/exit_status.h"
 #include "pxbox/item_file.h"
@@ -17,6 +18,8 @@
 
 int main(int argc, char** argv) {
     using namespace portalix;
+    // Before anything is opened: nothing may take the place of a closed one.
+    if (!OpenStandardDescriptors()) return pxbox_exit::kNoTerminal;
     const PxboxCommand command =
         ParsePxboxArgs(std::vector<std::string>(argv + 1, argv + argc), ReadItemFile);
     if (command.action == PxboxCommand::Action::Error) {

@@ -208,15 +208,21 @@ class PxboxTest(TerminalTest):
         self.assertNotIn(b"\x1b[?1049h", t.raw_output())
 
     def test_an_answer_that_cannot_be_written_is_no_answer(self):
-        t = self.terminal()
-        errors = t.results + "/errors"
-        t.start("%s list one two >/dev/full 2>%s" % (product("pxbox"), errors))
-        t.wait_for_text("two")
-        t.send_keys("Enter")
-        self.assertEqual(t.wait_exit(), 3)
-        with open(errors) as f:
-            self.assertTrue(f.read().startswith("pxbox: the answer could not be written: "))
-
+        # A closed standard output is not the terminal's: the answer is not
+        # shown there, and no answer was given.
+        for redirect in (">/dev/full", ">&-"):
+            with self.subTest(redirect=redirect):
+                t = self.terminal()
+                errors = t.results + "/errors"
+                t.start("%s list --print text Untold one %s 2>%s" % (product("pxbox"), redirect,
+                                                                   errors))
+                t.wait_for_text("Untold")
+                t.send_keys("Enter")
+                self.assertEqual(t.wait_exit(), 3)
+                with open(errors) as f:
+                    self.assertTrue(f.read().startswith("pxbox: the answer could not be written: "))
+                self.assertFalse(t.alternate_on())
+                self.assertNotIn("Untold", t.screen().text())
 
 if __name__ == "__main__":
     harness.main()

@@ -28,6 +28,7 @@ SLOW_RESTFONT = textwrap.dedent("""\
     sleep 3
 """)
 GREY = 7  # the bands drawn once the window has grown
+CALCULATOR_BAND = "BALORNIX  \u2500  Chemistry calculator"
 
 
 class MissedMoment(AssertionError):
@@ -103,6 +104,17 @@ def reach_box(t, d):
     t.wait_for(lambda s: t.mouse_on(), what="mouse reporting")
 
 
+def reach_calculator(t, d):
+    t.wait_for_text(CALCULATOR_BAND, row=1)
+    t.wait_for(lambda s: t.mouse_on(), what="mouse reporting")
+
+
+def leave_calculator(t):
+    t.send_keys("Esc")
+    t.wait_for_text("Leave the calculator?")
+    t.send_keys("Enter")
+
+
 MOMENTS = [
     Moment("growth", "portalix",
            reach=reach_growth,
@@ -117,19 +129,31 @@ MOMENTS = [
            interrupt_goes_on=True, slow_restfont=True),
     Moment("box", "pxbox", args=("list", "--page", "5", *ITEMS), reach=reach_box,
            finish=lambda t, d: t.send_keys("Esc"), orderly=255),
+    Moment("calculator", "balornix", reach=reach_calculator,
+           finish=lambda t, d: leave_calculator(t)),
 ]
+# One moment of each program, where it holds the terminal in full, meets
+# every other signal that ends it.
+HELD = ["wait", "box", "calculator"]
 
-# Every signal whose default action ends the program and that it restores the
-# terminal for (Ctrl+C's SIGINT is sent from the keyboard above).
+# The signals sent at every moment (Ctrl+C's SIGINT comes from the keyboard).
 KILLS = {"SIGTERM": signal.SIGTERM, "SIGHUP": signal.SIGHUP, "SIGQUIT": signal.SIGQUIT,
          "SIGSEGV": signal.SIGSEGV, "SIGBUS": signal.SIGBUS, "SIGFPE": signal.SIGFPE,
          "SIGABRT": signal.SIGABRT}
+# Every other signal whose default action ends the program, with or without
+# a core, the real-time ones included.
+OTHER_KILLS = {name: getattr(signal, name) for name in [
+    "SIGUSR1", "SIGUSR2", "SIGPIPE", "SIGALRM", "SIGVTALRM", "SIGPROF", "SIGXCPU", "SIGXFSZ",
+    "SIGIO", "SIGSYS", "SIGSTKFLT", "SIGPWR", "SIGILL", "SIGTRAP"]}
+OTHER_KILLS.update({"SIGRTMIN+%d" % k: signal.SIGRTMIN + k
+                    for k in range(signal.SIGRTMAX - signal.SIGRTMIN + 1)})
+ALL_KILLS = {**KILLS, **OTHER_KILLS}
 ENDINGS = ["orderly", "error", "Ctrl+C", "Ctrl+Z fg", *KILLS]
 
 
 def cases():
     for moment in MOMENTS:
-        for ending in ENDINGS:
+        for ending in ENDINGS + (list(OTHER_KILLS) if moment.name in HELD else []):
             if ending == "error" and moment.error is None:
                 continue
             yield moment, ending
@@ -187,16 +211,16 @@ class Case:
             if not m.slow_restfont:
                 t.wait_for(lambda s: t.alternate_on() and not t.cursor_visible(),
                            what="the terminal taken again")
-            if m.program == "pxbox":
+            if m.program in ("pxbox", "balornix"):
                 t.wait_for(lambda s: t.mouse_on(), what="mouse reporting again")
             m.finish(t, d)
             return m.orderly
-        os.kill(pid, KILLS[ending])
+        os.kill(pid, ALL_KILLS[ending])
         if ending == "SIGQUIT" and m.interrupt_goes_on:
             # Ctrl+\ is the foreground program's, like Ctrl+C: ignored meanwhile.
             m.finish(t, d)
             return m.orderly
-        return 128 + KILLS[ending]
+        return 128 + ALL_KILLS[ending]
 
     def run(self):
         m = self.moment

@@ -586,6 +586,41 @@ TEST_F(TerminalMachineTest, AtTheEndKeysReadAndNotUsedGoBackToTheTerminal) {
     EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<size_t>(got) : 0), "xy");
 }
 
+// Every signal that would end the program gives the terminal back first
+// and then ends it all the same; one ignored by whoever started the
+// program (nohup's SIGHUP) stays ignored.
+TEST_F(TerminalMachineTest, ASignalThatEndsTheProgramGivesTheTerminalBackFirst) {
+    auto handler = [](int sig) {
+        struct sigaction now {};
+        sigaction(sig, nullptr, &now);
+        return now.sa_handler;
+    };
+    for (int sig : {SIGUSR1, SIGPIPE, SIGALRM, SIGXFSZ, SIGRTMIN, SIGRTMAX}) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            signal(SIGHUP, SIG_IGN);
+            start();
+            if (handler(SIGHUP) != SIG_IGN || handler(sig) == SIG_DFL) _exit(1);
+            raise(sig);
+            _exit(2);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig << " " << status;
+        const std::string sent = received();
+        EXPECT_NE(sent.find("\x1b[?1049l"), std::string::npos) << sig;
+        EXPECT_NE(sent.find("\x1b[?25h"), std::string::npos) << sig;
+        termios after;
+        tcgetattr(slave_, &after);
+        EXPECT_EQ(after.c_lflag, before_.c_lflag) << sig;
+    }
+    start();
+    EXPECT_NE(handler(SIGUSR2), SIG_DFL);
+    machine_.reset();
+    EXPECT_EQ(handler(SIGUSR2), SIG_DFL);  // the machine gone, nothing of it stays
+}
+
 TEST_F(TerminalMachineTest, AHungUpTerminalStopsTheWaitWithAnError) {
     start();
     type("k");
