@@ -12,6 +12,21 @@
 
 namespace portalix {
 
+const char* const kBalanceUsage =
+    "Usage: balornix balance [--json] [--ascii] EQUATION...\n"
+    "       balornix balance [--json] [--ascii] -      (one equation a line from standard input)\n"
+    "\n"
+    "Balances an equation with the smallest whole coefficients, atoms and charge\n"
+    "both conserved; given coefficients are checked first.  Sides are separated by\n"
+    "->, =, <=> or the arrows, species by +; quote each equation (an equation given\n"
+    "as several words, such as  balance H2 + O2 = H2O, is read as one).\n"
+    "\n"
+    "  balornix balance 'Fe^2+ + MnO4^- + H^+ -> Fe^3+ + Mn^2+ + H2O'\n"
+    "  balornix balance 'Zn^2+ + e^- -> Zn'\n"
+    "\n"
+    "Exit status: 0 balanced, 1 no balance exists or it is not unique (one basis\n"
+    "of the balances is shown), 2 bad input.\n";
+
 namespace {
 
 struct Answer {

@@ -10,6 +10,9 @@
 
 namespace portalix {
 
+// Its --help.
+extern const char* const kBalanceUsage;
+
 // 0 every equation balanced (or its given coefficients balance), 1 one has
 // no balance or no unique one, 2 one was bad (reported on `err`).
 int RunBalance(const BalornixCommand& command, std::FILE* in, OutputBuffer& out, std::FILE* err);

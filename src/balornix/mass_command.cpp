@@ -7,6 +7,35 @@
 
 namespace portalix {
 
+const char* const kMassUsage =
+    "Usage: balornix mass [--json] [--ascii] FORMULA...\n"
+    "       balornix mass [--json] [--ascii] -      (one formula a line from standard input)\n"
+    "\n"
+    "Molar mass (g/mol), charge, Hill formula and composition by mass.\n"
+    "One formula: its composition table; several: one line each.\n"
+    "\n"
+    "Formulas: element symbols with counts, case as written (Co cobalt, CO carbon\n"
+    "monoxide); groups in (), [] or {} with counts; hydrates joined by . * or the\n"
+    "middle dot, each part with a leading count (CuSO4.5H2O, 2CaSO4*H2O); a leading\n"
+    "count multiplies the whole formula (2H2O); D and T are hydrogen's isotopes;\n"
+    "e or e^- is the electron; a state (s), (l), (g) or (aq) may end a formula.\n"
+    "\n"
+    "Charges: SO4^2-, NH4^+, Fe^{3+} or Unicode superscripts.\n"
+    "Without ^, a sign at the end is a charge only right after a symbol or a\n"
+    "closing bracket (Na+, Cl-, OH-, [Fe(CN)6]-).  After a count it is an error,\n"
+    "because NH4+ could be NH4 with 1+ or NH with 4+, and SO42- SO4 with 2- or\n"
+    "SO42 with 1-: write NH4^+, SO4^2-, Fe^3+.  A charge read without ^ is shown\n"
+    "as read (Na+ read as Na^+).\n"
+    "\n"
+    "Numbers: a molar mass is shown to the decimals of the least precise atomic\n"
+    "weight in it (H2O 18.015, NaCl 58.44, CuSO4.5H2O 249.68), percentages to 2\n"
+    "decimals; --json gives every number at full precision.  Elements with\n"
+    "no standard atomic weight use the mass number of their longest-lived isotope\n"
+    "and are marked * (in JSON: \"estimated\").\n"
+    "\n"
+    "Exit status: 0 every formula answered, 2 a formula was bad (each bad one is\n"
+    "reported with its column on standard error; the others are still answered).\n";
+
 namespace {
 
 struct MassRun {

@@ -9,6 +9,9 @@
 
 namespace portalix {
 
+// Its --help.
+extern const char* const kMassUsage;
+
 // 0 every formula answered, 2 some were bad (each reported on `err`).
 int RunMass(const BalornixCommand& command, std::FILE* in, OutputBuffer& out, std::FILE* err);
 

@@ -13,6 +13,36 @@
 
 namespace portalix {
 
+const char* const kReactUsage =
+    "Usage: balornix react [--json] [--ascii] EQUATION AMOUNT... [--actual AMOUNT]\n"
+    "                      [--economy PRODUCT] [--gas RTP|STP|T,P]\n"
+    "\n"
+    "Reacting quantities: the limiting reactant, the amount of every species that\n"
+    "reacts or forms and what is left of reactants in excess.  An equation without\n"
+    "coefficients is balanced first; given coefficients must balance.\n"
+    "\n"
+    "AMOUNT is SPECIES=QUANTITY, the species as written in the equation:\n"
+    "  H2=4.0g  Fe=2.5kg  Mg=120mg           a mass\n"
+    "  O2=2mol  HCl=15mmol                   an amount\n"
+    "  NaOH=25.0cm3@0.100M  HCl=0.5L@2mol/dm3   a solution volume and concentration\n"
+    "  CO2=1.2dm3@RTP  H2=500cm3@STP         a gas volume (RTP 24.0 dm3/mol,\n"
+    "  N2=2.0L@25C,100kPa                    STP 22.4 dm3/mol at 0 C and 1 atm,\n"
+    "                                        or pV = nRT)\n"
+    "  HCl=@0.125M                           the volume of this solution that reacts\n"
+    "Reactants without an amount are in excess; an amount of a product alone\n"
+    "works back to the reactants needed.\n"
+    "\n"
+    "  --actual AMOUNT    an amount of a product obtained: the percentage yield\n"
+    "  --economy PRODUCT  the atom economy for that product\n"
+    "  --gas RTP|STP|T,P  volumes of the gases, (g) in the equation, at RTP, STP\n"
+    "                     or a temperature and pressure (25C,100kPa  298K,1atm)\n"
+    "\n"
+    "Numbers are shown to the fewest significant figures among the amounts given,\n"
+    "and at least 3 (4.0g: 3, 25.00cm3@0.1000M: 4); --json gives full precision.\n"
+    "\n"
+    "Exit status: 0 answered, 1 no answer exists (the equation has no unique\n"
+    "balance, or no amount is given), 2 bad input.\n";
+
 namespace {
 
 // A piece of the command line that could not be read.
@@ -42,15 +72,16 @@ chem::ReactRequest ReadRequest(const chem::Equation& equation, const BalornixCom
     chem::ReactRequest request;
     for (size_t i = 1; i < c.texts.size(); ++i)
         request.amounts.push_back(ReadGivenAmount(equation, c.texts[i]));
-    if (c.actual) request.actual = ReadGivenAmount(equation, *c.actual);
-    if (c.economy) {
-        auto product = chem::FindSpecies(equation, *c.economy);
-        if (!product) throw BadText{*c.economy, {product.error().message, 1}};
+    if (const auto actual = c.value("--actual"))
+        request.actual = ReadGivenAmount(equation, *actual);
+    if (const auto economy = c.value("--economy")) {
+        auto product = chem::FindSpecies(equation, *economy);
+        if (!product) throw BadText{*economy, {product.error().message, 1}};
         request.economyProduct = *product;
     }
-    if (c.gas) {
-        auto gas = chem::ParseGasConditions(*c.gas);
-        if (!gas) throw BadText{*c.gas, gas.error()};
+    if (const auto gasText = c.value("--gas")) {
+        auto gas = chem::ParseGasConditions(*gasText);
+        if (!gas) throw BadText{*gasText, gas.error()};
         request.gas = *gas;
     }
     return request;
@@ -162,7 +193,8 @@ int NoAnswer(OutputBuffer& out, std::FILE* err, const BalornixCommand& c,
 
 }  // namespace
 
-int RunReact(const BalornixCommand& c, OutputBuffer& out, std::FILE* err) {
+// Reads no standard input: the equation and amounts are its words.
+int RunReact(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE* err) {
     auto equation = chem::ParseEquation(c.texts[0]);
     if (!equation) {
         ReportInputError(out, err, c.json, "equation", c.texts[0], equation.error(), 0);

@@ -9,8 +9,11 @@
 
 namespace portalix {
 
+// Its --help.
+extern const char* const kReactUsage;
+
 // 0 answered, 1 no answer exists (no unique balance, no amount given),
 // 2 bad input (reported on `err`).
-int RunReact(const BalornixCommand& command, OutputBuffer& out, std::FILE* err);
+int RunReact(const BalornixCommand& command, std::FILE* in, OutputBuffer& out, std::FILE* err);
 
 }  // namespace portalix

@@ -45,11 +45,14 @@ int main(int argc, char** argv) {
         case BalornixCommand::Action::Calculator:
             return RunFullScreen();
         case BalornixCommand::Action::Help:
-            std::fputs(BalornixUsage(command.helpFor), stdout);
+            std::fputs(BalornixUsage(command.subcommand), stdout);
+            return 0;
+        case BalornixCommand::Action::Version:
+            std::fputs(kBalornixVersion, stdout);
             return 0;
         case BalornixCommand::Action::Error:
             std::fprintf(stderr, "balornix: %s\nTry 'balornix %s--help'.\n", command.error.c_str(),
-                         BalornixSubcommandName(command.helpFor));
+                         BalornixSubcommandName(command.subcommand).c_str());
             return 2;
         default:
             return RunBalornix(command, stdin, stdout, stderr);

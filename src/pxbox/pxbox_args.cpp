@@ -5,9 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <optional>
+#include <span>
 
+#include "command_line/option_walker.h"
 #include "pxbox/argument_text.h"
 #include "pxbox/input_box.h"
 #include "pxbox/message_box.h"
@@ -102,56 +103,14 @@ std::string Placement(const std::string& text) {
     return std::to_string(*row) + ":" + std::to_string(*column + 1);
 }
 
-// Options with a value, and what each does with it.
-using Setter = std::function<void(const std::string& option, const std::string& value)>;
+constexpr Option::Takes kValue = Option::Takes::Value;
 
-struct Grammar {
-    std::map<std::string, Setter> valued;
-    std::map<std::string, std::function<void()>> flags;
+// What a box's command line gives besides its request's fields.
+struct Given {
     std::vector<std::string> texts;  // as given
+    std::optional<std::string> file, wanted;
+    bool selected = false;
 };
-
-// Where --help or --version stands before "--", the action it asks for.
-std::optional<PxboxCommand::Action> Asked(const std::vector<std::string>& args) {
-    for (size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
-        if (args[i] == "--help" || args[i] == "-h") return PxboxCommand::Action::Help;
-        if (args[i] == "--version") return PxboxCommand::Action::Version;
-    }
-    return std::nullopt;
-}
-
-void Walk(const std::vector<std::string>& args, Grammar& g) {
-    bool optionsEnd = false;
-    for (size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnd || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
-            g.texts.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnd = true;
-            continue;
-        }
-        const size_t equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
-        if (auto flag = g.flags.find(name); flag != g.flags.end()) {
-            if (equals != std::string::npos) throw Failure{name + " takes no value"};
-            flag->second();
-            continue;
-        }
-        auto valued = g.valued.find(name);
-        if (valued == g.valued.end()) throw Failure{"unknown option " + name};
-        std::string value;
-        if (equals != std::string::npos) {
-            value = arg.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            throw Failure{name + " needs a value"};
-        }
-        valued->second(name, value);
-    }
-}
 
 void Text(std::string& target, const std::string& value) {
     target = ArgumentText(value);
@@ -215,69 +174,74 @@ void CheckMessageFits(const std::vector<std::string>& lines, const std::string& 
     CheckFits(b.top, b.left, b.bottom, b.right, true, "");
 }
 
-void TakeTimeout(Grammar& g, PxboxCommand& c) {
-    g.valued["--timeout"] = [&](auto& o, auto& v) { c.timeout = Seconds(o, v); };
+void TakeTimeout(OptionTable& options, PxboxCommand& c) {
+    options.push_back({"--timeout", kValue, [&](auto& o, auto& v) { c.timeout = Seconds(o, v); }});
 }
 
-void TakeTitleAndPlacement(Grammar& g, std::string& title, std::string& placement) {
-    g.valued["--title"] = [&](auto&, auto& v) { title = Cut(ArgumentText(v), kWidestLine); };
-    g.valued["--placement"] = [&](auto&, auto& v) { placement = Placement(v); };
+void TakeTitleAndPlacement(OptionTable& options, std::string& title, std::string& placement) {
+    options.push_back(
+        {"--title", kValue, [&](auto&, auto& v) { title = Cut(ArgumentText(v), kWidestLine); }});
+    options.push_back({"--placement", kValue, [&](auto&, auto& v) { placement = Placement(v); }});
 }
 
-void ParseChoice(const std::vector<std::string>& args, PxboxCommand& c) {
+OptionTable ChoiceOptions(PxboxCommand& c, Given&) {
     ChoiceRequest& r = c.choice;
-    Grammar g;
-    g.valued = {
-        {"--left", [&](auto&, auto& v) { Text(r.leftCaption, v); }},
-        {"--left-keys", [&](auto&, auto& v) { Text(r.leftKeys, v); }},
-        {"--right", [&](auto&, auto& v) { Text(r.rightCaption, v); }},
-        {"--right-keys", [&](auto&, auto& v) { Text(r.rightKeys, v); }},
-        {"--scheme", [&](auto& o, auto& v) { r.scheme = Number(o, v, -32768, 32767); }},
+    OptionTable options = {
+        {"--left", kValue, [&](auto&, auto& v) { Text(r.leftCaption, v); }},
+        {"--left-keys", kValue, [&](auto&, auto& v) { Text(r.leftKeys, v); }},
+        {"--right", kValue, [&](auto&, auto& v) { Text(r.rightCaption, v); }},
+        {"--right-keys", kValue, [&](auto&, auto& v) { Text(r.rightKeys, v); }},
+        {"--scheme", kValue, [&](auto& o, auto& v) { r.scheme = Number(o, v, -32768, 32767); }},
         // Only the two buttons: the answer printed is then 0, 1 or -1, and -1
         // means a cancel.
-        {"--choice", [&](auto& o, auto& v) { r.choice = Number(o, v, 0, 1); }},
+        {"--choice", kValue, [&](auto& o, auto& v) { r.choice = Number(o, v, 0, 1); }},
     };
-    TakeTitleAndPlacement(g, r.title, r.placement);
-    TakeTimeout(g, c);
-    Walk(args, g);
+    TakeTitleAndPlacement(options, r.title, r.placement);
+    TakeTimeout(options, c);
+    return options;
+}
+
+void FinishChoice(PxboxCommand& c, Given& g, const ReadFile&) {
+    ChoiceRequest& r = c.choice;
     r.lines = MessageLines(g.texts);
     CheckChoiceFits(r);
     c.action = PxboxCommand::Action::Choice;
 }
 
-void ParseList(const std::vector<std::string>& args, const ReadFile& readFile, PxboxCommand& c) {
+OptionTable ListOptions(PxboxCommand& c, Given& g) {
     ListRequest& r = c.list;
-    std::optional<std::string> file, wanted;
-    bool selected = false;
-    Grammar g;
-    g.valued = {
-        {"--title", [&](auto&, auto& v) { r.title = Cut(ArgumentText(v), ListItems::kWidest); }},
-        {"--page", [&](auto& o, auto& v) { r.pageSize = Number(o, v, 1, 32767); }},
-        {"--select",
+    OptionTable options = {
+        {"--title", kValue,
+         [&](auto&, auto& v) { r.title = Cut(ArgumentText(v), ListItems::kWidest); }},
+        {"--page", kValue, [&](auto& o, auto& v) { r.pageSize = Number(o, v, 1, 32767); }},
+        {"--select", kValue,
          [&](auto& o, auto& v) {
              const auto item = WholeNumber(v);
              if (!item) throw Failure{o + ": '" + v + "' is not a whole number"};
              if (*item < 1 || *item > kMostItems)
                  throw Failure{o + ": " + v + " is no item's number (1 is the first)"};
              r.selection = static_cast<int>(*item);
-             selected = true;
+             g.selected = true;
          }},
-        {"--default", [&](auto&, auto& v) { wanted = v; }},
-        {"--colours", [&](auto&, auto& v) { Colours(v, r); }},
-        {"--print", [&](auto&, auto& v) { r.print = PrintChoice(v); }},
-        {"--file", [&](auto&, auto& v) { file = v; }},
-        {"--placement", [&](auto&, auto& v) { r.placement = Placement(v); }},
+        {"--default", kValue, [&](auto&, auto& v) { g.wanted = v; }},
+        {"--colours", kValue, [&](auto&, auto& v) { Colours(v, r); }},
+        {"--print", kValue, [&](auto&, auto& v) { r.print = PrintChoice(v); }},
+        {"--file", kValue, [&](auto&, auto& v) { g.file = v; }},
+        {"--placement", kValue, [&](auto&, auto& v) { r.placement = Placement(v); }},
+        {"--shadow", &r.shadow},
     };
-    g.flags = {{"--shadow", [&] { r.shadow = true; }}};
-    TakeTimeout(g, c);
-    Walk(args, g);
+    TakeTimeout(options, c);
+    return options;
+}
 
-    if (file) {
+void FinishList(PxboxCommand& c, Given& g, const ReadFile& readFile) {
+    ListRequest& r = c.list;
+    if (g.file) {
         if (!g.texts.empty()) throw Failure{"items given both on the command line and by --file"};
-        FileText text = readFile ? readFile(*file) : FileText{false, "nothing can be read"};
-        if (!text.read) throw Failure{"--file: " + *file + ": " + text.text};
+        FileText text = readFile ? readFile(*g.file) : FileText{false, "nothing can be read"};
+        if (!text.read) throw Failure{"--file: " + *g.file + ": " + text.text};
         if (text.text.size() > kLongestItemText)
-            throw Failure{"--file: " + *file + ": longer than 4 GB"};
+            throw Failure{"--file: " + *g.file + ": longer than 4 GB"};
         r.items.takeLines(std::move(text.text));
     } else {
         for (const auto& text : g.texts) r.items.add(text);
@@ -285,13 +249,13 @@ void ParseList(const std::vector<std::string>& args, const ReadFile& readFile, P
     if (r.items.empty()) throw Failure{"no items given"};
     if (r.items.size() > kMostItems)
         throw Failure{"too many items: a list holds at most " + std::to_string(kMostItems)};
-    if (selected && wanted) throw Failure{"--select and --default both given"};
+    if (g.selected && g.wanted) throw Failure{"--select and --default both given"};
     if (r.selection > r.items.size())
         throw Failure{"--select: " + std::to_string(r.selection) + " is beyond the last item, " +
                       std::to_string(r.items.size())};
-    if (wanted) {
-        const int k = r.items.find(*wanted);
-        if (k < 0) throw Failure{"--default: no item is '" + *wanted + "'"};
+    if (g.wanted) {
+        const int k = r.items.find(*g.wanted);
+        if (k < 0) throw Failure{"--default: no item is '" + *g.wanted + "'"};
         r.selection = k + 1;
     }
     // A list that scrolls shows its scroll marks, seven columns, inside its
@@ -312,47 +276,57 @@ void ParseList(const std::vector<std::string>& args, const ReadFile& readFile, P
     c.action = PxboxCommand::Action::List;
 }
 
-void ParseMessage(const std::vector<std::string>& args, PxboxCommand& c) {
+OptionTable MessageOptions(PxboxCommand& c, Given&) {
     MessageRequest& r = c.message;
-    Grammar g;
-    g.valued = {
-        {"--button", [&](auto&, auto& v) { r.button = Cut(ArgumentText(v), kWidestLine - 4); }},
-        {"--scheme", [&](auto& o, auto& v) { r.scheme = Number(o, v, -32768, 32767); }},
+    OptionTable options = {
+        {"--button", kValue,
+         [&](auto&, auto& v) { r.button = Cut(ArgumentText(v), kWidestLine - 4); }},
+        {"--scheme", kValue, [&](auto& o, auto& v) { r.scheme = Number(o, v, -32768, 32767); }},
     };
-    TakeTitleAndPlacement(g, r.title, r.placement);
-    TakeTimeout(g, c);
-    Walk(args, g);
+    TakeTitleAndPlacement(options, r.title, r.placement);
+    TakeTimeout(options, c);
+    return options;
+}
+
+void FinishMessage(PxboxCommand& c, Given& g, const ReadFile&) {
+    MessageRequest& r = c.message;
     r.lines = MessageLines(g.texts);
     CheckMessageFits(r.lines, r.title, r.placement, MessageShape(r.button));
     c.action = PxboxCommand::Action::Message;
 }
 
-void ParseGauge(const std::vector<std::string>& args, PxboxCommand& c) {
+OptionTable GaugeOptions(PxboxCommand& c, Given&) {
     GaugeRequest& r = c.gauge;
-    Grammar g;
-    g.valued = {
-        {"--scheme", [&](auto& o, auto& v) { r.scheme = Number(o, v, -32768, 32767); }},
-        {"--percent", [&](auto& o, auto& v) { r.percent = Number(o, v, 0, 100); }},
+    OptionTable options = {
+        {"--scheme", kValue, [&](auto& o, auto& v) { r.scheme = Number(o, v, -32768, 32767); }},
+        {"--percent", kValue, [&](auto& o, auto& v) { r.percent = Number(o, v, 0, 100); }},
     };
-    TakeTitleAndPlacement(g, r.title, r.placement);
-    Walk(args, g);
+    TakeTitleAndPlacement(options, r.title, r.placement);
+    return options;
+}
+
+void FinishGauge(PxboxCommand& c, Given& g, const ReadFile&) {
+    GaugeRequest& r = c.gauge;
     r.lines = MessageLines(g.texts);
     CheckMessageFits(r.lines, r.title, r.placement, GaugeShape());
     c.action = PxboxCommand::Action::Gauge;
 }
 
-void ParseInput(const std::vector<std::string>& args, PxboxCommand& c) {
+OptionTable InputOptions(PxboxCommand& c, Given&) {
     InputRequest& r = c.input;
-    Grammar g;
-    g.valued = {
-        {"--text", [&](auto&, auto& v) { Text(r.text, v); }},
-        {"--width", [&](auto& o, auto& v) { r.width = Number(o, v, 1, kWidestField); }},
-        {"--max", [&](auto& o, auto& v) { r.maxLength = Number(o, v, 1, 32767); }},
-        {"--scheme", [&](auto& o, auto& v) { r.scheme = Number(o, v, -32768, 32767); }},
+    OptionTable options = {
+        {"--text", kValue, [&](auto&, auto& v) { Text(r.text, v); }},
+        {"--width", kValue, [&](auto& o, auto& v) { r.width = Number(o, v, 1, kWidestField); }},
+        {"--max", kValue, [&](auto& o, auto& v) { r.maxLength = Number(o, v, 1, 32767); }},
+        {"--scheme", kValue, [&](auto& o, auto& v) { r.scheme = Number(o, v, -32768, 32767); }},
     };
-    TakeTitleAndPlacement(g, r.title, r.placement);
-    TakeTimeout(g, c);
-    Walk(args, g);
+    TakeTitleAndPlacement(options, r.title, r.placement);
+    TakeTimeout(options, c);
+    return options;
+}
+
+void FinishInput(PxboxCommand& c, Given& g, const ReadFile&) {
+    InputRequest& r = c.input;
     if (!g.texts.empty()) r.lines = MessageLines(g.texts);
     if (r.text.size() > static_cast<size_t>(r.maxLength))
         throw Failure{"--text: longer than --max " + std::to_string(r.maxLength)};
@@ -362,35 +336,59 @@ void ParseInput(const std::vector<std::string>& args, PxboxCommand& c) {
     c.action = PxboxCommand::Action::Input;
 }
 
+// A box: the options its command line takes, and what makes its request
+// of the words once they are read.
+struct Box {
+    const char* name;
+    OptionTable (*options)(PxboxCommand& c, Given& g);
+    void (*finish)(PxboxCommand& c, Given& g, const ReadFile& readFile);
+};
+
+constexpr Box kBoxTable[] = {
+    {"choice", ChoiceOptions, FinishChoice},    {"list", ListOptions, FinishList},
+    {"message", MessageOptions, FinishMessage}, {"gauge", GaugeOptions, FinishGauge},
+    {"input", InputOptions, FinishInput},
+};
+
 }  // namespace
 
 PxboxCommand ParsePxboxArgs(const std::vector<std::string>& args, const ReadFile& readFile) {
     PxboxCommand c;
     try {
         if (args.empty()) throw Failure{std::string("no box named: ") + kBoxes};
-        const std::string& box = args[0];
-        if (auto asked = Asked(args)) {
-            c.action = *asked;
+        if (auto asked = FirstAsked(args)) {
+            c.action =
+                *asked == "--version" ? PxboxCommand::Action::Version : PxboxCommand::Action::Help;
             return c;
         }
-        if (box == "choice")
-            ParseChoice(args, c);
-        else if (box == "list")
-            ParseList(args, readFile, c);
-        else if (box == "message")
-            ParseMessage(args, c);
-        else if (box == "gauge")
-            ParseGauge(args, c);
-        else if (box == "input")
-            ParseInput(args, c);
-        else
-            throw Failure{"unknown box '" + box + "': " + kBoxes};
+        const std::string& name = args[0];
+        const Box* box = std::find_if(std::begin(kBoxTable), std::end(kBoxTable),
+                                      [&](const Box& b) { return name == b.name; });
+        if (box == std::end(kBoxTable)) throw Failure{"unknown box '" + name + "': " + kBoxes};
+        Given given;
+        const OptionTable options = box->options(c, given);
+        WalkedWords walked = WalkOptions(std::span(args).subspan(1), options, DashWords::AreTexts);
+        if (walked.error) throw Failure{OptionErrorMessage(*walked.error)};
+        given.texts = std::move(walked.texts);
+        box->finish(c, given, readFile);
     } catch (const Failure& f) {
         c = PxboxCommand{};
         c.action = PxboxCommand::Action::Error;
         c.error = f.message;
     }
     return c;
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> PxboxOptionNames() {
+    std::vector<std::pair<std::string, std::vector<std::string>>> boxes;
+    for (const Box& box : kBoxTable) {
+        PxboxCommand scratch;
+        Given given;
+        std::vector<std::string> names;
+        for (const Option& option : box.options(scratch, given)) names.push_back(option.name);
+        boxes.emplace_back(box.name, std::move(names));
+    }
+    return boxes;
 }
 
 }  // namespace portalix

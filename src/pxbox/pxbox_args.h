@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pxbox/list_items.h"
@@ -90,6 +91,10 @@ using ReadFile = std::function<FileText(const std::string& name)>;
 
 // `args` without the program name.  `readFile` serves --file.
 PxboxCommand ParsePxboxArgs(const std::vector<std::string>& args, const ReadFile& readFile = {});
+
+// Each box by name with the names of its options, in the order of its
+// table: what the usage and the manual page must list.
+std::vector<std::pair<std::string, std::vector<std::string>>> PxboxOptionNames();
 
 extern const char* const kPxboxUsage;
 extern const char* const kPxboxVersion;

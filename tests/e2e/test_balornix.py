@@ -385,6 +385,22 @@ class CommandTest(unittest.TestCase):
         self.assertEqual((status, out), (2, ""))
         self.assertEqual(err, "balornix: unknown option --gas\nTry 'balornix mass --help'.\n")
 
+    def test_version(self):
+        for args in (["--version"], ["mass", "H2O", "--version"]):
+            with self.subTest(args=args):
+                self.assertEqual(run(*args), (0, "balornix (PORTALIX) 1.0\n", ""))
+
+    def test_unknown_options_and_subcommands_cannot_drive_the_terminal(self):
+        for args, shown in ((["\x1b]2;INJECTED\x07"], "unknown subcommand '?]2;INJECTED?'"),
+                            (["--\x1b]2;X\x07"], "unknown option --?]2;X?"),
+                            (["mass", "--\x1b[2J", "H2O"], "unknown option --?[2J"),
+                            (["mass", "-\x1b[2J", "H2O"], "unknown option -?[2J"),
+                            (["react", "H2=H", "--gas\u009b=1"], "unknown option --gas?")):
+            with self.subTest(args=args):
+                status, out, err = run(*args)
+                self.assertEqual((status, out), (2, ""))
+                self.assertTrue(err.startswith("balornix: " + shown + "\n"), err)
+
     def test_an_answer_that_cannot_be_written_is_no_answer(self):
         with open("/dev/full", "wb") as full:
             p = subprocess.run([product("balornix"), "mass", "H2O"], stdout=full,
