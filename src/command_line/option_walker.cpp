@@ -11,7 +11,8 @@ namespace {
 std::optional<OptionError> Take(const Option& option, const std::string& name,
                                 const std::optional<std::string>& value) {
     using Kind = OptionError::Kind;
-    if (option.takes == Option::Takes::Nothing && value) return OptionError{Kind::TakesNoValue, name};
+    if (option.takes == Option::Takes::Nothing && value)
+        return OptionError{Kind::TakesNoValue, name};
     if (option.takes == Option::Takes::Value && !value) return OptionError{Kind::NeedsValue, name};
     if (auto* flag = std::get_if<bool*>(&option.target)) {
         **flag = true;

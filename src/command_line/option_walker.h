@@ -33,7 +33,8 @@ struct Option {
     Option(std::string n, bool* flag) : name(std::move(n)), target(flag) {}
     Option(std::string n, std::optional<std::string>* once)
         : name(std::move(n)), takes(Takes::Value), target(once) {}
-    Option(std::string n, Takes t, Handler h) : name(std::move(n)), takes(t), target(std::move(h)) {}
+    Option(std::string n, Takes t, Handler h)
+        : name(std::move(n)), takes(t), target(std::move(h)) {}
 };
 
 using OptionTable = std::vector<Option>;
