@@ -99,7 +99,7 @@ TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const Termina
     // first, as if still in the keyboard buffer.
     if (std::string typed = TakeTypedAhead(); !typed.empty()) {
         decoder_.feed(typed, MonotonicSeconds());
-        takeEvents(MonotonicSeconds());
+        takeEvents(MonotonicSeconds(), KeysFrom::HandedOver);
     }
     if (options.askCursor) askCursorPosition();
     modes_.take();
@@ -250,13 +250,19 @@ void TerminalMachine::placePage() {
 bool TerminalMachine::handleSignals() {
     auto s = modes_.takeSignals();
     const bool wasInView = geometry_.fits;
+    if (s.resized && !wasInView) {
+        // What waits in the terminal was typed before the page came into
+        // view: it goes as the rest typed meanwhile went.
+        int events = 0;
+        readInput(Reading::All, events);
+    }
     if (s.resized) readSize();
     if (s.resized || s.resumed) {
         renderer_.invalidate();
         displayDirty_ = true;
         flush(MonotonicNs());
     }
-    // Keys that waited for the page to come into view can now be read.
+    // Keys handed over that waited for the page can now be read.
     return !wasInView && geometry_.fits && !keys_.empty();
 }
 
@@ -273,9 +279,10 @@ size_t TerminalMachine::readInput(Reading reading, int& events) {
             const double now = MonotonicSeconds();
             decoder_.feed(std::string_view(buffer, static_cast<size_t>(got)), now);
             total += static_cast<size_t>(got);
+            // Taken at once, with the page as it stands now.
+            TakenEvents taken = takeEvents(now);
+            events += taken.all;
             if (one) {
-                TakenEvents taken = takeEvents(now);
-                events += taken.all;
                 if (taken.keys > 0 || (reading == Reading::OneEvent && taken.all > 0)) return total;
             } else if (static_cast<size_t>(got) < want) {
                 return total;
@@ -289,15 +296,25 @@ size_t TerminalMachine::readInput(Reading reading, int& events) {
     }
 }
 
-TerminalMachine::TakenEvents TerminalMachine::takeEvents(double now) {
+TerminalMachine::TakenEvents TerminalMachine::takeEvents(double now, KeysFrom from) {
     if (auto due = decoder_.pendingDeadline(); due && *due <= now) decoder_.expire(now);
     TakenEvents taken;
+    // A key or click made while the page is not in view cannot be meant for
+    // anything on it: it is dropped, with the sound of a key refused, and
+    // never answers a question once the page comes.  Keys handed over were
+    // typed with the page of the program before in view, and wait.
+    const bool blind = !geometry_.fits;
+    bool refused = false;
     while (auto e = decoder_.next()) {
         ++taken.all;
         switch (e->kind) {
             case InputEvent::Kind::Key:
                 ++taken.keys;
-                if (keys_.size() < kKeyBufferLimit) keys_.push_back({e->key, e->bytes});
+                if (blind && from == KeysFrom::Terminal) {
+                    refused = true;
+                } else if (keys_.size() < kKeyBufferLimit) {
+                    keys_.push_back({e->key, e->bytes});
+                }
                 break;
             case InputEvent::Kind::CursorReport:
                 cursorReport_ = CellPosition{e->row, e->column};
@@ -307,15 +324,17 @@ TerminalMachine::TakenEvents TerminalMachine::takeEvents(double now) {
             case InputEvent::Kind::MouseRelease:
                 if (!mouse_) break;
                 movePointer(e->row, e->column);
-                // A click on a page not in view is lost: it cannot be meant
-                // for anything on it.
-                if (!geometry_.fits) break;
+                if (blind) {
+                    refused = refused || e->kind == InputEvent::Kind::MousePress;
+                    break;
+                }
                 if (e->kind == InputEvent::Kind::MousePress) mouse_->press(e->button);
                 if (e->kind == InputEvent::Kind::MouseRelease) mouse_->release(e->button);
                 break;
         }
     }
     if (mouse_) notePointer();
+    if (refused && !screenToEnter_) bell();  // heard only with the notice shown
     return taken;
 }
 
@@ -335,6 +354,9 @@ void TerminalMachine::returnUnusedInput() {
 }
 
 bool TerminalMachine::pollInput(double seconds, Reading reading) {
+    // While the page is not in view everything typed is taken as it comes,
+    // to be dropped: none of it waits for the page.
+    if (!geometry_.fits) reading = Reading::All;
     const bool reads = reading != Reading::None && !hungUp_;
     pollfd fds[2] = {{modes_.wakeFd(), POLLIN, 0}, {reads ? fd_ : -1, POLLIN, 0}};
     int ms = seconds <= 0 ? 0 : static_cast<int>(std::min(std::ceil(seconds * 1000.0), 3.6e6));
@@ -342,11 +364,13 @@ bool TerminalMachine::pollInput(double seconds, Reading reading) {
     int events = 0;
     bool keysReadable = false;
     if (ready > 0) {
-        if (fds[0].revents) keysReadable = handleSignals();
+        // Input first, taken with the page as it stood when it was typed:
+        // a resize that came with it is drawn after.
         // Readable with nothing to read, or hung up: nothing will come any
         // more, so stop asking rather than spin.
         if ((fds[1].revents & POLLIN) && readInput(reading, events) == 0) hungUp_ = true;
         if (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) hungUp_ = true;
+        if (fds[0].revents) keysReadable = handleSignals();
     }
     return events + takeEvents(MonotonicSeconds()).all > 0 || keysReadable;
 }

@@ -42,7 +42,7 @@ struct TerminalOptions {
     // a terminal need only have room for the boxes, and on a larger one the
     // backdrop goes on around the page.  Without it the whole page must be
     // in view, with black around it.  While what is needed is not in view
-    // a notice shows instead, keys wait and clicks are lost.
+    // a notice shows instead, and keys and clicks are dropped.
     std::optional<uint8_t> backdrop = std::nullopt;
 };
 
@@ -125,7 +125,8 @@ class TerminalMachine : public PcMachine {
     struct TakenEvents {
         int keys = 0, all = 0;
     };
-    TakenEvents takeEvents(double now);
+    enum class KeysFrom { Terminal, HandedOver };
+    TakenEvents takeEvents(double now, KeysFrom from = KeysFrom::Terminal);
     bool handleSignals();  // true when waiting keys became readable
     void waitUntil(double deadline, Reading reading);
     void askCursorPosition();

@@ -1,7 +1,7 @@
 """The page on terminals of other sizes: pxbox on any terminal its box fits,
-the backdrop and a centred page on a larger one, nothing answered while the
-box is not in view, a click beyond the page outside every window; portalix
-centred in black."""
+the backdrop and a centred page on a larger one, nothing typed while the box
+or the calculator is not in view taken as an answer, a click beyond the page
+outside every window; portalix centred in black."""
 
 import time
 
@@ -9,6 +9,7 @@ import harness
 from harness import TerminalTest, product
 
 ITEMS = ["Item %02d" % k for k in range(1, 21)]
+CALCULATOR_BAND = "BALORNIX  \u2500  Chemistry calculator"
 
 
 class PageGeometryTest(TerminalTest):
@@ -36,15 +37,36 @@ class PageGeometryTest(TerminalTest):
         for row, col in [(1, 1), (1, 160), (50, 1), (50, 160), (25, 20), (25, 140)]:
             self.assertEqual(screen.cell(row, col).pc_bg, 1, (row, col))
 
-    def test_keys_typed_while_the_box_is_not_in_view_wait_for_it(self):
-        wide = "x" * 70
-        t = self.box(60, 20, ["choice", wide])
+    def test_nothing_typed_while_the_box_is_not_in_view_answers_it(self):
+        # The box comes into view unanswered, even when the terminal grows in
+        # the very instant after the key; the key was refused with a bell.
+        for size, args in [((20, 6), ["choice", "Delete everything?"]),
+                           ((60, 20), ["choice", "x" * 70])]:
+            with self.subTest(size=size):
+                t = self.box(*size, args)
+                t.wait_for_text("Terminal too small")
+                bells = t.bell_count()
+                t.send_keys("Enter")
+                t.resize(80, 25)
+                t.wait_for_text(args[1][:20])
+                time.sleep(0.5)
+                self.assertIsNone(t.exit_status(), "an answer from a box not in view")
+                self.assertGreater(t.bell_count(), bells)
+                t.send_keys("Right", "Enter")
+                self.assertEqual(self.answer(t), (1, "1\n"))
+
+    def test_nothing_typed_while_the_calculator_is_not_in_view_reaches_it(self):
+        t = self.terminal(width=60, height=20, cwd=harness.product_dir())
+        t.start(["./balornix"])
         t.wait_for_text("Terminal too small")
-        t.send_keys("Enter")
-        time.sleep(0.5)
-        self.assertIsNone(t.exit_status())
+        t.send_keys("Enter")  # on the menu: the first task
+        time.sleep(0.3)
         t.resize(80, 25)
-        self.assertEqual(self.answer(t), (0, "0\n"))
+        t.wait_for_text(CALCULATOR_BAND, row=1)
+        time.sleep(0.5)
+        self.assertNotIn("[Formula or equation]", t.screen().text())
+        t.send_keys("Enter")
+        t.wait_for_text("[Formula or equation]")
 
     def test_a_click_beyond_the_page_cancels_a_list(self):
         # The list's lower frame on the page's last row, where a click

@@ -33,8 +33,6 @@ class Row:
     term: str = None
     frame_whole: bool = False  # the scroll marks inside the frame
     backdrop: bool = False  # the backdrop reaches every corner of the terminal
-    # After the keys: no answer until the terminal is resized to this size.
-    resize: tuple = None
     env: dict = field(default_factory=dict)
 
 
@@ -73,8 +71,6 @@ ROWS = [
     Row("input Esc", pxbox("input", "--text", "Ann"), "Ann", ["Esc"], "", 255),
     Row("choice at 80x24", pxbox("choice", "Go on?"), "Go on?", ["Enter"], "0\n", 0,
         size=(80, 24)),
-    Row("no blind answer at 60x20", pxbox("choice", "x" * 70), "Terminal too small", ["Enter"],
-        "0\n", 0, size=(60, 20), resize=(80, 25)),
     Row("backdrop at 160x50", pxbox("list", "--page", "5", *ITEMS), "Item 01", ["Esc"], "-1\n",
         255, size=(160, 50), backdrop=True),
     Row("vt100 list Down and Enter", pxbox("list", "--page", "5", *ITEMS), "Item 05",
@@ -114,10 +110,6 @@ class PxboxTable(TerminalTest):
                 self.assertEqual(s.cell(r, c).pc_bg, 1, (r, c))
         if row.keys:
             t.send_keys(*row.keys, delay=0.05)
-        if row.resize:
-            time.sleep(0.5)
-            self.assertIsNone(t.exit_status(), "an answer from a box not in view")
-            t.resize(*row.resize)
         if row.status is None:
             return  # seen on the screen; the terminal closes with the test
         self.assertEqual(t.wait_exit(), row.status)

@@ -423,7 +423,10 @@ TEST_F(TerminalMachineTest, SmallTerminalShowsTheNoticeAndAResizeRedraws) {
     EXPECT_EQ(redraw.find("Terminal too small"), std::string::npos);
 }
 
-TEST_F(TerminalMachineTest, WhileThePageIsNotInViewKeysWaitAndClicksAreLost) {
+// No blind answers: what is typed or clicked while the page is not in view
+// is dropped with a bell, also when the page comes into view in the same
+// instant as the key is read.
+TEST_F(TerminalMachineTest, WhileThePageIsNotInViewKeysAndClicksAreDropped) {
     resize(20, 70);
     start("\x1b[1;1R", true);
     mouse(0);
@@ -431,10 +434,30 @@ TEST_F(TerminalMachineTest, WhileThePageIsNotInViewKeysWaitAndClicksAreLost) {
     machine_->idle(0.1);
     EXPECT_EQ(machine_->readKey(), "");
     EXPECT_EQ(mouse(5, 0).bx, 0);
+    EXPECT_NE(received().find('\a'), std::string::npos);
+    type("y");  // typed, not read yet, as the terminal grows
+    EXPECT_EQ(waiting(), 1);
+    resize(25, 80);
+    raise(SIGWINCH);
+    machine_->idle(0.1);
+    EXPECT_EQ(machine_->readKey(), "");
+    EXPECT_EQ(mouse(5, 0).bx, 0);
+    type("n");  // with the page in view
+    machine_->idle(0.1);
+    EXPECT_EQ(machine_->readKey(), "n");
+}
+
+// Keys handed over by the program before were typed with its page in view:
+// they wait for this one's page.
+TEST_F(TerminalMachineTest, KeysHandedOverWaitForThePage) {
+    setenv(kTypedAheadVariable, EncodeTypedAhead("\r").c_str(), 1);
+    resize(20, 70);
+    start("\x1b[1;1R");
+    EXPECT_EQ(machine_->readKey(), "");
     resize(25, 80);
     raise(SIGWINCH);
     auto started = Clock::now();
-    machine_->idle(5);  // the page in view ends the idle: a key can be read
+    machine_->idle(5);  // the page in view ends the idle: the key can be read
     EXPECT_LT(SecondsSince(started), 1.0);
     EXPECT_EQ(machine_->readKey(), "\r");
 }
