@@ -11,9 +11,7 @@ int main() {
         portalix::LineInputRequest request;
         request.caption = "Formula";
         request.width = 40;
-        std::string text;
-        int16_t result = 0;
-        portalix::LineInput(*m, request, text, result);
+        portalix::LineInput(*m, std::move(request)).run();
         m->finish();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "line_input_keys: %s\n", e.what());

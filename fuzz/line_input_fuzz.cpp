@@ -23,11 +23,12 @@ void Run(FuzzedDataProvider& in) {
     r.width = in.ConsumeIntegralInRange<int16_t>(-2, 90);
     r.maxLength = in.ConsumeIntegralInRange<int16_t>(-2, 120);
     r.style = in.ConsumeIntegralInRange<int16_t>(-1, 5);
-    r.foreground = in.ConsumeIntegralInRange<int16_t>(0, 15);
-    r.background = in.ConsumeIntegralInRange<int16_t>(0, 15);
+    const ColourPair colours{in.ConsumeIntegralInRange<int16_t>(0, 15),
+                             in.ConsumeIntegralInRange<int16_t>(0, 15)};
+    r.colours = PlainPalette(colours, colours);
     r.shadow = in.ConsumeIntegralInRange<int16_t>(0, 1);
     r.cursor = in.ConsumeIntegralInRange<int16_t>(-2, 130);
-    r.overwrite = in.ConsumeIntegralInRange<int16_t>(0, 1);
+    r.overwrite = in.ConsumeBool();
     InputHistory history(in.ConsumeIntegralInRange<size_t>(0, 5));
     if (in.ConsumeBool()) {
         r.history = &history;
@@ -55,17 +56,14 @@ void Run(FuzzedDataProvider& in) {
     const auto before = fuzz::Screen(m);
     // Backspace and Ctrl+U come as often as hot keys do elsewhere.
     fuzz::ScheduleScript(in, m, "\x08\x15");
-    std::string text = first;
-    int16_t result = 99;
-    LineInput(m, r, text, result);
+    r.text = first;
+    const LineInputResult answer = LineInput(m, r).run();
 
-    FUZZ_CHECK(result == 0 || result == -1);
-    if (m.readClosingEsc()) FUZZ_CHECK(result == -1);
+    FUZZ_CHECK(answer.ended == Ended::Chosen || answer.ended == Ended::Cancelled);
+    if (m.readClosingEsc()) FUZZ_CHECK(answer.ended == Ended::Cancelled);
     const long limit = std::max<int16_t>(r.maxLength, 0);
-    if (result == -1) FUZZ_CHECK(text == first);
-    if (result == 0) FUZZ_CHECK(static_cast<long>(text.size()) <= limit);
-    FUZZ_CHECK(r.cursor >= 0 && r.cursor <= limit);
-    FUZZ_CHECK(r.placement == laidOut.placement);
+    FUZZ_CHECK(static_cast<long>(answer.text.size()) <= limit);
+    FUZZ_CHECK(answer.cursor >= 0 && answer.cursor <= static_cast<long>(answer.text.size()));
     if (m.mouse()) FUZZ_CHECK(!m.mouse()->pointerShown());
     fuzz::CheckUntouchedOutside(m, before, {{f.row - 1, f.left - 3, f.row + 2, f.right + 1}});
 }

@@ -1,5 +1,6 @@
 #include "calculator/calculator.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -13,10 +14,10 @@
 #include "chem/text_cursor.h"
 #include "platform/cp437.h"
 #include "text/colours.h"
-#include "toolkit/choice_box.h"
 #include "toolkit/key_texts.h"
 #include "toolkit/mouse_services.h"
-#include "toolkit/poplist.h"
+#include "toolkit/pop_list.h"
+#include "toolkit/prompt_box.h"
 
 namespace portalix {
 namespace {
@@ -25,6 +26,12 @@ const std::string kFieldKeys =
     "F1 Help   Enter Work it out   Esc Back   \x18\x19 Earlier entries   PgUp PgDn Results";
 const std::string kMenuKeys =
     "F1 Help   Enter Choose   Esc Leave   \x18\x19 or a first letter Move";
+
+// The calculator's lists: black on cyan, the title white.
+Palette ListColours() {
+    return PlainPalette({ColourNumbers[0], ColourNumbers[3]},
+                        {ColourNumbers[15], ColourNumbers[3]});
+}
 
 // The typed cells (PC codes) as the UTF-8 text the engine reads.
 std::string Utf8Of(const std::string& cells) {
@@ -62,35 +69,41 @@ class Calculator {
     // brings it back.
     std::optional<Task> choose(int& selection) {
         const auto& names = TaskNames();
-        const TextArray items(1, names);
-        const std::vector<std::string> help{keys::Extended(scan::kF1)};
         for (;;) {
-            std::string title = "Menu", placement = "3:3";
-            int16_t shadow = 0;
-            int page = static_cast<int>(names.size()), result = 0;
+            PopListRequest menu;
+            menu.items = TextArray(1, names);
+            menu.itemCount = static_cast<int>(names.size());
+            menu.title = "Menu";
+            menu.placement = "3:3";
+            menu.pageSize = menu.itemCount;
+            menu.colours = ListColours();
+            menu.selection = selection;
+            menu.endKeys = {keys::Extended(scan::kF1)};
             DrawKeys(m_, kMenuKeys);
-            PopListLong(m_, title, page, page, items, ColourNumbers[0], ColourNumbers[3],
-                        ColourNumbers[15], ColourNumbers[3], placement, shadow, selection, result,
-                        help);
-            if (result == -2) {
+            const PopListResult answer = PopList(m_, std::move(menu)).run();
+            if (answer.ended == Ended::EndKey) {
+                selection = answer.item;
                 ShowHelp(m_, "Menu", HelpFor(Task::Leave));
                 continue;
             }
-            if (result < 1) {
+            if (answer.ended == Ended::Cancelled) {
                 selection = 1;
                 return std::nullopt;
             }
-            return static_cast<Task>(result - 1);
+            selection = answer.item;
+            return static_cast<Task>(answer.item - 1);
         }
     }
 
     bool confirmLeave() {
-        std::string placement = "0", title = "Leave", yes = "Yes", no = "No";
-        int16_t choice = 0;
-        ChoiceBox(m_, 0, TextArray(0, {"Leave the calculator?"}), placement, title, yes, "Yy", no,
-                  "Nn", 0, choice);
+        PromptBoxRequest leave;
+        leave.lines = {"Leave the calculator?"};
+        leave.title = "Leave";
+        leave.buttons = {{{"Yes", "Yy"}, {"No", "Nn"}}};
+        leave.colours = SchemePalette(0, ColourNumbers);
+        const PromptBoxResult answer = PromptBox(m_, std::move(leave)).run();
         DrawDesk(m_, kMenuKeys);
-        return choice == 0;
+        return answer.ended == Ended::Chosen && answer.button == 0;
     }
 
     void work(Task task) {
@@ -212,20 +225,32 @@ class Calculator {
 
     // The conditions for gas volumes, asked below the fields from row `top`.
     bool chooseGas(int top) {
-        std::string title = "Gas volumes at", placement = std::to_string(top) + ":3";
-        int16_t shadow = 0, selection = 1, result = 0;
-        const std::vector<std::string> items{"RTP  (24.0 dm3/mol)", "STP  (22.4 dm3/mol)",
-                                             "Temperature and pressure", "No gas volumes"};
-        PopListAll(m_, title, static_cast<int16_t>(items.size()), TextArray(1, items), 0,
-                   ColourNumbers[0], ColourNumbers[3], ColourNumbers[15], ColourNumbers[3],
-                   placement, shadow, selection, result);
+        // Each item with what it answers.
+        enum class Answer { Rtp, Stp, Given, None };
+        struct Option {
+            std::string item;
+            Answer answer;
+        };
+        static const std::array<Option, 4> options{{{"RTP  (24.0 dm3/mol)", Answer::Rtp},
+                                                    {"STP  (22.4 dm3/mol)", Answer::Stp},
+                                                    {"Temperature and pressure", Answer::Given},
+                                                    {"No gas volumes", Answer::None}}};
+        PopListRequest list;
+        for (const Option& o : options) list.items.texts.push_back(o.item);
+        list.items.lowerBound = 1;
+        list.itemCount = list.pageSize = static_cast<int>(options.size());
+        list.title = "Gas volumes at";
+        list.placement = std::to_string(top) + ":3";
+        list.colours = ListColours();
+        const PopListResult chosen = PopList(m_, std::move(list)).run();
         ClearDesk(m_, top, 24);
-        if (result < 1) return false;
+        if (chosen.ended != Ended::Chosen) return false;
+        const Answer answer = options[static_cast<size_t>(chosen.item - 1)].answer;
         chem::GasConditions c;
-        if (result == 1) c.kind = chem::GasConditions::Kind::Rtp;
-        if (result == 2) c.kind = chem::GasConditions::Kind::Stp;
-        if (result == 4) return true;
-        if (result == 3) {
+        if (answer == Answer::Rtp) c.kind = chem::GasConditions::Kind::Rtp;
+        if (answer == Answer::Stp) c.kind = chem::GasConditions::Kind::Stp;
+        if (answer == Answer::None) return true;
+        if (answer == Answer::Given) {
             conditions_.frameTop = top;
             for (;;) {
                 size_t cursor = conditions_.text.size();

@@ -18,8 +18,8 @@ LineInputRequest RequestFor(Field& field, const ScriptCodes& codes) {
     r.placement = std::to_string(field.frameTop) + ":" + std::to_string(kFirstColumn);
     r.width = kWidth;
     r.maxLength = kMaxLength;
-    r.foreground = ColourNumbers[15];
-    r.background = ColourNumbers[0];
+    const ColourPair whiteOnBlack{ColourNumbers[15], ColourNumbers[0]};
+    r.colours = PlainPalette(whiteOnBlack, whiteOnBlack);
     r.history = &field.history;
     r.display = [&field, &codes](const std::string& text) {
         Field shown(field.caption, field.kind);
@@ -27,6 +27,7 @@ LineInputRequest RequestFor(Field& field, const ScriptCodes& codes) {
         return ShownCells(shown, codes);
     };
     r.endKeys = {keys::Extended(scan::kF1), keys::kPageUp, keys::kPageDown};
+
     return r;
 }
 
@@ -56,15 +57,18 @@ void DrawField(Machine& m, const Field& field, const ScriptCodes& codes) {
 
 FieldEnd EditField(Machine& m, Field& field, const ScriptCodes& codes, size_t& cursor) {
     LineInputRequest r = RequestFor(field, codes);
-    r.cursor = static_cast<int16_t>(std::min<size_t>(cursor, field.text.size()));
-    int16_t result = 0;
-    LineInput(m, r, field.text, result);
-    cursor = static_cast<size_t>(std::max<int16_t>(r.cursor, 0));
+    r.text = field.text;
+    r.cursor = static_cast<int>(std::min<size_t>(cursor, field.text.size()));
+    const std::vector<std::string> endKeys = r.endKeys;
+    const LineInputResult answer = LineInput(m, std::move(r)).run();
+    cursor = static_cast<size_t>(std::max(answer.cursor, 0));
+    if (answer.ended != Ended::Cancelled) field.text = answer.text;
     DrawField(m, field, codes);  // without the insertion point
-    if (result == 0) return FieldEnd::Accepted;
-    if (result < 0) return FieldEnd::Cancelled;
-    if (r.endedBy == keys::kPageUp) return FieldEnd::PageUp;
-    if (r.endedBy == keys::kPageDown) return FieldEnd::PageDown;
+    if (answer.ended == Ended::Chosen) return FieldEnd::Accepted;
+    if (answer.ended == Ended::Cancelled) return FieldEnd::Cancelled;
+    const std::string& endKey = endKeys[static_cast<size_t>(answer.endKey)];
+    if (endKey == keys::kPageUp) return FieldEnd::PageUp;
+    if (endKey == keys::kPageDown) return FieldEnd::PageDown;
     return FieldEnd::Help;
 }
 

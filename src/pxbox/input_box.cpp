@@ -16,7 +16,7 @@ LineInputRequest FieldRequest(const std::vector<std::string>& lines, const std::
     field.width = width;
     field.placement = placement;
     // Black on light grey stands out on the backdrop and in every box.
-    field.foreground = 0, field.background = 7;
+    field.colours = PlainPalette({0, 7}, {0, 7});
     if (lines.empty()) field.caption = title;
     return field;
 }
@@ -55,9 +55,11 @@ bool InputBox(Machine& m, const std::vector<std::string>& lines, const std::stri
     }
     LineInputRequest field = FieldRequest(lines, title, b.fieldWidth, b.fieldPlacement);
     field.maxLength = maxLength;
-    int16_t result = 0;
-    LineInput(m, field, text, result);
-    return result == 0;
+    field.text = text;
+    const LineInputResult answer = LineInput(m, std::move(field)).run();
+    if (answer.ended != Ended::Chosen) return false;
+    text = answer.text;
+    return true;
 }
 
 }  // namespace portalix

@@ -6,9 +6,9 @@
 #include "pxbox/input_box.h"
 #include "pxbox/message_box.h"
 #include "text/colours.h"
-#include "toolkit/choice_box.h"
 #include "toolkit/makewind.h"
-#include "toolkit/poplist.h"
+#include "toolkit/pop_list.h"
+#include "toolkit/prompt_box.h"
 
 namespace portalix {
 
@@ -28,11 +28,14 @@ void DrawBackdrop(Machine& m) {
 }
 
 PxboxOutcome RunChoice(Machine& m, const ChoiceRequest& r) {
-    std::string placement = r.placement, title = r.title, left = r.leftCaption,
-                right = r.rightCaption;
-    int16_t choice = r.choice;
-    ChoiceBox(m, static_cast<int16_t>(r.lines.size() - 1), TextArray(0, r.lines), placement, title,
-              left, r.leftKeys, right, r.rightKeys, r.scheme, choice);
+    PromptBoxRequest box;
+    box.lines = r.lines;
+    box.title = r.title;
+    box.buttons = {{{r.leftCaption, r.leftKeys}, {r.rightCaption, r.rightKeys}}};
+    box.placement = r.placement;
+    box.colours = SchemePalette(r.scheme, ColourNumbers);
+    box.highlighted = r.choice;
+    const int choice = PromptBox(m, std::move(box)).run().button;
     const int status = choice == 0   ? pxbox_exit::kLeft
                        : choice == 1 ? pxbox_exit::kRight
                                      : pxbox_exit::kCancelled;
@@ -40,19 +43,23 @@ PxboxOutcome RunChoice(Machine& m, const ChoiceRequest& r) {
 }
 
 PxboxOutcome RunList(Machine& m, const ListRequest& r) {
-    std::string placement = r.placement, title = r.title;
+    PopListRequest list;
     // A view of the items, however many: they are not copied.
-    const TextArray items(1, r.items);
-    const int count = r.items.size();
-    int page = r.pageSize == 0 ? count : r.pageSize, selection = r.selection, result = 0;
-    int16_t shadow = r.shadow ? 1 : 0;
-    PopListLong(m, title, page, count, items, r.foreground, r.background, r.titleForeground,
-                r.titleBackground, placement, shadow, selection, result);
-    if (result < 1)
+    list.items = TextArray(1, r.items);
+    list.itemCount = r.items.size();
+    list.title = r.title;
+    list.placement = r.placement;
+    list.pageSize = r.pageSize == 0 ? list.itemCount : r.pageSize;
+    list.colours =
+        PlainPalette({r.foreground, r.background}, {r.titleForeground, r.titleBackground});
+    list.shadow = r.shadow ? 1 : 0;
+    list.selection = r.selection;
+    const PopListResult answer = PopList(m, std::move(list)).run();
+    if (answer.ended != Ended::Chosen)
         return {pxbox_exit::kCancelled, r.print == ListRequest::Print::Index ? "-1\n" : ""};
     if (r.print == ListRequest::Print::Text)
-        return {pxbox_exit::kLeft, r.items.given(result - 1) + "\n"};
-    return {pxbox_exit::kLeft, std::to_string(result) + "\n"};
+        return {pxbox_exit::kLeft, r.items.given(answer.item - 1) + "\n"};
+    return {pxbox_exit::kLeft, std::to_string(answer.item) + "\n"};
 }
 
 PxboxOutcome RunMessage(Machine& m, const MessageRequest& r) {

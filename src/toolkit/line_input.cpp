@@ -20,163 +20,140 @@ constexpr char kMoreLeft = 17, kMoreRight = 16;  // the triangles on the field's
 constexpr int16_t kWidestField = pc::kColumns - 2;
 constexpr char kRubout = 127;  // DEL, a control character here
 
-// Working state of the field, rebuilt by every call.  Between two keys:
-// 0 <= cursor <= text length <= maxLength, and the field shows the text
-// from `offset` on with the cursor's cell inside it.
-struct Work {
-    LineInputLayout layout;
-    const LineInputRequest* request = nullptr;
-    std::string text;
-    int cursor = 0, offset = 0;
-    bool overwrite = false;
-    size_t maxLength = 0;
-    // Browsing the history: the entry shown, history size for the text
-    // being typed, which is kept in `draft` meanwhile.
-    size_t recalled = 0;
-    std::string draft;
-    int16_t fieldAttribute = 0, cursorAttribute = 0;
-    char leftFrame = ' ', rightFrame = ' ';  // under the scroll triangles
-    int16_t mousePresent = 0;
-};
-Work work;
-
-int Length() {
-    return static_cast<int>(work.text.size());
-}
+}  // namespace
 
 // The cells of the whole text as the caller wants it shown.
-std::string DisplayedText() {
-    if (!work.request->display) return work.text;
-    std::string cells = work.request->display(work.text);
-    cells.resize(work.text.size(), ' ');
+std::string LineInput::displayedText() const {
+    if (!request_.display) return text_;
+    std::string cells = request_.display(text_);
+    cells.resize(text_.size(), ' ');
     return cells;
 }
 
-void KeepCursorInView() {
-    const int width = work.layout.width;
-    if (work.cursor < work.offset) work.offset = work.cursor;
-    if (work.cursor > work.offset + width - 1) work.offset = work.cursor - width + 1;
+void LineInput::keepCursorInView() {
+    const int width = layout_.width;
+    if (cursor_ < offset_) offset_ = cursor_;
+    if (cursor_ > offset_ + width - 1) offset_ = cursor_ - width + 1;
     // No blank tail beyond what is needed to show the cursor.
-    work.offset = std::max(0, std::min(work.offset, Length() + 1 - width));
+    offset_ = std::max(0, std::min(offset_, length() + 1 - width));
 }
 
-void DrawField(Machine& m) {
-    const LineInputLayout& f = work.layout;
-    KeepCursorInView();
-    std::string cells = DisplayedText();
-    cells.resize(static_cast<size_t>(work.offset + f.width), ' ');
-    cells.erase(0, static_cast<size_t>(work.offset));
+void LineInput::drawField() {
+    const LineInputLayout& f = layout_;
+    keepCursorInView();
+    std::string cells = displayedText();
+    cells.resize(static_cast<size_t>(offset_ + f.width), ' ');
+    cells.erase(0, static_cast<size_t>(offset_));
 
-    MouseHide(m);
-    const int column = f.left + (work.cursor - work.offset);
-    WriteAt(m, cells, f.row, f.left, work.fieldAttribute);
-    WriteAt(
-        m, cells.substr(static_cast<size_t>(work.cursor - work.offset), 1), f.row, column,
-        work.overwrite ? static_cast<int16_t>(work.cursorAttribute | 0x80) : work.cursorAttribute);
-    const bool moreLeft = work.offset > 0, moreRight = Length() > work.offset + f.width;
-    WriteAt(m, std::string(1, moreLeft ? kMoreLeft : work.leftFrame), f.row, f.left - 1,
-            work.fieldAttribute);
-    WriteAt(m, std::string(1, moreRight ? kMoreRight : work.rightFrame), f.row, f.right + 1,
-            work.fieldAttribute);
-    MouseShow(m);
+    MouseHide(m_);
+    const int column = f.left + (cursor_ - offset_);
+    WriteAt(m_, cells, f.row, f.left, fieldAttribute_);
+    WriteAt(m_, cells.substr(static_cast<size_t>(cursor_ - offset_), 1), f.row, column,
+            overwrite_ ? static_cast<int16_t>(cursorAttribute_ | 0x80) : cursorAttribute_);
+    const bool moreLeft = offset_ > 0, moreRight = length() > offset_ + f.width;
+    WriteAt(m_, std::string(1, moreLeft ? kMoreLeft : leftFrame_), f.row, f.left - 1,
+            fieldAttribute_);
+    WriteAt(m_, std::string(1, moreRight ? kMoreRight : rightFrame_), f.row, f.right + 1,
+            fieldAttribute_);
+    MouseShow(m_);
 }
 
 // A key or click that changes nothing.
-bool Refuse(Machine& m) {
-    RejectSound(m);
+bool LineInput::refuse() {
+    RejectSound(m_);
     return false;
 }
 
-bool Insert(Machine& m, char c) {
-    const auto at = static_cast<size_t>(work.cursor);
-    if (work.overwrite && work.cursor < Length()) {
-        work.text[at] = c;
+bool LineInput::insert(char c) {
+    const auto at = static_cast<size_t>(cursor_);
+    if (overwrite_ && cursor_ < length()) {
+        text_[at] = c;
     } else {
-        if (work.text.size() >= work.maxLength) return Refuse(m);
-        work.text.insert(at, 1, c);
+        if (text_.size() >= maxLength_) return refuse();
+        text_.insert(at, 1, c);
     }
-    ++work.cursor;
+    ++cursor_;
     return true;
 }
 
-bool MoveTo(Machine& m, int position) {
-    if (position == work.cursor || position < 0 || position > Length()) return Refuse(m);
-    work.cursor = position;
+bool LineInput::moveTo(int position) {
+    if (position == cursor_ || position < 0 || position > length()) return refuse();
+    cursor_ = position;
     return true;
 }
 
-bool EraseBefore(Machine& m, int count) {
-    if (count <= 0 || work.cursor == 0) return Refuse(m);
-    work.cursor -= count;
-    work.text.erase(static_cast<size_t>(work.cursor), static_cast<size_t>(count));
+bool LineInput::eraseBefore(int count) {
+    if (count <= 0 || cursor_ == 0) return refuse();
+    cursor_ -= count;
+    text_.erase(static_cast<size_t>(cursor_), static_cast<size_t>(count));
     return true;
 }
 
-bool EraseAtCursor(Machine& m) {
-    if (work.cursor >= Length()) return Refuse(m);
-    work.text.erase(static_cast<size_t>(work.cursor), 1);
+bool LineInput::eraseAtCursor() {
+    if (cursor_ >= length()) return refuse();
+    text_.erase(static_cast<size_t>(cursor_), 1);
     return true;
 }
 
-void ShowEntry(const std::string& entry) {
-    work.text = entry.substr(0, work.maxLength);
-    work.cursor = Length();
+void LineInput::showEntry(const std::string& entry) {
+    text_ = entry.substr(0, maxLength_);
+    cursor_ = length();
 }
 
 // Up: one entry older; Down: one newer, and past the newest back to the
 // text that was being typed.
-bool Recall(Machine& m, int step) {
-    const InputHistory* history = work.request->history;
+bool LineInput::recall(int step) {
+    const InputHistory* history = request_.history;
     const size_t newest = history ? history->size() : 0;
-    if (step < 0 ? work.recalled == 0 : work.recalled >= newest) return Refuse(m);
-    if (work.recalled == newest) work.draft = work.text;
-    work.recalled = step < 0 ? work.recalled - 1 : work.recalled + 1;
-    ShowEntry(work.recalled == newest ? work.draft : history->at(work.recalled));
+    if (step < 0 ? recalled_ == 0 : recalled_ >= newest) return refuse();
+    if (recalled_ == newest) draft_ = text_;
+    recalled_ = step < 0 ? recalled_ - 1 : recalled_ + 1;
+    showEntry(recalled_ == newest ? draft_ : history->at(recalled_));
     return true;
 }
 
 // Carries out an extended key; true when the field needs drawing.
-bool Extended(Machine& m, int code) {
+bool LineInput::extended(int code) {
     switch (code) {
         case scan::kLeft:
-            return MoveTo(m, work.cursor - 1);
+            return moveTo(cursor_ - 1);
         case scan::kRight:
-            return MoveTo(m, work.cursor + 1);
+            return moveTo(cursor_ + 1);
         case scan::kHome:
-            return MoveTo(m, 0);
+            return moveTo(0);
         case scan::kEnd:
-            return MoveTo(m, Length());
+            return moveTo(length());
         case scan::kDelete:
-            return EraseAtCursor(m);
+            return eraseAtCursor();
         case scan::kInsert:
-            work.overwrite = !work.overwrite;
+            overwrite_ = !overwrite_;
             return true;
         case scan::kUp:
-            return Recall(m, -1);
+            return recall(-1);
         case scan::kDown:
-            return Recall(m, +1);
+            return recall(+1);
         default:
-            return Refuse(m);
+            return refuse();
     }
 }
 
 // Carries out an ordinary key other than Enter and Esc.
-bool Ordinary(Machine& m, char c) {
-    if (std::string(1, c) == keys::kBackspace) return EraseBefore(m, 1);
-    if (std::string(1, c) == keys::kCtrlU) return EraseBefore(m, work.cursor);
-    if (static_cast<unsigned char>(c) < 32 || c == kRubout) return Refuse(m);
-    return Insert(m, c);
+bool LineInput::ordinary(char c) {
+    if (std::string(1, c) == keys::kBackspace) return eraseBefore(1);
+    if (std::string(1, c) == keys::kCtrlU) return eraseBefore(cursor_);
+    if (static_cast<unsigned char>(c) < 32 || c == kRubout) return refuse();
+    return insert(c);
 }
 
 // A click in the field puts the insertion point under it (the end at the
 // most); on the frame it does nothing; outside the window it cancels.
-bool ReadClick(Machine& m, std::string& key) {
-    const LineInputLayout& f = work.layout;
-    const auto [row, column] = PointerCell(m);
-    if (!PressesPending(m)) return false;
+bool LineInput::readClick(std::string& key) {
+    const LineInputLayout& f = layout_;
+    const auto [row, column] = PointerCell(m_);
+    if (!PressesPending(m_)) return false;
     if (Zone{f.row, f.left, f.row, f.right}.contains(row, column)) {
-        work.cursor = std::min(work.offset + column - f.left, Length());
-        DrawField(m);
+        cursor_ = std::min(offset_ + column - f.left, length());
+        drawField();
         return false;
     }
     if (Zone{f.row - 1, f.left - 1, f.row + 1, f.right + 1}.contains(row, column)) return false;
@@ -184,19 +161,17 @@ bool ReadClick(Machine& m, std::string& key) {
     return true;
 }
 
-void Open(Machine& m, LineInputRequest& r) {
-    const LineInputLayout& f = work.layout;
-    MouseHide(m);
-    const WindowRequest w = DrawWindow(m, f.row, f.left, f.row, f.right, r.style, r.foreground,
-                                       r.background, r.shadow, r.caption);
-    MouseShow(m);
-    r.style = w.style, r.shadow = w.shadow;
-    work.leftFrame = static_cast<char>(ScreenCharacter(m, f.row, f.left - 1));
-    work.rightFrame = static_cast<char>(ScreenCharacter(m, f.row, f.right + 1));
-    DrawField(m);
+void LineInput::open() {
+    const LineInputRequest& r = request_;
+    const LineInputLayout& f = layout_;
+    MouseHide(m_);
+    DrawWindow(m_, f.row, f.left, f.row, f.right, r.style, r.colours.frame.foreground,
+               r.colours.frame.background, r.shadow, r.caption);
+    MouseShow(m_);
+    leftFrame_ = static_cast<char>(ScreenCharacter(m_, f.row, f.left - 1));
+    rightFrame_ = static_cast<char>(ScreenCharacter(m_, f.row, f.right + 1));
+    drawField();
 }
-
-}  // namespace
 
 void InputHistory::add(const std::string& entry) {
     if (entry.empty() || (!entries_.empty() && entries_.back() == entry)) return;
@@ -228,46 +203,51 @@ LineInputLayout LayOutLineInput(LineInputRequest& request) {
     return f;
 }
 
-void LineInput(Machine& m, LineInputRequest& request, std::string& text, int16_t& result) {
-    result = 0;
-    work = Work{};
-    work.request = &request;
-    work.maxLength = static_cast<size_t>(std::max<int16_t>(request.maxLength, 0));
-    work.text = text.substr(0, work.maxLength);
-    work.cursor = request.cursor >= 0 && request.cursor <= Length() ? request.cursor : Length();
-    work.overwrite = request.overwrite != 0;
-    work.recalled = request.history ? request.history->size() : 0;
-    work.fieldAttribute = WindowAttribute(request.foreground, request.background);
-    work.cursorAttribute = WindowAttribute(request.background, request.foreground);
-    work.layout = LayOutLineInput(request);
+LineInput::LineInput(Machine& m, LineInputRequest request) : m_(m), request_(std::move(request)) {}
 
-    MouseReset(m, work.mousePresent);
-    MouseShow(m);
-    Open(m, request);
+LineInputResult LineInput::run() {
+    const LineInputRequest& r = request_;
+    maxLength_ = static_cast<size_t>(std::max<int16_t>(r.maxLength, 0));
+    text_ = r.text.substr(0, maxLength_);
+    cursor_ = r.cursor >= 0 && r.cursor <= length() ? r.cursor : length();
+    overwrite_ = r.overwrite;
+    recalled_ = r.history ? r.history->size() : 0;
+    fieldAttribute_ = r.colours.text.attribute();
+    cursorAttribute_ = r.colours.highlight.attribute();
+    layout_ = LayOutLineInput(request_);
+
+    MouseReset(m_, mousePresent_);
+    MouseShow(m_);
+    open();
+    LineInputResult result;
     for (;;) {
-        DropPresses(m);
-        const std::string key = WaitForKey(m, work.mousePresent,
-                                           [&](std::string& click) { return ReadClick(m, click); });
-        if (key == keys::kEnter) break;
-        if (key == keys::kEsc) {
-            result = -1;
+        DropPresses(m_);
+        const std::string key =
+            WaitForKey(m_, mousePresent_, [&](std::string& click) { return readClick(click); });
+        if (key == keys::kEnter) {
+            result.ended = Ended::Chosen;
             break;
         }
-        if (std::find(request.endKeys.begin(), request.endKeys.end(), key) !=
-            request.endKeys.end()) {
-            result = 1;
-            request.endedBy = key;
+        if (key == keys::kEsc) {
+            result.ended = Ended::Cancelled;
+            break;
+        }
+        const auto endKey = std::find(r.endKeys.begin(), r.endKeys.end(), key);
+        if (endKey != r.endKeys.end()) {
+            result.ended = Ended::EndKey;
+            result.endKey = static_cast<int>(endKey - r.endKeys.begin());
             break;
         }
         const bool changed =
-            keys::IsExtended(key) ? Extended(m, keys::ScanCode(key)) : Ordinary(m, key[0]);
-        if (changed) DrawField(m);
+            keys::IsExtended(key) ? extended(keys::ScanCode(key)) : ordinary(key[0]);
+        if (changed) drawField();
     }
-    MouseHide(m);
-    request.cursor = static_cast<int16_t>(work.cursor);
-    request.overwrite = work.overwrite ? -1 : 0;
-    if (result >= 0) text = work.text;
-    if (result == 0 && request.history) request.history->add(text);
+    MouseHide(m_);
+    result.text = text_;
+    result.cursor = cursor_;
+    result.overwrite = overwrite_;
+    if (result.ended == Ended::Chosen && r.history) r.history->add(text_);
+    return result;
 }
 
 }  // namespace portalix

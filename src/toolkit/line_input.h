@@ -17,11 +17,13 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "toolkit/box_ending.h"
+#include "toolkit/palette.h"
 
 namespace portalix {
 
 // The entries accepted before, oldest first.  The caller keeps it from one
-// call to the next; LineInput adds each accepted text.
+// input to the next; LineInput adds each accepted text.
 class InputHistory {
   public:
     explicit InputHistory(size_t capacity = 100) : capacity_(capacity) {}
@@ -41,30 +43,36 @@ class InputHistory {
 // another length is cut or padded with blanks; positions do not change.
 using InputDisplay = std::function<std::string(const std::string& text)>;
 
-// The arguments of LineInput; `placement`, `cursor` and `overwrite` are
-// written back.
 struct LineInputRequest {
+    std::string text;     // the text to edit, cut to `maxLength`
     std::string caption;  // set into the top frame line; widens the field to fit
     // A quadrant for SETQUAD, or ROW:COLUMN of the top frame line and the
     // field's first column (rewritten as "0" row ":0" column).
     std::string placement = "0";
-    int16_t width = 20;       // columns of the field; the text scrolls when longer
-    int16_t maxLength = 60;   // longest text; a key beyond it sounds RejectSound
-    int16_t style = 1;        // MAKEWIND frame style
-    int16_t foreground = 15;  // field and frame colours
-    int16_t background = 1;
+    int16_t width = 20;      // columns of the field; the text scrolls when longer
+    int16_t maxLength = 60;  // longest text; a key beyond it sounds RejectSound
+    int16_t style = 1;       // MAKEWIND frame style
+    // The frame and the field in `text`, the insertion point in `highlight`.
+    Palette colours = PlainPalette({15, 1}, {15, 1});
     int16_t shadow = 0;  // handed to MAKEWIND, which may clear it
-    // In: the insertion point's first position (0 before the first
-    // character); outside the text it starts at the end.  Out: where it was.
-    int16_t cursor = -1;
-    int16_t overwrite = 0;            // nonzero: typing replaces; Insert toggles it
+    // The insertion point's first position (0 before the first character);
+    // outside the text it starts at the end.
+    int cursor = -1;
+    bool overwrite = false;           // typing replaces; Insert toggles it
     InputHistory* history = nullptr;  // none: Up and Down have no effect
     InputDisplay display;             // none: the text shows as it is
     // Keys that end the input without accepting it, such as F1 for a help
-    // window: the result is then 1, the key goes to `endedBy`, and the text
-    // and insertion point come back as they stand, to go on from there.
+    // window: the text and insertion point come back as they stand, to go
+    // on from there.
     std::vector<std::string> endKeys;
-    std::string endedBy;
+};
+
+struct LineInputResult {
+    Ended ended = Ended::Cancelled;
+    int endKey = -1;   // EndKey: which of the request's end keys, 0 for the first
+    std::string text;  // Chosen: the accepted text; else the text as it stood
+    int cursor = 0;    // where the insertion point was
+    bool overwrite = false;
 };
 
 // Where the field goes, as LineInput works it out.
@@ -76,9 +84,47 @@ struct LineInputLayout {
 // Rewrites `request.placement` when it has the row and column form.
 LineInputLayout LayOutLineInput(LineInputRequest& request);
 
-// `text` comes in as the text to edit (cut to `maxLength`) and goes out as
-// the accepted text; after a cancel it is as it came in.  `result` is 0 for
-// Enter, -1 for Esc or a click outside the window, 1 for one of `endKeys`.
-void LineInput(Machine& m, LineInputRequest& request, std::string& text, int16_t& result);
+class LineInput {
+  public:
+    LineInput(Machine& m, LineInputRequest request);
+    // Shows the field and works it until Enter (Chosen; the text goes into
+    // the history), Esc or a click outside the window (Cancelled) or an
+    // end key.
+    LineInputResult run();
+
+  private:
+    int length() const { return static_cast<int>(text_.size()); }
+    std::string displayedText() const;
+    void keepCursorInView();
+    void drawField();
+    bool refuse();
+    bool insert(char c);
+    bool moveTo(int position);
+    bool eraseBefore(int count);
+    bool eraseAtCursor();
+    void showEntry(const std::string& entry);
+    bool recall(int step);
+    bool extended(int code);
+    bool ordinary(char c);
+    bool readClick(std::string& key);
+    void open();
+
+    Machine& m_;
+    LineInputRequest request_;
+    LineInputLayout layout_;
+    // Between two keys: 0 <= cursor_ <= text length <= maxLength_, and the
+    // field shows the text from `offset_` on with the cursor's cell inside it.
+    std::string text_;
+    int cursor_ = 0, offset_ = 0;
+    bool overwrite_ = false;
+    size_t maxLength_ = 0;
+    // Browsing the history: the entry shown, history size for the text
+    // being typed, which is kept in `draft_` meanwhile.
+    size_t recalled_ = 0;
+    std::string draft_;
+    int16_t fieldAttribute_ = 0, cursorAttribute_ = 0;
+    char leftFrame_ = ' ', rightFrame_ = ' ';  // under the scroll triangles
+    int16_t mousePresent_ = 0;
+};
 
 }  // namespace portalix

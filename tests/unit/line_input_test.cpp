@@ -22,9 +22,14 @@ class LineInputRun : public testing::Test {
   protected:
     static constexpr int kFieldRow = 5, kFieldLeft = 10;
 
+    // 0 for Enter, -1 for a cancel, 1 for an end key; `text` as a caller
+    // that keeps the text after an end key but not after a cancel.
     int16_t Run(SimMachine& m, const std::string& initial) {
         text = initial;
-        LineInput(m, request, text, result);
+        request.text = initial;
+        answer = LineInput(m, request).run();
+        if (answer.ended != Ended::Cancelled) text = answer.text;
+        result = answer.ended == Ended::Chosen ? 0 : answer.ended == Ended::Cancelled ? -1 : 1;
         return result;
     }
     // The field's eight cells, and its frame cells either side.
@@ -35,8 +40,6 @@ class LineInputRun : public testing::Test {
             .substr(1);
     }
 
-    // A fresh request: LineInput writes the insertion point and the
-    // overwrite flag back into it.
     static LineInputRequest Request() {
         LineInputRequest r;
         r.placement = "4:10";
@@ -48,6 +51,7 @@ class LineInputRun : public testing::Test {
     LineInputRequest request = Request();
     std::string text;
     int16_t result = 99;
+    LineInputResult answer;
 };
 
 TEST_F(LineInputRun, EditingKeys) {
@@ -236,8 +240,11 @@ TEST_F(LineInputRun, CursorAndOverwriteComeInAndGoOut) {
     request.cursor = 1;
     EXPECT_EQ(Run(m, "abc"), 0);
     EXPECT_EQ(text, "axbc");
-    EXPECT_EQ(request.cursor, 2);
-    EXPECT_EQ(request.overwrite, -1);
+    EXPECT_EQ(answer.cursor, 2);
+    EXPECT_TRUE(answer.overwrite);
+    // Given back, they carry on where the last input stopped.
+    request.cursor = answer.cursor;
+    request.overwrite = answer.overwrite;
 
     SimMachine again;
     TypeKeys(again, {"y", kEnter});
