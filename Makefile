@@ -9,19 +9,23 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SMOKE_SECONDS ?= 20
 FUZZ_SECONDS ?= 600
 BENCH_BUILD ?= build-bench
+# `make deb` builds the Debian package here, from a copy of the tree.
+DEB_BUILD  ?= build-deb
 # `make install PREFIX=/usr DESTDIR=/tmp/stage`: the product directory in
 # PREFIX/lib/portalix, links in PREFIX/bin, manual pages in PREFIX/share/man.
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+# The package tools are in the test set too: a test builds the package.
+DEB_PACKAGES := dpkg-dev debhelper lintian fakeroot bash-completion
 PACKAGES   := cmake make g++ libgtest-dev tmux python3 libncurses-dev nlohmann-json3-dev \
-              libgmp-dev python3-periodictable man-db groff-base
+              libgmp-dev python3-periodictable man-db groff-base $(DEB_PACKAGES)
 BENCH_PACKAGES := libbenchmark-dev libncurses-dev dialog whiptail time
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
 
 
 .PHONY: format-check
-.PHONY: all build run test install test-san setup setup-bench setup-fuzz bench fuzz-build fuzz-smoke fuzz format clean
+.PHONY: all build run test install deb test-san setup setup-bench setup-fuzz setup-deb bench fuzz-build fuzz-smoke fuzz format clean
 
 all: build
 
@@ -33,6 +37,9 @@ setup-bench:
 
 setup-fuzz:
 	@sh tools/ensure-packages.sh $(PACKAGES) $(FUZZ_PACKAGES)
+
+setup-deb:
+	@sh tools/ensure-packages.sh $(PACKAGES) $(DEB_PACKAGES)
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -48,6 +55,10 @@ test: setup build
 
 install: setup build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+
+# The Debian package, lintian clean: $(DEB_BUILD)/portalix_*.deb.
+deb: setup-deb
+	sh tools/build-deb.sh $(DEB_BUILD) $(JOBS)
 
 test-san: setup
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPORTALIX_SANITIZE=ON
@@ -81,4 +92,4 @@ format-check:
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(DEB_BUILD)

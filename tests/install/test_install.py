@@ -1,6 +1,7 @@
 """`make install` into a DESTDIR: the product directory with every program
 built and the files supplied with them, links to the programs that run from
-any directory, and manual pages that man(1) renders without a warning."""
+any directory, their bash completion, and manual pages that man(1) renders
+without a warning."""
 
 import os
 import subprocess
@@ -55,6 +56,16 @@ class Install(unittest.TestCase):
         version = subprocess.run([os.path.join(bin_dir, "pxbox"), "--version"],
                                  capture_output=True, text=True)
         self.assertEqual((version.returncode, version.stdout), (0, "pxbox (PORTALIX) 1.0\n"))
+
+    def test_programs_that_run_anywhere_have_their_completion(self):
+        completions = os.path.join(self.root, "share", "bash-completion", "completions")
+        self.assertEqual(sorted(os.listdir(completions)),
+                         sorted(os.listdir(os.path.join(self.root, "bin"))))
+        with open(os.path.join(SOURCE, "completion", "portalix.bash")) as script:
+            expected = script.read()
+        for name in os.listdir(completions):  # one script, found under each name
+            with open(os.path.join(completions, name)) as installed:
+                self.assertEqual(installed.read(), expected, name)
 
     def test_every_program_has_its_manual_page(self):
         man1 = os.path.join(self.root, "share", "man", "man1")

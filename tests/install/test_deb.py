@@ -1,0 +1,105 @@
+"""The Debian package (`make deb`): built from a copy of the tree in a
+scratch directory, lintian clean of errors and warnings, and holding the
+programs, their links, manual pages and bash completion.  Skipped (77)
+where the packaging tools are not installed."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SOURCE = sys.argv.pop(1)
+TOOLS = ("dpkg-buildpackage", "dh", "lintian", "dpkg-deb")
+SKIPPED = 77
+PRODUCT = "./usr/lib/portalix/"
+
+
+def new_files():
+    """The files the tree holds that git does not track, with those it
+    ignores under debian/ (where a build in the tree would write), and the
+    package files a build in the tree would put beside it.  None: no git."""
+    result = subprocess.run(["git", "-C", SOURCE, "status", "--porcelain", "--ignored",
+                             "--untracked-files=all"], capture_output=True, text=True)
+    if result.returncode != 0:
+        return None
+    lines = [l for l in result.stdout.splitlines() if l.startswith("??") or l.startswith("!! debian/")]
+    beside = [n for n in os.listdir(os.path.dirname(os.path.abspath(SOURCE))) if n.startswith("portalix_")]
+    return lines + beside
+
+
+class Package(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.before = new_files()
+        cls.out = tempfile.mkdtemp(prefix="portalix-deb-")
+        cls.built = subprocess.run(["sh", os.path.join(SOURCE, "tools", "build-deb.sh"), cls.out, "4"],
+                                   capture_output=True, text=True)
+        debs = [n for n in os.listdir(cls.out) if n.startswith("portalix_") and n.endswith(".deb")]
+        cls.deb = os.path.join(cls.out, debs[0]) if len(debs) == 1 else None
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.out)
+
+    def built_deb(self):
+        self.assertIsNotNone(self.deb, self.built.stdout[-3000:] + self.built.stderr[-3000:])
+        return self.deb
+
+    def deb_query(self, option, *fields):
+        return subprocess.run(["dpkg-deb", option, self.built_deb(), *fields], capture_output=True,
+                              text=True, check=True).stdout
+
+    def test_built_lintian_clean_and_the_tree_left_as_it_was(self):
+        # The build script fails on any lintian error or warning.
+        self.assertEqual(self.built.returncode, 0, self.built.stdout[-3000:] + self.built.stderr[-3000:])
+        tags = [line for line in self.built.stdout.splitlines() if line[:2] in ("E:", "W:")]
+        self.assertEqual(tags, [])
+        self.assertEqual(new_files(), self.before)
+
+    def test_holds_the_programs_links_manual_pages_and_completion(self):
+        entries = {}
+        for line in self.deb_query("--contents").splitlines():
+            fields = line.split(None, 5)
+            entries[fields[5].split(" -> ")[0]] = fields
+        for name in ("portalix", "pxbox", "balornix", "BALORNIX.EXE", "RESTFONT.COM"):
+            self.assertEqual(entries[PRODUCT + name][0], "-rwxr-xr-x", name)
+        self.assertEqual(entries[PRODUCT + "COMMENT.DOC"][0], "-rw-r--r--")
+        for name in ("pxbox", "balornix"):
+            self.assertEqual(entries["./usr/bin/" + name][5],
+                             f"./usr/bin/{name} -> ../lib/portalix/{name}")
+        self.assertNotIn("./usr/bin/portalix", entries)  # it runs in a copy of its directory
+        for page in ("portalix", "pxbox", "balornix"):
+            self.assertIn(f"./usr/share/man/man1/{page}.1.gz", entries)
+        completions = "./usr/share/bash-completion/completions/"
+        self.assertEqual(entries[completions + "pxbox"][0][0], "-")
+        self.assertEqual(entries[completions + "balornix"][5], completions + "balornix -> pxbox")
+        self.assertIn("./usr/share/doc/portalix/copyright", entries)
+
+    def test_depends_on_the_libraries_the_programs_load(self):
+        depends = self.deb_query("--field", "Depends")
+        self.assertIn("libc6", depends)
+        self.assertNotIn("tmux", depends)  # a run-time wish of the tests, not of the programs
+
+    def test_its_programs_run(self):
+        root = tempfile.mkdtemp(prefix="portalix-deb-root-")
+        try:
+            subprocess.run(["dpkg-deb", "--extract", self.built_deb(), root], check=True)
+            version = subprocess.run([os.path.join(root, "usr/bin/pxbox"), "--version"],
+                                     capture_output=True, text=True)
+            self.assertEqual((version.returncode, version.stdout), (0, "pxbox (PORTALIX) 1.0\n"))
+            mass = subprocess.run([os.path.join(root, "usr/bin/balornix"), "mass", "--ascii", "H2O"],
+                                  capture_output=True, text=True)
+            self.assertEqual(mass.returncode, 0, mass.stderr)
+            self.assertTrue(mass.stdout.startswith("H2O  18.015 g/mol"), mass.stdout)
+        finally:
+            shutil.rmtree(root)
+
+
+if __name__ == "__main__":
+    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    if missing:
+        print("not installed: " + " ".join(missing))
+        sys.exit(SKIPPED)
+    unittest.main()
