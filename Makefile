@@ -16,8 +16,9 @@ DEB_BUILD  ?= build-deb
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
-# The package tools are in the test set too: a test builds the package.
-DEB_PACKAGES := dpkg-dev debhelper lintian fakeroot bash-completion
+# The package tools (build-essential: dpkg-buildpackage asks for it) are in
+# the test set too: a test builds the package.
+DEB_PACKAGES := build-essential dpkg-dev debhelper lintian fakeroot bash-completion
 PACKAGES   := cmake make g++ libgtest-dev tmux python3 libncurses-dev nlohmann-json3-dev \
               libgmp-dev python3-periodictable man-db groff-base $(DEB_PACKAGES)
 BENCH_PACKAGES := libbenchmark-dev libncurses-dev dialog whiptail time
