@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "chem/number_format.h"
 
@@ -105,6 +106,12 @@ std::string GasConditions::Text() const {
     return text;
 }
 
+std::string GasConditions::Described() const {
+    if (kind == Kind::Rtp) return "RTP (24.0 dm3/mol)";
+    if (kind == Kind::Stp) return "STP (22.4 dm3/mol)";
+    return temperatureText + " and " + pressureText;
+}
+
 double Amount::Moles(double molarMass) const {
     switch (kind) {
         case Kind::Mass:
@@ -138,11 +145,15 @@ Result<GasConditions> ParseGasConditions(std::string_view text) {
         return Error(
             "gas conditions are RTP, STP or a temperature and pressure such as 25C,100kPa");
     if (negative) t.value = -t.value;
+    const std::string_view temperatureNumber =
+        text.substr(0, static_cast<size_t>(rest.data() - text.data()));
     if (rest.substr(0, 2) == "\u00B0" || rest.substr(0, 3) == "\u00B0C") rest.remove_prefix(2);
     if (!rest.empty() && rest[0] == 'K') {
         gas.kelvin = t.value;
+        gas.temperatureText = std::string(temperatureNumber) + " K";
     } else if (!rest.empty() && rest[0] == 'C') {
         gas.kelvin = t.value + 273.15;
+        gas.temperatureText = std::string(temperatureNumber) + " \u00B0C";
     } else {
         return Error("the temperature needs its unit: K or C (298K, 25C)");
     }
@@ -150,7 +161,10 @@ Result<GasConditions> ParseGasConditions(std::string_view text) {
     if (rest.empty() || rest[0] != ',')
         return Error("write the temperature and the pressure as T,P (25C,100kPa)");
     rest.remove_prefix(1);
+    const std::string_view pressureNumber = rest;
     if (!TakeNumber(rest, p)) return Error("the pressure is a number with its unit (100kPa, 1atm)");
+    gas.pressureText = std::string(pressureNumber.substr(0, pressureNumber.size() - rest.size())) +
+                       " " + std::string(rest);
     if (rest == "Pa") {
         gas.pascals = p.value;
     } else if (rest == "kPa") {
@@ -246,6 +260,53 @@ Result<Amount> ParseAmount(std::string_view text) {
     if (gas->figures && amount.quantityGiven)
         amount.figures = std::min(amount.figures, gas->figures);
     return amount;
+}
+
+namespace {
+
+// NUMBER UNIT for one of `units` (name and factor to the measure's unit).
+template <size_t N>
+Result<Measure> ParseMeasure(std::string_view text,
+                             const std::pair<std::string_view, double> (&units)[N],
+                             const char* what, const char* example) {
+    std::string_view rest = text;
+    Number number;
+    if (!TakeNumber(rest, number))
+        return ChemError{std::string(what) + " is a number with its unit (" + example + ")", 1};
+    if (!Positive(number)) return ChemError{std::string(what) + " must be more than 0", 1};
+    for (const auto& [name, factor] : units) {
+        if (rest != name) continue;
+        const double value = number.value * factor;
+        if (!std::isfinite(value)) return ChemError{std::string(what) + " is too large", 1};
+        return Measure{value, number.figures};
+    }
+    return ChemError{std::string(what) + " needs its unit (" + example + ")", ColumnOf(text, rest)};
+}
+
+}  // namespace
+
+Result<Measure> ParseVolume(std::string_view text) {
+    static const std::pair<std::string_view, double> kVolumes[] = {
+        {"cm3", 1e-3},   {"cm\u00B3", 1e-3}, {"mL", 1e-3}, {"ml", 1e-3}, {"dm3", 1},
+        {"dm\u00B3", 1}, {"L", 1},           {"l", 1},     {"m3", 1000}, {"m\u00B3", 1000}};
+    return ParseMeasure(text, kVolumes, "a volume", "250cm3, 0.250dm3, 25mL");
+}
+
+Result<Measure> ParseConcentration(std::string_view text) {
+    static const std::pair<std::string_view, double> kConcentrations[] = {
+        {"M", 1}, {"mol/dm3", 1}, {"mol/dm\u00B3", 1}, {"mol/L", 1}, {"mol/l", 1}, {"mM", 1e-3}};
+    return ParseMeasure(text, kConcentrations, "a concentration", "0.100M, 0.100mol/dm3");
+}
+
+Result<Measure> ParseMass(std::string_view text) {
+    static const std::pair<std::string_view, double> kMasses[] = {
+        {"g", 1}, {"mg", 1e-3}, {"kg", 1000}};
+    return ParseMeasure(text, kMasses, "a mass", "0.255g, 255mg");
+}
+
+Result<Measure> ParsePercent(std::string_view text) {
+    static const std::pair<std::string_view, double> kPercent[] = {{"%", 1}};
+    return ParseMeasure(text, kPercent, "a percentage", "40.00%");
 }
 
 }  // namespace portalix::chem

@@ -35,9 +35,14 @@ struct GasConditions {
     double kelvin = 0;   // Custom only
     double pascals = 0;  // Custom only
     int figures = 0;     // significant figures of the numbers written (0 for RTP/STP)
+    // Custom only: the numbers as typed, with their units ("25 °C", "1 atm"),
+    // so that answers say the conditions in the user's own terms.
+    std::string temperatureText, pressureText;
     // dm3/mol: 24.0, 22.4, or 1000 R T / p.
     double MolarVolume() const;
     std::string Text() const;  // "RTP", "STP", "298.15 K, 101325 Pa"
+    // "298 K and 100 kPa", "RTP (24.0 dm3/mol)", "STP (22.4 dm3/mol)".
+    std::string Described() const;
 };
 
 struct Amount {
@@ -61,5 +66,16 @@ struct Amount {
 
 Result<Amount> ParseAmount(std::string_view text);
 Result<GasConditions> ParseGasConditions(std::string_view text);
+
+// A number with its unit alone: a volume ("250cm3", "0.250dm3", in dm3), a
+// concentration ("0.100M", in mol/dm3), a mass or a percentage.
+struct Measure {
+    double value = 0;
+    int figures = 0;
+};
+Result<Measure> ParseVolume(std::string_view text);
+Result<Measure> ParseConcentration(std::string_view text);
+Result<Measure> ParseMass(std::string_view text);     // "0.255g", "255mg": grams
+Result<Measure> ParsePercent(std::string_view text);  // "40.00%"
 
 }  // namespace portalix::chem

@@ -288,6 +288,27 @@ std::string EquationText(const Equation& equation, const std::vector<std::string
     return out;
 }
 
+namespace {
+
+// Advice that can be followed: a state label only where it tells the two apart.
+ChemError TwiceInEquation(const Species& first, const Species& second, const std::string& wanted) {
+    const std::string& a = first.formula.plain;
+    const std::string& b = second.formula.plain;
+    if (a != b)
+        return ChemError{"\"" + wanted + "\" is in the equation more than once: name it with its " +
+                             "state label, " + a + " or " + b,
+                         0};
+    if (first.side == second.side)
+        return ChemError{
+            "\"" + a + "\" is written twice on one side: write it once, with " + "its coefficient",
+            0};
+    return ChemError{"\"" + a + "\" is on both sides as the same species, so an amount cannot " +
+                         "name one of them: give the amount of another species",
+                     0};
+}
+
+}  // namespace
+
 Result<size_t> FindSpecies(const Equation& equation, std::string_view text) {
     auto formula = ParseFormula(text);
     if (!formula) return formula.error();
@@ -298,10 +319,7 @@ Result<size_t> FindSpecies(const Equation& equation, std::string_view text) {
         const std::string& plain = equation.species[i].formula.plain;
         if ((withState ? plain : WithoutState(plain)) != wanted) continue;
         if (found != equation.species.size())
-            return ChemError{
-                "\"" + wanted +
-                    "\" is in the equation more than once: name it with its state label",
-                0};
+            return TwiceInEquation(equation.species[found], equation.species[i], wanted);
         found = i;
     }
     if (found == equation.species.size())

@@ -1,10 +1,13 @@
 #include "chem/reacting.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
 #include "chem/balance.h"
+#include "chem/gas_table.h"
+#include "chem/reacting_steps.h"
 
 namespace portalix::chem {
 
@@ -61,6 +64,19 @@ bool Coefficients(const Equation& equation, ReactResult& result, std::vector<dou
     return true;
 }
 
+bool Finite(const std::optional<double>& value) {
+    return !value || std::isfinite(*value);
+}
+
+bool Finite(const SpeciesQuantity& q) {
+    return std::isfinite(q.moles) && std::isfinite(q.grams) && Finite(q.volumeDm3) &&
+           Finite(q.leftMoles) && Finite(q.leftGrams);
+}
+
+ChemError NotFinite(const std::string& what) {
+    return Error(what + " leads to a result that is not a finite number: give a sensible amount");
+}
+
 }  // namespace
 
 Result<ReactResult> React(const Equation& equation, const ReactRequest& request) {
@@ -80,6 +96,16 @@ Result<ReactResult> React(const Equation& equation, const ReactRequest& request)
         if (amountOf[given.species])
             return Error("two amounts are given for " + Name(equation, given.species));
         amountOf[given.species] = &given.amount;
+        const Formula& formula = equation.species[given.species].formula;
+        if (given.amount.kind == Amount::Kind::Gas && formula.state != State::None &&
+            formula.state != State::Gas)
+            return Error(formula.plain + " is marked " + StateLabel(formula.state) +
+                         ": it has no gas volume (give its mass or moles)");
+        if (given.amount.quantityGiven) {
+            const double moles = given.amount.Moles(formula.mass);
+            if (!std::isfinite(moles) || !std::isfinite(moles * formula.mass) || !(moles > 0))
+                return NotFinite("the amount of " + formula.plain);
+        }
         if (given.amount.figures > 0) figures = std::min(figures, given.amount.figures);
         if (!given.amount.quantityGiven) continue;
         if (equation.species[given.species].side == Side::Reactant)
@@ -126,15 +152,32 @@ Result<ReactResult> React(const Equation& equation, const ReactRequest& request)
             q.volumeDm3 = q.moles / amount->concentration;
         } else if (amount && amount->kind == Amount::Kind::Gas) {
             q.volumeDm3 = q.moles * amount->gas.MolarVolume();
-        } else if (s.formula.state == State::Gas && request.gas) {
+        } else if (request.gas && TakenAsGas(s.formula)) {
             q.volumeDm3 = q.moles * request.gas->MolarVolume();
+            q.gas = true;
+            if (s.formula.state == State::None)
+                result.working.notes.push_back(s.formula.plain +
+                                               " taken as a gas (no state label given)");
         }
+        q.gas = q.gas || (amount && amount->kind == Amount::Kind::Gas);
         if (q.given && s.side == Side::Reactant) {
             double left = q.limiting ? 0.0 : amount->Moles(s.formula.mass) - q.moles;
             q.leftMoles = std::max(left, 0.0);
             q.leftGrams = *q.leftMoles * s.formula.mass;
         }
+        if (!Finite(q)) {
+            if (q.volumeDm3 && !std::isfinite(*q.volumeDm3) && request.gas && !amount)
+                return NotFinite("the gas conditions " + request.gas->Text());
+            size_t from = result.limiting.value_or(count);
+            for (size_t j = 0; j < count && from == count; ++j)
+                if (amountOf[j] && amountOf[j]->quantityGiven) from = j;
+            return NotFinite("the amount of " + Name(equation, from < count ? from : i));
+        }
     }
+    if (request.gas && std::none_of(result.species.begin(), result.species.end(),
+                                    [](const SpeciesQuantity& q) { return q.gas; }))
+        result.working.notes.push_back(
+            "no species is a gas: mark a gas with (g), such as CO2(g), for its volume");
 
     if (request.actual) {
         const GivenAmount& actual = *request.actual;
@@ -146,6 +189,12 @@ Result<ReactResult> React(const Equation& equation, const ReactRequest& request)
         result.theoreticalGrams = result.species[actual.species].grams;
         result.actualGrams = actualMoles * f.mass;
         result.percentageYield = 100.0 * actualMoles / result.species[actual.species].moles;
+        if (!std::isfinite(*result.percentageYield) || !std::isfinite(*result.actualGrams))
+            return NotFinite("the actual amount of " + f.plain);
+        if (*result.percentageYield > 100.0 * (1 + 1e-9))
+            result.working.warnings.push_back(
+                "more than the theoretical yield: the product may be wet or impure, or a mass is "
+                "wrong");
         if (actual.amount.figures > 0) figures = std::min(figures, actual.amount.figures);
     }
 
@@ -161,6 +210,7 @@ Result<ReactResult> React(const Equation& equation, const ReactRequest& request)
     }
 
     result.figures = figures == std::numeric_limits<int>::max() ? 3 : std::max(3, figures);
+    result.working.steps = ReactingSteps(equation, request, result);
     return result;
 }
 

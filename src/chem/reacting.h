@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chem/amount.h"
+#include "chem/answer_working.h"
 #include "chem/chem_result.h"
 #include "chem/equation.h"
 
@@ -24,8 +25,10 @@ struct ReactRequest {
     std::vector<GivenAmount> amounts;
     std::optional<GivenAmount> actual;     // product actually obtained: percentage yield
     std::optional<size_t> economyProduct;  // product whose atom economy is wanted
-    // Conditions for the volume of every gas species, (g) in the equation;
-    // without them only gases given or asked for with conditions get one.
+    // Conditions for the volume of every gas species: marked (g), or with no
+    // state label and in the table of usual gases (gas_table.h); (s), (l)
+    // and (aq) never are.  Without them only gases given or asked for with
+    // conditions get one.
     std::optional<GasConditions> gas;
 };
 
@@ -39,6 +42,7 @@ struct SpeciesQuantity {
     bool given = false;     // an amount was given for it
     bool limiting = false;  // the reactant that runs out first
     bool excess = false;    // a reactant without a given amount: assumed in excess
+    bool gas = false;       // given a gas volume: marked (g), or a usual gas unmarked
 };
 
 struct ReactResult {
@@ -53,11 +57,16 @@ struct ReactResult {
     // Significant figures for showing the results: the fewest among the
     // amounts given, and at least 3.
     int figures = 3;
+    // Which species were taken as gases, a yield above 100 %, and the working
+    // from the amounts given to every result.
+    AnswerWorking working;
 };
 
 // The equation is balanced first when it gives no coefficients; given
 // coefficients that do not balance are an error that says so, as are an
-// equation with no unique balance and a request with no amount.
+// equation with no unique balance and a request with no amount.  So is any
+// result that is not a finite number: the message names the amount (or the
+// gas conditions) that led to it.
 Result<ReactResult> React(const Equation& equation, const ReactRequest& request);
 
 }  // namespace portalix::chem

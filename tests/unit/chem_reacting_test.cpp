@@ -3,6 +3,8 @@
 // N 14.007, Na 22.990, Cl 35.45).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "chem/reacting.h"
 
 using namespace portalix::chem;
@@ -172,6 +174,96 @@ TEST(ChemReacting, RefusesWhatHasNoAnswer) {
     Reaction both("H2 + O2 -> H2O");
     both.Given("H2", "1mol").Given("H2O", "1mol");
     EXPECT_FALSE(React(both.equation, both.request).ok());
+}
+
+}  // namespace
+
+namespace {
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The worked solution a teacher writes: 10.0 g of CaCO3 is 10.0 / 100.09 =
+// 0.0999 mol, and 0.0999 x 56.08 = 5.60 g of CaO.
+TEST(ChemReacting, StepsOfAReactingMass) {
+    Reaction r("CaCO3 -> CaO + CO2");
+    r.Given("CaCO3", "10.0g");
+    const std::vector<std::string> steps = r.Run().working.steps;
+    const std::vector<std::string> expected = {
+        "M(CaCO3) = 40.078 + 12.011 + 3 x 15.999 = 100.09 g/mol",
+        "n = m / M = 10.0 g \u00F7 100.09 g/mol = 0.0999 mol",
+        "ratio CaCO3 : CaO = 1 : 1",
+        "m(CaO) = 0.0999 mol x 56.08 g/mol = 5.60 g",
+    };
+    ASSERT_GE(steps.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + 4), expected);
+    EXPECT_TRUE(Contains(steps, "m(CO2) = 0.0999 mol x 44.01 g/mol = 4.40 g"));
+}
+
+// Gases: a (g) label or the table of usual gases, never (s), (l) or (aq).
+TEST(ChemReacting, WhichSpeciesGetAGasVolume) {
+    Reaction r("CaCO3 -> CaO + CO2");
+    r.Given("CaCO3", "10.0g");
+    r.request.gas = *ParseGasConditions("RTP");
+    ReactResult result = r.Run();
+    ASSERT_TRUE(result.species[r.Index("CO2")].volumeDm3.has_value());
+    EXPECT_NEAR(*result.species[r.Index("CO2")].volumeDm3, 24.0 * 10.0 / 100.086, 1e-9);
+    EXPECT_FALSE(result.species[r.Index("CaO")].volumeDm3.has_value());
+    EXPECT_TRUE(Contains(result.working.notes, "CO2 taken as a gas (no state label given)"));
+
+    Reaction labelled("H2O(l) -> H2(g) + O2(g)");
+    labelled.Given("H2O", "9.0g");
+    labelled.request.gas = *ParseGasConditions("STP");
+    ReactResult l = labelled.Run();
+    EXPECT_FALSE(l.species[labelled.Index("H2O")].volumeDm3.has_value());
+    EXPECT_TRUE(l.species[labelled.Index("H2")].volumeDm3.has_value());
+    EXPECT_TRUE(l.working.notes.empty());
+
+    Reaction dissolved("Mg + HCl(aq) -> MgCl2(aq) + H2(aq)");
+    dissolved.Given("Mg", "1.0g");
+    dissolved.request.gas = *ParseGasConditions("RTP");
+    ReactResult d = dissolved.Run();
+    for (const SpeciesQuantity& q : d.species) EXPECT_FALSE(q.volumeDm3.has_value());
+    ASSERT_EQ(d.working.notes.size(), 1u);
+
+    Reaction solid("CaCO3(s) -> CaO(s) + CO2(g)");
+    solid.Given("CaCO3", "1.0dm3@RTP");
+    EXPECT_FALSE(React(solid.equation, solid.request).ok());
+}
+
+TEST(ChemReacting, YieldAboveTheTheoreticalIsWarned) {
+    Reaction r("CaCO3 -> CaO + CO2");
+    r.Given("CaCO3", "10.0g");
+    r.request.actual = GivenAmount{r.Index("CaO"), *ParseAmount("6.00g")};
+    ReactResult result = r.Run();
+    ASSERT_EQ(result.working.warnings.size(), 1u);
+    EXPECT_EQ(result.working.warnings[0],
+              "more than the theoretical yield: the product may be wet or impure, or a mass is "
+              "wrong");
+    r.request.actual = GivenAmount{r.Index("CaO"), *ParseAmount("5.00g")};
+    EXPECT_TRUE(r.Run().working.warnings.empty());
+}
+
+// Absurd amounts are errors naming the amount, never inf or nan.
+TEST(ChemReacting, ResultsThatAreNotFiniteAreErrors) {
+    Reaction huge("H2 + O2 -> H2O");
+    huge.Given("H2O", "1e308mol");
+    auto r = React(huge.equation, huge.request);
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.error().message.find("H2O"), std::string::npos) << r.error().message;
+
+    Reaction yield("CaCO3 -> CaO + CO2");
+    yield.Given("CaCO3", "1e-300g");
+    yield.request.actual = GivenAmount{yield.Index("CaO"), *ParseAmount("1e300g")};
+    EXPECT_FALSE(React(yield.equation, yield.request).ok());
+
+    Reaction hot("CaCO3 -> CaO + CO2(g)");
+    hot.Given("CaCO3", "10.0g");
+    hot.request.gas = *ParseGasConditions("1e308K,1Pa");
+    auto h = React(hot.equation, hot.request);
+    ASSERT_FALSE(h.ok());
+    EXPECT_NE(h.error().message.find("gas conditions"), std::string::npos) << h.error().message;
 }
 
 }  // namespace

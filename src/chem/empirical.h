@@ -1,0 +1,69 @@
+// Empirical and molecular formulas from a composition: the moles of each
+// element, divided by the smallest, made whole.
+//
+// Ratios are made whole by the first multiplier of 1 to kMaxMultiplier
+// that brings every one within kRatioTolerance of a whole number (x2 for
+// 1.5, x3 for 1.33, x4 for 1.25, ...); so the tolerance on a ratio itself
+// is 0.1 / multiplier, and 1.45 is never taken for 1.5 by accident of a
+// wide margin.  Data that no multiplier fits are said to fit no simple
+// ratio, never rounded into a formula.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chem/answer_working.h"
+#include "chem/chem_result.h"
+#include "chem/elements.h"
+
+namespace portalix::chem {
+
+inline constexpr double kRatioTolerance = 0.1;
+inline constexpr int kMaxMultiplier = 6;
+// A molar mass within this fraction of a whole multiple of the empirical
+// formula's mass (180.16 for CH2O's 30.03 x 6) gives the molecular formula.
+inline constexpr double kMultipleTolerance = 0.02;
+
+struct ElementPart {
+    ElementId element = 0;
+    double value = 0;      // grams, or percent by mass
+    bool percent = false;  // all parts of one question agree
+    int figures = 3;       // significant figures as written
+};
+
+struct EmpiricalResult {
+    std::vector<ElementId> elements;  // as given
+    std::vector<double> moles;        // per element (in 100 g for percentages)
+    std::vector<double> ratios;       // moles / the smallest
+    bool fits = false;                // a multiplier made every ratio whole
+    int multiplier = 1;
+    std::vector<int64_t> counts;  // the empirical formula's, when it fits
+    std::string empirical;        // "CH2O": elements in the order given
+    double empiricalMass = 0;
+    std::optional<int> factor;  // molecular / empirical, with --molar-mass
+    std::string molecular;      // "C6H12O6", with a factor
+    bool multipleFits = true;   // the molar mass is a whole multiple
+    AnswerWorking working;
+};
+
+// `parts`: at least one; each element once, every value positive, either
+// all percentages or all masses.  `molarMass` (g/mol) asks for the
+// molecular formula too.  Errors have column 0; the front points at the
+// part.
+Result<EmpiricalResult> Empirical(const std::vector<ElementPart>& parts,
+                                  std::optional<double> molarMass = std::nullopt);
+
+// Combustion analysis of a compound of carbon, hydrogen and perhaps oxygen:
+// `burnt` grams of it gave `co2` grams of CO2 and `h2o` grams of water.
+// Oxygen is what is left of the mass; less than kOxygenThreshold of the
+// sample is taken as none (said in the notes), more C and H than sample is
+// an error.
+inline constexpr double kOxygenThreshold = 0.01;
+Result<EmpiricalResult> CombustionAnalysis(double burnt, double co2, double h2o, int figures,
+                                           std::optional<double> molarMass = std::nullopt);
+
+// "C=40.00%" or "Mg=2.40g": one part, for the command line and the calculator.
+Result<ElementPart> ParseElementPart(std::string_view text);
+
+}  // namespace portalix::chem

@@ -1,0 +1,72 @@
+#include "chem/molar_mass_steps.h"
+
+#include <algorithm>
+
+#include "chem/number_format.h"
+
+namespace portalix::chem {
+
+std::vector<AtomCount> AtomsAsWritten(const Formula& formula) {
+    std::vector<AtomCount> written;
+    const std::string& plain = formula.plain;
+    for (size_t i = 0; i < plain.size(); ++i) {
+        if (plain[i] < 'A' || plain[i] > 'Z') continue;
+        size_t end = i + 1;
+        while (end < plain.size() && plain[end] >= 'a' && plain[end] <= 'z') ++end;
+        const Element* element = FindElement(std::string_view(plain).substr(i, end - i));
+        // The plain text only holds symbols the reader accepted; a symbol
+        // followed by a state label's letters is not one of them.
+        while (!element && end > i + 1) {
+            --end;
+            element = FindElement(std::string_view(plain).substr(i, end - i));
+        }
+        if (!element) continue;
+        const bool seen = std::any_of(written.begin(), written.end(),
+                                      [&](const AtomCount& a) { return a.element == element->id; });
+        if (seen) continue;
+        for (const AtomCount& atom : formula.atoms)
+            if (atom.element == element->id) written.push_back(atom);
+    }
+    // Anything the scan missed keeps its Hill place at the end.
+    for (const AtomCount& atom : formula.atoms)
+        if (std::none_of(written.begin(), written.end(),
+                         [&](const AtomCount& a) { return a.element == atom.element; }))
+            written.push_back(atom);
+    return written;
+}
+
+std::string MolarMassShown(double gramsPerMole) {
+    return FormatFixed(gramsPerMole, gramsPerMole < 0.1 ? 5 : 2);
+}
+
+std::string MolarMassStep(const Formula& formula) {
+    std::string step = "M(" + formula.plain + ") = ";
+    if (formula.IsElectron()) return step + MolarMassShown(formula.mass) + " g/mol";
+    const std::vector<AtomCount> atoms = AtomsAsWritten(formula);
+    for (size_t i = 0; i < atoms.size(); ++i) {
+        const Element& e = ElementById(atoms[i].element);
+        if (i > 0) step += " + ";
+        if (atoms[i].count != 1) step += std::to_string(atoms[i].count) + " x ";
+        step += FormatFixed(e.weight, e.decimals);
+    }
+    if (atoms.size() > 1 || (atoms.size() == 1 && atoms[0].count != 1))
+        step += " = " + MolarMassShown(formula.mass);
+    return step + " g/mol";
+}
+
+std::vector<std::string> CompositionSteps(const Formula& formula) {
+    std::vector<std::string> steps = {MolarMassStep(formula)};
+    if (formula.IsElectron()) return steps;
+    for (const AtomCount& atom : AtomsAsWritten(formula)) {
+        const Element& e = ElementById(atom.element);
+        const double part = static_cast<double>(atom.count) * e.weight;
+        steps.push_back("%" + std::string(e.symbol) + " = " +
+                        (atom.count != 1 ? std::to_string(atom.count) + " x " : "") +
+                        FormatFixed(e.weight, e.decimals) + " \u00F7 " +
+                        MolarMassShown(formula.mass) +
+                        " x 100 = " + FormatFixed(100 * part / formula.mass, 2) + " %");
+    }
+    return steps;
+}
+
+}  // namespace portalix::chem

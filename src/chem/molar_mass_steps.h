@@ -1,0 +1,27 @@
+// Pieces of the working shown for any answer that uses molar masses:
+// "M(CaCO3) = 40.078 + 12.011 + 3 x 15.999 = 100.09 g/mol".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "chem/formula.h"
+
+namespace portalix::chem {
+
+// The elements of the formula in the order they are first written (CaCO3:
+// Ca, C, O), with their total counts; Formula::atoms holds Hill order.
+std::vector<AtomCount> AtomsAsWritten(const Formula& formula);
+
+// A molar mass as the working shows it: to 2 decimals, as textbooks do.
+std::string MolarMassShown(double gramsPerMole);
+
+// "M(CaCO3) = 40.078 + 12.011 + 3 x 15.999 = 100.09 g/mol" (each weight to
+// its own decimals; the electron: "M(e^-) = 0.00055 g/mol").
+std::string MolarMassStep(const Formula& formula);
+
+// The molar mass step, then each element's share:
+// "%O = 15.999 ÷ 18.015 x 100 = 88.81 %".
+std::vector<std::string> CompositionSteps(const Formula& formula);
+
+}  // namespace portalix::chem

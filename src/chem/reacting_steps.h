@@ -1,0 +1,25 @@
+// The working of a reacting-quantities answer, as a teacher writes it: the
+// moles of each amount given, the limiting reactant, the mole ratio and the
+// mass (or volume) of every other species, what is left, the yield.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "chem/reacting.h"
+
+namespace portalix::chem {
+
+std::vector<std::string> ReactingSteps(const Equation& equation, const ReactRequest& request,
+                                       const ReactResult& result);
+
+// "n = m / M = 10.0 g ÷ 100.09 g/mol = 0.0999 mol" and the like for an
+// amount of a species of this formula (with the molar mass step first
+// where a mass is involved), numbers shown to `figures`.
+void AppendMolesSteps(std::vector<std::string>& steps, const Formula& formula, const Amount& amount,
+                      int figures);
+
+// A volume in dm3, and in cm3 as well below 1 dm3: "0.0125 dm3 (12.5 cm3)".
+std::string VolumeShown(double dm3, int figures);
+
+}  // namespace portalix::chem

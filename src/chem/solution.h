@@ -1,0 +1,37 @@
+// Solutions: the concentration of a solute dissolved to a volume, and
+// dilution to a lower concentration (c1 V1 = c2 V2).
+#pragma once
+
+#include "chem/amount.h"
+#include "chem/answer_working.h"
+#include "chem/chem_result.h"
+#include "chem/formula.h"
+
+namespace portalix::chem {
+
+struct SolutionResult {
+    double moles = 0;
+    double grams = 0;
+    double molPerDm3 = 0;
+    double gramsPerDm3 = 0;
+    int figures = 3;  // the fewest among the numbers given, at least 3
+    AnswerWorking working;
+};
+
+// `solute` is a mass or moles of `formula`; `volumeDm3` the solution's volume.
+Result<SolutionResult> MakeSolution(const Formula& formula, const Amount& solute,
+                                    const Measure& volumeDm3);
+
+struct DilutionResult {
+    double finalDm3 = 0;  // the diluted solution's volume
+    double waterDm3 = 0;  // the water to add
+    double moles = 0;     // of solute, the same before and after
+    int figures = 3;
+    AnswerWorking working;
+};
+
+// `stock` is a volume of solution with its concentration (25.0cm3@2.00M);
+// `wanted` the concentration to dilute it to, below the stock's.
+Result<DilutionResult> Dilute(const Amount& stock, const Measure& wanted);
+
+}  // namespace portalix::chem
