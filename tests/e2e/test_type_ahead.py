@@ -1,11 +1,13 @@
-"""Nothing typed is lost: keys typed ahead, two at once (tmux sends the
-bytes of one send-keys in one write, as a terminal sends a quick pair),
-reach the program that asks next: the calculator started in portalix's
-place, or the shell after the closing.  Esc and a key at once are Esc and
-the key, never Alt with the key."""
+"""Nothing typed with the page in view is lost: keys typed ahead, two at
+once (tmux sends the bytes of one send-keys in one write, as a terminal
+sends a quick pair), reach the program that asks next: the calculator
+started in portalix's place, or the shell after the closing.  Keys typed
+while the page is not in view reach nobody.  Esc and a key at once are Esc
+and the key, never Alt with the key."""
 
 import os
 import textwrap
+import time
 
 import harness
 from harness import TerminalTest
@@ -48,6 +50,20 @@ class TypeAhead(TerminalTest):
         t.wait_for(lambda s: os.path.exists(path), what="the calculator noting " + name)
         with open(path) as f:
             return f.read()
+
+    def test_keys_typed_while_the_title_is_not_in_view_neither_end_it_nor_go_on(self):
+        directory = self.product()
+        t = self.terminal(cwd=directory, width=60, height=20)
+        t.start(["./portalix"])
+        t.wait_for_text("Terminal too small")
+        t.send_bytes(b"\rx")
+        t.resize(80, 25)
+        t.wait_for_text(TITLE_PROMPT, row=24)
+        time.sleep(0.5)
+        self.assertFalse(os.path.exists(os.path.join(directory, "handed")))
+        t.send_bytes(b"\rz")
+        self.assertEqual(self.noted(t, directory, "read"), "7a")
+        self.assertEqual(self.noted(t, directory, "handed"), "")
 
     def test_a_key_typed_with_the_one_that_ends_the_title_is_the_calculators_first(self):
         directory = self.product()
