@@ -7,6 +7,7 @@
 #include "balornix/input_errors.h"
 #include "balornix/json_line.h"
 #include "balornix/line_reader.h"
+#include "balornix/notes_output.h"
 #include "balornix/text_table.h"
 #include "chem/balance.h"
 
@@ -18,10 +19,13 @@ const char* const kBalanceUsage =
     "\n"
     "Balances an equation with the smallest whole coefficients, atoms and charge\n"
     "both conserved; given coefficients are checked first.  Sides are separated by\n"
-    "->, =, <=> or the arrows, species by +; quote each equation (an equation given\n"
-    "as several words, such as  balance H2 + O2 = H2O, is read as one).\n"
+    "->, -->, =>, =, <=>, <-> or the Unicode arrows, species by +; quote each\n"
+    "equation (an equation given as several words, such as  balance H2 + O2 = H2O,\n"
+    "is read as one).  Ions may be written without ^ (Fe2+, MnO4-: see\n"
+    "balornix mass --help); every such reading is said.\n"
     "\n"
     "  balornix balance 'Fe^2+ + MnO4^- + H^+ -> Fe^3+ + Mn^2+ + H2O'\n"
+    "  balornix balance 'MnO4- + Fe2+ + H+ -> Mn2+ + Fe3+ + H2O'\n"
     "  balornix balance 'Zn^2+ + e^- -> Zn'\n"
     "\n"
     "Exit status: 0 balanced, 1 no balance exists or it is not unique (one basis\n"
@@ -33,6 +37,7 @@ struct Answer {
     const chem::Equation& equation;
     std::optional<chem::BalanceCheck> check;  // when coefficients were given
     chem::BalanceResult result;
+    chem::AnswerWorking said;
 
     bool answered() const {
         return result.status == chem::BalanceStatus::Balanced || (check && check->balanced);
@@ -77,6 +82,7 @@ void AppendBlock(std::string& out, const Answer& a, FormulaStyle style) {
         if (!reason.empty())
             reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
         out.append(reason).push_back('\n');
+        AppendNoteLines(out, a.said);
         return;
     }
     if (r.status == chem::BalanceStatus::NotUnique) {
@@ -84,6 +90,7 @@ void AppendBlock(std::string& out, const Answer& a, FormulaStyle style) {
         out.append("Every balance is a combination of:\n");
         for (const auto& b : r.basis)
             out.append("  ").append(CombinationText(a.equation, b, style)).push_back('\n');
+        AppendNoteLines(out, a.said);
         return;
     }
     out.append(chem::EquationText(a.equation, r.coefficients, style.unicode)).append("\n\n");
@@ -92,6 +99,8 @@ void AppendBlock(std::string& out, const Answer& a, FormulaStyle style) {
     for (size_t i = 0; i < a.equation.species.size(); ++i)
         table.rows.push_back(SpeciesCells(a.equation.species[i], r.coefficients[i], style));
     table.appendTo(out);
+    if (!a.said.notes.empty() || !a.said.warnings.empty()) out.push_back('\n');
+    AppendNoteLines(out, a.said);
 }
 
 void AppendLine(std::string& out, const Answer& a, FormulaStyle style) {
@@ -106,6 +115,7 @@ void AppendLine(std::string& out, const Answer& a, FormulaStyle style) {
     if (a.check)
         out.append(a.check->balanced ? "  (the given coefficients balance)"
                                      : "  (the given coefficients do not balance)");
+    AppendInlineNotes(out, a.said);
     out.push_back('\n');
 }
 
@@ -136,6 +146,7 @@ nlohmann::ordered_json AnswerJson(const Answer& a) {
             basis.push_back(CombinationText(a.equation, b, FormulaStyle{}));
         j["basis"] = std::move(basis);
     }
+    AddNotesJson(j, a.said);
     return j;
 }
 
@@ -158,7 +169,10 @@ struct BalanceRun {
             reject(text, equation.error(), line);
             return;
         }
-        Answer a{*equation, std::nullopt, chem::Balance(*equation)};
+        Answer a{*equation,
+                 std::nullopt,
+                 chem::Balance(*equation),
+                 {chem::ReadingNotes(*equation, !command.json && style.unicode), {}, {}}};
         if (equation->CoefficientsGiven()) a.check = chem::CheckBalance(*equation);
         if (!a.answered() && status == 0) status = 1;
         if (command.json)

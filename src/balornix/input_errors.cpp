@@ -5,21 +5,39 @@
 
 namespace portalix {
 
-void AppendInputError(std::string& out, std::string_view input, const chem::ChemError& error,
-                      size_t line) {
+namespace {
+
+void AppendFault(std::string& out, std::string_view input, const chem::ChemFault& fault,
+                 size_t line) {
     out.append("balornix: ");
     if (line > 0) out.append("line ").append(std::to_string(line)).append(": ");
     if (input.empty())
         out.append("(empty)");
     else
         AppendShownInput(out, input);
-    if (error.column > 0) out.append(": column ").append(std::to_string(error.column));
-    out.append(": ").append(error.message).push_back('\n');
+    if (fault.column > 0) out.append(": column ").append(std::to_string(fault.column));
+    out.append(": ").append(fault.message).push_back('\n');
+}
+
+}  // namespace
+
+void AppendInputError(std::string& out, std::string_view input, const chem::ChemError& error,
+                      size_t line) {
+    AppendFault(out, input, {error.message, error.column}, line);
+    for (const chem::ChemFault& fault : error.more) AppendFault(out, input, fault, line);
 }
 
 nlohmann::ordered_json InputErrorJson(const char* field, std::string_view input,
                                       const chem::ChemError& error) {
-    return {{field, input}, {"error", error.message}, {"column", error.column}};
+    nlohmann::ordered_json j = {{field, input}, {"error", error.message}, {"column", error.column}};
+    if (!error.more.empty()) {
+        nlohmann::ordered_json all = nlohmann::ordered_json::array();
+        all.push_back({{"error", error.message}, {"column", error.column}});
+        for (const chem::ChemFault& fault : error.more)
+            all.push_back({{"error", fault.message}, {"column", fault.column}});
+        j["errors"] = std::move(all);
+    }
+    return j;
 }
 
 void ReportInputError(OutputBuffer& out, std::FILE* err, bool json, const char* field,

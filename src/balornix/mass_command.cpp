@@ -4,6 +4,7 @@
 #include "balornix/line_reader.h"
 #include "balornix/mass_output.h"
 #include "balornix/text_style.h"
+#include "chem/equation.h"
 
 namespace portalix {
 
@@ -20,12 +21,20 @@ const char* const kMassUsage =
     "count multiplies the whole formula (2H2O); D and T are hydrogen's isotopes;\n"
     "e or e^- is the electron; a state (s), (l), (g) or (aq) may end a formula.\n"
     "\n"
-    "Charges: SO4^2-, NH4^+, Fe^{3+} or Unicode superscripts.\n"
-    "Without ^, a sign at the end is a charge only right after a symbol or a\n"
-    "closing bracket (Na+, Cl-, OH-, [Fe(CN)6]-).  After a count it is an error,\n"
-    "because NH4+ could be NH4 with 1+ or NH with 4+, and SO42- SO4 with 2- or\n"
-    "SO42 with 1-: write NH4^+, SO4^2-, Fe^3+.  A charge read without ^ is shown\n"
-    "as read (Na+ read as Na^+).\n"
+    "Charges: SO4^2-, NH4^+, Fe^{3+}, Unicode superscripts, or in brackets:\n"
+    "Fe(3+), SO4(2-).  Without ^ a sign after digits is read as school books\n"
+    "write ions: after two or more digits the last is the charge and the rest the\n"
+    "count (SO42- is SO4^2-, Cr2O72- Cr2O7^2-, Hg22+ Hg2^2+); after one digit a\n"
+    "lone element symbol takes it as its charge (Fe2+, Al3+, S2-) and a group of\n"
+    "symbols as its count with charge 1 (MnO4-, NH4+, H3O+).  ^ forms are read as\n"
+    "written.  A charge read without ^ is always said (Fe2+ read as Fe^2+; in\n"
+    "JSON the \"notes\").\n"
+    "\n"
+    "Names: the substances taught at school may be written in English words\n"
+    "(water, glucose, sulfuric or sulphuric acid, iron(III) oxide), said as read\n"
+    "(glucose read as C6H12O6); a formula is never taken for a name.  A formula\n"
+    "typed in the wrong letter case is an error that says what was meant (NaCL:\n"
+    "did you mean NaCl?).  An equation gives the molar mass of each species.\n"
     "\n"
     "Numbers: a molar mass is shown to the decimals of the least precise atomic\n"
     "weight in it (H2O 18.015, NaCl 58.44, CuSO4.5H2O 249.68), percentages to 2\n"
@@ -34,7 +43,8 @@ const char* const kMassUsage =
     "and are marked * (in JSON: \"estimated\").\n"
     "\n"
     "Exit status: 0 every formula answered, 2 a formula was bad (each bad one is\n"
-    "reported with its column on standard error; the others are still answered).\n";
+    "reported with its column on standard error, every fault of a line found; the\n"
+    "others are still answered).\n";
 
 namespace {
 
@@ -47,50 +57,53 @@ struct MassRun {
     bool table = false;  // one formula alone: its composition
     bool bad = false;
 
-    void answer(std::string_view input, const chem::Formula& formula) {
+    void answer(const chem::Formula& formula, bool alone) {
         if (command.json)
             json.append(out.text(), formula);
-        else if (table)
-            AppendMassTable(out.text(), formula, input, style);
+        else if (alone)
+            AppendMassTable(out.text(), formula, style);
         else
-            AppendMassLine(out.text(), formula, input, style);
+            AppendMassLine(out.text(), formula, style);
         out.done();
     }
 
-    void reject(std::string_view input, const chem::ChemError& error, size_t line) {
+    void reject(std::string_view input, const chem::ChemError& error, size_t line,
+                const char* field = "formula") {
         bad = true;
-        ReportInputError(out, err, command.json, "formula", input, error, line);
+        ReportInputError(out, err, command.json, field, input, error, line);
     }
+
+    // A formula, or an equation: then each of its species, one line each.
+    void take(std::string_view text, size_t line) {
+        if (reader.Read(text, read, fault)) return answer(read, table);
+        if (!chem::ContainsArrow(text)) return reject(text, fault, line);
+        auto equation = chem::ParseEquation(text);
+        if (!equation) return reject(text, equation.error(), line, "equation");
+        for (const chem::Species& species : equation->species) answer(species.formula, false);
+    }
+
+    chem::FormulaReader reader{};
+    chem::Formula read{};
+    chem::ChemError fault{};
 };
 
 }  // namespace
 
 int RunMass(const BalornixCommand& command, std::FILE* in, OutputBuffer& out, std::FILE* err) {
     MassRun run{command, FormulaStyle{UnicodeFormulas(command.ascii)}, out, err, {}};
-    chem::FormulaReader formulas;
-    chem::Formula formula;
-    chem::ChemError error;
     if (!command.fromStdin) {
         run.table = command.texts.size() == 1;
-        for (const std::string& text : command.texts) {
-            if (formulas.Read(text, formula, error))
-                run.answer(text, formula);
-            else
-                run.reject(text, error, 0);
-        }
+        for (const std::string& text : command.texts) run.take(text, 0);
         return run.bad ? 2 : 0;
     }
     LineReader reader(in);
     reader.beforeWait = [&out] { out.flush(); };
     InputLine line;
     while (reader.next(line)) {
-        if (line.tooLong) {
+        if (line.tooLong)
             run.reject({}, LineTooLong(LineReader::kLongestLine), line.number);
-        } else if (formulas.Read(line.text, formula, error)) {
-            run.answer(line.text, formula);
-        } else {
-            run.reject(line.text, error, line.number);
-        }
+        else
+            run.take(line.text, line.number);
     }
     if (reader.failed()) {
         std::fputs("balornix: standard input could not be read\n", err);

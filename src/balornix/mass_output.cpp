@@ -15,20 +15,11 @@ constexpr size_t kFormulaColumns = 20;
 constexpr size_t kWholeColumns = 7;
 constexpr size_t kFractionColumns = 4;
 
-// A sign at the end written without ^ or superscripts: read by rule, so the
-// reading is shown.
-bool ChargeReadByRule(const chem::Formula& formula, std::string_view input) {
-    if (formula.charge == 0) return false;
-    return input.find('^') == std::string_view::npos &&
-           input.find("\u207a") == std::string_view::npos &&
-           input.find("\u207b") == std::string_view::npos;
-}
-
-void AppendNotes(std::string& out, const chem::Formula& formula, std::string_view input,
-                 FormulaStyle style) {
-    if (ChargeReadByRule(formula, input)) {
+// A formula read by a rule (a charge without ^, a name): the reading is shown.
+void AppendNotes(std::string& out, const chem::Formula& formula, FormulaStyle style) {
+    if (!formula.written.empty()) {
         out.append("  (");
-        AppendShownInput(out, input);
+        AppendShownInput(out, formula.written);
         out.append(" read as ");
         AppendFormula(out, formula.plain, style);
         out.push_back(')');
@@ -50,8 +41,7 @@ std::string ChargeText(int charge) {
 
 }  // namespace
 
-void AppendMassLine(std::string& out, const chem::Formula& formula, std::string_view input,
-                    FormulaStyle style) {
+void AppendMassLine(std::string& out, const chem::Formula& formula, FormulaStyle style) {
     const size_t start = out.size();
     AppendFormula(out, formula.plain, style);
     const size_t shown = DisplayWidth(std::string_view(out).substr(start));
@@ -59,15 +49,14 @@ void AppendMassLine(std::string& out, const chem::Formula& formula, std::string_
     AppendOnPoint(out, chem::FormatFixed(formula.mass, formula.massDecimals), kWholeColumns,
                   kFractionColumns);
     out.append(" g/mol");
-    AppendNotes(out, formula, input, style);
+    AppendNotes(out, formula, style);
     out.push_back('\n');
 }
 
-void AppendMassTable(std::string& out, const chem::Formula& formula, std::string_view input,
-                     FormulaStyle style) {
+void AppendMassTable(std::string& out, const chem::Formula& formula, FormulaStyle style) {
     AppendFormula(out, formula.plain, style);
     out.append("  ").append(chem::FormatFixed(formula.mass, formula.massDecimals)).append(" g/mol");
-    AppendNotes(out, formula, input, style);
+    AppendNotes(out, formula, style);
     out.append("\n  Hill formula  ");
     AppendFormula(out, chem::HillText(formula), style);
     if (formula.charge != 0) out.append("\n  Charge        ").append(ChargeText(formula.charge));
@@ -130,6 +119,11 @@ void MassJsonWriter::append(std::string& out, const chem::Formula& formula) {
     estimated.get_ref<nlohmann::ordered_json::array_t&>().clear();
     if (formula.estimated)
         for (std::string_view symbol : chem::EstimatedSymbols(formula)) estimated.push_back(symbol);
+    nlohmann::ordered_json& notes = j["notes"];
+    if (!notes.is_array()) notes = nlohmann::ordered_json::array();
+    notes.get_ref<nlohmann::ordered_json::array_t&>().clear();
+    if (!formula.written.empty()) notes.push_back(chem::ReadingNote(formula, false));
+    if (!j["warnings"].is_array()) j["warnings"] = nlohmann::ordered_json::array();
     AppendJsonLine(out, j);
 }
 

@@ -14,12 +14,10 @@ namespace portalix {
 
 // "H₂O                     18.015 g/mol" and the notes that apply (how a
 // charge without ^ was read, weights that are mass numbers), a line end.
-void AppendMassLine(std::string& out, const chem::Formula& formula, std::string_view input,
-                    FormulaStyle style);
+void AppendMassLine(std::string& out, const chem::Formula& formula, FormulaStyle style);
 
 // The molar mass, Hill formula, charge and the composition by element.
-void AppendMassTable(std::string& out, const chem::Formula& formula, std::string_view input,
-                     FormulaStyle style);
+void AppendMassTable(std::string& out, const chem::Formula& formula, FormulaStyle style);
 
 // The JSON object of each formula of a run, one a line.  The object is
 // kept from line to line and only its values change, so that a stream of

@@ -5,6 +5,7 @@
 #include "balornix/equation_output.h"
 #include "balornix/input_errors.h"
 #include "balornix/json_line.h"
+#include "balornix/notes_output.h"
 #include "balornix/shown_text.h"
 #include "balornix/text_table.h"
 #include "chem/balance.h"
@@ -95,6 +96,13 @@ std::string Shown(const std::optional<double>& value, int figures) {
     return value ? Shown(*value, figures) : "";
 }
 
+// The readings of the equation's species, then what the calculation says.
+chem::AnswerWorking Said(const chem::Equation& eq, const chem::ReactResult& r, bool unicode) {
+    chem::AnswerWorking said{chem::ReadingNotes(eq, unicode), r.working.warnings, {}};
+    said.notes.insert(said.notes.end(), r.working.notes.begin(), r.working.notes.end());
+    return said;
+}
+
 void AppendText(std::string& out, const chem::Equation& eq, const chem::ReactResult& r,
                 FormulaStyle style) {
     out.append(chem::EquationText(eq, r.coefficients, style.unicode)).append("\n\n");
@@ -144,6 +152,7 @@ void AppendText(std::string& out, const chem::Equation& eq, const chem::ReactRes
     }
     if (r.atomEconomy)
         out.append("Atom economy: ").append(Shown(*r.atomEconomy, figures)).append(" %\n");
+    AppendNoteLines(out, Said(eq, r, style.unicode));
 }
 
 nlohmann::ordered_json ResultJson(const chem::Equation& eq, const chem::ReactResult& r) {
@@ -175,6 +184,7 @@ nlohmann::ordered_json ResultJson(const chem::Equation& eq, const chem::ReactRes
         j["actual_grams"] = optional(r.actualGrams);
     }
     if (r.atomEconomy) j["atom_economy"] = *r.atomEconomy;
+    AddNotesJson(j, Said(eq, r, false));
     return j;
 }
 

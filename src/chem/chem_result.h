@@ -5,8 +5,15 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace portalix::chem {
+
+// One fault in a text.
+struct ChemFault {
+    std::string message;
+    int column = 0;
+};
 
 struct ChemError {
     std::string message;
@@ -14,6 +21,26 @@ struct ChemError {
     // 0 when the error belongs to no one place (an equation that cannot be
     // balanced, an amount given for no species).
     int column = 0;
+    // The faults found after the first in the same reading, in text order
+    // (a line with two unknown symbols reports both).
+    std::vector<ChemFault> more = {};
+
+    // Records a fault: the first becomes message and column, the others join `more`.
+    void add(bool& any, std::string faultMessage, int faultColumn) {
+        if (!any) {
+            message = std::move(faultMessage);
+            column = faultColumn;
+            more.clear();
+            any = true;
+        } else {
+            more.push_back({std::move(faultMessage), faultColumn});
+        }
+    }
+    // Records every fault of `other`.
+    void add(bool& any, const ChemError& other) {
+        add(any, other.message, other.column);
+        for (const ChemFault& f : other.more) more.push_back(f);
+    }
 };
 
 template <class T>

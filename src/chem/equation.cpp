@@ -19,12 +19,12 @@ struct ArrowText {
     std::string_view text;
     Arrow arrow;
 };
-// Longest first, so "<=>" is not read as "=".
-constexpr ArrowText kArrows[] = {{"<=>", Arrow::Equilibrium},
-                                 {"\u21CC", Arrow::Equilibrium},
-                                 {"->", Arrow::Forward},
-                                 {"\u2192", Arrow::Forward},
-                                 {"=", Arrow::Equals}};
+// Longest first, so "<=>" is not read as "=>" or "=", nor "-->" as "->".
+constexpr ArrowText kArrows[] = {
+    {"<=>", Arrow::Equilibrium},    {"<->", Arrow::Equilibrium},    {"-->", Arrow::Forward},
+    {"=>", Arrow::Forward},         {"->", Arrow::Forward},         {"\u2192", Arrow::Forward},
+    {"\u27F6", Arrow::Forward},     {"\u21D2", Arrow::Forward},     {"\u21CC", Arrow::Equilibrium},
+    {"\u21C4", Arrow::Equilibrium}, {"\u2194", Arrow::Equilibrium}, {"=", Arrow::Equals}};
 
 const ArrowText* ArrowAt(std::string_view rest) {
     for (const ArrowText& a : kArrows)
@@ -44,18 +44,21 @@ class EquationParser {
 
   private:
     bool Fail(std::string message, int column) {
-        error_->message = std::move(message);
-        error_->column = column;
+        error_->add(faulted_, std::move(message), column);
         return false;
     }
-    // The species written in text_[start, end), starting at `column`.
+    // The species written in text_[start, end), starting at `column`.  A
+    // species that cannot be read is reported and the reading goes on, so
+    // one pass finds the faults of every species.
     bool AddSpecies(size_t start, size_t end, int column, Side side);
     bool ReadCoefficient(std::string_view& text, int& column, Species& species);
 
     std::string_view text_;
     Equation* equation_ = nullptr;
     ChemError* error_ = nullptr;
+    bool faulted_ = false;
     FormulaReader reader_;
+    ChemError speciesError_;
 };
 
 bool EquationParser::ReadCoefficient(std::string_view& text, int& column, Species& species) {
@@ -103,17 +106,20 @@ bool EquationParser::AddSpecies(size_t start, size_t end, int column, Side side)
     text.remove_prefix(lead);
     column += static_cast<int>(lead);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    if (text.empty())
-        return Fail(
-            side == Side::Reactant ? "a reactant is missing here" : "a product is missing here",
-            column);
+    if (text.empty()) {
+        Fail(side == Side::Reactant ? "a reactant is missing here" : "a product is missing here",
+             column);
+        return true;
+    }
     if (equation_->species.size() == kMaxSpecies)
         return Fail("too many species (at most " + std::to_string(kMaxSpecies) + ")", column);
     Species& species = equation_->species.emplace_back();
     species.side = side;
     species.column = column;
-    if (!ReadCoefficient(text, column, species)) return false;
-    return reader_.Read(text, species.formula, *error_, column);
+    if (!ReadCoefficient(text, column, species)) return true;
+    if (!reader_.Read(text, species.formula, speciesError_, column))
+        error_->add(faulted_, speciesError_);
+    return true;
 }
 
 bool EquationParser::Run(Equation& equation, ChemError& error) {
@@ -143,6 +149,14 @@ bool EquationParser::Run(Equation& equation, ChemError& error) {
             }
             cur.Advance();
             continue;
+        }
+        if (c == '(') {
+            // A charge in brackets holds a "+" that is not between species.
+            if (const size_t charge = ChargeInBracketsBytes(cur.Rest())) {
+                const size_t after = cur.Position() + charge;
+                while (cur.Position() < after) cur.Advance();
+                continue;
+            }
         }
         if (const ArrowText* arrow = ArrowAt(cur.Rest())) {
             if (arrowSeen) return Fail("more than one arrow", cur.Column());
@@ -177,7 +191,7 @@ bool EquationParser::Run(Equation& equation, ChemError& error) {
     }
     if (!arrowSeen)
         return Fail("no arrow between the reactants and the products (->, →, =, <=>, ⇌)", 0);
-    return AddSpecies(start, text_.size(), startColumn, side);
+    return AddSpecies(start, text_.size(), startColumn, side) && !faulted_;
 }
 
 std::string WithoutState(std::string_view plain) {
@@ -212,6 +226,19 @@ double Coefficient::Value() const {
 bool Equation::CoefficientsGiven() const {
     for (const Species& s : species)
         if (s.coefficientGiven) return true;
+    return false;
+}
+
+std::vector<std::string> ReadingNotes(const Equation& equation, bool unicode) {
+    std::vector<std::string> notes;
+    for (const Species& s : equation.species)
+        if (!s.formula.written.empty()) notes.push_back(ReadingNote(s.formula, unicode));
+    return notes;
+}
+
+bool ContainsArrow(std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i)
+        if (ArrowAt(text.substr(i))) return true;
     return false;
 }
 

@@ -1,7 +1,8 @@
 // Chemical equations: reading one, and checking the coefficients it gives.
 //
 //   equation := side arrow side
-//   arrow    := "->" | "→" | "=" | "<=>" | "⇌"
+//   arrow    := "->" | "-->" | "=>" | "→" | "⟶" | "⇒"     forward
+//             | "=" | "<=>" | "<->" | "⇌" | "⇄" | "↔"       "=" or equilibrium
 //   side     := species ("+" species)*
 //   species  := coefficient? formula       (see formula.h)
 //   coefficient := digits ("." digits)?    whole or decimal, e.g. 2 or 1.5,
@@ -13,7 +14,9 @@
 // charge when it is written after "^", inside "^{...}", or right after a
 // formula and followed (after any spaces) by another "+", an arrow or the end;
 // every other "+" separates species: "Na^+ + Cl^-", "Na+ + Cl-" and
-// "H2+O2->H2O" all read as meant.
+// "H2+O2->H2O" all read as meant; so does a charge in brackets, Fe(2+).
+// Every species is read even after one fails, so that one reading reports
+// the faults of all of them (ChemError::more).
 #pragma once
 
 #include <cstdint>
@@ -59,7 +62,13 @@ struct Equation {
     bool CoefficientsGiven() const;
 };
 
+// How the species read by a rule were read, one note each, in order
+// ("Fe2+ read as Fe^2+"; Unicode formulas when asked).
+std::vector<std::string> ReadingNotes(const Equation& equation, bool unicode);
+
 Result<Equation> ParseEquation(std::string_view text);
+// Whether `text` holds one of the arrows (so it is meant as an equation).
+bool ContainsArrow(std::string_view text);
 
 // How far given coefficients are from balancing one element (or the charge).
 struct ElementBalance {

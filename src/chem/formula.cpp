@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "chem/case_suggestion.h"
+#include "chem/substance_names.h"
 #include "chem/text_cursor.h"
 
 namespace portalix::chem {
@@ -85,7 +87,7 @@ class Parser {
   public:
     Parser(std::string_view text, int firstColumn, Formula& out,
            std::vector<FormulaReader::Term>& terms, ChemError& error)
-        : cur_(text, firstColumn), out_(out), terms_(terms), error_(error) {}
+        : text_(text), cur_(text, firstColumn), out_(out), terms_(terms), error_(error) {}
 
     bool Run();
 
@@ -98,8 +100,7 @@ class Parser {
     };
 
     bool Fail(std::string message, int column) {
-        error_.message = std::move(message);
-        error_.column = column;
+        error_.add(faulted_, std::move(message), column);
         return false;
     }
     bool FailHere(std::string message) { return Fail(std::move(message), cur_.Column()); }
@@ -120,8 +121,29 @@ class Parser {
     bool ReadCharge();
     bool ReadCaretCharge();
     bool ReadSuperscriptCharge();
+    bool ReadBracketCharge();
+    bool ReadBareCharge();
     bool Finish();
 
+    // The count written last, kept so that a sign after it can take its
+    // digits as a charge (SO42-, Fe2+).
+    struct LastCount {
+        bool ascii = false;
+        int digits = 0;
+        int64_t value = 1;
+        int column = 0;
+        size_t firstTerm = 0, endTerm = 0;  // the terms it multiplied
+        size_t plainAt = 0;                 // where its digits start in out_.plain
+        size_t unitAt = 0;                  // where the symbol or bracket it counts starts
+    };
+    void NoteCount(size_t firstTerm, size_t plainAt, size_t unitAt) {
+        count_.firstTerm = firstTerm;
+        count_.endTerm = terms_.size();
+        count_.plainAt = plainAt;
+        count_.unitAt = unitAt;
+    }
+
+    std::string_view text_;
     TextCursor cur_;
     Formula& out_;
     std::vector<FormulaReader::Term>& terms_;
@@ -129,6 +151,9 @@ class Parser {
     Group groups_[kMaxNesting];
     int depth_ = 0;
     bool lastWasDigit_ = false;  // the character before a bare sign was a count
+    bool faulted_ = false;
+    bool joined_ = false;  // more than one part
+    LastCount count_;
 };
 
 bool Parser::ReadCount(bool subscriptAllowed, int64_t& count, bool& written) {
@@ -140,12 +165,14 @@ bool Parser::ReadCount(bool subscriptAllowed, int64_t& count, bool& written) {
     int column = cur_.Column();
     int64_t value = 0;
     bool tooLarge = false;
+    int digits = 0;
     for (;;) {
         char32_t c = cur_.Peek();
         int digit = subscript ? SubscriptDigit(c) : (c >= '0' && c <= '9' ? int(c - '0') : -1);
         if (digit < 0) break;
         if (value > kMaxAtoms) tooLarge = true;  // keep reading: one message for the whole count
         if (!tooLarge) value = value * 10 + digit;
+        ++digits;
         if (subscript)
             cur_.Advance();
         else
@@ -157,6 +184,10 @@ bool Parser::ReadCount(bool subscriptAllowed, int64_t& count, bool& written) {
     count = value;
     written = true;
     lastWasDigit_ = true;
+    count_.ascii = !subscript;
+    count_.digits = digits;
+    count_.value = value;
+    count_.column = column;
     return true;
 }
 
@@ -187,15 +218,20 @@ bool Parser::ReadSymbol() {
         cur_.AdvanceAscii();
     }
     const Element* element = FindElement(std::string_view(symbol, length));
-    if (!element) return Fail("unknown element symbol " + Quote({symbol, length}), column);
+    // An unknown symbol is reported and the reading goes on, so that one
+    // pass finds every other fault too; hydrogen stands in for it.
+    if (!element) Fail("unknown element symbol " + Quote({symbol, length}), column);
+    const size_t unitAt = out_.plain.size();
     out_.plain.append(symbol, length);
     lastWasDigit_ = false;
     int64_t count;
     bool written;
     int countColumn = cur_.Column();
     if (!ReadCount(true, count, written)) return false;
+    const size_t plainAt = out_.plain.size();
     if (written) AppendNumber(out_.plain, count);
-    terms_.push_back({element->id, count, written ? countColumn : column});
+    terms_.push_back({element ? element->id : kHydrogen, count, written ? countColumn : column});
+    if (written) NoteCount(terms_.size() - 1, plainAt, unitAt);
     return true;
 }
 
@@ -212,8 +248,8 @@ bool Parser::ReadPart() {
         char32_t c = cur_.Peek();
         if (c >= 'A' && c <= 'Z') {
             if (!ReadSymbol()) return false;
-        } else if (c == '(' && StateAt(cur_.Rest())) {
-            break;  // a state label, which must end the formula
+        } else if (c == '(' && (StateAt(cur_.Rest()) || ChargeInBracketsBytes(cur_.Rest()))) {
+            break;  // a state label or a charge, which end the formula
         } else if (IsOpen(c)) {
             if (depth_ == kMaxNesting)
                 return FailHere("brackets nested deeper than " + std::to_string(kMaxNesting) +
@@ -236,8 +272,10 @@ bool Parser::ReadPart() {
             int64_t count;
             int column = cur_.Column();
             if (!ReadCount(true, count, written)) return false;
+            const size_t plainAt = out_.plain.size();
             if (written) AppendNumber(out_.plain, count);
             if (!Multiply(group.firstTerm, count, column)) return false;
+            if (written) NoteCount(group.firstTerm, plainAt, group.plainSize);
             --depth_;
         } else if (c >= 'a' && c <= 'z') {
             if (c == 'e' && terms_.empty() && depth_ == 0 && firstTerm == 0)
@@ -331,6 +369,60 @@ bool Parser::ReadSuperscriptCharge() {
     return true;
 }
 
+// A sign without "^", read the way school books mean it: after two or more
+// digits the last digit is the charge and the rest the count (SO42- is
+// SO4^2-, Hg22+ Hg2^2+); after one digit, a lone element symbol (or a
+// bracket around the whole formula) takes it as the charge (Fe2+ is Fe^2+,
+// [Fe(CN)6]4- is [Fe(CN)6]^4-) and a group of symbols keeps it as its count
+// (MnO4- is MnO4^-).  Digits written as subscripts are always a count.
+bool Parser::ReadBareCharge() {
+    int magnitude = 1;
+    if (lastWasDigit_ && count_.ascii) {
+        int64_t count = count_.value;
+        if (count_.digits >= 2) {
+            magnitude = static_cast<int>(count % 10);
+            count /= 10;
+        } else if (count_.unitAt == 0 && !joined_) {
+            magnitude = static_cast<int>(count);
+            count = 1;
+        }
+        const int chargeColumn = count_.column + count_.digits - 1;
+        if (magnitude == 0) return Fail("charge 0: leave the charge out", chargeColumn);
+        if (count == 0) return Fail("count 0: a count is 1 or more", count_.column);
+        for (size_t i = count_.firstTerm; i < count_.endTerm; ++i)
+            terms_[i].count = terms_[i].count / count_.value * count;
+        out_.plain.resize(count_.plainAt);
+        if (count > 1) AppendNumber(out_.plain, count);
+    }
+    out_.charge = magnitude * SignOf(cur_.Peek());
+    cur_.Advance();
+    out_.written.assign(text_);
+    return true;
+}
+
+// "(2+)", "(3-)", "(+)" at the end of a formula: Fe(3+) is Fe^3+.
+bool Parser::ReadBracketCharge() {
+    cur_.Advance();  // the (
+    const int column = cur_.Column();
+    int magnitude = 1;
+    if (cur_.PeekAscii() >= '0' && cur_.PeekAscii() <= '9') {
+        int value = 0;
+        while (cur_.PeekAscii() >= '0' && cur_.PeekAscii() <= '9') {
+            if (value <= kMaxCharge) value = value * 10 + (cur_.PeekAscii() - '0');
+            cur_.AdvanceAscii();
+        }
+        if (value == 0) return Fail("charge 0: leave the charge out", column);
+        if (value > kMaxCharge)
+            return Fail("charge too large (at most " + std::to_string(kMaxCharge) + ")", column);
+        magnitude = value;
+    }
+    out_.charge = magnitude * SignOf(cur_.Peek());
+    cur_.Advance();  // the sign
+    cur_.Advance();  // the )
+    out_.written.assign(text_);
+    return true;
+}
+
 bool Parser::ReadCharge() {
     char32_t c = cur_.Peek();
     if (c == '^') {
@@ -338,12 +430,9 @@ bool Parser::ReadCharge() {
     } else if (SuperscriptDigit(c) >= 0 || c == kSuperscriptPlus || c == kSuperscriptMinus) {
         if (!ReadSuperscriptCharge()) return false;
     } else if (IsSign(c)) {
-        if (lastWasDigit_)
-            return FailHere(
-                "a charge after a count is ambiguous: write it after ^, as in NH4^+, SO4^2-, "
-                "Fe^3+");
-        out_.charge = SignOf(c);
-        cur_.Advance();
+        if (!ReadBareCharge()) return false;
+    } else if (c == '(' && ChargeInBracketsBytes(cur_.Rest())) {
+        if (!ReadBracketCharge()) return false;
     } else {
         return true;
     }
@@ -408,7 +497,9 @@ bool Parser::Run() {
     out_.mass = 0;
     out_.massDecimals = 0;
     out_.estimated = false;
+    out_.written.clear();
     terms_.clear();
+    error_.more.clear();
 
     if (cur_.AtEnd()) return FailHere("empty formula");
     for (;;) {
@@ -425,6 +516,7 @@ bool Parser::Run() {
         out_.plain += '.';
         cur_.Advance();
         lastWasDigit_ = false;
+        joined_ = true;
     }
     if (depth_ > 0)
         return Fail(DescribeCharacter(groups_[depth_ - 1].open) + " is never closed",
@@ -444,6 +536,7 @@ bool Parser::Run() {
         if (IsOpen(c) || IsClose(c)) return Unexpected("here");
         return Unexpected("in a formula");
     }
+    if (faulted_) return false;
     return Finish();
 }
 
@@ -454,7 +547,22 @@ bool IsBlank(char c) {
 
 }  // namespace
 
-bool FormulaReader::Read(std::string_view text, Formula& out, ChemError& error, int firstColumn) {
+size_t ChargeInBracketsBytes(std::string_view text) {
+    TextCursor cur(text, 1);
+    if (!cur.Take("(")) return 0;
+    while (cur.PeekAscii() >= '0' && cur.PeekAscii() <= '9') cur.AdvanceAscii();
+    if (!IsSign(cur.Peek())) return 0;
+    cur.Advance();
+    return cur.Take(")") ? cur.Position() : 0;
+}
+
+std::string ReadingNote(const Formula& formula, bool unicode) {
+    if (formula.written.empty()) return {};
+    return formula.written + " read as " + (unicode ? UnicodeText(formula.plain) : formula.plain);
+}
+
+bool FormulaReader::ReadNotation(std::string_view text, Formula& out, ChemError& error,
+                                 int firstColumn) {
     size_t start = 0;
     while (start < text.size() && IsBlank(text[start])) ++start;
     size_t end = text.size();
@@ -468,6 +576,31 @@ bool FormulaReader::Read(std::string_view text, Formula& out, ChemError& error, 
     Parser parser(text.substr(start, end - start), firstColumn + static_cast<int>(start), out,
                   terms_, error);
     return parser.Run();
+}
+
+bool FormulaReader::Read(std::string_view text, Formula& out, ChemError& error, int firstColumn) {
+    if (ReadNotation(text, out, error, firstColumn)) return true;
+    // Only what is not a formula may be a name: a name never shadows one.
+    size_t start = 0;
+    while (start < text.size() && IsBlank(text[start])) ++start;
+    size_t end = text.size();
+    while (end > start && IsBlank(text[end - 1])) --end;
+    const std::string_view written = text.substr(start, end - start);
+    const std::string_view named = FormulaOfName(written);
+    if (!named.empty()) {
+        ChemError unused;
+        if (ReadNotation(named, out, unused)) {
+            out.written.assign(written);
+            return true;
+        }
+    }
+    const std::string suggestion = CaseSuggestion(written, [this](std::string_view candidate) {
+        Formula formula;
+        ChemError unused;
+        return ReadNotation(candidate, formula, unused);
+    });
+    if (!suggestion.empty()) error.message += ": did you mean " + suggestion + "?";
+    return false;
 }
 
 Result<Formula> ParseFormula(std::string_view text) {

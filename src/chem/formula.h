@@ -12,18 +12,25 @@
 //   count   := digits, ASCII or Unicode subscripts (H₂O); 1 or more
 //   charge  := "^" magnitude? sign | "^{" magnitude? sign "}"
 //            | superscript digits? superscript sign        (SO₄²⁻)
-//            | sign                     only right after a symbol or a closing
-//                                       bracket: Na+, Cl-, OH-, [Fe(CN)6]-
+//            | "(" magnitude? sign ")"                      (Fe(3+), SO4(2-))
+//            | sign                     right after a symbol, a bracket or a
+//                                       count: Na+, Cl-, OH-, SO42-, Fe2+
 //   sign    := "+" | "-" | "−"
 //   state   := "(s)" | "(l)" | "(g)" | "(aq)"
 //   The electron is "e", optionally with its charge: e, e-, e^-, e⁻ (with a
 //   leading count in a formula: 2e is two electrons).
 //
 // Symbols are case-sensitive and never guessed: Co is cobalt, CO carbon
-// monoxide, co and Ch3OH are errors.  A sign written without "^" directly
-// after a count is an error, because NH4+ and SO42- could each mean two
-// things (NH4 with 1+ or NH with 4+; SO4 with 2- or SO42 with 1-): write
-// NH4^+, SO4^2-, Fe^3+.  Formula::plain shows how a formula was read.
+// monoxide, co and Ch3OH are errors (that say "did you mean CO?" when a
+// change of letter case gives a formula).  A sign written without "^" right
+// after ASCII digits is read as school books write ions: with two or more
+// digits the last is the charge and the rest the count (SO42- is SO4^2-,
+// Cr2O72- Cr2O7^2-, Hg22+ Hg2^2+); with one digit a lone element symbol
+// takes it as its charge (Fe2+, Al3+, S2-) and a group of symbols as its
+// count, with charge 1 (MnO4-, NH4+, H3O+).  "^" forms are never reread.
+// A charge read without "^" or superscripts, and a substance written by its
+// name (glucose, sulfuric acid: see substance_names.h), sets
+// Formula::written so the reading can be said; Formula::plain shows it.
 #pragma once
 
 #include <cstdint>
@@ -69,6 +76,9 @@ struct Formula {
     // (H2O 18.015, NaCl 58.44, TcO4^- 162).
     int massDecimals = 0;
     bool estimated = false;  // some weight is a mass number (see Element)
+    // The text as typed when it was read by a rule the user should be told
+    // of (a charge without "^": "Fe2+"; a name: "glucose"); empty otherwise.
+    std::string written;
 
     bool IsElectron() const { return electrons != 0; }
 };
@@ -84,6 +94,8 @@ Result<Formula> ParseFormula(std::string_view text);
 class FormulaReader {
   public:
     bool Read(std::string_view text, Formula& out, ChemError& error, int firstColumn = 1);
+    // Read() without the names of substances and without suggestions.
+    bool ReadNotation(std::string_view text, Formula& out, ChemError& error, int firstColumn = 1);
 
     // Working storage: an element's count within one part, and where it was written.
     struct Term {
@@ -95,6 +107,14 @@ class FormulaReader {
   private:
     std::vector<Term> terms_;
 };
+
+// The bytes of a charge in brackets at the start of `text` ("(2+)", "(-)"),
+// or 0 when there is none.
+size_t ChargeInBracketsBytes(std::string_view text);
+
+// How a formula read by a rule was read: "Fe2+ read as Fe^2+", with the
+// formula in Unicode when asked (Fe²⁺); empty when Formula::written is.
+std::string ReadingNote(const Formula& formula, bool unicode);
 
 // The formula in Unicode: subscript counts, "·" joins, superscript charge
 // (SO₄²⁻, CuSO₄·5H₂O, Na⁺(aq)).  `plain` is a Formula::plain or HillText().

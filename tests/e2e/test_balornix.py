@@ -83,7 +83,8 @@ class MassTest(unittest.TestCase):
         self.assertEqual(status, 0)
         [answer] = json_lines(out)
         self.assertEqual(list(answer), ["formula", "hill", "mass", "charge", "atoms", "composition",
-                                        "estimated"])
+                                        "estimated", "notes", "warnings"])
+        self.assertEqual((answer["notes"], answer["warnings"]), ([], []))
         self.assertEqual((answer["formula"], answer["hill"], answer["charge"]),
                          ("SO4^2-", "O4S^2-", -2))
         self.assertEqual(answer["atoms"], {"O": 4, "S": 1})
@@ -134,7 +135,7 @@ class MassTest(unittest.TestCase):
             ("h2o", 1, "h"),
             ("H2O)", 4, ")"),
             ("Xx", 1, "Xx"),
-            ("SO42-", 5, None),
+            ("SO40-", 4, None),
             ("", None, None),
         ]
         for formula, column, named in cases:
@@ -155,6 +156,31 @@ class MassTest(unittest.TestCase):
                 self.assertTrue(answer["error"])
                 if column:
                     self.assertEqual(answer["column"], column)
+
+    def test_ions_names_and_typos_as_students_write_them(self):
+        status, out, err = run("mass", "SO42-", "glucose")
+        self.assertEqual((status, err), (0, ""))
+        lines = out.splitlines()
+        self.assertIn("(SO42- read as SO\u2084\u00b2\u207b)", lines[0])
+        self.assertIn("(glucose read as C\u2086H\u2081\u2082O\u2086)", lines[1])
+        [ion] = json_lines(run("mass", "--json", "Fe2+")[1])
+        self.assertEqual((ion["formula"], ion["charge"]), ("Fe^2+", 2))
+        self.assertEqual(ion["notes"], ["Fe2+ read as Fe^2+"])
+        # An equation: each species answered.
+        status, out, _ = run("mass", "--json", "Fe + O2 -> Fe2O3")
+        self.assertEqual(status, 0)
+        self.assertEqual([a["formula"] for a in json_lines(out)], ["Fe", "O2", "Fe2O3"])
+        # A case typo says what was meant; several faults, each with its column.
+        status, _, err = run("mass", "NaCL")
+        self.assertEqual(status, 2)
+        self.assertIn('column 4: unknown element symbol "L": did you mean NaCl?', err)
+        status, out, err = run("mass", "XxNaQq")
+        self.assertEqual(err.count("\n"), 2, err)
+        self.assertIn("column 1:", err.splitlines()[0])
+        self.assertIn("column 5:", err.splitlines()[1])
+        status, out, _ = run("mass", "--json", "XxNaQq")
+        [answer] = json_lines(out)
+        self.assertEqual([e["column"] for e in answer["errors"]], [1, 5])
 
     def test_input_echoed_in_a_message_cannot_drive_the_terminal(self):
         status, _, err = run("mass", "\x1b]0;title\x07Xx\x1b[2J", "H\u009b2J")
@@ -232,6 +258,9 @@ class BalanceTest(unittest.TestCase):
             ("H2 + O2 -> H2O", [2, 1, 2]),
             ("C3H8 + O2 = CO2 + H2O", [1, 5, 3, 4]),
             ("Fe^2+ + MnO4^- + H^+ -> Fe^3+ + Mn^2+ + H2O", [5, 1, 8, 5, 1, 4]),
+            ("MnO4- + Fe2+ + H+ -> Mn2+ + Fe3+ + H2O", [1, 5, 8, 1, 5, 4]),
+            ("H2 + O2 --> H2O", [2, 1, 2]),
+            ("Fe(3+) + Cu => Fe(2+) + Cu(2+)", [2, 1, 2, 1]),
             ("Zn^2+ + e^- -> Zn", [1, 2, 1]),
             ("K4Fe(CN)6 + KMnO4 + H2SO4 -> KHSO4 + Fe2(SO4)3 + MnSO4 + HNO3 + CO2 + H2O",
              [10, 122, 299, 162, 5, 122, 60, 60, 188]),
@@ -292,6 +321,17 @@ class BalanceTest(unittest.TestCase):
         self.assertEqual(status, 2)
         self.assertEqual(["error" in a for a in json_lines(out)], [False, True, False])
         self.assertIn("line 2: H2 + Xx -> H2O: column 6:", err)
+
+
+    def test_ions_read_without_caret_are_said(self):
+        status, answer = self.balance("MnO4- + Fe2+ + H+ -> Mn2+ + Fe3+ + H2O")
+        self.assertEqual(status, 0)
+        self.assertEqual(answer["notes"][:2], ["MnO4- read as MnO4^-", "Fe2+ read as Fe^2+"])
+        self.assertEqual(answer["warnings"], [])
+        status, out, _ = run("balance", "--ascii", "Fe2+ + Cu -> Fe + Cu2+")
+        self.assertEqual(status, 0)
+        self.assertIn("Fe2+ read as Fe^2+\n", out)
+        self.assertIn("Cu2+ read as Cu^2+\n", out)
 
 
 class ReactTest(unittest.TestCase):

@@ -56,19 +56,8 @@ struct ErrorCase {
 
 TEST(ChemFormula, BadFormulasNameTheColumn) {
     const ErrorCase cases[] = {
-        {"Ch3OH", 1},
-        {"h2o", 1},
-        {"WQ", 2},
-        {"Xx", 1},
-        {"co", 1},
-        {"", 1},
-        {"H0", 2},
-        {"(H2O", 1},
-        {"H2O)", 4},
-        {"[H2O)", 5},
-        {"NH4+", 4},
-        {"Na+Cl", 4},
-        {"H99999999999999", 2},
+        {"Ch3OH", 1}, {"h2o", 1},  {"WQ", 2},   {"Xx", 1},    {"co", 1},    {"", 1},
+        {"H0", 2},    {"(H2O", 1}, {"H2O)", 4}, {"[H2O)", 5}, {"Na+Cl", 4}, {"H99999999999999", 2},
     };
     for (const ErrorCase& c : cases) {
         auto f = ParseFormula(c.text);
@@ -198,8 +187,10 @@ TEST(ChemFormula, ErrorMessagesNameTheFault) {
         {"C99999999999999", 2, "count too large"},
         {"(((((C999999)999999)))))", 24, "has no opening bracket"},
         {"(C999999)9999999", 10, "count too large"},
-        {"SO42-", 5, "ambiguous"},
-        {"Fe3+", 4, "ambiguous"},
+        {"SO40-", 4, "charge 0"},
+        {"S02-", 2, "count 0"},
+        {"Fe(0+)", 4, "charge 0"},
+        {"Fe2+3", 5, "after the charge"},
         {"Na+Cl", 4, "a charge goes at the end"},
         {"SO4^2-O", 7, "a charge goes at the end"},
         {"H2O(l)2", 7, "after the state label"},

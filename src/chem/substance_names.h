@@ -1,0 +1,25 @@
+// Substances taught at school, by their English names: "water", "glucose",
+// "sulfuric acid" (or "sulphuric acid"), "iron(III) oxide".
+#pragma once
+
+#include <string_view>
+
+namespace portalix::chem {
+
+// The formula of the substance `name` names ("glucose": "C6H12O6"), or empty.
+// Letter case, blanks around and between words, and the British spellings
+// (sulphur, aluminium, caesium) do not matter.
+std::string_view FormulaOfName(std::string_view name);
+
+// Whether `formula`, written as the table writes it, is one of a named substance.
+bool IsSchoolFormula(std::string_view formula);
+
+// Every name and formula, for tests.
+struct SubstanceName {
+    std::string_view name;  // lower case, American spelling, one space between words
+    std::string_view formula;
+};
+const SubstanceName* SubstanceNamesBegin();
+const SubstanceName* SubstanceNamesEnd();
+
+}  // namespace portalix::chem
