@@ -27,6 +27,11 @@ void CheckError(const ChemError& error, std::string_view text) {
     FUZZ_CHECK(!error.message.empty());
     // Invalid UTF-8 may count a stray continuation byte as a character.
     FUZZ_CHECK(error.column >= 0 && static_cast<size_t>(error.column) <= text.size() + 1);
+    // The further faults of the same reading point inside the text too.
+    for (const ChemFault& fault : error.more) {
+        FUZZ_CHECK(!fault.message.empty());
+        FUZZ_CHECK(fault.column >= 0 && static_cast<size_t>(fault.column) <= text.size() + 1);
+    }
 }
 
 bool SameAtoms(const Formula& a, const Formula& b) {
@@ -46,12 +51,15 @@ void CheckFormula(std::string_view text) {
     }
     const Formula& f = *formula;
     FUZZ_CHECK(std::isfinite(f.mass) && f.mass > 0);
+    // A formula read by a rule says so; its plain form needs no rule.
+    FUZZ_CHECK(f.written.empty() || !ReadingNote(f, true).empty());
     FUZZ_CHECK(f.IsElectron() || !f.atoms.empty());
     // The printed forms read back the same, where they fit the length limit
     // (subscripts take three bytes each).
     auto again = ParseFormula(f.plain);
     FUZZ_CHECK(f.plain.size() > kMaxFormulaBytes ||
-               (again.ok() && again->plain == f.plain && SameAtoms(*again, f)));
+               (again.ok() && again->plain == f.plain && SameAtoms(*again, f) &&
+                again->written.empty()));
     std::string unicode = UnicodeText(f.plain);
     auto unicodeAgain = ParseFormula(unicode);
     FUZZ_CHECK(unicode.size() > kMaxFormulaBytes ||
