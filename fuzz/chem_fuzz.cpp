@@ -57,9 +57,9 @@ void CheckFormula(std::string_view text) {
     // The printed forms read back the same, where they fit the length limit
     // (subscripts take three bytes each).
     auto again = ParseFormula(f.plain);
-    FUZZ_CHECK(f.plain.size() > kMaxFormulaBytes ||
-               (again.ok() && again->plain == f.plain && SameAtoms(*again, f) &&
-                again->written.empty()));
+    FUZZ_CHECK(
+        f.plain.size() > kMaxFormulaBytes ||
+        (again.ok() && again->plain == f.plain && SameAtoms(*again, f) && again->written.empty()));
     std::string unicode = UnicodeText(f.plain);
     auto unicodeAgain = ParseFormula(unicode);
     FUZZ_CHECK(unicode.size() > kMaxFormulaBytes ||

@@ -98,10 +98,8 @@ TEST(ChemReading, CaretFormsAreNeverReread) {
     };
     const Case cases[] = {
         {"SO42^-", "O", 42, -1},  // 42 oxygens, as written
-        {"Fe2^+", "Fe", 2, 1},
-        {"Fe^2+", "Fe", 1, 2},
-        {"SO₄²⁻", "O", 4, -2},
-        {"Hg2^{2+}", "Hg", 2, 2},
+        {"Fe2^+", "Fe", 2, 1},   {"Fe^2+", "Fe", 1, 2},
+        {"SO₄²⁻", "O", 4, -2},   {"Hg2^{2+}", "Hg", 2, 2},
     };
     for (const Case& c : cases) {
         auto f = ParseFormula(c.text);
@@ -142,13 +140,13 @@ TEST(ChemReading, EveryArrowStudentsWrite) {
         Arrow arrow;
     };
     const Case cases[] = {
-        {"H2 + O2 -> H2O", Arrow::Forward},   {"H2 + O2 --> H2O", Arrow::Forward},
-        {"H2 + O2 => H2O", Arrow::Forward},   {"H2 + O2 → H2O", Arrow::Forward},
-        {"H2 + O2 ⟶ H2O", Arrow::Forward},    {"H2 + O2 ⇒ H2O", Arrow::Forward},
-        {"H2 + O2 = H2O", Arrow::Equals},     {"H2 + O2 <=> H2O", Arrow::Equilibrium},
+        {"H2 + O2 -> H2O", Arrow::Forward},      {"H2 + O2 --> H2O", Arrow::Forward},
+        {"H2 + O2 => H2O", Arrow::Forward},      {"H2 + O2 → H2O", Arrow::Forward},
+        {"H2 + O2 ⟶ H2O", Arrow::Forward},       {"H2 + O2 ⇒ H2O", Arrow::Forward},
+        {"H2 + O2 = H2O", Arrow::Equals},        {"H2 + O2 <=> H2O", Arrow::Equilibrium},
         {"H2 + O2 <-> H2O", Arrow::Equilibrium}, {"H2 + O2 ⇌ H2O", Arrow::Equilibrium},
-        {"H2 + O2 ⇄ H2O", Arrow::Equilibrium}, {"H2 + O2 ↔ H2O", Arrow::Equilibrium},
-        {"H2+O2-->H2O", Arrow::Forward},      {"H2+O2=>H2O", Arrow::Forward},
+        {"H2 + O2 ⇄ H2O", Arrow::Equilibrium},   {"H2 + O2 ↔ H2O", Arrow::Equilibrium},
+        {"H2+O2-->H2O", Arrow::Forward},         {"H2+O2=>H2O", Arrow::Forward},
         {"Na+ + Cl- --> NaCl", Arrow::Forward},
     };
     for (const Case& c : cases) {
