@@ -5,7 +5,6 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "fuzz_check.h"
-#include "text/colours.h"
 #include "toolkit/choice_box.h"
 #include "toolkit_script.h"
 
@@ -15,7 +14,6 @@ namespace {
 
 void Run(FuzzedDataProvider& in) {
     fuzz::ScriptedMachine m(fuzz::ConsumeMachine(in));
-    SetColourNumbers();
 
     const int16_t lastLine = in.ConsumeIntegralInRange<int16_t>(0, 8);
     TextArray lines;

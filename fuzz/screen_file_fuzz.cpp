@@ -23,7 +23,8 @@ uint8_t FileByte(const uint8_t* data, size_t size, size_t at) {
     return at < size ? data[at] : 0;
 }
 
-void CheckSavedScreen(const uint8_t* data, size_t size) {
+void CheckSavedScreen(const SavedScreen& saved, const uint8_t* data, size_t size) {
+    const auto& [ScreenChars, ScreenAttrs] = saved;
     FUZZ_CHECK(ScreenChars[0].empty() && ScreenAttrs[0].empty());
     for (int r = 1; r <= pc::kRows; ++r) {
         FUZZ_CHECK(ScreenChars[r].size() == pc::kColumns && ScreenAttrs[r].size() == pc::kColumns);
@@ -62,8 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         dir.write(kScreenFile, data, size);
     try {
         SimMachine m(SimMachine::Options{.directory = dir.path()});
-        LoadSavedScreen(m);
-        CheckSavedScreen(data, size);
+        SavedScreen saved;
+        LoadSavedScreen(m, saved);
+        CheckSavedScreen(saved, data, size);
         // LoadSavedScreen leaves an empty file where there was none.
         CheckLoadScreen(dir, AdapterKind::Vga, data, size);
         CheckLoadScreen(dir, AdapterKind::Monochrome, data, size);

@@ -29,8 +29,8 @@ const std::string kMenuKeys =
 
 // The calculator's lists: black on cyan, the title white.
 Palette ListColours() {
-    return PlainPalette({ColourNumbers[0], ColourNumbers[3]},
-                        {ColourNumbers[15], ColourNumbers[3]});
+    return PlainPalette({kColourNumbers[0], kColourNumbers[3]},
+                        {kColourNumbers[15], kColourNumbers[3]});
 }
 
 // The typed cells (PC codes) as the UTF-8 text the engine reads.
@@ -45,7 +45,6 @@ class Calculator {
     explicit Calculator(Machine& m) : m_(m) {}
 
     void run() {
-        SetColourNumbers();
         const ScriptGlyphs glyphs;
         glyphs.load(m_);
         codes_ = CodesOf(glyphs);
@@ -100,7 +99,7 @@ class Calculator {
         leave.lines = {"Leave the calculator?"};
         leave.title = "Leave";
         leave.buttons = {{{"Yes", "Yy"}, {"No", "Nn"}}};
-        leave.colours = SchemePalette(0, ColourNumbers);
+        leave.colours = SchemePalette(0, kColourNumbers);
         const PromptBoxResult answer = PromptBox(m_, std::move(leave)).run();
         DrawDesk(m_, kMenuKeys);
         return answer.ended == Ended::Chosen && answer.button == 0;

@@ -18,7 +18,7 @@ LineInputRequest RequestFor(Field& field, const ScriptCodes& codes) {
     r.placement = std::to_string(field.frameTop) + ":" + std::to_string(kFirstColumn);
     r.width = kWidth;
     r.maxLength = kMaxLength;
-    const ColourPair whiteOnBlack{ColourNumbers[15], ColourNumbers[0]};
+    const ColourPair whiteOnBlack{kColourNumbers[15], kColourNumbers[0]};
     r.colours = PlainPalette(whiteOnBlack, whiteOnBlack);
     r.history = &field.history;
     r.display = [&field, &codes](const std::string& text) {
@@ -45,7 +45,7 @@ std::string ShownCells(const Field& field, const ScriptCodes& codes) {
 }
 
 void DrawField(Machine& m, const Field& field, const ScriptCodes& codes) {
-    const int16_t foreground = ColourNumbers[15], background = ColourNumbers[0];
+    const int16_t foreground = kColourNumbers[15], background = kColourNumbers[0];
     MouseHide(m);
     DrawWindow(m, field.frameTop + 1, kFirstColumn, field.frameTop + 1, kFirstColumn + kWidth - 1,
                FrameStyle::Single, foreground, background, 0, field.caption);

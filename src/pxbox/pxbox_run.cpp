@@ -19,8 +19,8 @@ void DrawBackdrop(Machine& m) {
     WindowRequest w;
     w.top = 1, w.left = 1, w.bottom = 25, w.right = 80;
     w.style = FrameStyle::Blank;
-    w.foreground = ColourNumbers[7];
-    w.background = ColourNumbers[1];
+    w.foreground = kColourNumbers[7];
+    w.background = kColourNumbers[1];
     MAKEWIND(m, w);
     CursorState c = m.cursor();
     c.visible = false;
@@ -33,7 +33,7 @@ PxboxOutcome RunChoice(Machine& m, const ChoiceRequest& r) {
     box.title = r.title;
     box.buttons = {{{r.leftCaption, r.leftKeys}, {r.rightCaption, r.rightKeys}}};
     box.placement = r.placement;
-    box.colours = SchemePalette(r.scheme, ColourNumbers);
+    box.colours = SchemePalette(r.scheme, kColourNumbers);
     box.highlighted = r.choice;
     const int choice = PromptBox(m, std::move(box)).run().button;
     const int status = choice == 0   ? pxbox_exit::kLeft
@@ -98,7 +98,6 @@ PxboxOutcome RunPxbox(Machine& m, const PxboxCommand& command, std::istream& inp
     const bool buttons = command.action == PxboxCommand::Action::Choice ||
                          command.action == PxboxCommand::Action::Message;
     BoxMachine box(m, {.buttonKeys = buttons, .timeout = command.timeout});
-    SetColourNumbers();
     DrawBackdrop(box);
     PxboxOutcome outcome = RunBox(box, command, input);
     if (box.timedOut()) outcome.exitStatus = pxbox_exit::kTimedOut;

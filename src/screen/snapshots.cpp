@@ -8,9 +8,6 @@
 
 namespace portalix {
 
-std::array<std::string, 26> ScreenChars;
-std::array<std::string, 26> ScreenAttrs;
-
 namespace {
 
 constexpr int kHeaderBytes = 7;
@@ -109,11 +106,8 @@ void LoadScreen(Machine& m, const std::string& fileName) {
         m.poke(segment, static_cast<uint16_t>(i), static_cast<uint8_t>(data[i]));
 }
 
-void LoadSavedScreen(Machine& m) {
-    for (int r = 0; r <= pc::kRows; ++r) {
-        ScreenChars[r].clear();
-        ScreenAttrs[r].clear();
-    }
+void LoadSavedScreen(Machine& m, SavedScreen& saved) {
+    saved = SavedScreen{};
     // Opened for reading and writing, which creates an empty file when there
     // is none; the closing deletes it either way.
     FileChannel file(m.files(), kScreenFile, OpenMode::Binary);
@@ -123,8 +117,8 @@ void LoadSavedScreen(Machine& m) {
     for (int r = 1; r <= pc::kRows; ++r) {
         for (int c = 1; c <= pc::kColumns; ++c) {
             std::size_t at = kHeaderBytes + 2 * ((r - 1) * pc::kColumns + (c - 1));
-            ScreenChars[r] += image[at];
-            ScreenAttrs[r] += image[at + 1];
+            saved.ScreenChars[r] += image[at];
+            saved.ScreenAttrs[r] += image[at + 1];
         }
     }
 }

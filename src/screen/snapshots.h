@@ -14,10 +14,13 @@ namespace portalix {
 inline const std::string kScreenFile = "VXOVXOVX.SCR";
 inline const std::string kCursorFile = "VXOVXOVX.CUR";
 
-// Entry r (1-25) holds the 80 character codes (attribute bytes) of screen
-// row r after LoadSavedScreen; entry 0 stays empty.
-extern std::array<std::string, 26> ScreenChars;
-extern std::array<std::string, 26> ScreenAttrs;
+// The row tables of the user's screen as the screen snapshot file holds
+// it: entry r (1-25) of ScreenChars (ScreenAttrs) holds the 80 character
+// codes (attribute bytes) of screen row r; entry 0 stays empty.
+struct SavedScreen {
+    std::array<std::string, 26> ScreenChars;
+    std::array<std::string, 26> ScreenAttrs;
+};
 
 // Start-up steps: each writes its file only when it cannot be opened yet.
 // A file that fails to open for any reason counts as missing; a failure to
@@ -31,9 +34,9 @@ void SaveScreen(Machine& m, const std::string& fileName);
 // Copies such a file straight into the page (at most the 4000 bytes of the
 // page, as many as its length field gives); cursor to 1,1, hidden.
 void LoadScreen(Machine& m, const std::string& fileName);
-// Reads VXOVXOVX.SCR into ScreenChars and ScreenAttrs; bytes missing from
-// a short or absent file read as 0.
-void LoadSavedScreen(Machine& m);
+// Reads VXOVXOVX.SCR into the row tables of `saved`; bytes missing from a
+// short or absent file read as 0.
+void LoadSavedScreen(Machine& m, SavedScreen& saved);
 
 uint16_t VideoSegment(Machine& m);
 void GetCursor(Machine& m, int16_t& row, int16_t& column);

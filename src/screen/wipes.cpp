@@ -41,14 +41,14 @@ void CoverWipe(Machine& m, const std::string& text, int16_t attribute) {
     });
 }
 
-void RevealWipe(Machine& m) {
+void RevealWipe(Machine& m, const SavedScreen& saved) {
     uint16_t segment = VideoSegment(m);
     Sweep(FramePace(m, kPasses), [&](int row, int column) {
-        SetColoursFrom(m, SavedByte(ScreenAttrs[row], column));
+        SetColoursFrom(m, SavedByte(saved.ScreenAttrs[row], column));
         MoveCursor(m, row, column);
         // Straight into the cell, so control codes show as glyphs too.
         auto offset = static_cast<uint16_t>(2 * ((row - 1) * pc::kColumns + (column - 1)));
-        m.poke(segment, offset, SavedByte(ScreenChars[row], column));
+        m.poke(segment, offset, SavedByte(saved.ScreenChars[row], column));
         m.poke(segment, static_cast<uint16_t>(offset + 1), CurrentAttributeByte());
     });
 }

@@ -9,14 +9,15 @@
 #include <string>
 
 #include "platform/machine.h"
+#include "screen/snapshots.h"
 
 namespace portalix {
 
 // Writes `text` at every cell of the sweep in the colours of `attribute`;
 // the colours stay set.
 void CoverWipe(Machine& m, const std::string& text, int16_t attribute);
-// Puts every cell back from ScreenChars and ScreenAttrs, each code shown as
+// Puts every cell back from the row tables of `saved`, each code shown as
 // its glyph, each attribute without its blink bit.
-void RevealWipe(Machine& m);
+void RevealWipe(Machine& m, const SavedScreen& saved);
 
 }  // namespace portalix

@@ -3,7 +3,6 @@
 #include "screen/notes.h"
 #include "screen/snapshots.h"
 #include "screen/wipes.h"
-#include "startup/cover_fill.h"
 #include "startup/waits.h"
 #include "text/positioned_writers.h"
 
@@ -15,7 +14,7 @@ std::optional<std::string> CommandInterpreter(Machine& m) {
     return comspec;
 }
 
-void RunClosingSequence(Machine& m) {
+void RunClosingSequence(Machine& m, ProgramState& state) {
     // A missing RESTFONT.COM is the interpreter's to report; its status
     // does not matter here.
     m.runCommand(CommandInterpreter(m), kFontRestorer);
@@ -23,16 +22,15 @@ void RunClosingSequence(Machine& m) {
     // this process loaded is out of its reach, so the program resets it.
     m.resetGlyphs();
 
-    CoverFillText.assign(1, '\xB0');  // light shade
-    CoverFillAttribute = 0x30;
-    CoverWipe(m, CoverFillText, CoverFillAttribute);
+    state.coverFill = {std::string(1, '\xB0'), 0x30};  // light shade, black on cyan
+    CoverWipe(m, state.coverFill.text, state.coverFill.attribute);
     ShowNotes(m);
-    LoadSavedScreen(m);
+    LoadSavedScreen(m, state.savedScreen);
 
     PrintAtBlink(m, kKeyPrompt, 25, 31, 0x04, 1);
     WaitAnyKey(m);
     PrintAt(m, std::string(kKeyPrompt.size(), ' '), 25, 31, 0x37);
-    RevealWipe(m);
+    RevealWipe(m, state.savedScreen);
 
     int16_t row = 1, column = 1;
     ReadCursorFile(m, kCursorFile, row, column);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/machine.h"
+#include "startup/program_state.h"
 
 namespace portalix {
 
@@ -18,6 +19,7 @@ std::optional<std::string> CommandInterpreter(Machine& m);
 
 // Ends the program with ProgramEnd{0}; failures are not caught and leave the
 // snapshot files on disk.
-[[noreturn]] void RunClosingSequence(Machine& m);
+// The cover fill it sets and the row tables it loads stay in `state`.
+[[noreturn]] void RunClosingSequence(Machine& m, ProgramState& state);
 
 }  // namespace portalix

@@ -7,7 +7,9 @@
 
 namespace portalix {
 
-extern std::string CoverFillText;
-extern int16_t CoverFillAttribute;
+struct CoverFill {
+    std::string text;
+    int16_t attribute = 0;
+};
 
 }  // namespace portalix

@@ -1,6 +1,5 @@
 #include "startup/credit.h"
 
-#include "startup/main_flow.h"
 #include "startup/waits.h"
 #include "text/text_screen.h"
 
@@ -22,7 +21,7 @@ void ScrambleText(std::string& text, const std::string& key) {
         text[i] = static_cast<char>(text[i] ^ key[i % key.size()] ^ 0x80);
 }
 
-void ShowCredit(Machine& m) {
+void ShowCredit(Machine& m, ProgramState& state) {
     std::string credit(ScrambledCredit.begin(), ScrambledCredit.end());
     ScrambleText(credit, CreditKey);
     ClearScreen(m);
@@ -30,7 +29,7 @@ void ShowCredit(Machine& m) {
     WriteLine(m, credit);
     WriteText(m, CreditDateAndPlace);
     float seconds = 10;
-    WaitOrKey(m, seconds, KeyCode);
+    WaitOrKey(m, seconds, state.KeyCode);
 }
 
 }  // namespace portalix

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/machine.h"
+#include "startup/program_state.h"
 
 namespace portalix {
 
@@ -17,7 +18,8 @@ extern const std::string CreditDateAndPlace;
 // empty text or key leaves the text as it is.
 void ScrambleText(std::string& text, const std::string& key);
 
-// Shows the credit on a cleared screen and waits up to ten seconds.
-void ShowCredit(Machine& m);
+// Shows the credit on a cleared screen and waits up to ten seconds, the
+// wait's result in `state.KeyCode`.
+void ShowCredit(Machine& m, ProgramState& state);
 
 }  // namespace portalix

@@ -38,7 +38,7 @@ void CheckDiskWritable(Machine& m) {
 }
 
 void DiskErrorScreen(Machine& m) {
-    SetColours(m, ColourNumbers[7], ColourNumbers[0]);
+    SetColours(m, kColourNumbers[7], kColourNumbers[0]);
     ClearScreen(m);
     m.bell();
     MoveCursor(m, 5, 15);

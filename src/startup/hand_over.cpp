@@ -2,7 +2,6 @@
 
 #include "screen/file_channel.h"
 #include "screen/wipes.h"
-#include "startup/cover_fill.h"
 #include "text/positioned_writers.h"
 
 namespace portalix {
@@ -14,8 +13,8 @@ bool LooksExecutable(std::string_view header) {
            header.starts_with("#!");
 }
 
-void StartCalculator(Machine& m) {
-    CoverWipe(m, CoverFillText, CoverFillAttribute);
+void StartCalculator(Machine& m, const ProgramState& state) {
+    CoverWipe(m, state.coverFill.text, state.coverFill.attribute);
     PrintAt(m, "", 1, 1, 0x17);
     // The header is tested before anything is started, so a file that is no
     // program gives a clear error here instead of a failed start.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/machine.h"
+#include "startup/program_state.h"
 
 namespace portalix {
 
@@ -19,6 +20,7 @@ bool LooksExecutable(std::string_view header);
 // Starts BALORNIX.EXE in place of the program; does not return.  A missing,
 // unreadable or invalid file is a PlatformError naming it.  The snapshot
 // files stay on disk.
-void StartCalculator(Machine& m);
+// The cover wipe before it paints with `state.coverFill`.
+void StartCalculator(Machine& m, const ProgramState& state);
 
 }  // namespace portalix

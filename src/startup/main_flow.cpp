@@ -3,10 +3,10 @@
 #include "screen/snapshots.h"
 #include "startup/adapter_check.h"
 #include "startup/closing_sequence.h"
-#include "startup/cover_fill.h"
 #include "startup/credit.h"
 #include "startup/disk_check.h"
 #include "startup/hand_over.h"
+#include "startup/program_state.h"
 #include "startup/title_screen.h"
 #include "startup/waits.h"
 #include "text/colours.h"
@@ -14,51 +14,44 @@
 
 namespace portalix {
 
-int16_t KeyCode = 0;
-std::string ReleaseLine;
-
 namespace {
 
-void RunStartUp(Machine& m) {
-    SetColourNumbers();
+void RunStartUp(Machine& m, ProgramState& state) {
+    state.colourNumbers = kColourNumbers;
     CheckDiskWritable(m);
-    SetColours(m, ColourNumbers[0], ColourNumbers[0]);
+    SetColours(m, state.colourNumbers[0], state.colourNumbers[0]);
     // While the user's screen is still showing.
     SaveScreenOnce(m);
     SaveCursorOnce(m);
     ClearScreen(m);
-    BuildReleaseLine();
+    BuildReleaseLine(state);
     CheckAdapter(m);
-    RunTitleScreen(m);
-    switch (KeyCode) {
+    RunTitleScreen(m, state);
+    switch (state.KeyCode) {
         case kCtrlLResult:
-            ShowCredit(m);
+            ShowCredit(m, state);
             [[fallthrough]];
         case kEscResult:
-            RunClosingSequence(m);  // never returns: it ends the program
+            RunClosingSequence(m, state);  // never returns: it ends the program
         default:
-            StartCalculator(m);
+            StartCalculator(m, state);
     }
 }
 
 }  // namespace
 
 int RunPortalix(Machine& m, bool* displayRefused) {
+    // The text screen's colours and cursor flag are the text layer's own;
+    // a run starts them afresh as a new process would.
+    ResetTextScreen();
     try {
-        RunStartUp(m);
+        ProgramState state;
+        RunStartUp(m, state);
         return 0;
     } catch (const ProgramEnd& end) {
         if (displayRefused) *displayRefused = end.displayRefused;
         return end.exitCode;
     }
-}
-
-void ResetProgramState() {
-    ResetTextScreen();
-    KeyCode = 0;
-    ReleaseLine.clear();
-    CoverFillText.clear();
-    CoverFillAttribute = 0;
 }
 
 }  // namespace portalix

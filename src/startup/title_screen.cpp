@@ -3,7 +3,6 @@
 #include <string>
 
 #include "startup/feature_list.h"
-#include "startup/main_flow.h"
 #include "startup/waits.h"
 #include "text/banner.h"
 #include "text/positioned_writers.h"
@@ -21,46 +20,28 @@ const std::string kLongTitle = "Q U A N T I V O R E X";
 const std::string kReleaseText = "Release 3.1   ";
 const std::string kRightsNotice = "Copyright (C) 1994 the PORTALIX makers. All rights reserved.";
 
-// One phrase of the walk: how many feature records to read before it, and
-// where its words stand in the last line read.
-struct Highlight {
-    int recordsToRead;
-    int column;
-    std::string phrase;
-};
-
-const Highlight kHighlights[] = {
-    {1, 23, "Molecular Masses"},
-    {2, 23, "Percentage Yields."},
-    {1, 30, "reacting masses for actual experiments."},
-    {1, 23, "volume quantities"},
-    {1, 23, "Percentage Composition"},
-    {1, 19, "subscripts and superscripts."},
-    {0, 51, "With MOUSE support."},
-};
-
 bool EndsPresentation(int16_t key) {
     return key == kEnterResult || key == kEscResult;
 }
 
-void Wait(Machine& m, float seconds) {
-    WaitOrKey(m, seconds, KeyCode);
+void Wait(Machine& m, float seconds, ProgramState& state) {
+    WaitOrKey(m, seconds, state.KeyCode);
 }
 
-int FeatureRow(const FeatureRecord& r) {
+int FeatureRow(const FeatureLine& r) {
     return FeatureBaseRow + r.rowOffset;
 }
 
 // KeyCode doubles as the status argument of MAKEWIND and DrawBanner, which
 // set it to 0: deliberate, the waits that follow overwrite it anyway.
-void DrawWindows(Machine& m) {
+void DrawWindows(Machine& m, int16_t& status) {
     WindowRequest background;
     background.top = 1, background.left = 1, background.bottom = 25, background.right = 80;
     background.style = FrameStyle::Blank;
     background.foreground = 7, background.background = 1;
-    background.status = KeyCode;
+    background.status = status;
     MAKEWIND(m, background);
-    KeyCode = background.status;
+    status = background.status;
 
     WindowRequest title;
     title.top = 13, title.left = 10, title.bottom = 23, title.right = 70;
@@ -68,47 +49,47 @@ void DrawWindows(Machine& m) {
     title.foreground = 0, title.background = 4;
     title.explode = 1;
     title.title = kShortTitle;
-    title.status = KeyCode;
+    title.status = status;
     MAKEWIND(m, title);
-    KeyCode = title.status;
+    status = title.status;
 }
 
-void DrawFeatureList(Machine& m) {
-    RestoreFeatureList();
-    for (int i = 0; i < 8; ++i) {
-        const FeatureRecord& r = ReadFeature();
-        PrintAt(m, std::string(r.text), FeatureRow(r), r.column, kFeatureAttribute);
+// The feature lines, then the key prompt in its own colours.
+void DrawFeatureList(Machine& m, FeatureLines lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const FeatureLine& r = lines[i];
+        const int attribute = i + 1 < lines.size() ? kFeatureAttribute : kPromptAttribute;
+        PrintAt(m, std::string(r.text), FeatureRow(r), r.column, attribute);
     }
-    const FeatureRecord& prompt = ReadFeature();
-    PrintAt(m, std::string(prompt.text), FeatureRow(prompt), prompt.column, kPromptAttribute);
 }
 
 }  // namespace
 
-void BuildReleaseLine() {
-    ReleaseLine = kReleaseText + kRightsNotice;
+void BuildReleaseLine(ProgramState& state) {
+    state.ReleaseLine = kReleaseText + kRightsNotice;
 }
 
-void RunTitleScreen(Machine& m) {
-    DrawWindows(m);
-    DrawBanner(m, kLongTitle, 0, KeyCode);
-    DrawBanner(m, ReleaseLine, 3, KeyCode);
-    DrawFeatureList(m);
+void RunTitleScreen(Machine& m, ProgramState& state, FeatureLines lines) {
+    DrawWindows(m, state.KeyCode);
+    DrawBanner(m, kLongTitle, 0, state.KeyCode);
+    DrawBanner(m, state.ReleaseLine, 3, state.KeyCode);
+    DrawFeatureList(m, lines);
 
-    RestoreFeatureList();
-    Wait(m, 1);
-    if (EndsPresentation(KeyCode)) return;
+    Wait(m, 1, state);
+    if (EndsPresentation(state.KeyCode)) return;
 
-    const FeatureRecord* line = nullptr;
-    for (const Highlight& h : kHighlights) {
-        for (int i = 0; i < h.recordsToRead; ++i) line = &ReadFeature();
-        const int row = FeatureRow(*line);
-        PrintAtBlink(m, h.phrase, row, h.column, kPhraseAttribute, 1);
-        Wait(m, 3);
-        if (EndsPresentation(KeyCode)) return;
-        PrintAt(m, std::string(line->text), row, line->column, kFeatureAttribute);
+    for (const FeatureLine& line : lines) {
+        const int row = FeatureRow(line);
+        for (std::string_view phrase : line.phrases) {
+            if (phrase.empty()) continue;
+            PrintAtBlink(m, std::string(phrase), row, PhraseColumn(line, phrase), kPhraseAttribute,
+                         1);
+            Wait(m, 3, state);
+            if (EndsPresentation(state.KeyCode)) return;
+            PrintAt(m, std::string(line.text), row, line.column, kFeatureAttribute);
+        }
     }
-    Wait(m, 60);
+    Wait(m, 60, state);
 }
 
 }  // namespace portalix

@@ -13,7 +13,8 @@ void ChoiceBox(Machine& m, int16_t lastLine, const TextArray& lines, std::string
     request.title = title;
     request.buttons = {{{caption1, hotKeys1}, {caption2, hotKeys2}}};
     request.placement = placement;
-    request.colours = SchemePalette(scheme, ColourNumbers);
+    // The colour numbers as the program sets them at start.
+    request.colours = SchemePalette(scheme, kColourNumbers);
     request.highlighted = choice;
     PromptBox box(m, std::move(request));
     const PromptBoxResult answer = box.run();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "test_support.h"
-#include "text/colours.h"
 #include "toolkit/line_input.h"
 #include "toolkit/pop_list.h"
 #include "toolkit/prompt_box.h"

@@ -80,8 +80,6 @@ TEST(ChoiceBoxLayout, PlacementFormsAndTheirRewrittenTexts) {
 // row 14, the left one inside columns 28-35, the right one 44-51.
 class ChoiceBoxRun : public testing::Test {
   protected:
-    void SetUp() override { SetColourNumbers(); }
-
     int16_t Run(SimMachine& m, int16_t choice, const std::string& hotKeys2 = "Nn",
                 int16_t scheme = 0) {
         ChoiceBox(m, 0, lines, placement, title, yes, "Yy", no, hotKeys2, scheme, choice);

@@ -23,10 +23,11 @@ class WatchedMachine : public SimMachine {
             promptRow = rowText(25);
             promptAttrs = rowAttrs(25);
             notesRow = rowText(23);
-            tablesLoaded = ScreenChars[1].size() == 80;
+            tablesLoaded = state != nullptr && state->savedScreen.ScreenChars[1].size() == 80;
         }
         return SimMachine::readKey();
     }
+    const ProgramState* state = nullptr;  // the closing's, whose tables are looked at
     bool sawWait = false, tablesLoaded = false;
     std::string promptRow, promptAttrs, notesRow;
 };
@@ -34,7 +35,7 @@ class WatchedMachine : public SimMachine {
 class Closing : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetProgramState();
+        ResetTextScreen();
         dir.write(kNotesFile, "First note\r\nLast note\r\n\x1A");
         dir.write(kCursorFile, " 7 , 9 \r\n");
         // The user's screen as start-up kept it: every code and attribute.
@@ -55,8 +56,10 @@ class Closing : public ::testing::Test {
     }
     // Runs the sequence; returns the exit code, or -1 after an error stop.
     static int Run(Machine& m, std::string* error = nullptr) {
+        ProgramState state;
+        if (auto* watched = dynamic_cast<WatchedMachine*>(&m)) watched->state = &state;
         try {
-            RunClosingSequence(m);
+            RunClosingSequence(m, state);
         } catch (const ProgramEnd& end) {
             return end.exitCode;
         } catch (const PlatformError& e) {
@@ -248,7 +251,6 @@ TEST(ProgramEnds, SnapshotsLeftByTheCalculatorRunAreRestoredByALaterClosing) {
     o.directory = dir.path();
     const std::string prompt = "C:\\CHEM>portalix";
 
-    ResetProgramState();
     SimMachine first(o);
     for (std::size_t i = 0; i < prompt.size(); ++i)
         first.poke(0xB800, static_cast<uint16_t>(24 * 160 + 2 * i), prompt[i]);
@@ -259,7 +261,6 @@ TEST(ProgramEnds, SnapshotsLeftByTheCalculatorRunAreRestoredByALaterClosing) {
     EXPECT_EQ(screen.size(), 4007u);
     EXPECT_EQ(cursor, " 25 , 17 \r\n");
 
-    ResetProgramState();
     SimMachine second(o);
     for (int i = 0; i < pc::kPageBytes; i += 2) second.poke(0xB800, static_cast<uint16_t>(i), 'Z');
     second.setCursor({3, 3, true});

@@ -61,13 +61,14 @@ TEST(ShowCredit, StoredCreditIsReadableOnlyAfterUnscrambling) {
 
 TEST(ShowCredit, ShowsTheCreditOverTheTitleScreen) {
     ResetTextScreen();
-    BuildReleaseLine();
+    ProgramState state;
+    BuildReleaseLine(state);
     SimMachine m;
     m.typeKey("\x0c", 30);
-    RunTitleScreen(m);
-    ASSERT_EQ(KeyCode, kCtrlLResult);
+    RunTitleScreen(m, state);
+    ASSERT_EQ(state.KeyCode, kCtrlLResult);
     const double shownAt = m.elapsed();
-    ShowCredit(m);
+    ShowCredit(m, state);
     EXPECT_NEAR(m.elapsed() - shownAt, 10, 0.2);
 
     const std::string credit = PlainCredit();
@@ -92,8 +93,10 @@ TEST(ShowCredit, AKeyEndsTheWait) {
     ResetTextScreen();
     SimMachine m;
     m.typeKey("q", 4);
-    ShowCredit(m);
+    ProgramState state;
+    ShowCredit(m, state);
     EXPECT_NEAR(m.elapsed(), 4, 0.2);
+    EXPECT_EQ(state.KeyCode, kOtherKeyResult);
 }
 
 }  // namespace

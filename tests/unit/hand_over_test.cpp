@@ -18,7 +18,7 @@ using test::TempDir;
 
 class HandOver : public ::testing::Test {
   protected:
-    void SetUp() override { ResetProgramState(); }
+    void SetUp() override { ResetTextScreen(); }
     SimMachine machine() {
         SimMachine::Options o;
         o.directory = dir.path();
@@ -39,7 +39,7 @@ TEST_F(HandOver, AProgramFileIsStartedInPlaceWithTheScreenAsItIs) {
         for (int i = 0; i < pc::kPageBytes; i += 2) m.poke(0xB800, static_cast<uint16_t>(i), 'T');
         std::string title = m.rowText(1) + m.rowAttrs(25);
         try {
-            StartCalculator(m);
+            StartCalculator(m, ProgramState{});
             ADD_FAILURE() << "StartCalculator returned";
         } catch (const ProgramStarted& started) {
             EXPECT_EQ(started.path, dir.file(kCalculatorFile));
@@ -85,7 +85,7 @@ TEST_F(HandOver, AFileThatIsNoProgramStopsWithItsName) {
         c.make(dir);
         SimMachine m = machine();
         try {
-            StartCalculator(m);
+            StartCalculator(m, ProgramState{});
             ADD_FAILURE() << "started";
         } catch (const PlatformError& e) {
             EXPECT_EQ(e.error(), c.error);
@@ -107,7 +107,7 @@ TEST_F(HandOver, AnUnreadableFileStopsWithPermissionDenied) {
         SimMachine m = machine();
         Result result{false, false};
         try {
-            StartCalculator(m);
+            StartCalculator(m, ProgramState{});
         } catch (const PlatformError& e) {
             result.denied = e.error() == errors::kPermissionDenied;
         } catch (const ProgramStarted&) {

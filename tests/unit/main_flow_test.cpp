@@ -35,7 +35,6 @@ const std::string kUserRow = "C:\\CHEM>portalix";
 
 // Runs the program on a machine whose bottom row shows the user's prompt.
 Outcome RunOn(SimMachine& m) {
-    ResetProgramState();
     for (size_t i = 0; i < kUserRow.size(); ++i)
         m.poke(0xB800, static_cast<uint16_t>(24 * 160 + 2 * i), kUserRow[i]);
     Outcome o;

@@ -3,6 +3,7 @@
 
 #include "startup/credit.h"
 #include "startup/main_flow.h"
+#include "startup/title_screen.h"
 #include "startup/waits.h"
 #include "test_support.h"
 
@@ -22,7 +23,6 @@ class MainFlowTitle : public testing::Test {
     // closing sequence's prompt; kStarted when the calculator was started.
     // The screen at the branch after the title (or the credit) is kept.
     int Run() {
-        ResetProgramState();
         dir.write("BALORNIX.EXE", "#!/bin/sh\n");
         dir.write("COMMENT.DOC", "Notes\r\n");
         machine->typeKey(" ", 1000);
@@ -80,9 +80,10 @@ TEST_F(MainFlowTitle, SuitableAdaptersGetTheTitleScreen) {
         bool closes = c.result == kEscResult;
         EXPECT_EQ(Run(), closes ? 0 : kStarted);
         EXPECT_EQ(branch.calculator, !closes);
-        EXPECT_EQ(KeyCode, c.result);
         EXPECT_NE(branch.rows[12].find("[Z Y N T H A R]"), std::string::npos);
-        EXPECT_NE(branch.rows[6].find(ReleaseLine), std::string::npos);
+        ProgramState built;
+        BuildReleaseLine(built);
+        EXPECT_NE(branch.rows[6].find(built.ReleaseLine), std::string::npos);
         EXPECT_NEAR(branch.elapsed, c.key ? 30 : 82, 0.3);
     }
 }

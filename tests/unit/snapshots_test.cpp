@@ -185,7 +185,9 @@ TEST_F(Snapshots, LoadSavedScreenFillsTheRowTables) {
     FillPage(m, 0xB800);
     SaveScreen(m, kScreenFile);
     std::string page = PageBytes(m, 0xB800);
-    LoadSavedScreen(m);
+    SavedScreen saved;
+    const auto& [ScreenChars, ScreenAttrs] = saved;
+    LoadSavedScreen(m, saved);
     EXPECT_TRUE(ScreenChars[0].empty());
     EXPECT_TRUE(ScreenAttrs[0].empty());
     for (int r = 1; r <= 25; ++r) {
@@ -216,7 +218,9 @@ TEST_F(Snapshots, LoadSavedScreenReadsMissingBytesAsZero) {
         SimMachine m = machine();
         std::filesystem::remove(dir.file(kScreenFile));
         if (c.present) dir.write(kScreenFile, c.bytes);
-        LoadSavedScreen(m);
+        SavedScreen saved;
+        const auto& [ScreenChars, ScreenAttrs] = saved;
+        LoadSavedScreen(m, saved);
         EXPECT_TRUE(ScreenChars[0].empty());
         for (int r = 1; r <= 25; ++r) {
             std::string expected(80, r <= c.rowsWithData ? 'x' : '\0');
@@ -318,7 +322,6 @@ TEST(StartUp, KeepsTheUsersScreenAndCursorBeforeClearingIt) {
     SimMachine::Options o;
     o.directory = dir.path();
     SimMachine m(o);
-    ResetProgramState();
     const std::string prompt = "C:\\CHEM>portalix";
     for (std::size_t i = 0; i < prompt.size(); ++i)
         m.poke(0xB800, static_cast<uint16_t>(24 * 160 + 2 * i), prompt[i]);

@@ -1,5 +1,8 @@
 #include "startup/title_screen.h"
 
+#include <array>
+#include <stdexcept>
+
 #include "screen_picture.h"
 #include "startup/main_flow.h"
 #include "startup/waits.h"
@@ -21,8 +24,8 @@ class TitleScreenTest : public testing::Test {
   protected:
     void SetUp() override {
         ResetTextScreen();
-        BuildReleaseLine();
-        KeyCode = 99;
+        BuildReleaseLine(state);
+        state.KeyCode = 99;
     }
     // The cells of the screen holding a blinking attribute.
     int BlinkingCells() {
@@ -33,16 +36,17 @@ class TitleScreenTest : public testing::Test {
         return n;
     }
     SimMachine m;
+    ProgramState state;
 };
 
 TEST_F(TitleScreenTest, ReleaseLineFitsTheBand) {
-    EXPECT_FALSE(ReleaseLine.empty());
-    EXPECT_LT(ReleaseLine.size(), 80u);
+    EXPECT_FALSE(state.ReleaseLine.empty());
+    EXPECT_LT(state.ReleaseLine.size(), 80u);
 }
 
 TEST_F(TitleScreenTest, WithoutAKeyTheWalkRunsItsFullCourse) {
-    RunTitleScreen(m);
-    EXPECT_EQ(KeyCode, kTimeoutResult);
+    RunTitleScreen(m, state);
+    EXPECT_EQ(state.KeyCode, kTimeoutResult);
     EXPECT_NEAR(m.elapsed(), 82, 0.2);
     EXPECT_EQ(BlinkingCells(), 0);
 
@@ -140,8 +144,10 @@ TEST_F(TitleScreenTest, KeysInTheWaits) {
         SimMachine::Options o;
         SimMachine machine(o);
         machine.typeKey(c.key, c.at);
-        RunTitleScreen(machine);
-        EXPECT_EQ(KeyCode, c.result);
+        ProgramState fresh;
+        BuildReleaseLine(fresh);
+        RunTitleScreen(machine, fresh);
+        EXPECT_EQ(fresh.KeyCode, c.result);
         EXPECT_NEAR(machine.elapsed(), c.endsAt, 0.2);
         const std::string phrase = c.phrase;
         int blinking = 0;
@@ -154,6 +160,26 @@ TEST_F(TitleScreenTest, KeysInTheWaits) {
             EXPECT_EQ(machine.attrAt(c.blinkRow, c.blinkColumn), 0xC2);
         }
     }
+}
+
+// The blink stands on the phrase's words wherever the line's text puts
+// them: a line edited in a copy of the table moves its blink with it.
+TEST_F(TitleScreenTest, AnEditedFeatureLineKeepsItsBlinkOnItsWords) {
+    std::array<FeatureLine, 9> lines = FeatureList;
+    lines[0].text = "Works out the Molecular Masses of molecules";
+    m.typeKey(kEnter, 2);  // during the first phrase
+    RunTitleScreen(m, state, lines);
+    const int row = FeatureBaseRow + 1, column = 12 + 14;
+    EXPECT_EQ(m.rowText(row).substr(column - 1, 16), "Molecular Masses");
+    EXPECT_EQ(m.attrAt(row, column), 0xC2);
+    EXPECT_EQ(m.attrAt(row, column + 15), 0xC2);
+    EXPECT_EQ(m.attrAt(row, column - 1), 0x4E);
+    EXPECT_EQ(m.attrAt(row, column + 16), 0x4E);
+    EXPECT_EQ(BlinkingCells(), 16);
+
+    // A phrase its line no longer holds is a mistake in the table.
+    lines[0].text = "Works out molecular masses";
+    EXPECT_THROW(PhraseColumn(lines[0], lines[0].phrases[0]), std::logic_error);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/sim_machine.h"
-#include "text/colours.h"
 #include "toolkit/key_texts.h"
 
 namespace portalix::test {

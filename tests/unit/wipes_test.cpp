@@ -79,7 +79,8 @@ TEST_F(Wipes, CoverWipeWithAnEmptyTextOnlySetsColoursAndCursor) {
 
 TEST_F(Wipes, RevealWipeBringsEveryCodeBackAsItsGlyph) {
     CellRecorder m;
-    for (int r = 0; r <= 25; ++r) ScreenChars[r] = ScreenAttrs[r] = "";
+    SavedScreen saved;
+    auto& [ScreenChars, ScreenAttrs] = saved;
     for (int r = 1; r <= 25; ++r)
         for (int c = 1; c <= 80; ++c) {
             int cell = 80 * (r - 1) + c - 1;
@@ -88,7 +89,7 @@ TEST_F(Wipes, RevealWipeBringsEveryCodeBackAsItsGlyph) {
         }
     ScreenAttrs[3][4] = '\x8F';
     ScreenAttrs[3][5] = '\xF1';
-    RevealWipe(m);
+    RevealWipe(m, saved);
     EXPECT_EQ(m.cells, SweepOrder());
     EXPECT_EQ(m.bells, 0);
     for (int r = 1; r <= 25; ++r) {
@@ -107,8 +108,8 @@ TEST_F(Wipes, RevealWipeBringsEveryCodeBackAsItsGlyph) {
 
 TEST_F(Wipes, RevealWipeOfEmptyTablesBlanksTheScreenInBlack) {
     CellRecorder m;
-    for (int r = 0; r <= 25; ++r) ScreenChars[r] = ScreenAttrs[r] = "";
-    RevealWipe(m);
+    SavedScreen saved;
+    RevealWipe(m, saved);
     for (int r = 1; r <= 25; ++r) {
         EXPECT_EQ(m.rowText(r), std::string(80, '\0'));
         EXPECT_EQ(m.rowAttrs(r), std::string(80, '\0'));
