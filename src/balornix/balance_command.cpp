@@ -29,7 +29,7 @@ const char* const kBalanceUsage =
     "  balornix balance 'Zn^2+ + e^- -> Zn'\n"
     "\n"
     "Exit status: 0 balanced, 1 no balance exists or it is not unique (one basis\n"
-    "of the balances is shown), 2 bad input.\n";
+    "of the balances is shown), 2 bad input, 3 the answer could not be written.\n";
 
 namespace {
 
@@ -191,17 +191,20 @@ int RunBalance(const BalornixCommand& command, std::FILE* in, OutputBuffer& out,
     BalanceRun run{command, FormulaStyle{UnicodeFormulas(command.ascii)}, out, err};
     if (!command.fromStdin) {
         run.block = command.texts.size() == 1;
-        for (const std::string& text : command.texts) run.take(text, 0);
+        for (const std::string& text : command.texts)
+            if (!out.failed()) run.take(text, 0);
         return run.status;
     }
     LineReader reader(in, chem::kMaxEquationBytes);
     reader.beforeWait = [&out] { out.flush(); };
     InputLine line;
-    while (reader.next(line)) {
-        if (line.tooLong)
-            run.reject({}, LineTooLong(chem::kMaxEquationBytes), line.number);
-        else
+    while (!out.failed() && reader.next(line)) {
+        if (line.tooLong) {
+            run.status = 2;
+            ReportLineTooLong(out, err, command.json, line.number, chem::kMaxEquationBytes);
+        } else {
             run.take(line.text, line.number);
+        }
     }
     if (reader.failed()) {
         std::fputs("balornix: standard input could not be read\n", err);

@@ -23,7 +23,8 @@ const char* const kBalornixUsage =
     "  --json    one JSON object a line instead of text for people\n"
     "  --ascii   plain formulas (H2O) even where the locale shows subscripts\n"
     "\n"
-    "Exit status: 0 answered, 1 no answer exists, 2 bad input or arguments.\n";
+    "Exit status: 0 answered, 1 no answer exists, 2 bad input or arguments,\n"
+    "3 the answer could not be written (a full disk, a closed output).\n";
 
 const char* const kBalornixVersion = "balornix (PORTALIX) 1.0\n";
 

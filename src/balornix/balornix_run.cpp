@@ -1,6 +1,5 @@
 #include "balornix/balornix_run.h"
 
-#include <cerrno>
 #include <cstring>
 
 #include "balornix/subcommands.h"
@@ -14,7 +13,8 @@ int RunBalornix(const BalornixCommand& command, std::FILE* in, std::FILE* out, s
         status = command.subcommand->run(command, in, buffer, err);
     // An answer lost (a full disk, a closed pipe) must not pass for one given.
     if (!buffer.flush()) {
-        std::fprintf(err, "balornix: the answer could not be written: %s\n", std::strerror(errno));
+        std::fprintf(err, "balornix: the answer could not be written: %s\n",
+                     std::strerror(buffer.error()));
         return 3;
     }
     return status;

@@ -28,7 +28,7 @@ void AppendInputError(std::string& out, std::string_view input, const chem::Chem
 }
 
 nlohmann::ordered_json InputErrorJson(const char* field, std::string_view input,
-                                      const chem::ChemError& error) {
+                                      const chem::ChemError& error, size_t line) {
     nlohmann::ordered_json j = {{field, input}, {"error", error.message}, {"column", error.column}};
     if (!error.more.empty()) {
         nlohmann::ordered_json all = nlohmann::ordered_json::array();
@@ -37,20 +37,25 @@ nlohmann::ordered_json InputErrorJson(const char* field, std::string_view input,
             all.push_back({{"error", fault.message}, {"column", fault.column}});
         j["errors"] = std::move(all);
     }
+    if (line > 0) j["line"] = line;
     return j;
 }
 
 void ReportInputError(OutputBuffer& out, std::FILE* err, bool json, const char* field,
                       std::string_view input, const chem::ChemError& error, size_t line) {
-    if (json) AppendJsonLine(out.text(), InputErrorJson(field, input, error));
+    if (json) AppendJsonLine(out.text(), InputErrorJson(field, input, error, line));
     out.flush();
     std::string message;
     AppendInputError(message, input, error, line);
     std::fputs(message.c_str(), err);
 }
 
-chem::ChemError LineTooLong(size_t longest) {
-    return {"the line is longer than " + std::to_string(longest) + " bytes", 0};
+void ReportLineTooLong(OutputBuffer& out, std::FILE* err, bool json, size_t line, size_t longest) {
+    const std::string what = "line " + std::to_string(line) + " is too long: more than " +
+                             std::to_string(longest) + " bytes";
+    if (json) AppendJsonLine(out.text(), {{"line", line}, {"error", what}});
+    out.flush();
+    std::fprintf(err, "balornix: %s\n", what.c_str());
 }
 
 }  // namespace portalix

@@ -20,16 +20,19 @@ namespace portalix {
 void AppendInputError(std::string& out, std::string_view input, const chem::ChemError& error,
                       size_t line = 0);
 
-// {"formula": input, "error": ..., "column": ...}; `field` names the input.
+// {"formula": input, "error": ..., "column": ..., "line": ...}; `field`
+// names the input; "line" only for a line of standard input (`line` > 0).
 nlohmann::ordered_json InputErrorJson(const char* field, std::string_view input,
-                                      const chem::ChemError& error);
+                                      const chem::ChemError& error, size_t line = 0);
 
 // Both of the above.  The answers so far are written first, so that they
 // stay in order with the messages where both go to one terminal.
 void ReportInputError(OutputBuffer& out, std::FILE* err, bool json, const char* field,
                       std::string_view input, const chem::ChemError& error, size_t line);
 
-// The error for a line of standard input longer than `longest` bytes.
-chem::ChemError LineTooLong(size_t longest);
+// A line of standard input longer than `longest` bytes, which is not read:
+//   balornix: line 7 is too long: more than 65536 bytes
+// and in JSON {"line": 7, "error": "line 7 is too long: ..."}.
+void ReportLineTooLong(OutputBuffer& out, std::FILE* err, bool json, size_t line, size_t longest);
 
 }  // namespace portalix

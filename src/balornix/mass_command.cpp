@@ -44,7 +44,7 @@ const char* const kMassUsage =
     "\n"
     "Exit status: 0 every formula answered, 2 a formula was bad (each bad one is\n"
     "reported with its column on standard error, every fault of a line found; the\n"
-    "others are still answered).\n";
+    "others are still answered), 3 the answer could not be written.\n";
 
 namespace {
 
@@ -93,17 +93,22 @@ int RunMass(const BalornixCommand& command, std::FILE* in, OutputBuffer& out, st
     MassRun run{command, FormulaStyle{UnicodeFormulas(command.ascii)}, out, err, {}};
     if (!command.fromStdin) {
         run.table = command.texts.size() == 1;
-        for (const std::string& text : command.texts) run.take(text, 0);
+        for (const std::string& text : command.texts)
+            if (!out.failed()) run.take(text, 0);
         return run.bad ? 2 : 0;
     }
     LineReader reader(in);
     reader.beforeWait = [&out] { out.flush(); };
     InputLine line;
-    while (reader.next(line)) {
-        if (line.tooLong)
-            run.reject({}, LineTooLong(LineReader::kLongestLine), line.number);
-        else
+    // A failed write ends the run: the rest of the input would be answered
+    // for no one.
+    while (!out.failed() && reader.next(line)) {
+        if (line.tooLong) {
+            run.bad = true;
+            ReportLineTooLong(out, err, command.json, line.number, LineReader::kLongestLine);
+        } else {
             run.take(line.text, line.number);
+        }
     }
     if (reader.failed()) {
         std::fputs("balornix: standard input could not be read\n", err);

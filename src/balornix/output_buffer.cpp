@@ -1,5 +1,7 @@
 #include "balornix/output_buffer.h"
 
+#include <cerrno>
+
 namespace portalix {
 
 OutputBuffer::OutputBuffer(std::FILE* out) : out_(out) {
@@ -12,6 +14,7 @@ bool OutputBuffer::flush() {
     }
     text_.clear();
     if (!failed_) failed_ = std::fflush(out_) != 0;
+    if (failed_ && error_ == 0) error_ = errno ? errno : EIO;
     return !failed_;
 }
 

@@ -26,12 +26,16 @@ class OutputBuffer {
     }
     // False once anything failed to be written.
     bool flush();
+    // A write failed: nothing more is written, and a command stops there.
+    bool failed() const { return failed_; }
+    int error() const { return error_; }  // errno of the failed write
 
   private:
     static constexpr size_t kFlushAt = 32 * 1024;
     std::FILE* out_;
     std::string text_;
     bool failed_ = false;
+    int error_ = 0;
 };
 
 }  // namespace portalix

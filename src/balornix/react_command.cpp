@@ -42,7 +42,8 @@ const char* const kReactUsage =
     "and at least 3 (4.0g: 3, 25.00cm3@0.1000M: 4); --json gives full precision.\n"
     "\n"
     "Exit status: 0 answered, 1 no answer exists (the equation has no unique\n"
-    "balance, or no amount is given), 2 bad input.\n";
+    "balance, or no amount is given), 2 bad input, 3 the answer could not be\n"
+    "written.\n";
 
 namespace {
 

@@ -1,7 +1,9 @@
 // balornix: the calculator's chemistry from the shell -- molar masses,
 // balanced equations and reacting quantities -- and, with no subcommand,
 // the full-screen calculator.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -35,6 +37,14 @@ int RunFullScreen() {
     }
 }
 
+// The usage or the version: like any answer, one that cannot be written
+// is status 3.
+int WriteText(const char* text) {
+    if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+    std::fprintf(stderr, "balornix: the answer could not be written: %s\n", std::strerror(errno));
+    return 3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,11 +55,9 @@ int main(int argc, char** argv) {
         case BalornixCommand::Action::Calculator:
             return RunFullScreen();
         case BalornixCommand::Action::Help:
-            std::fputs(BalornixUsage(command.subcommand), stdout);
-            return 0;
+            return WriteText(BalornixUsage(command.subcommand));
         case BalornixCommand::Action::Version:
-            std::fputs(kBalornixVersion, stdout);
-            return 0;
+            return WriteText(kBalornixVersion);
         case BalornixCommand::Action::Error:
             std::fprintf(stderr, "balornix: %s\nTry 'balornix %s--help'.\n", command.error.c_str(),
                          BalornixSubcommandName(command.subcommand).c_str());

@@ -9,7 +9,9 @@ Cu 63.546) and, for element counts, against python3-periodictable."""
 import json
 import os
 import select
+import signal
 import subprocess
+import tempfile
 import unittest
 
 import harness
@@ -205,6 +207,7 @@ class MassTest(unittest.TestCase):
         self.assertEqual(status, 2)
         self.assertEqual(["error" in a for a in answers], [False, True, False, True, False])
         self.assertEqual(answers[1]["column"], 1)
+        self.assertEqual([a.get("line") for a in answers], [None, 2, None, 4, None])
 
         status, out, err = run("mass", "-", stdin=b"H2O\nNaCl\n")
         self.assertEqual((status, err, len(out.splitlines())), (0, "", 2))
@@ -238,10 +241,20 @@ class MassTest(unittest.TestCase):
         self.assertEqual(answered[-1].split()[:2], ["CuSO4.5H2O", "249.68"])
         self.assertEqual(len(err.splitlines()), 25000)
         self.assertIn("line 99999: Xx: column 1:", err)
-        # A line too long to be a formula is one bad line, not a stop.
-        status, out, err = run("mass", "-", stdin=b"H2O\n" + b"C" * 200000 + b"\nNaCl\n")
+        # A line too long to be a formula is one bad line, not a stop, and
+        # said to be too long by its number.
+        long_line = b"H2O\n" + b"C" * 200000 + b"\nNaCl\n"
+        status, out, err = run("mass", "-", stdin=long_line)
         self.assertEqual((status, len(out.splitlines())), (2, 2))
-        self.assertIn("line 2:", err)
+        self.assertEqual(err, "balornix: line 2 is too long: more than 65536 bytes\n")
+        status, out, err = run("mass", "--json", "-", stdin=long_line)
+        self.assertEqual(status, 2)
+        self.assertEqual(json_lines(out)[1],
+                         {"line": 2, "error": "line 2 is too long: more than 65536 bytes"})
+        status, out, err = run("balance", "--json", "-", stdin=b"H2 = H\n" + b"H" * 200000)
+        self.assertEqual(status, 2)
+        self.assertEqual(json_lines(out)[1]["line"], 2)
+        self.assertIn("too long", json_lines(out)[1]["error"])
 
 
 class BalanceTest(unittest.TestCase):
@@ -443,10 +456,75 @@ class CommandTest(unittest.TestCase):
 
     def test_an_answer_that_cannot_be_written_is_no_answer(self):
         with open("/dev/full", "wb") as full:
-            p = subprocess.run([product("balornix"), "mass", "H2O"], stdout=full,
-                               stderr=subprocess.PIPE, timeout=30)
+            for args in (["mass", "H2O"], ["--help"], ["react", "--help"], ["--version"]):
+                with self.subTest(args=args):
+                    p = subprocess.run([product("balornix"), *args], stdout=full,
+                                       stderr=subprocess.PIPE, timeout=30)
+                    self.assertEqual(p.returncode, 3)
+                    self.assertEqual(p.stderr, b"balornix: the answer could not be written: "
+                                               b"No space left on device\n")
+        for sub in ([], ["mass"], ["balance"], ["react"]):
+            with self.subTest(usage=sub):
+                self.assertIn("3 the answer could", run(*sub, "--help")[1].replace("\n", " "))
+
+    def endless(self, *args, stdout):
+        """balornix mass reading `yes H2O` until it stops: its status and messages."""
+        source = subprocess.Popen(["yes", "H2O"], stdout=subprocess.PIPE)
+        try:
+            p = subprocess.run([product("balornix"), "mass", *args, "-"], stdin=source.stdout,
+                               stdout=stdout, stderr=subprocess.PIPE, timeout=20)
+            return p.returncode, p.stderr.decode()
+        finally:
+            source.kill()
+            source.wait()
+            source.stdout.close()
+
+    def test_an_endless_input_stops_at_the_first_failed_write(self):
+        for args in ([], ["--json"]):
+            with self.subTest(args=args), open("/dev/full", "wb") as full:
+                self.assertEqual(self.endless(*args, stdout=full),
+                                 (3, "balornix: the answer could not be written: "
+                                     "No space left on device\n"))
+        # Standard output closed: no descriptor to write to.
+        source = subprocess.Popen(["yes", "H2O"], stdout=subprocess.PIPE)
+        try:
+            p = subprocess.run(["sh", "-c", 'exec "$0" mass - >&-', product("balornix")],
+                               stdin=source.stdout, stderr=subprocess.PIPE, timeout=20)
+        finally:
+            source.kill()
+            source.wait()
+            source.stdout.close()
+        self.assertEqual((p.returncode, p.stderr.count(b"\n")), (3, 1), p.stderr)
+        self.assertIn(b"could not be written", p.stderr)
+
+    def test_a_large_input_is_not_read_after_a_failed_write(self):
+        with tempfile.TemporaryFile() as data, open("/dev/full", "wb") as full:
+            data.write(b"H2O\n" * (25 * 1024 * 1024))  # 100 MB
+            data.seek(0)
+            p = subprocess.run([product("balornix"), "mass", "-"], stdin=data, stdout=full,
+                               stderr=subprocess.PIPE, timeout=60)
+            # The child read through the same open file: where it stopped.
+            read = os.lseek(data.fileno(), 0, os.SEEK_CUR)
         self.assertEqual(p.returncode, 3)
-        self.assertTrue(p.stderr.startswith(b"balornix: the answer could not be written"))
+        self.assertLess(read, 4 * 1024 * 1024)
+
+    def test_a_closed_pipe_ends_it_quietly_as_a_filter(self):
+        # The reader of a pipeline gone (`balornix mass - | head -1`):
+        # ended by SIGPIPE, as filters are, without a message.
+        source = subprocess.Popen(["yes", "H2O"], stdout=subprocess.PIPE)
+        p = subprocess.Popen([product("balornix"), "mass", "-"], stdin=source.stdout,
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        try:
+            self.assertTrue(p.stdout.readline().startswith(b"H"))
+            p.stdout.close()
+            self.assertEqual(p.wait(timeout=20), -signal.SIGPIPE)
+            self.assertEqual(p.stderr.read(), b"")
+        finally:
+            for q in (p, source):
+                q.kill()
+                q.wait()
+            source.stdout.close()
+            p.stderr.close()
 
 
 if __name__ == "__main__":
