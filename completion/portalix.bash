@@ -15,7 +15,7 @@ declare -gA _portalix_options=(
     ["pxbox"]="--help --version"
     ["pxbox choice"]="--title --left --left-keys --right --right-keys --scheme --choice
                       --placement --timeout --help"
-    ["pxbox list"]="--title --page --select --default --file --print --colours --shadow
+    ["pxbox list"]="--title --page --select --default --file --max-input --print --colours --shadow
                     --placement --timeout --help"
     ["pxbox message"]="--title --button --scheme --placement --timeout --help"
     ["pxbox gauge"]="--title --percent --scheme --placement --help"

@@ -13,6 +13,7 @@
 
 #include "fuzz_check.h"
 #include "pxbox/input_box.h"
+#include "pxbox/item_file.h"
 #include "pxbox/message_box.h"
 #include "pxbox/pxbox_args.h"
 #include "pxbox/pxbox_run.h"
@@ -97,9 +98,17 @@ void CheckMessage(const std::vector<std::string>& lines, const std::string& titl
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const PxboxCommand command = ParsePxboxArgs(Arguments(data, size), [](const std::string& name) {
-        return FileText{true, name};
-    });
+    // --file gives its name's own bytes as the items.
+    const PxboxCommand command = ParsePxboxArgs(Arguments(data, size),
+                                                [](const std::string& name, uint64_t limit,
+                                                   ListItems& items) -> std::optional<std::string> {
+                                                    if (name.size() > limit)
+                                                        return TooMuchInput(limit);
+                                                    ItemLines lines(items);
+                                                    lines.take(name);
+                                                    lines.finish();
+                                                    return std::nullopt;
+                                                });
     switch (command.action) {
         case PxboxCommand::Action::Error:
             FUZZ_CHECK(!command.error.empty());

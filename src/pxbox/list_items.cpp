@@ -1,8 +1,5 @@
 #include "pxbox/list_items.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "pxbox/argument_text.h"
 
 namespace portalix {
@@ -19,11 +16,6 @@ bool IsAscii(std::string_view text) {
 }  // namespace
 
 bool ListItems::Shown(std::string_view utf8, std::string& shown) {
-    if (IsAscii(utf8) && utf8.size() <= kWidest) {
-        // The common case: shown as given.
-        shown.assign(utf8);
-        return false;
-    }
     shown = ArgumentText(utf8);
     if (shown.size() > kWidest) {
         shown.resize(kWidest);
@@ -33,34 +25,14 @@ bool ListItems::Shown(std::string_view utf8, std::string& shown) {
 }
 
 void ListItems::add(std::string_view utf8) {
-    std::string shown;
-    if (Shown(utf8, shown)) given_.emplace(static_cast<uint32_t>(ends_.size()), utf8);
-    shown_ += shown;
-    ends_.push_back(static_cast<uint32_t>(shown_.size()));
-}
-
-void ListItems::takeLines(std::string&& text) {
-    shown_ = std::move(text);
-    char* const data = shown_.data();
-    const size_t size = shown_.size();
-    ends_.reserve(static_cast<size_t>(std::count(data, data + size, '\n')) + 1);
-    // A shown text is never longer than its line (a character of one or
-    // more bytes becomes one code), so writing stays behind reading.
-    size_t read = 0, write = 0;
-    std::string shown;
-    while (read < size) {
-        size_t end = shown_.find('\n', read);
-        if (end == std::string::npos) end = size;
-        size_t stop = end;
-        if (stop > read && data[stop - 1] == '\r') --stop;
-        const std::string_view line(data + read, stop - read);
-        if (Shown(line, shown)) given_.emplace(static_cast<uint32_t>(ends_.size()), line);
-        std::memmove(data + write, shown.data(), shown.size());
-        write += shown.size();
-        ends_.push_back(static_cast<uint32_t>(write));
-        read = end + 1;
+    if (IsAscii(utf8) && utf8.size() <= kWidest) {
+        shown_ += utf8;  // the common case, with no text in between
+    } else {
+        std::string shown;
+        if (Shown(utf8, shown)) given_.emplace(static_cast<uint32_t>(ends_.size()), utf8);
+        shown_ += shown;
     }
-    shown_.resize(write);
+    ends_.push_back(static_cast<uint32_t>(shown_.size()));
 }
 
 std::string_view ListItems::shown(int k) const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,6 +22,8 @@ class ListItems : public TextSource {
     // 80 columns.  A longer one is cut, its last shown character a mark.
     static constexpr size_t kWidest = 78;
     static constexpr char kCutMark = static_cast<char>(175);  // >>
+    // The most items a list holds: it counts them in ints.
+    static constexpr int kMost = std::numeric_limits<int>::max();
 
     ListItems() = default;
     ListItems(std::initializer_list<std::string_view> texts) {
@@ -29,11 +32,9 @@ class ListItems : public TextSource {
 
     // `utf8` as a script gave it.
     void add(std::string_view utf8);
-    // The items of `text`, one a line: LF or CR LF ends a line, and the
-    // end of the text ends the last one.  The shown texts are written over
-    // the text itself, so a long list needs no second copy of it.  Only
-    // into an empty list.
-    void takeLines(std::string&& text);
+    // Room for shown texts of `bytes` in all, so that a long list read from
+    // a file of known size is held in one piece, not grown and copied.
+    void reserve(size_t bytes) { shown_.reserve(bytes); }
 
     int size() const override { return static_cast<int>(ends_.size()); }
     bool empty() const { return ends_.empty(); }

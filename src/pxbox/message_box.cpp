@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <istream>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -25,6 +27,8 @@ constexpr double kIdleSeconds = 3600;
 constexpr double kFrameSeconds = 1.0 / 50;
 constexpr int kHeaderRows = 4;  // rule, title, rule, blank
 constexpr char kRule = static_cast<char>(205), kShade = static_cast<char>(176);
+// The longest gauge line read: a screen line.
+constexpr size_t kLongestGaugeLine = 80;
 
 int16_t Attr(int foreground, int background) {
     return static_cast<int16_t>((background & 7) * 16 + foreground);
@@ -113,6 +117,24 @@ std::optional<int16_t> Percentage(const std::string& line) {
         return std::nullopt;
     if (ec == std::errc::result_out_of_range) value = *(line.data() + start) == '-' ? 0 : 100;
     return static_cast<int16_t>(std::clamp(value, 0L, 100L));
+}
+
+// The next line of `input` no longer than a screen line, without its line
+// end.  A longer one (an endless line of zeros too) is passed over as it is
+// read, never held.  False at the end of the input.
+bool NextGaugeLine(std::istream& input, std::string& line) {
+    char buffer[kLongestGaugeLine + 1];
+    for (;;) {
+        input.getline(buffer, sizeof buffer);
+        const auto got = static_cast<size_t>(input.gcount());
+        if (!input.fail()) {
+            line.assign(buffer, input.eof() ? got : got - 1);  // less the line end read
+            return true;
+        }
+        if (input.eof()) return false;
+        input.clear();
+        input.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
 }
 
 bool Inside(int row, int column, int top, int left, int bottom, int right) {
@@ -224,7 +246,7 @@ void GaugeBox(Machine& m, const std::vector<std::string>& lines, const std::stri
         // Only once nothing more is at hand: a fast feed draws its last value.
         if (input.rdbuf()->in_avail() <= 0) m.idle(kFrameSeconds);
         bool read = false;
-        while (!read && std::getline(input, line)) {
+        while (!read && NextGaugeLine(input, line)) {
             if (auto value = Percentage(line)) {
                 percent = *value;
                 read = true;

@@ -42,8 +42,8 @@ bool MessageBox(Machine& m, const std::vector<std::string>& lines, const std::st
                 const std::string& button, int16_t scheme, const std::string& placement);
 
 // Shows the bar at `percent`, then at each percentage read from `input`, a
-// whole number a line (others are passed over; values are held to
-// 0-100), until the input ends.
+// whole number a line (others, and lines longer than a screen line, are
+// passed over; values are held to 0-100), until the input ends.
 void GaugeBox(Machine& m, const std::vector<std::string>& lines, const std::string& title,
               int16_t scheme, const std::string& placement, int16_t percent, std::istream& input);
 

@@ -1,6 +1,7 @@
 #include "pxbox/pxbox_args.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -20,10 +21,11 @@ namespace portalix {
 
 namespace {
 
-// The list counts its items in ints, and keeps their texts in one buffer
-// that 32-bit offsets reach.
-constexpr long kMostItems = std::numeric_limits<int>::max();
-constexpr size_t kLongestItemText = std::numeric_limits<uint32_t>::max();
+constexpr long kMostItems = ListItems::kMost;
+// The list keeps its shown texts in one buffer that 32-bit offsets reach.
+// They are never longer than the lines they come from without their line
+// ends, so 4 GiB of lines (or one line of 4 GiB, cut) always fit.
+constexpr uint64_t kMostInput = uint64_t{1} << 32;
 // The widest message line: a box centred on the screen's column 40 has 76
 // columns inside its frame, and keeps a blank column either side of its text.
 constexpr size_t kWidestLine = 74;
@@ -52,6 +54,26 @@ int16_t Number(const std::string& option, const std::string& text, long least, l
         throw Failure{option + ": " + text + " is outside " + std::to_string(least) + " to " +
                       std::to_string(most)};
     return static_cast<int16_t>(*value);
+}
+
+// A number of bytes, in KiB, MiB or GiB with K, M or G after it.
+uint64_t Bytes(const std::string& option, const std::string& text) {
+    uint64_t unit = 1;
+    std::string digits = text;
+    if (!digits.empty()) {
+        const char suffix =
+            static_cast<char>(std::toupper(static_cast<unsigned char>(digits.back())));
+        const size_t shift = suffix == 'K' ? 10 : suffix == 'M' ? 20 : suffix == 'G' ? 30 : 0;
+        if (shift != 0) {
+            unit = uint64_t{1} << shift;
+            digits.pop_back();
+        }
+    }
+    const auto value = WholeNumber(digits);
+    if (!value) throw Failure{option + ": '" + text + "' is not a number of bytes"};
+    if (*value < 1 || static_cast<uint64_t>(*value) > kMostInput / unit)
+        throw Failure{option + ": " + text + " is outside 1 to 4G"};
+    return static_cast<uint64_t>(*value) * unit;
 }
 
 double Seconds(const std::string& option, const std::string& text) {
@@ -110,6 +132,7 @@ struct Given {
     std::vector<std::string> texts;  // as given
     std::optional<std::string> file, wanted;
     bool selected = false;
+    uint64_t maxInput = kDefaultMaxInput;
 };
 
 void Text(std::string& target, const std::string& value) {
@@ -227,6 +250,7 @@ OptionTable ListOptions(PxboxCommand& c, Given& g) {
         {"--colours", kValue, [&](auto&, auto& v) { Colours(v, r); }},
         {"--print", kValue, [&](auto&, auto& v) { r.print = PrintChoice(v); }},
         {"--file", kValue, [&](auto&, auto& v) { g.file = v; }},
+        {"--max-input", kValue, [&](auto& o, auto& v) { g.maxInput = Bytes(o, v); }},
         {"--placement", kValue, [&](auto&, auto& v) { r.placement = Placement(v); }},
         {"--shadow", &r.shadow},
     };
@@ -238,11 +262,9 @@ void FinishList(PxboxCommand& c, Given& g, const ReadFile& readFile) {
     ListRequest& r = c.list;
     if (g.file) {
         if (!g.texts.empty()) throw Failure{"items given both on the command line and by --file"};
-        FileText text = readFile ? readFile(*g.file) : FileText{false, "nothing can be read"};
-        if (!text.read) throw Failure{"--file: " + *g.file + ": " + text.text};
-        if (text.text.size() > kLongestItemText)
-            throw Failure{"--file: " + *g.file + ": longer than 4 GB"};
-        r.items.takeLines(std::move(text.text));
+        const auto failure = readFile ? readFile(*g.file, g.maxInput, r.items)
+                                      : std::optional<std::string>("nothing can be read");
+        if (failure) throw Failure{"--file: " + *g.file + ": " + *failure};
     } else {
         for (const auto& text : g.texts) r.items.add(text);
     }

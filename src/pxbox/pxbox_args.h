@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,13 +82,14 @@ struct PxboxCommand {
     InputRequest input;
 };
 
-// The whole text of a named file ("-" standard input), or why it could not
-// be read.
-struct FileText {
-    bool read = false;
-    std::string text;  // the text, or the reason when not read
-};
-using ReadFile = std::function<FileText(const std::string& name)>;
+// Adds the items of a named file ("-" standard input), one a line, to
+// `items`, reading at most `limit` bytes; the reason when it cannot.
+using ReadFile = std::function<std::optional<std::string>(const std::string& name, uint64_t limit,
+                                                          ListItems& items)>;
+
+// The most bytes of items --file reads unless --max-input says otherwise:
+// far more than a list to choose from, far less than a machine's memory.
+inline constexpr uint64_t kDefaultMaxInput = 64 * 1024 * 1024;
 
 // `args` without the program name.  `readFile` serves --file.
 PxboxCommand ParsePxboxArgs(const std::vector<std::string>& args, const ReadFile& readFile = {});

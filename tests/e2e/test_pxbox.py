@@ -1,7 +1,9 @@
 """pxbox in a real terminal: the answer on standard output, the exit status,
 keys and mouse, and the terminal left as it was."""
 
+import os
 import shlex
+import subprocess
 import time
 from dataclasses import dataclass, field
 
@@ -34,6 +36,7 @@ class Row:
     frame_whole: bool = False  # the scroll marks inside the frame
     backdrop: bool = False  # the backdrop reaches every corner of the terminal
     env: dict = field(default_factory=dict)
+    absent: str = None  # a text never sent to the terminal
 
 
 ROWS = [
@@ -56,6 +59,24 @@ ROWS = [
         "printf 'Hydrogen\\nHelium\\nLithium\\n' | " + pxbox("list", "--file", "-", "--default",
                                                               "Helium", "--print", "text"),
         "Lithium", ["Enter"], "Helium\n", 0, selected="Helium", plain="Lithium"),
+    # Items from streams with no size: a process substitution, /dev/stdin
+    # from a pipe, a FIFO; a file over 64 MiB with --max-input raised.
+    Row("list --file <(...)",
+        "bash -c %s" % shlex.quote(pxbox("list", "--print", "text", "--file") +
+                                   " <(printf 'Hydrogen\\nHelium\\n')"),
+        "Helium", ["Down", "Enter"], "Helium\n", 0),
+    Row("list --file /dev/stdin from a pipe",
+        "printf 'Hydrogen\\nHelium\\n' | " + pxbox("list", "--print", "text", "--file",
+                                                   "/dev/stdin"),
+        "Helium", ["Down", "Enter"], "Helium\n", 0),
+    Row("list --file FIFO",
+        "mkfifo items && (printf 'Hydrogen\\nHelium\\n' > items &) && " +
+        pxbox("list", "--print", "text", "--file", "items"),
+        "Helium", ["Down", "Enter"], "Helium\n", 0),
+    Row("list --file over 64 MiB with --max-input 65M",
+        "(head -c 67109000 /dev/zero | tr '\\0' x; printf '\\nlast\\n') > big && " +
+        pxbox("list", "--page", "2", "--max-input", "65M", "--file", "big"),
+        "last", ["End", "Enter"], "2\n", 0),
     Row("narrow paged list, its frame whole", pxbox("list", "--page", "2", "a", "b", "c"), "a",
         ["End", "Enter"], "3\n", 0, frame_whole=True),
     Row("list --timeout", pxbox("list", "--timeout", "0.3", "one", "two"), "two", [], "-1\n", 124),
@@ -63,6 +84,10 @@ ROWS = [
         ["Enter"], "", 0),
     Row("message Esc", pxbox("message", "All files copied."), "All files copied.",
         ["Esc"], "", 255),
+    # The line of 100 characters would read as 70.
+    Row("gauge passes over a line longer than the screen's",
+        "(echo 30; printf '%0100d\\n' 70; echo 40; sleep 30) | " + pxbox("gauge", "Copying"),
+        "40%", [], None, None, absent="70%"),
     Row("gauge fed 0..100",
         "(for p in 0 25 50 75 100; do echo $p; sleep 0.1; done; sleep 30) | " +
         pxbox("gauge", "--title", "Copying", "Copying the files"), "100%", [], None, None),
@@ -108,6 +133,8 @@ class PxboxTable(TerminalTest):
             s = t.screen()
             for r, c in [(1, 1), (1, width), (height, 1), (height, width)]:
                 self.assertEqual(s.cell(r, c).pc_bg, 1, (r, c))
+        if row.absent:
+            self.assertNotIn(row.absent.encode(), t.raw_output())
         if row.keys:
             t.send_keys(*row.keys, delay=0.05)
         if row.status is None:
@@ -215,6 +242,57 @@ class PxboxTest(TerminalTest):
                     self.assertTrue(f.read().startswith("pxbox: the answer could not be written: "))
                 self.assertFalse(t.alternate_on())
                 self.assertNotIn("Untold", t.screen().text())
+
+
+def run_pxbox(command, timeout=20):
+    """A shell line that runs pxbox with no terminal to draw on, as a bad
+    command line needs none: its status and standard error."""
+    result = subprocess.run(["bash", "-c", command], stdin=subprocess.DEVNULL,
+                            capture_output=True, start_new_session=True, timeout=timeout,
+                            cwd=harness.scratch_dir())
+    return result.returncode, result.stderr.decode(errors="replace")
+
+
+class PxboxInputLimits(TerminalTest):
+    """Items that cannot be taken are refused with a message and status 2,
+    in bounded memory, before the terminal is touched."""
+
+    def test_directories_endless_and_huge_streams_are_refused(self):
+        limit = "more than 64 MiB of items (--max-input raises the limit)"
+        # {pxbox} is the program with its peak memory (kB) written to "peak".
+        cases = [
+            ("{pxbox} list --file /tmp", "--file: /tmp: Is a directory"),
+            ("{pxbox} list --file - < /tmp", "--file: -: Is a directory"),
+            ("{pxbox} list --file /dev/zero", "--file: /dev/zero: " + limit),
+            ("yes | {pxbox} list --file -", "--file: -: " + limit),
+            ("truncate -s 1T sparse && {pxbox} list --file sparse", "--file: sparse: " + limit),
+            ("printf 'one\\ntwo\\n' > small && {pxbox} list --max-input 7 --file small",
+             "--file: small: more than 7 bytes of items (--max-input raises the limit)"),
+        ]
+        measured = "/usr/bin/time -f %%M -o peak %s" % shlex.quote(product("pxbox"))
+        for command, message in cases:
+            with self.subTest(command):
+                status, errors = run_pxbox(command.format(pxbox=measured) +
+                                           "; echo status $? >&2; tail -1 peak >&2")
+                lines = errors.splitlines()
+                self.assertEqual(lines, ["pxbox: " + message, "Try 'pxbox --help'.", "status 2",
+                                         lines[-1]])
+                # Bounded by the limit, whatever the stream's length: the
+                # bytes, their items' offsets and the growth of both.
+                self.assertLess(int(lines[-1]), 320 * 1024)
+
+    def test_a_gauge_on_an_endless_line_stays_small(self):
+        t = self.terminal()
+        t.start("%s gauge --percent 20 Copying < /dev/zero & echo $! > pid; wait" %
+                shlex.quote(product("pxbox")))
+        t.wait_for_text("20%")
+        time.sleep(2)
+        with open(os.path.join(t.cwd, "pid")) as f:
+            pid = int(f.read())
+        with open("/proc/%d/status" % pid) as f:
+            peak = [line for line in f if line.startswith("VmHWM:")][0]
+        self.assertLess(int(peak.split()[1]), 20 * 1024, peak)
+
 
 if __name__ == "__main__":
     harness.main()

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pxbox/item_file.h"
+
 namespace portalix {
 namespace {
 
@@ -79,11 +81,23 @@ TEST(PxboxArgs, TextsAreShownInCodePage437) {
     EXPECT_EQ(c.list.items.shownTexts(), (Args{"Caf\x82", "\x01", "tab here", "?", "?"}));
 }
 
+// A file reader that gives `text`, or refuses it when it is over the limit.
+ReadFile Giving(const std::string& text) {
+    return
+        [text](const std::string&, uint64_t limit, ListItems& items) -> std::optional<std::string> {
+            if (text.size() > limit) return TooMuchInput(limit);
+            ItemLines lines(items);
+            lines.take(text);
+            lines.finish();
+            return std::nullopt;
+        };
+}
+
 // A file reader over fixtures: "-" and "items" hold texts, others fail.
-FileText Fixture(const std::string& name) {
-    if (name == "-") return {true, "Hydrogen\r\nHelium\n\nLithium"};
-    if (name == "items") return {true, "one\ntwo\n"};
-    return {false, "No such file or directory"};
+std::optional<std::string> Fixture(const std::string& name, uint64_t limit, ListItems& items) {
+    if (name == "-") return Giving("Hydrogen\r\nHelium\n\nLithium")(name, limit, items);
+    if (name == "items") return Giving("one\ntwo\n")(name, limit, items);
+    return "No such file or directory";
 }
 
 TEST(PxboxArgs, ListItemsFromAFileDefaultAndPrint) {
@@ -98,6 +112,30 @@ TEST(PxboxArgs, ListItemsFromAFileDefaultAndPrint) {
     c = ParsePxboxArgs({"list", "--default", "Café", "Tea", "Café"});
     ASSERT_EQ(c.action, Action::List) << c.error;
     EXPECT_EQ(c.list.selection, 2);
+}
+
+// The limit the reader is handed: 64 MiB unless --max-input raises it, with
+// K, M and G as powers of 1024 and up to 4G.
+TEST(PxboxArgs, MaxInputIsTheLimitOfTheFileRead) {
+    const std::pair<Args, uint64_t> cases[] = {
+        {{}, 64u << 20},
+        {{"--max-input", "100"}, 100},
+        {{"--max-input=2k"}, 2048},
+        {{"--max-input", "512M"}, 512u << 20},
+        {{"--max-input", "4G"}, uint64_t{4} << 30},
+    };
+    for (const auto& [options, limit] : cases) {
+        uint64_t handed = 0;
+        Args args{"list", "--file", "items"};
+        args.insert(args.end(), options.begin(), options.end());
+        const PxboxCommand c =
+            ParsePxboxArgs(args, [&](const std::string& name, uint64_t given, ListItems& items) {
+                handed = given;
+                return Fixture(name, given, items);
+            });
+        ASSERT_EQ(c.action, Action::List) << c.error;
+        EXPECT_EQ(handed, limit) << ::testing::PrintToString(options);
+    }
 }
 
 TEST(PxboxArgs, LongTextsWrapOrAreCut) {
@@ -183,6 +221,13 @@ TEST(PxboxArgs, BadArgumentsAreNamed) {
         {{"list", "--print", "name", "a"}, "--print: 'name' is neither index nor text"},
         {{"list", "--file", "missing"}, "--file: missing: No such file or directory"},
         {{"list", "--file", "items", "a"}, "items given both on the command line and by --file"},
+        {{"list", "--file", "items", "--max-input", "7"},
+         "--file: items: more than 7 bytes of items (--max-input raises the limit)"},
+        {{"list", "--max-input", "0", "a"}, "--max-input: 0 is outside 1 to 4G"},
+        {{"list", "--max-input", "4097M", "a"}, "--max-input: 4097M is outside 1 to 4G"},
+        {{"list", "--max-input", "-1", "a"}, "--max-input: -1 is outside 1 to 4G"},
+        {{"list", "--max-input", "64MB", "a"}, "--max-input: '64MB' is not a number of bytes"},
+        {{"list", "--max-input", "M", "a"}, "--max-input: 'M' is not a number of bytes"},
         {{"choice", "--timeout", "soon", "a"}, "--timeout: 'soon' is not a number of seconds"},
         {{"choice", "--timeout", "-1", "a"}, "--timeout: '-1' is not a number of seconds"},
         {{"choice", "--scheme", "", "a"}, "--scheme: '' is not a whole number"},
@@ -229,11 +274,8 @@ TEST(PxboxArgs, LongListsFitAPageAtATime) {
 TEST(PxboxArgs, MoreItemsThanSixteenBitsCount) {
     std::string lines;
     for (int i = 1; i <= 40000; ++i) lines += "Item " + std::to_string(i) + "\n";
-    const PxboxCommand c =
-        ParsePxboxArgs({"list", "--page", "10", "--file", "big", "--default", "Item 40000"},
-                       [&](const std::string&) {
-                           return FileText{true, lines};
-                       });
+    const PxboxCommand c = ParsePxboxArgs(
+        {"list", "--page", "10", "--file", "big", "--default", "Item 40000"}, Giving(lines));
     ASSERT_EQ(c.action, Action::List) << c.error;
     EXPECT_EQ(c.list.items.size(), 40000);
     EXPECT_EQ(c.list.selection, 40000);

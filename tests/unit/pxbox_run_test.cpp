@@ -3,6 +3,7 @@
 #include <sstream>
 #include <utility>
 
+#include "pxbox/item_file.h"
 #include "pxbox/message_box.h"
 #include "test_support.h"
 #include "toolkit_support.h"
@@ -87,7 +88,12 @@ TEST(PxboxRun, NoKeyWithinTheTimeout) {
 TEST(PxboxRun, AListLongerThanSixteenBitsCount) {
     std::string lines;
     for (int i = 1; i <= 70000; ++i) lines += "Item " + std::to_string(i) + "\n";
-    const auto reader = [&](const std::string&) { return FileText{true, lines}; };
+    const auto reader = [&](const std::string&, uint64_t, ListItems& items) {
+        ItemLines taken(items);
+        taken.take(lines);
+        taken.finish();
+        return std::optional<std::string>();
+    };
     struct Walk {
         std::vector<std::string> args, keys;
         std::string output, lastShown;
@@ -136,6 +142,23 @@ TEST(PxboxRun, AnInputFieldSitsInsideTheBoxBelowTheLines) {
     EXPECT_EQ(field, line + 3);  // a blank row and the field's frame between
     EXPECT_EQ(fieldColumn, lineColumn + 1);
     EXPECT_EQ(m.attrAt(field, fieldColumn), 0x70);
+}
+
+// A line longer than a screen line is passed over, never read as a
+// percentage (a stream of zeros without a line end is such a line).
+TEST(PxboxRun, AGaugeSkipsLinesLongerThanAScreenLine) {
+    const std::string blanks(78, ' ');
+    const std::pair<std::string, std::string> cases[] = {
+        {"30\n" + blanks + "70\n", "70%"},  // 80 characters: a screen line
+        {"30\n" + blanks + " 70\n", "30%"},
+        {"30\n" + blanks + " 70", "30%"},
+        {"30\n" + std::string(100000, '\0') + "\n" + blanks + "70", "70%"},
+    };
+    for (const auto& [input, shown] : cases) {
+        SimMachine m;
+        EXPECT_EQ(RunWithKeys(m, {"gauge", "files"}, {}, input).exitStatus, 0);
+        EXPECT_GT(Find(m, shown).first, 0) << shown;
+    }
 }
 
 TEST(PxboxRun, AGaugeShowsEachPercentageItReads) {
