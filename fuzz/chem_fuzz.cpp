@@ -16,6 +16,7 @@
 #include "chem/balance.h"
 #include "chem/equation.h"
 #include "chem/formula.h"
+#include "chem/given_amounts.h"
 #include "chem/reacting.h"
 #include "fuzz_check.h"
 
@@ -118,9 +119,31 @@ void CheckEquation(std::string_view text) {
             FUZZ_CHECK(std::isfinite(q.moles) && q.moles >= 0);
 }
 
+// A list of SPECIES=QUANTITY: every item's species is inside the text and
+// its amount is as good as one read alone.
+void CheckNamedAmounts(std::string_view text) {
+    auto items = ParseNamedAmounts(text);
+    if (!items) {
+        CheckError(items.error(), text);
+        return;
+    }
+    for (const NamedAmount& item : *items) {
+        FUZZ_CHECK(!item.species.empty());
+        FUZZ_CHECK(item.species.data() >= text.data() &&
+                   item.species.data() + item.species.size() <= text.data() + text.size());
+        FUZZ_CHECK(item.column >= 1 && static_cast<size_t>(item.column) <= text.size());
+        if (item.amount.quantityGiven)
+            FUZZ_CHECK(std::isfinite(item.amount.quantity) && item.amount.quantity > 0);
+    }
+}
+
 void CheckAmount(std::string_view text) {
+    CheckNamedAmounts(text);
     auto amount = ParseAmount(text);
-    if (!amount) return;
+    if (!amount) {
+        CheckError(amount.error(), text);
+        return;
+    }
     if (amount->quantityGiven) FUZZ_CHECK(std::isfinite(amount->quantity) && amount->quantity > 0);
     if (amount->kind == Amount::Kind::Gas) {
         double volume = amount->gas.MolarVolume();

@@ -6,9 +6,9 @@
 #include "balornix/input_errors.h"
 #include "balornix/json_line.h"
 #include "balornix/notes_output.h"
-#include "balornix/shown_text.h"
 #include "balornix/text_table.h"
 #include "chem/balance.h"
+#include "chem/given_amounts.h"
 #include "chem/number_format.h"
 #include "chem/reacting.h"
 
@@ -22,7 +22,9 @@ const char* const kReactUsage =
     "reacts or forms and what is left of reactants in excess.  An equation without\n"
     "coefficients is balanced first; given coefficients must balance.\n"
     "\n"
-    "AMOUNT is SPECIES=QUANTITY, the species as written in the equation:\n"
+    "AMOUNT is SPECIES=QUANTITY, the species as written in the equation (or its\n"
+    "name); blanks may stand around the parts and several amounts may share one\n"
+    "argument, separated by commas or blanks (H2 = 4.0 g, O2 = 16.0 g):\n"
     "  H2=4.0g  Fe=2.5kg  Mg=120mg           a mass\n"
     "  O2=2mol  HCl=15mmol                   an amount\n"
     "  NaOH=25.0cm3@0.100M  HCl=0.5L@2mol/dm3   a solution volume and concentration\n"
@@ -53,29 +55,27 @@ struct BadText {
     chem::ChemError error;
 };
 
-// SPECIES=QUANTITY, the error columns counted in the whole text.
-chem::GivenAmount ReadGivenAmount(const chem::Equation& equation, const std::string& text) {
-    const size_t equals = text.find('=');
-    if (equals == std::string::npos)
-        throw BadText{text, {"an amount is SPECIES=QUANTITY, such as H2=4.0g or O2=2mol", 1}};
-    const std::string name = text.substr(0, equals);
-    auto species = chem::FindSpecies(equation, name);
-    if (!species) throw BadText{text, {species.error().message, 1}};
-    auto amount = chem::ParseAmount(std::string_view(text).substr(equals + 1));
-    if (!amount) {
-        chem::ChemError e = amount.error();
-        if (e.column > 0) e.column += static_cast<int>(DisplayWidth(name)) + 1;
-        throw BadText{text, e};
-    }
-    return {*species, *amount};
+// The amounts of the command line: its words after the equation, read as
+// one list, so that "H2 = 4.0 g" given unquoted reads as typed.
+std::vector<chem::GivenAmount> ReadGivenAmounts(const chem::Equation& equation,
+                                                const std::string& text) {
+    auto given = chem::ReadGivenAmounts(equation, text);
+    if (!given) throw BadText{text, given.error()};
+    return *given;
 }
 
 chem::ReactRequest ReadRequest(const chem::Equation& equation, const BalornixCommand& c) {
     chem::ReactRequest request;
-    for (size_t i = 1; i < c.texts.size(); ++i)
-        request.amounts.push_back(ReadGivenAmount(equation, c.texts[i]));
-    if (const auto actual = c.value("--actual"))
-        request.actual = ReadGivenAmount(equation, *actual);
+    std::string amounts;
+    for (size_t i = 1; i < c.texts.size(); ++i) amounts.append(i > 1 ? " " : "").append(c.texts[i]);
+    request.amounts = ReadGivenAmounts(equation, amounts);
+    if (const auto actual = c.value("--actual")) {
+        const auto obtained = ReadGivenAmounts(equation, *actual);
+        if (obtained.size() != 1)
+            throw BadText{*actual,
+                          {"give one product and the amount obtained, such as CO2=4.00g", 1}};
+        request.actual = obtained[0];
+    }
     if (const auto economy = c.value("--economy")) {
         auto product = chem::FindSpecies(equation, *economy);
         if (!product) throw BadText{*economy, {product.error().message, 1}};

@@ -4,6 +4,7 @@
 
 #include "chem/balance.h"
 #include "chem/equation.h"
+#include "chem/given_amounts.h"
 #include "chem/number_format.h"
 #include "chem/reacting.h"
 
@@ -26,40 +27,6 @@ std::string Quantity(double value) {
 
 std::string SymbolOf(ElementId id) {
     return id == 0 ? "charge" : std::string(ElementById(id).symbol);
-}
-
-// A species and an amount written "formula=quantity": the index of the
-// species and the amount, or an error whose column counts in `whole`.
-struct Named {
-    size_t species = 0;
-    Amount amount;
-};
-Result<Named> ReadNamed(const Equation& eq, std::string_view token, size_t offset) {
-    const size_t equals = token.find('=');
-    if (equals == std::string_view::npos)
-        return ChemError{"write the species, \"=\" and its amount, such as H2=4.0g",
-                         static_cast<int>(offset + 1)};
-    auto species = FindSpecies(eq, token.substr(0, equals));
-    if (!species) return ChemError{species.error().message, static_cast<int>(offset + 1)};
-    auto amount = ParseAmount(token.substr(equals + 1));
-    if (!amount) {
-        ChemError e = amount.error();
-        e.column = static_cast<int>(offset + equals + 1) + std::max(e.column, 1);
-        return e;
-    }
-    return Named{*species, *amount};
-}
-
-// The blank-separated words of a field with their offsets.
-template <class Each>
-void ForEachWord(std::string_view text, Each each) {
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && text[i] == ' ') ++i;
-        const size_t start = i;
-        while (i < text.size() && text[i] != ' ') ++i;
-        if (i > start) each(text.substr(start, i - start), start);
-    }
 }
 
 std::string Figures(double value, int figures) {
@@ -161,39 +128,24 @@ Report ExperimentReport(const ExperimentFields& fields, const ScriptCodes& codes
     const Equation& eq = *parsed;
     ReactRequest request;
     request.gas = fields.gas;
-    std::optional<ChemError> failure;
-    ForEachWord(fields.amounts, [&](std::string_view word, size_t offset) {
-        if (failure) return;
-        auto named = ReadNamed(eq, word, offset);
-        if (!named)
-            failure = named.error();
-        else
-            request.amounts.push_back({named->species, named->amount});
-    });
-    if (failure) return Report::Failed(*failure, 1);
+    auto amounts = ReadGivenAmounts(eq, fields.amounts);
+    if (!amounts) return Report::Failed(amounts.error(), 1);
+    request.amounts = *amounts;
     if (request.amounts.empty())
         return Report::Failed({"give the amount of at least one species, such as H2=4.0g", 1}, 1);
-    int actualWords = 0;
-    ForEachWord(fields.actual, [&](std::string_view word, size_t offset) {
-        if (failure) return;
-        if (++actualWords > 1) {
-            failure =
-                ChemError{"give one product and the amount obtained", static_cast<int>(offset + 1)};
-            return;
-        }
-        auto named = ReadNamed(eq, word, offset);
-        if (!named) {
-            failure = named.error();
-            return;
-        }
-        if (eq.species[named->species].side != Side::Product) {
-            failure = ChemError{"the yield is of a product", static_cast<int>(offset + 1)};
-            return;
-        }
-        request.actual = GivenAmount{named->species, named->amount};
-        request.economyProduct = named->species;
-    });
-    if (failure) return Report::Failed(*failure, 2);
+    auto actual = ParseNamedAmounts(fields.actual);
+    if (!actual) return Report::Failed(actual.error(), 2);
+    if (actual->size() > 1)
+        return Report::Failed({"give one product and the amount obtained", (*actual)[1].column}, 2);
+    if (actual->size() == 1) {
+        const NamedAmount& obtained = actual->front();
+        auto product = FindSpecies(eq, obtained.species);
+        if (!product) return Report::Failed({product.error().message, obtained.column}, 2);
+        if (eq.species[*product].side != Side::Product)
+            return Report::Failed({"the yield is of a product", obtained.column}, 2);
+        request.actual = GivenAmount{*product, obtained.amount};
+        request.economyProduct = *product;
+    }
 
     auto result = React(eq, request);
     if (!result) return Report::Failed(result.error(), 0);
@@ -243,20 +195,21 @@ Report ExperimentReport(const ExperimentFields& fields, const ScriptCodes& codes
 }
 
 Report VolumeReport(std::string_view text, const ScriptCodes& codes) {
-    const size_t equals = text.find('=');
-    if (equals == std::string_view::npos)
-        return Report::Failed(
-            {"write the formula, \"=\" and an amount, such as CO2=1.2dm3@RTP", 1});
-    auto formula = ParseFormula(text.substr(0, equals));
-    if (!formula) return Report::Failed(formula.error());
-    auto amount = ParseAmount(text.substr(equals + 1));
-    if (!amount) {
-        ChemError e = amount.error();
-        e.column += static_cast<int>(equals) + 1;
-        return Report::Failed(e);
-    }
+    auto named = ParseNamedAmounts(text);
+    if (!named) return Report::Failed(named.error());
+    if (named->size() != 1)
+        return Report::Failed({"write the formula, \"=\" and an amount, such as CO2=1.2dm3@RTP",
+                               named->empty() ? 1 : (*named)[1].column});
+    const NamedAmount& item = named->front();
+    FormulaReader reader;
+    Formula read;
+    ChemError error;
+    if (!reader.Read(item.species, read, error, item.column)) return Report::Failed(error);
+    const Amount* amount = &item.amount;
     if (!amount->quantityGiven)
-        return Report::Failed({"give a quantity before \"@\"", static_cast<int>(equals) + 2});
+        return Report::Failed(
+            {"give a quantity before \"@\"", static_cast<int>(text.find('@')) + 1});
+    const Formula* formula = &read;
     const Formula& f = *formula;
     const int fig = std::max(amount->figures, 3);
     const double moles = amount->Moles(f.mass);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "chem/number_format.h"
+#include "chem/text_cursor.h"
 
 namespace portalix::chem {
 
@@ -73,15 +74,238 @@ constexpr std::string_view kConcentrationUnits[] = {"M", "mol/dm3", "mol/dm\u00B
 // The column (1-based, in characters) at which `at`, a view into `text`,
 // starts.
 int ColumnOf(std::string_view text, std::string_view at) {
-    const auto end = static_cast<size_t>(std::max<std::ptrdiff_t>(0, at.data() - text.data()));
-    int column = 1;
-    for (size_t i = 0; i < end && i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++column;
-    return column;
+    return ColumnAt(text,
+                    static_cast<size_t>(std::max<std::ptrdiff_t>(0, at.data() - text.data())));
 }
 
 bool Positive(const Number& n) {
     return n.value > 0;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Reads amounts and gas conditions within a longer text (a list of them, or
+// a field), blanks allowed between their parts: "25.0 cm3 @ 0.100 M".
+class AmountText {
+  public:
+    AmountText(std::string_view text, size_t at, int firstColumn, ChemError& error)
+        : text_(text), at_(at), firstColumn_(firstColumn), error_(error) {}
+
+    size_t At() const { return at_; }
+    bool ReadAmount(Amount& amount);
+    bool ReadConditions(GasConditions& gas);
+
+  private:
+    int Column(size_t at) const { return ColumnAt(text_, at, firstColumn_); }
+    bool Fail(std::string message, size_t at) {
+        error_ = {std::move(message), Column(at)};
+        return false;
+    }
+    void SkipBlanks() {
+        while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
+    }
+    bool NumberHere(Number& number) {
+        std::string_view rest = text_.substr(at_);
+        if (!TakeNumber(rest, number)) return false;
+        at_ = text_.size() - rest.size();
+        return true;
+    }
+    // A unit: the characters up to a blank, a comma, "@", "=" or the end.
+    std::string_view Word() {
+        size_t end = at_;
+        while (end < text_.size() && !IsBlank(text_[end]) && text_[end] != ',' &&
+               text_[end] != '@' && text_[end] != '=')
+            ++end;
+        std::string_view word = text_.substr(at_, end - at_);
+        at_ = end;
+        return word;
+    }
+    bool ReadTemperature(GasConditions& gas, size_t start);
+
+    std::string_view text_;
+    size_t at_;
+    int firstColumn_;
+    ChemError& error_;
+};
+
+bool AmountText::ReadTemperature(GasConditions& gas, size_t start) {
+    Number t;
+    const size_t numberAt = at_;
+    const bool negative = at_ < text_.size() && text_[at_] == '-';
+    if (negative) ++at_;
+    if (!NumberHere(t))
+        return Fail("gas conditions are RTP, STP or a temperature and pressure such as 25C,100kPa",
+                    at_);
+    if (negative) t.value = -t.value;
+    const std::string number(text_.substr(numberAt, at_ - numberAt));
+    SkipBlanks();
+    std::string_view rest = text_.substr(at_);
+    if (rest.substr(0, 3) == "\u00B0C" || (!rest.empty() && rest[0] == 'C')) {
+        at_ += rest[0] == 'C' ? 1 : 3;
+        gas.kelvin = t.value + 273.15;
+        gas.temperatureText = number + " \u00B0C";
+    } else if (!rest.empty() && rest[0] == 'K') {
+        ++at_;
+        gas.kelvin = t.value;
+        gas.temperatureText = number + " K";
+    } else {
+        return Fail("the temperature needs its unit: K or C (298K, 25C)", at_);
+    }
+    if (!(gas.kelvin > 0) || !std::isfinite(gas.kelvin))
+        return Fail("the temperature must be above absolute zero", start);
+    gas.figures = t.figures;
+    return true;
+}
+
+bool AmountText::ReadConditions(GasConditions& gas) {
+    SkipBlanks();
+    const size_t start = at_;
+    {
+        const size_t mark = at_;
+        const std::string_view word = Word();
+        if (word == "RTP" || word == "rtp") {
+            gas = {};
+            return true;
+        }
+        if (word == "STP" || word == "stp") {
+            gas = {};
+            gas.kind = GasConditions::Kind::Stp;
+            return true;
+        }
+        at_ = mark;
+    }
+    if (!ReadTemperature(gas, start)) return false;
+    SkipBlanks();
+    if (at_ >= text_.size() || text_[at_] != ',')
+        return Fail("write the temperature and the pressure as T,P (25C,100kPa)", at_);
+    ++at_;
+    SkipBlanks();
+    const size_t pressureAt = at_;
+    Number p;
+    if (!NumberHere(p)) return Fail("the pressure is a number with its unit (100kPa, 1atm)", at_);
+    const std::string_view pressureNumber = text_.substr(pressureAt, at_ - pressureAt);
+    SkipBlanks();
+    const size_t unitAt = at_;
+    const std::string_view unit = Word();
+    if (unit == "Pa") {
+        gas.pascals = p.value;
+    } else if (unit == "kPa") {
+        gas.pascals = p.value * 1000;
+    } else if (unit == "atm") {
+        gas.pascals = p.value * 101325;
+    } else if (unit == "bar") {
+        gas.pascals = p.value * 100000;
+    } else {
+        return Fail("the pressure needs its unit: Pa, kPa, atm or bar", unitAt);
+    }
+    if (!(gas.pascals > 0) || !std::isfinite(gas.pascals))
+        return Fail("the pressure must be more than 0", pressureAt);
+    gas.pressureText = std::string(pressureNumber) + " " + std::string(unit);
+    gas.kind = GasConditions::Kind::Custom;
+    gas.figures = std::min(gas.figures, p.figures);
+    return true;
+}
+
+bool AmountText::ReadAmount(Amount& amount) {
+    amount = {};
+    SkipBlanks();
+    const size_t start = at_;
+    if (at_ < text_.size() && text_[at_] == '@') {
+        amount.quantityGiven = false;
+    } else {
+        Number quantity;
+        if (!NumberHere(quantity))
+            return Fail("an amount starts with a number (4.0g, 2mol, 25.0cm3@0.100M, 1.2dm3@RTP)",
+                        at_);
+        if (!Positive(quantity)) return Fail("an amount must be more than 0", start);
+        SkipBlanks();
+        const size_t unitAt = at_;
+        const std::string_view name = Word();
+        const Unit* unit = nullptr;
+        for (const Unit& u : kUnits)
+            if (u.name == name) unit = &u;
+        if (!unit) {
+            if (name.empty())
+                return Fail("the amount needs its unit: g, kg, mg, mol, mmol, cm3, mL, dm3 or L",
+                            unitAt);
+            return Fail("unknown unit " + QuotedText(name) +
+                            ": use g, kg, mg, mol, mmol, cm3, mL, dm3 or L",
+                        unitAt);
+        }
+        amount.kind = unit->kind;
+        amount.quantity = quantity.value * unit->factor;
+        amount.figures = quantity.figures;
+        const size_t after = at_;
+        SkipBlanks();
+        const bool at = at_ < text_.size() && text_[at_] == '@';
+        if (amount.kind != Amount::Kind::Solution) {
+            if (at) return Fail("only a volume takes @ (25.0cm3@0.100M, 1.2dm3@RTP)", at_);
+            at_ = after;
+            return true;
+        }
+        if (!at)
+            return Fail(
+                "a volume needs @ and a concentration or gas conditions (25.0cm3@0.100M, "
+                "1.2dm3@RTP)",
+                at_);
+    }
+    ++at_;  // the @
+    SkipBlanks();
+    const size_t condition = at_;
+    Number concentration;
+    if (NumberHere(concentration)) {
+        SkipBlanks();
+        const size_t unitAt = at_;
+        const std::string_view unit = Word();
+        bool known = false;
+        for (std::string_view u : kConcentrationUnits) known = known || unit == u;
+        if (known) {
+            if (!Positive(concentration))
+                return Fail("a concentration must be more than 0", condition);
+            amount.kind = Amount::Kind::Solution;
+            amount.concentration = concentration.value;
+            amount.figures = amount.quantityGiven ? std::min(amount.figures, concentration.figures)
+                                                  : concentration.figures;
+            return true;
+        }
+        const bool temperature =
+            !unit.empty() && (unit[0] == 'K' || unit[0] == 'C' || unit.substr(0, 2) == "\u00B0");
+        if (unit.empty()) {
+            // A comma and a number after it: a temperature without its unit.
+            size_t next = unitAt;
+            while (next < text_.size() && (IsBlank(text_[next]) || text_[next] == ',')) ++next;
+            const bool pressure = unitAt < text_.size() && text_[unitAt] == ',' &&
+                                  next < text_.size() && text_[next] >= '0' && text_[next] <= '9';
+            if (!pressure)
+                return Fail("a concentration needs its unit: M or mol/dm3 (0.100M)", unitAt);
+        } else if (!temperature) {
+            return Fail("unknown concentration unit " + QuotedText(unit) + ": use M or mol/dm3",
+                        unitAt);
+        }
+        at_ = condition;
+    }
+    GasConditions gas;
+    if (!ReadConditions(gas)) return false;
+    amount.kind = Amount::Kind::Gas;
+    amount.gas = gas;
+    if (gas.figures && amount.quantityGiven) amount.figures = std::min(amount.figures, gas.figures);
+    return true;
+}
+
+// A whole text that is one thing: nothing but blanks may follow it.
+template <class Read>
+bool ReadWhole(std::string_view text, ChemError& error, Read read) {
+    AmountText reader(text, 0, 1, error);
+    if (!read(reader)) return false;
+    size_t at = reader.At();
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    if (at == text.size()) return true;
+    TextCursor cur(text, 1);
+    while (cur.Position() < at) cur.Advance();
+    error = {DescribeCharacter(cur.Peek()) + " is not expected here", cur.Column()};
+    return false;
 }
 
 }  // namespace
@@ -128,138 +352,26 @@ double Amount::Moles(double molarMass) const {
 
 Result<GasConditions> ParseGasConditions(std::string_view text) {
     GasConditions gas;
-    std::string_view rest = text;
-    // Errors point at what is being read when they are found.
-    auto Error = [&](std::string message) {
-        return ChemError{std::move(message), ColumnOf(text, rest)};
-    };
-    if (text == "RTP" || text == "rtp") return gas;
-    if (text == "STP" || text == "stp") {
-        gas.kind = GasConditions::Kind::Stp;
-        return gas;
-    }
-    Number t, p;
-    bool negative = !rest.empty() && rest[0] == '-';
-    if (negative) rest.remove_prefix(1);
-    if (!TakeNumber(rest, t))
-        return Error(
-            "gas conditions are RTP, STP or a temperature and pressure such as 25C,100kPa");
-    if (negative) t.value = -t.value;
-    const std::string_view temperatureNumber =
-        text.substr(0, static_cast<size_t>(rest.data() - text.data()));
-    if (rest.substr(0, 2) == "\u00B0" || rest.substr(0, 3) == "\u00B0C") rest.remove_prefix(2);
-    if (!rest.empty() && rest[0] == 'K') {
-        gas.kelvin = t.value;
-        gas.temperatureText = std::string(temperatureNumber) + " K";
-    } else if (!rest.empty() && rest[0] == 'C') {
-        gas.kelvin = t.value + 273.15;
-        gas.temperatureText = std::string(temperatureNumber) + " \u00B0C";
-    } else {
-        return Error("the temperature needs its unit: K or C (298K, 25C)");
-    }
-    rest.remove_prefix(1);
-    if (rest.empty() || rest[0] != ',')
-        return Error("write the temperature and the pressure as T,P (25C,100kPa)");
-    rest.remove_prefix(1);
-    const std::string_view pressureNumber = rest;
-    if (!TakeNumber(rest, p)) return Error("the pressure is a number with its unit (100kPa, 1atm)");
-    gas.pressureText = std::string(pressureNumber.substr(0, pressureNumber.size() - rest.size())) +
-                       " " + std::string(rest);
-    if (rest == "Pa") {
-        gas.pascals = p.value;
-    } else if (rest == "kPa") {
-        gas.pascals = p.value * 1000;
-    } else if (rest == "atm") {
-        gas.pascals = p.value * 101325;
-    } else if (rest == "bar") {
-        gas.pascals = p.value * 100000;
-    } else {
-        return Error("the pressure needs its unit: Pa, kPa, atm or bar");
-    }
-    if (!(gas.kelvin > 0) || !std::isfinite(gas.kelvin)) {
-        rest = text;
-        return Error("the temperature must be above absolute zero");
-    }
-    if (!(gas.pascals > 0) || !std::isfinite(gas.pascals)) {
-        rest = text.substr(text.find(',') + 1);
-        return Error("the pressure must be more than 0");
-    }
-    gas.kind = GasConditions::Kind::Custom;
-    gas.figures = std::min(t.figures, p.figures);
+    ChemError error;
+    if (!ReadWhole(text, error, [&](AmountText& reader) { return reader.ReadConditions(gas); }))
+        return error;
     return gas;
 }
 
 Result<Amount> ParseAmount(std::string_view text) {
     Amount amount;
-    std::string_view rest = text;
-    auto Error = [&](std::string message) {
-        return ChemError{std::move(message), ColumnOf(text, rest)};
-    };
-    Number quantity;
-    const Unit* unit = nullptr;
-    if (!rest.empty() && rest[0] == '@') {
-        amount.quantityGiven = false;
-    } else {
-        if (!TakeNumber(rest, quantity))
-            return Error("an amount starts with a number (4.0g, 2mol, 25.0cm3@0.100M, 1.2dm3@RTP)");
-        if (!Positive(quantity)) {
-            rest = text;
-            return Error("an amount must be more than 0");
-        }
-        size_t unitEnd = rest.find('@');
-        std::string_view name = rest.substr(0, unitEnd);
-        for (const Unit& u : kUnits)
-            if (u.name == name) unit = &u;
-        if (!unit)
-            return Error("unknown unit \"" + std::string(name) +
-                         "\": use g, kg, mg, mol, mmol, cm3, mL, dm3 or L");
-        rest.remove_prefix(name.size());
-        amount.kind = unit->kind;
-        amount.quantity = quantity.value * unit->factor;
-        amount.figures = quantity.figures;
-        if (amount.kind != Amount::Kind::Solution) {
-            if (!rest.empty()) return Error("only a volume takes @ (25.0cm3@0.100M, 1.2dm3@RTP)");
-            return amount;
-        }
-    }
-    if (rest.empty())
-        return Error(
-            "a volume needs @ and a concentration or gas conditions (25.0cm3@0.100M, 1.2dm3@RTP)");
-    rest.remove_prefix(1);  // the @
-    std::string_view condition = rest;
-    Number concentration;
-    if (TakeNumber(rest, concentration)) {
-        bool known = false;
-        for (std::string_view u : kConcentrationUnits) known = known || rest == u;
-        if (known) {
-            if (!Positive(concentration)) {
-                rest = condition;
-                return Error("a concentration must be more than 0");
-            }
-            amount.kind = Amount::Kind::Solution;
-            amount.concentration = concentration.value;
-            amount.figures = amount.quantityGiven ? std::min(amount.figures, concentration.figures)
-                                                  : concentration.figures;
-            return amount;
-        }
-    }
-    auto gas = ParseGasConditions(condition);
-    if (!gas) {
-        if (rest.empty() && condition.size() != 0)
-            return Error("a concentration needs its unit: M or mol/dm3 (0.100M)");
-        if (!rest.empty() && rest.find(',') == std::string_view::npos &&
-            rest.find('K') == std::string_view::npos && rest.find('C') == std::string_view::npos)
-            return Error("unknown concentration unit \"" + std::string(rest) +
-                         "\": use M or mol/dm3");
-        ChemError e = gas.error();
-        e.column += ColumnOf(text, condition) - 1;
-        return e;
-    }
-    amount.kind = Amount::Kind::Gas;
-    amount.gas = *gas;
-    if (gas->figures && amount.quantityGiven)
-        amount.figures = std::min(amount.figures, gas->figures);
+    ChemError error;
+    if (!ReadWhole(text, error, [&](AmountText& reader) { return reader.ReadAmount(amount); }))
+        return error;
     return amount;
+}
+
+bool ReadAmountAt(std::string_view text, size_t& at, int firstColumn, Amount& amount,
+                  ChemError& error) {
+    AmountText reader(text, at, firstColumn, error);
+    if (!reader.ReadAmount(amount)) return false;
+    at = reader.At();
+    return true;
 }
 
 namespace {

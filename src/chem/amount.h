@@ -2,6 +2,7 @@
 // conditions a gas volume is measured at.
 //
 //   amount     := number unit ("@" condition)?  |  "@" condition
+//                 blanks allowed between the parts: "25.0 cm3 @ 0.100 M", "25 g"
 //   number     := digits ("." digits)? (("e"|"E") sign? digits)?   e.g. 4.0, 2.5e-3
 //   unit       := g | kg | mg                      a mass
 //               | mol | mmol                       an amount of substance
@@ -9,6 +10,7 @@
 //                 "@" a concentration (solution) or gas conditions
 //   condition  := number ("M" | "mol/dm3" | "mol/dm³" | "mol/L")    solution
 //               | "RTP" | "STP" | temperature "," pressure           gas
+//                 ("298 K, 100 kPa": the comma belongs to the conditions)
 //   temperature:= number ("K" | "C" | "°C")
 //   pressure   := number ("Pa" | "kPa" | "atm" | "bar")
 //   "@" with no quantity before it asks for the volume of that solution or
@@ -66,6 +68,12 @@ struct Amount {
 
 Result<Amount> ParseAmount(std::string_view text);
 Result<GasConditions> ParseGasConditions(std::string_view text);
+
+// One amount that starts at `text[at]` (after any blanks) within a longer
+// text, such as a list; on success `at` is just past it.  Error columns
+// count from `firstColumn`, the column of text[0].
+bool ReadAmountAt(std::string_view text, size_t& at, int firstColumn, Amount& amount,
+                  ChemError& error);
 
 // A number with its unit alone: a volume ("250cm3", "0.250dm3", in dm3), a
 // concentration ("0.100M", in mol/dm3), a mass or a percentage.

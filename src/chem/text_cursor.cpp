@@ -25,6 +25,13 @@ char32_t TextCursor::Peek(size_t* length) const {
     return c;
 }
 
+int ColumnAt(std::string_view text, size_t at, int firstColumn) {
+    int column = firstColumn;
+    for (size_t i = 0; i < at && i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++column;
+    return column;
+}
+
 std::string DescribeCharacter(char32_t c) {
     if (c == ' ') return "a space";
     if (c == '\t') return "a tab";
@@ -38,6 +45,30 @@ std::string DescribeCharacter(char32_t c) {
     AppendUtf8(quoted, c);
     quoted += '"';
     return quoted;
+}
+
+std::string QuotedText(std::string_view text) {
+    std::string quoted = "\"";
+    TextCursor cur(text, 1);
+    for (size_t shown = 0; !cur.AtEnd(); ++shown) {
+        if (shown == kMaxQuotedCharacters) {
+            quoted += "...";
+            break;
+        }
+        const char32_t c = cur.Peek();
+        if (c == kInvalidCharacter && text.substr(cur.Position(), 3) != "\uFFFD") {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02X",
+                          static_cast<unsigned>(static_cast<unsigned char>(text[cur.Position()])));
+            quoted += code;
+        } else if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) {
+            quoted += DescribeCharacter(c);
+        } else {
+            AppendUtf8(quoted, c);
+        }
+        cur.Advance();
+    }
+    return quoted + "\"";
 }
 
 void AppendUtf8(std::string& out, char32_t c) {

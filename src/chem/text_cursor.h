@@ -51,8 +51,18 @@ class TextCursor {
     int column_;
 };
 
+// The column of text[at], text[0] standing at `firstColumn` (columns count
+// characters, not bytes).
+int ColumnAt(std::string_view text, size_t at, int firstColumn = 1);
+
 // How an error message names a character: "\"X\"", "a space", "U+0007".
 std::string DescribeCharacter(char32_t c);
+
+// User text in a message: quoted, with control characters and bytes that are
+// not UTF-8 shown as their code (U+001B), at most kMaxQuotedCharacters
+// characters and "..." after them, so that no text can drive a terminal.
+inline constexpr size_t kMaxQuotedCharacters = 40;
+std::string QuotedText(std::string_view text);
 
 // Appends `c` to `out` as UTF-8.
 void AppendUtf8(std::string& out, char32_t c);

@@ -399,6 +399,33 @@ class ReactTest(unittest.TestCase):
         self.assertAlmostEqual(hcl["moles"], 0.00250, places=9)
         self.assertAlmostEqual(hcl["volume_dm3"], 0.0200, places=9)
 
+    def test_amounts_as_students_type_them(self):
+        # The same 4.0 g of H2 and 2 mol of O2, written five ways.
+        compact = self.react("H2 + O2 -> H2O", "H2=4.0g", "O2=2mol")
+        for args in (["H2 = 4.0 g", "O2 = 2 mol"], ["H2=4.0 g, O2=2mol"],
+                     ["H2", "=", "4.0", "g", "O2=2", "mol"], ["hydrogen=4.0g oxygen=2mol"]):
+            with self.subTest(args=args):
+                answer = self.react("H2 + O2 --> H2O", *args)
+                self.assertEqual(answer["species"], compact["species"])
+        # Gas conditions and the yield with blanks inside; the comma belongs
+        # to the conditions.
+        spaced = self.react("CaCO3 -> CaO + CO2(g)", "CaCO3 = 10.0 g", "--gas", "298 K, 100 kPa",
+                            "--actual", "CO2 = 4.00 g")
+        plain = self.react("CaCO3 -> CaO + CO2(g)", "CaCO3=10.0g", "--gas", "298K,100kPa",
+                           "--actual", "CO2=4.00g")
+        self.assertEqual(spaced["species"], plain["species"])
+        self.assertEqual(spaced["percentage_yield"], plain["percentage_yield"])
+        # pV = nRT: 2.40 dm3 at 298.15 K and 100 kPa.
+        gas = self.react("CaCO3 -> CaO + CO2(g)", "CO2=2.40 dm3 @ 25 C, 100 kPa")
+        self.assertAlmostEqual(gas["species"][0]["moles"],
+                               2.40e-3 * 100e3 / (8.314462618 * 298.15), places=9)
+        # Escapes typed into a unit never reach the terminal.
+        status, _, err = run("react", "H2 + O2 -> H2O", "H2=4.0\x1b]2;INJECTED\x07")
+        self.assertEqual(status, 2)
+        self.assertNotIn("\x1b", err)
+        self.assertNotIn("\x07", err)
+        self.assertIn('unknown unit "U+001B]2;INJECTEDU+0007"', err)
+
     def test_no_amount_and_bad_amounts(self):
         status, out, err = run("react", "H2 + O2 -> H2O")
         self.assertEqual((status, out), (1, ""))

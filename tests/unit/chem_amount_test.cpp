@@ -3,6 +3,7 @@
 
 #include "chem/amount.h"
 #include "chem/number_format.h"
+#include "chem/text_cursor.h"
 
 using namespace portalix::chem;
 
@@ -91,7 +92,9 @@ TEST(ChemAmount, RefusesAmountsItCannotReadAndPointsAtTheFault) {
         {"", 1},
         {"g", 1},
         {"4.0", 4},
-        {"4.0 g", 4},
+        {"4.0 g x", 7},
+        {"25 cm3 @ 0.1 N", 14},
+        {"1 dm3 @ 300 K 100 kPa", 15},
         {"4.0G", 4},
         {"-4g", 1},
         {"0g", 1},
@@ -115,6 +118,58 @@ TEST(ChemAmount, RefusesAmountsItCannotReadAndPointsAtTheFault) {
         EXPECT_FALSE(a.error().message.empty()) << c.text;
         EXPECT_EQ(a.error().column, c.column) << c.text << ": " << a.error().message;
     }
+}
+
+// Blanks between the parts read as the compact form does.
+TEST(ChemAmount, BlanksAroundThePartsReadAsTheCompactForm) {
+    struct Case {
+        const char* spaced;
+        const char* compact;
+    };
+    const Case cases[] = {
+        {"25 g", "25g"},
+        {" 1.00 mol ", "1.00mol"},
+        {"25.0 cm3 @ 0.100 M", "25.0cm3@0.100M"},
+        {"25.0 cm³ @ 0.1 mol/dm³", "25.0cm³@0.1mol/dm³"},
+        {"1.2 dm3 @ RTP", "1.2dm3@RTP"},
+        {"500 cm3 @ 25 C, 100 kPa", "500cm3@25C,100kPa"},
+        {"500 cm3 @ 25 °C , 1 atm", "500cm3@25°C,1atm"},
+        {"@ 0.200 M", "@0.200M"},
+    };
+    for (const Case& c : cases) {
+        auto spaced = ParseAmount(c.spaced);
+        auto compact = ParseAmount(c.compact);
+        ASSERT_TRUE(spaced.ok()) << c.spaced << ": " << spaced.error().message;
+        ASSERT_TRUE(compact.ok()) << c.compact;
+        EXPECT_EQ(spaced->kind, compact->kind) << c.spaced;
+        EXPECT_EQ(spaced->quantity, compact->quantity) << c.spaced;
+        EXPECT_EQ(spaced->concentration, compact->concentration) << c.spaced;
+        EXPECT_EQ(spaced->figures, compact->figures) << c.spaced;
+        EXPECT_EQ(spaced->gas.MolarVolume(), compact->gas.MolarVolume()) << c.spaced;
+    }
+    auto gas = ParseGasConditions("298 K, 100 kPa");
+    ASSERT_TRUE(gas.ok()) << gas.error().message;
+    EXPECT_NEAR(gas->MolarVolume(), 24.777, 0.001);
+    EXPECT_EQ(gas->Described(), "298 K and 100 kPa");
+    EXPECT_EQ(ParseGasConditions(" 25 °C , 1 atm ")->Described(), "25 °C and 1 atm");
+}
+
+// What the user typed is echoed with its control characters made visible.
+TEST(ChemAmount, UnitsEchoedInMessagesCannotDriveATerminal) {
+    auto unit = ParseAmount("4.0\x1b]2;INJECTED\x07");
+    ASSERT_FALSE(unit.ok());
+    EXPECT_EQ(unit.error().message.find('\x1b'), std::string::npos);
+    EXPECT_EQ(unit.error().message.find('\x07'), std::string::npos);
+    EXPECT_NE(unit.error().message.find("unknown unit \"U+001B]2;INJECTEDU+0007\""),
+              std::string::npos)
+        << unit.error().message;
+    auto concentration = ParseAmount("25cm3@0.1\x1b[2J\xc2\x9b");
+    ASSERT_FALSE(concentration.ok());
+    EXPECT_NE(concentration.error().message.find("unknown concentration unit \"U+001B[2JU+009B\""),
+              std::string::npos)
+        << concentration.error().message;
+    EXPECT_EQ(QuotedText("\xff" + std::string(50, 'g')),
+              "\"\\xFF" + std::string(kMaxQuotedCharacters - 1, 'g') + "...\"");
 }
 
 TEST(ChemNumbers, CountsSignificantFigures) {
