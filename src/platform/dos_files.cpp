@@ -1,6 +1,7 @@
 #include "platform/dos_files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,8 +25,9 @@ std::string ErrorName(int err) {
         case EFBIG:
             return errors::kDiskFull;
         case EISDIR:
-        case ELOOP:  // a link where a file is written
-        case ENXIO:  // a pipe or device with nobody at the other end
+        case ELOOP:   // a link where a file is written
+        case ENXIO:   // a pipe or device with nobody at the other end
+        case EEXIST:  // a name taken between its removal and the new file
             return errors::kPathAccess;
         case ENAMETOOLONG:
             return errors::kBadFileName;
@@ -46,28 +48,40 @@ bool AnyoneMayWrite(const struct stat& st) {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
+bool DirectoryMayBeWritten(const std::string& directory) {
+    struct stat st {};
+    return ::stat(directory.c_str(), &st) != 0 || AnyoneMayWrite(st);
+}
+
 void CheckDirectoryWritable(const std::string& directory, const std::string& name) {
+    if (!DirectoryMayBeWritten(directory)) throw PlatformError(errors::kPermissionDenied, name);
+}
+
+// What stands at `path`, not following a link: nothing (false), or a
+// plain file (true, with its status in `st`).  Anything else at one of our
+// names, a link, a directory, a pipe or a device, is refused before it is
+// opened, so that nothing waits on it or reads through it.
+bool PlainFileAt(const std::string& path, const std::string& name, struct stat& st) {
+    if (lstat(path.c_str(), &st) != 0) return false;
+    if (!S_ISREG(st.st_mode)) throw PlatformError(errors::kPathAccess, name);
+    return true;
+}
+
+// Whether the file at `path` may be replaced: a plain file that is not
+// read-only, or a new name in a directory that may be written.  Replacing
+// takes the name away, so the directory must be writable either way.
+void CheckReplaceable(const std::string& directory, const std::string& path,
+                      const std::string& name) {
     struct stat st {};
-    if (::stat(directory.c_str(), &st) == 0 && !AnyoneMayWrite(st))
+    if (PlainFileAt(path, name, st) && !AnyoneMayWrite(st))
         throw PlatformError(errors::kPermissionDenied, name);
+    CheckDirectoryWritable(directory, name);
 }
 
-// Whether `path` may be written as a file: never through a link or into a
-// directory, never over a read-only file, and a new name only in a
-// directory that may be written.
-void CheckWritable(const std::string& directory, const std::string& path, const std::string& name) {
-    struct stat st {};
-    if (lstat(path.c_str(), &st) != 0) {
-        CheckDirectoryWritable(directory, name);
-        return;
-    }
-    if (S_ISLNK(st.st_mode) || S_ISDIR(st.st_mode)) throw PlatformError(errors::kPathAccess, name);
-    if (!AnyoneMayWrite(st)) throw PlatformError(errors::kPermissionDenied, name);
-}
-
-// Opens for writing without following a link at the last step and without
-// waiting on a pipe; anything but a plain file is refused.
-int OpenForWriting(const std::string& path, const std::string& name, int flags) {
+// Opens a plain file: never through a link at the last step and without
+// waiting on a pipe; what turns out not to be a plain file is refused.
+// Returns -1 with errno set where the system refuses.
+int OpenPlain(const std::string& path, const std::string& name, int flags) {
     int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) return fd;
     struct stat st {};
@@ -85,6 +99,28 @@ DosFiles::DosFiles(std::string directory) : directory_(std::move(directory)) {}
 
 DosFiles::~DosFiles() {
     for (auto& [ch, f] : open_) ::close(f.fd);
+    if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+bool DosFiles::lockDirectory() {
+    if (lockFd_ >= 0) return true;
+    int fd = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return true;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        lockFd_ = fd;
+        return true;
+    }
+    bool taken = errno == EWOULDBLOCK;
+    ::close(fd);
+    return !taken;
+}
+
+void DosFiles::passLockOn(bool pass) {
+    if (lockFd_ >= 0) fcntl(lockFd_, F_SETFD, pass ? 0 : FD_CLOEXEC);
+}
+
+bool DosFiles::passesLockOn() const {
+    return lockFd_ >= 0 && (fcntl(lockFd_, F_GETFD) & FD_CLOEXEC) == 0;
 }
 
 std::string DosFiles::pathOf(const std::string& name) const {
@@ -107,30 +143,25 @@ const DosFiles::Open& DosFiles::channel(int ch) const {
 int DosFiles::open(const std::string& name, OpenMode mode) {
     std::string path = pathOf(name);
     check(FileOp::Open, name);
+    struct stat st {};
     int fd = -1;
     if (mode == OpenMode::Output) {
-        CheckWritable(directory_, path, name);
-        fd = OpenForWriting(path, name, O_WRONLY | O_CREAT | O_TRUNC);
+        CheckReplaceable(directory_, path, name);
+        fd = createNew(path, name);
     } else if (mode == OpenMode::Binary) {
+        bool exists = PlainFileAt(path, name, st);
         // Only reading is asked of it where it may not be written.
-        bool writable = true;
-        try {
-            CheckWritable(directory_, path, name);
-        } catch (const PlatformError&) {
-            writable = false;
-        }
-        if (writable) fd = OpenForWriting(path, name, O_RDWR | O_CREAT);
-        if (!writable || (fd < 0 && (errno == EACCES || errno == EROFS || errno == ELOOP)))
-            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        bool writable = exists ? AnyoneMayWrite(st) : DirectoryMayBeWritten(directory_);
+        check(FileOp::SystemOpen, name);
+        if (writable) fd = OpenPlain(path, name, exists ? O_RDWR : O_RDWR | O_CREAT | O_EXCL);
+        if (!writable || (fd < 0 && (errno == EACCES || errno == EROFS)))
+            fd = OpenPlain(path, name, O_RDONLY);
     } else {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        PlainFileAt(path, name, st);
+        check(FileOp::SystemOpen, name);
+        fd = OpenPlain(path, name, O_RDONLY);
     }
     if (fd < 0) Fail(errno, name);
-    struct stat st {};
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        throw PlatformError(errors::kPathAccess, name);
-    }
     int ch = next_++;
     open_[ch] = Open{fd, name};
     return ch;
@@ -184,18 +215,24 @@ void DosFiles::remove(const std::string& name) {
     if (::unlink(path.c_str()) != 0) Fail(errno, name);
 }
 
+// Never writes into a file that stands at the name, whoever planted it
+// there (a killed run, or a hard link to someone's file elsewhere, whose
+// other names keep their data): the name goes, and the file is made new.
+int DosFiles::createNew(const std::string& path, const std::string& name) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail(errno, name);
+    check(FileOp::SystemOpen, name);
+    return OpenPlain(path, name, O_WRONLY | O_CREAT | O_EXCL);
+}
+
 void DosFiles::writeWhole(const std::string& name, const std::string& bytes) {
     std::string path = pathOf(name);
     check(FileOp::WriteWhole, name);
-    CheckWritable(directory_, path, name);
+    CheckReplaceable(directory_, path, name);
     // Written beside the target under a temporary name, then renamed into
-    // place: the rename is atomic, so readers see all of it or nothing.
-    // The temporary file is made new: whatever a killed run (or anyone)
-    // left under its name is removed first, a link as a link.
+    // place: the rename is atomic, so readers see all of it or nothing, and
+    // it replaces the name, never what a file of that name holds.
     std::string temp = directory_ + "/." + name + ".tmp";
-    int fd = OpenForWriting(temp, name, O_WRONLY | O_CREAT | O_EXCL);
-    if (fd < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0)
-        fd = OpenForWriting(temp, name, O_WRONLY | O_CREAT | O_EXCL);
+    int fd = createNew(temp, name);
     if (fd < 0) Fail(errno, name);
     auto abandon = [&](int err) {
         ::unlink(temp.c_str());

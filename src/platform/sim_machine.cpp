@@ -143,8 +143,10 @@ std::optional<std::string> SimMachine::environment(const std::string& name) {
 }
 
 void SimMachine::startProgram(const std::string& path, const std::vector<std::string>& args) {
-    starts.push_back({path, args});
-    throw ProgramStarted{path, args};
+    files_.passLockOn(true);
+    starts.push_back({path, args, files_.passesLockOn()});
+    files_.passLockOn(false);
+    throw starts.back();
 }
 
 int SimMachine::runCommand(const std::optional<std::string>& comspec, const std::string& command) {

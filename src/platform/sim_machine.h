@@ -22,6 +22,7 @@ namespace portalix {
 struct ProgramStarted {
     std::string path;
     std::vector<std::string> args;
+    bool directoryLockPassedOn = false;  // the lock of the files' directory went with it
 };
 
 // Thrown when the program waits for input that the script will never give.

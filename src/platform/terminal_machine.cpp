@@ -566,7 +566,11 @@ void TerminalMachine::startProgram(const std::string& path, const std::vector<st
     const std::string unused = unusedInput();
     if (!unused.empty()) setenv(kTypedAheadVariable, EncodeTypedAhead(unused).c_str(), 1);
     lend();
+    // The program started goes on with this run: it keeps the directory's
+    // lock, so no second run takes the files it may still use.
+    files_.passLockOn(true);
     int error = ExecInPlace(argv);
+    files_.passLockOn(false);
     unsetenv(kTypedAheadVariable);
     takeBack();
     throw StartError(error, path);

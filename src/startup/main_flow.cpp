@@ -4,6 +4,7 @@
 #include "startup/adapter_check.h"
 #include "startup/closing_sequence.h"
 #include "startup/credit.h"
+#include "startup/directory_lock.h"
 #include "startup/disk_check.h"
 #include "startup/hand_over.h"
 #include "startup/program_state.h"
@@ -18,6 +19,7 @@ namespace {
 
 void RunStartUp(Machine& m, ProgramState& state) {
     state.colourNumbers = kColourNumbers;
+    LockDirectory(m);
     CheckDiskWritable(m);
     SetColours(m, state.colourNumbers[0], state.colourNumbers[0]);
     // While the user's screen is still showing.

@@ -1,6 +1,7 @@
 """Hostile files and surroundings that only the real programs show: notes
 files of 100 MB, a window resized over and over while the title window
-grows, pxbox without a terminal."""
+grows, pxbox without a terminal, links, pipes and devices planted at the
+product's file names, two runs in one directory."""
 
 import os
 import random
@@ -10,6 +11,9 @@ import harness
 from harness import TerminalTest, product
 
 TITLE_PROMPT = "<press ENTER to continue, ESC to exit>"
+CALCULATOR = "BALORNIX  \u2500  Chemistry calculator"
+SNAPSHOTS = ("VXOVXOVX.SCR", "VXOVXOVX.CUR")
+IN_USE = "portalix: Another portalix or its calculator is running in this directory"
 CLOSING_PROMPT = ".. press any key .."
 HUGE = 100 * 1000 * 1000
 # Far above the moment it takes, to tell a hang from a slow machine.
@@ -82,6 +86,124 @@ class Hostile(TerminalTest):
         self.assertEqual(result.stdout, "")
         self.assertTrue(result.stderr.startswith("pxbox: no terminal: "), result.stderr)
         self.assertEqual(result.stderr.count("\n"), 1)
+
+
+class Planted(TerminalTest):
+    def start(self, directory):
+        t = self.terminal(cwd=directory)
+        t.start([product("portalix")])
+        return t
+
+    def close_from_title(self, t):
+        t.wait_for_text(TITLE_PROMPT, row=24)
+        t.send_keys("Esc")
+        t.wait_for_text(CLOSING_PROMPT, row=25, col=31, timeout=PROMPTLY)
+        t.send_keys("x")
+        self.assertEqual(t.wait_exit(), 0)
+        before, after = t.modes_before_after()
+        self.assertEqual(before, after)
+
+    def snapshots(self, directory):
+        result = {}
+        for name in SNAPSHOTS:
+            with open(os.path.join(directory, name), "rb") as f:
+                result[name] = f.read()
+        return result
+
+    def test_a_hard_link_at_the_scratch_name_leaves_the_linked_file_alone(self):
+        directory = harness.product_copy()
+        theirs = os.path.join(harness.scratch_dir(), "THEIRS.TXT")
+        with open(theirs, "w") as f:
+            f.write("their own text\n")
+        os.link(theirs, os.path.join(directory, "ZSXAQ852.VXO"))
+        self.close_from_title(self.start(directory))
+        with open(theirs) as f:
+            self.assertEqual(f.read(), "their own text\n")
+        self.assertFalse(os.path.exists(os.path.join(directory, "ZSXAQ852.VXO")))
+
+    def test_pipes_and_devices_at_the_names_stop_promptly_with_the_name(self):
+        def pipe(path):
+            os.mkfifo(path)
+
+        def endless(path):
+            os.symlink("/dev/zero", path)
+
+        cases = [
+            ("VXOVXOVX.SCR", pipe, None),
+            ("VXOVXOVX.CUR", pipe, None),
+            ("COMMENT.DOC", pipe, "Esc"),
+            ("COMMENT.DOC", endless, "Esc"),
+            ("BALORNIX.EXE", pipe, "Enter"),
+        ]
+        for name, plant, key in cases:
+            with self.subTest(name=name, plant=plant.__name__):
+                directory = harness.product_copy()
+                path = os.path.join(directory, name)
+                if os.path.exists(path):
+                    os.remove(path)
+                plant(path)
+                t = self.start(directory)
+                if key:
+                    t.wait_for_text(TITLE_PROMPT, row=24)
+                    t.send_keys(key)
+                self.assertEqual(t.wait_exit(timeout=PROMPTLY), 1)
+                t.wait_for_text("portalix: Path/File access error (%s)" % name)
+                before, after = t.modes_before_after()
+                self.assertEqual(before, after)
+                self.assertFalse(t.alternate_on())
+                self.assertTrue(os.path.lexists(path) and not os.path.isfile(path))
+                t.close()
+
+    def test_a_link_planted_at_the_screen_snapshot_is_not_read(self):
+        directory = harness.product_copy()
+        t = self.start(directory)
+        t.wait_for_text(TITLE_PROMPT, row=24)
+        outside = os.path.join(harness.scratch_dir(), "OUTSIDE.SCR")
+        path = os.path.join(directory, "VXOVXOVX.SCR")
+        os.rename(path, outside)
+        os.symlink(outside, path)
+        t.send_keys("Esc")
+        self.assertEqual(t.wait_exit(timeout=PROMPTLY), 1)
+        t.wait_for_text("portalix: Path/File access error (VXOVXOVX.SCR)")
+        self.assertTrue(os.path.islink(path))
+        self.assertTrue(os.path.exists(os.path.join(directory, "VXOVXOVX.CUR")))
+
+    def test_a_second_portalix_in_the_directory_is_refused(self):
+        directory = harness.product_copy()
+        first = self.start(directory)
+        first.wait_for_text(TITLE_PROMPT, row=24)
+        kept = self.snapshots(directory)
+
+        def refused():
+            second = self.start(directory)
+            self.assertEqual(second.wait_exit(), 1)
+            second.wait_for_text(IN_USE)
+            before, after = second.modes_before_after()
+            self.assertEqual(before, after)
+            second.close()
+            self.assertEqual(self.snapshots(directory), kept)
+            self.assertFalse(os.path.exists(os.path.join(directory, "ZSXAQ852.VXO")))
+
+        refused()
+        # The first closes as ever: the snapshots restore its screen and go.
+        first.send_keys("Esc")
+        first.wait_for_text(CLOSING_PROMPT, row=25, col=31, timeout=PROMPTLY)
+        first.send_keys("x")
+        self.assertEqual(first.wait_exit(), 0)
+        for name in SNAPSHOTS:
+            self.assertFalse(os.path.exists(os.path.join(directory, name)), name)
+
+        # The calculator started in a run's place keeps the directory.
+        third = self.start(directory)
+        third.wait_for_text(TITLE_PROMPT, row=24)
+        kept = self.snapshots(directory)
+        third.send_keys("Enter")
+        third.wait_for_text(CALCULATOR, row=1)
+        refused()
+        third.send_keys("Esc", "Enter")  # the menu's Esc, then Yes to leave
+        self.assertEqual(third.wait_exit(), 0)
+        # Free again once the calculator has ended.
+        self.close_from_title(self.start(directory))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 #include "startup/closing_sequence.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "screen/notes.h"
@@ -31,6 +33,11 @@ class WatchedMachine : public SimMachine {
     bool sawWait = false, tablesLoaded = false;
     std::string promptRow, promptAttrs, notesRow;
 };
+
+void MakePipe(const TempDir& dir, const std::string& name) {
+    std::filesystem::remove(dir.file(name));
+    ASSERT_EQ(mkfifo(dir.file(name).c_str(), 0666), 0);
+}
 
 class Closing : public ::testing::Test {
   protected:
@@ -213,9 +220,31 @@ TEST_F(Closing, FailuresStopWithTheSnapshotFilesLeft) {
              std::filesystem::create_directory(d.file(kScreenFile));
          },
          "Path/File access error (VXOVXOVX.SCR)", '\xB0', true},
+        // Not waited on, not read through: a pipe or a link at a name is
+        // refused as a directory is.
+        {"notes a pipe", [](const TempDir& d, SimMachine&) { MakePipe(d, kNotesFile); },
+         "Path/File access error (COMMENT.DOC)", '\xB0', true},
+        {"notes a link to an endless device",
+         [](const TempDir& d, SimMachine&) {
+             std::filesystem::remove(d.file(kNotesFile));
+             std::filesystem::create_symlink("/dev/zero", d.file(kNotesFile));
+         },
+         "Path/File access error (COMMENT.DOC)", '\xB0', true},
+        {"screen file a pipe", [](const TempDir& d, SimMachine&) { MakePipe(d, kScreenFile); },
+         "Path/File access error (VXOVXOVX.SCR)", '\xB0', true},
+        {"screen file a link to a screen elsewhere",
+         [](const TempDir& d, SimMachine&) {
+             std::filesystem::rename(d.file(kScreenFile), d.file("ELSEWHERE.SCR"));
+             std::filesystem::create_symlink(d.file("ELSEWHERE.SCR"), d.file(kScreenFile));
+         },
+         "Path/File access error (VXOVXOVX.SCR)", '\xB0', true},
+        {"cursor file a pipe", [](const TempDir& d, SimMachine&) { MakePipe(d, kCursorFile); },
+         "Path/File access error (VXOVXOVX.CUR)", '\0', true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        for (const std::string& name : {kNotesFile, kScreenFile, kCursorFile})
+            std::filesystem::remove_all(dir.file(name));  // whatever the case before planted
         SetUp();
         auto m = machine();
         c.arrange(dir, *m);
@@ -251,15 +280,19 @@ TEST(ProgramEnds, SnapshotsLeftByTheCalculatorRunAreRestoredByALaterClosing) {
     o.directory = dir.path();
     const std::string prompt = "C:\\CHEM>portalix";
 
-    SimMachine first(o);
-    for (std::size_t i = 0; i < prompt.size(); ++i)
-        first.poke(0xB800, static_cast<uint16_t>(24 * 160 + 2 * i), prompt[i]);
-    first.setCursor({25, 17, true});
-    first.typeKey("\r", 2);
-    EXPECT_THROW(RunPortalix(first), ProgramStarted);
-    std::string screen = dir.read(kScreenFile), cursor = dir.read(kCursorFile);
-    EXPECT_EQ(screen.size(), 4007u);
-    EXPECT_EQ(cursor, " 25 , 17 \r\n");
+    {
+        SimMachine first(o);
+        for (std::size_t i = 0; i < prompt.size(); ++i)
+            first.poke(0xB800, static_cast<uint16_t>(24 * 160 + 2 * i), prompt[i]);
+        first.setCursor({25, 17, true});
+        first.typeKey("\r", 2);
+        EXPECT_THROW(RunPortalix(first), ProgramStarted);
+        ASSERT_EQ(first.starts.size(), 1u);
+        EXPECT_TRUE(first.starts[0].directoryLockPassedOn);  // the calculator holds it
+        std::string screen = dir.read(kScreenFile), cursor = dir.read(kCursorFile);
+        EXPECT_EQ(screen.size(), 4007u);
+        EXPECT_EQ(cursor, " 25 , 17 \r\n");
+    }  // the calculator has ended
 
     SimMachine second(o);
     for (int i = 0; i < pc::kPageBytes; i += 2) second.poke(0xB800, static_cast<uint16_t>(i), 'Z');

@@ -1,10 +1,13 @@
 #include "platform/dos_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 
 #include "test_support.h"
 #include "unprivileged.h"
@@ -25,6 +28,10 @@ void WriteFile(DosFiles& files, const std::string& name, const std::string& text
     int channel = files.open(name, OpenMode::Output);
     files.write(channel, text.data(), text.size());
     files.close(channel);
+}
+
+void OpenAndClose(DosFiles& files, const std::string& name, OpenMode mode) {
+    files.close(files.open(name, mode));
 }
 
 // Whoever runs the tests: as root the system would let every one of these
@@ -92,6 +99,24 @@ TEST(DosFiles, WritableFilesAreStillWrittenAndDeleted) {
     EXPECT_FALSE(dir.exists("OLD.TXT"));
 }
 
+// A file of someone's outside the directory, at which a planted link
+// points; with `dangling` the link points where no file is.
+struct TheirFile {
+    explicit TheirFile(bool isDangling) : dangling(isDangling) {
+        if (!dangling) elsewhere.write("THEIRS.TXT", "theirs");
+    }
+    std::string path() const { return elsewhere.file("THEIRS.TXT"); }
+    // Still there with its text, or still absent.
+    void expectUntouched() const {
+        EXPECT_EQ(fs::exists(path()), !dangling);
+        if (!dangling) {
+            EXPECT_EQ(elsewhere.read("THEIRS.TXT"), "theirs");
+        }
+    }
+    TempDir elsewhere;
+    bool dangling;
+};
+
 // A link planted at a name the program writes points at a file of someone
 // else's elsewhere; that file must come through untouched.
 TEST(DosFiles, NothingIsWrittenThroughALink) {
@@ -106,13 +131,13 @@ TEST(DosFiles, NothingIsWrittenThroughALink) {
         {"a file opened for writing", "SCRATCH.VXO",
          [](DosFiles& f) { WriteFile(f, "SCRATCH.VXO", "HULLO\r\n"); }, errors::kPathAccess,
          errors::kPathAccess, true},
-        // Read through the link, never created at its far end.
+        // Neither read through the link nor created at its far end.
         {"a file opened for reading and writing", "IMAGE.SCR",
-         [](DosFiles& f) {
-             int channel = f.open("IMAGE.SCR", OpenMode::Binary);
-             f.close(channel);
-         },
-         "", errors::kFileNotFound, true},
+         [](DosFiles& f) { OpenAndClose(f, "IMAGE.SCR", OpenMode::Binary); }, errors::kPathAccess,
+         errors::kPathAccess, true},
+        {"a file opened for reading", "IMAGE.SCR",
+         [](DosFiles& f) { OpenAndClose(f, "IMAGE.SCR", OpenMode::Input); }, errors::kPathAccess,
+         errors::kPathAccess, true},
         {"a whole file at its own name", "SNAP.SCR",
          [](DosFiles& f) { f.writeWhole("SNAP.SCR", "snapshot"); }, errors::kPathAccess,
          errors::kPathAccess, true},
@@ -123,16 +148,12 @@ TEST(DosFiles, NothingIsWrittenThroughALink) {
     for (const Case& c : cases) {
         for (bool dangling : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (dangling ? ", dangling link" : ", link to a file"));
-            TempDir dir, elsewhere;
-            const std::string target = elsewhere.file("THEIRS.TXT");
-            if (!dangling) elsewhere.write("THEIRS.TXT", "theirs");
-            fs::create_symlink(target, dir.file(c.link));
+            TempDir dir;
+            TheirFile theirs(dangling);
+            fs::create_symlink(theirs.path(), dir.file(c.link));
             DosFiles files(dir.path());
             EXPECT_EQ(ErrorOf([&] { c.operation(files); }), dangling ? c.danglingError : c.error);
-            EXPECT_EQ(fs::exists(target), !dangling);
-            if (!dangling) {
-                EXPECT_EQ(elsewhere.read("THEIRS.TXT"), "theirs");
-            }
+            theirs.expectUntouched();
             EXPECT_EQ(fs::is_symlink(dir.file(c.link)), c.linkStays);
         }
     }
@@ -247,6 +268,165 @@ TEST(DosFiles, APipeAtANameToWriteIsRefusedWithoutWaiting) {
     ASSERT_EQ(mkfifo(dir.file("PIPE.VXO").c_str(), 0666), 0);
     DosFiles files(dir.path());
     EXPECT_EQ(ErrorOf([&] { WriteFile(files, "PIPE.VXO", "HULLO\r\n"); }), errors::kPathAccess);
+}
+
+// A hard link at one of our names is another name of someone's file
+// elsewhere: writing under our name would change that file.  Our name is
+// made new instead, and the other name keeps its data.
+TEST(DosFiles, AHardLinkAtANameLeavesTheFileItSharesAlone) {
+    struct Case {
+        const char* what;
+        const char* link;  // the name the link is planted at
+        std::function<void(DosFiles&)> operation;
+        const char* name;   // a name of ours afterwards
+        const char* holds;  // what it holds; nullptr: gone
+    } cases[] = {
+        {"a file opened for writing", "SCRATCH.VXO",
+         [](DosFiles& f) { WriteFile(f, "SCRATCH.VXO", "HULLO\r\n"); }, "SCRATCH.VXO", "HULLO\r\n"},
+        {"a file opened for reading and writing", "IMAGE.SCR",
+         [](DosFiles& f) { OpenAndClose(f, "IMAGE.SCR", OpenMode::Binary); }, "IMAGE.SCR",
+         "theirs"},
+        {"a whole file at its own name", "SNAP.SCR",
+         [](DosFiles& f) { f.writeWhole("SNAP.SCR", "snapshot"); }, "SNAP.SCR", "snapshot"},
+        {"a whole file at its temporary name", ".SNAP.SCR.tmp",
+         [](DosFiles& f) { f.writeWhole("SNAP.SCR", "snapshot"); }, "SNAP.SCR", "snapshot"},
+        {"a deleted name", "SNAP.SCR", [](DosFiles& f) { f.remove("SNAP.SCR"); }, "SNAP.SCR",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir, elsewhere;
+        elsewhere.write("THEIRS.TXT", "theirs");
+        fs::create_hard_link(elsewhere.file("THEIRS.TXT"), dir.file(c.link));
+        DosFiles files(dir.path());
+        EXPECT_EQ(ErrorOf([&] { c.operation(files); }), "");
+        EXPECT_EQ(elsewhere.read("THEIRS.TXT"), "theirs");
+        EXPECT_EQ(dir.exists(c.name), c.holds != nullptr);
+        if (c.holds) {
+            EXPECT_EQ(dir.read(c.name), c.holds);
+        }
+        EXPECT_FALSE(dir.exists(".SNAP.SCR.tmp"));
+    }
+}
+
+// Runs `operation` and gives the error it stops with; a pipe at `pipe`
+// that holds it is opened from the other end after a while, so that a
+// wait shows as a failure rather than a hung test.
+std::string ErrorWithoutWaiting(const std::function<void()>& operation, const std::string& pipe) {
+    auto result = std::async(std::launch::async, [&] { return ErrorOf(operation); });
+    if (result.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        ADD_FAILURE() << "waited on the pipe";
+        int fd = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+        std::string answer = result.get();
+        ::close(fd);
+        return answer;
+    }
+    return result.get();
+}
+
+// Only plain files are opened, and nothing waits on what is not one: a
+// pipe at a name would hold the program until someone writes into it, a
+// device such as /dev/zero would feed it without end.
+TEST(DosFiles, OnlyPlainFilesAreOpenedAndNoneIsWaitedOn) {
+    struct Kind {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    } kinds[] = {
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }},
+        {"a link to a device",
+         [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+    };
+    struct Operation {
+        const char* what;
+        std::function<void(DosFiles&)> run;
+    } operations[] = {
+        {"reading", [](DosFiles& f) { OpenAndClose(f, "NAME.DOC", OpenMode::Input); }},
+        {"reading and writing", [](DosFiles& f) { OpenAndClose(f, "NAME.DOC", OpenMode::Binary); }},
+        {"writing", [](DosFiles& f) { WriteFile(f, "NAME.DOC", "HULLO\r\n"); }},
+        {"a whole file", [](DosFiles& f) { f.writeWhole("NAME.DOC", "snapshot"); }},
+    };
+    for (const Kind& kind : kinds) {
+        for (const Operation& operation : operations) {
+            SCOPED_TRACE(std::string(kind.what) + ", " + operation.what);
+            TempDir dir;
+            const std::string path = dir.file("NAME.DOC");
+            kind.make(path);
+            DosFiles files(dir.path());
+            EXPECT_EQ(ErrorWithoutWaiting([&] { operation.run(files); }, path),
+                      errors::kPathAccess);
+            struct stat st {};
+            ASSERT_EQ(lstat(path.c_str(), &st), 0);
+            EXPECT_FALSE(S_ISREG(st.st_mode));  // left where it was
+        }
+    }
+}
+
+// Between the check of a name and the system's open there is a gap in
+// which someone may plant a link at it: the open itself must not follow
+// it, nor create a file at its far end.
+TEST(DosFiles, ALinkPlantedBetweenTheCheckAndTheOpenIsNotFollowed) {
+    struct Case {
+        const char* what;
+        const char* existing;  // a file of ours there at first; nullptr: none
+        const char* plantAt;
+        std::function<void(DosFiles&)> operation;
+    } cases[] = {
+        {"reading", "NOTES.DOC", "NOTES.DOC",
+         [](DosFiles& f) { OpenAndClose(f, "NOTES.DOC", OpenMode::Input); }},
+        {"reading and writing a file there", "IMAGE.SCR", "IMAGE.SCR",
+         [](DosFiles& f) { OpenAndClose(f, "IMAGE.SCR", OpenMode::Binary); }},
+        {"reading and writing a new file", nullptr, "IMAGE.SCR",
+         [](DosFiles& f) { OpenAndClose(f, "IMAGE.SCR", OpenMode::Binary); }},
+        {"writing", "SCRATCH.VXO", "SCRATCH.VXO",
+         [](DosFiles& f) { WriteFile(f, "SCRATCH.VXO", "HULLO\r\n"); }},
+        {"a whole file", nullptr, ".SNAP.SCR.tmp",
+         [](DosFiles& f) { f.writeWhole("SNAP.SCR", "snapshot"); }},
+    };
+    for (const Case& c : cases) {
+        for (bool dangling : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (dangling ? ", dangling link" : ", link to a file"));
+            TempDir dir;
+            TheirFile theirs(dangling);
+            if (c.existing) dir.write(c.existing, "ours");
+            DosFiles files(dir.path());
+            int planted = 0;
+            files.fault = [&](FileOp op, const std::string&) -> std::optional<std::string> {
+                if (op != FileOp::SystemOpen) return std::nullopt;
+                fs::remove(dir.file(c.plantAt));
+                fs::create_symlink(theirs.path(), dir.file(c.plantAt));
+                ++planted;
+                return std::nullopt;
+            };
+            EXPECT_EQ(ErrorOf([&] { c.operation(files); }), errors::kPathAccess);
+            EXPECT_EQ(planted, 1);
+            theirs.expectUntouched();
+        }
+    }
+}
+
+TEST(DosFiles, OneHolderOfTheDirectoryLockAtATime) {
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    auto first = std::make_unique<DosFiles>(dir.path());
+    EXPECT_TRUE(first->lockDirectory());
+    EXPECT_TRUE(first->holdsLock());
+    DosFiles second(dir.path());
+    EXPECT_FALSE(second.lockDirectory());
+    EXPECT_FALSE(second.holdsLock());
+    // Another process, another user: the same.
+    auto other = test::RunUnprivileged([&] { return DosFiles(dir.path()).lockDirectory(); });
+    ASSERT_TRUE(other) << "the scenario did not finish";
+    EXPECT_FALSE(*other);
+
+    first.reset();
+    EXPECT_TRUE(second.lockDirectory());
+    // Kept across a start in place of this program only when asked.
+    EXPECT_FALSE(second.passesLockOn());
+    second.passLockOn(true);
+    EXPECT_TRUE(second.passesLockOn());
+    second.passLockOn(false);
+    EXPECT_FALSE(second.passesLockOn());
+    EXPECT_EQ(fs::directory_iterator(dir.path()), fs::directory_iterator());  // no lock file
 }
 
 }  // namespace

@@ -66,6 +66,15 @@ TEST_F(HandOver, AFileThatIsNoProgramStopsWithItsName) {
         {"directory",
          [](const TempDir& d) { std::filesystem::create_directory(d.file(kCalculatorFile)); },
          errors::kPathAccess},
+        {"a pipe",
+         [](const TempDir& d) { ASSERT_EQ(mkfifo(d.file(kCalculatorFile).c_str(), 0755), 0); },
+         errors::kPathAccess},
+        {"a link to a program elsewhere",
+         [](const TempDir& d) {
+             d.write("ELSEWHERE.EXE", "#!/bin/sh\n");
+             std::filesystem::create_symlink(d.file("ELSEWHERE.EXE"), d.file(kCalculatorFile));
+         },
+         errors::kPathAccess},
         {"empty", [](const TempDir& d) { d.write(kCalculatorFile, ""); }, kNotAProgram},
         {"a DOS program", [](const TempDir& d) { d.write(kCalculatorFile, "MZ\x90\x00"); },
          kNotAProgram},

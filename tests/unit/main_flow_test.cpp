@@ -6,6 +6,9 @@
 #include <string>
 
 #include "platform/platform_error.h"
+#include "screen/notes.h"
+#include "screen/snapshots.h"
+#include "startup/directory_lock.h"
 #include "startup/disk_check.h"
 #include "test_support.h"
 #include "unprivileged.h"
@@ -46,9 +49,10 @@ Outcome RunOn(SimMachine& m) {
     return o;
 }
 
-Outcome RunIn(const std::string& directory) {
+Outcome RunIn(const std::string& directory, AdapterKind adapter = AdapterKind::Vga) {
     SimMachine::Options options;
     options.directory = directory;
+    options.adapter = adapter;
     SimMachine m(options);
     return RunOn(m);
 }
@@ -132,12 +136,12 @@ TEST(MainFlow, AFailureAtAnyStepOfTheDiskTestShowsTheDiskMessage) {
     struct Case {
         FileOp op;
         const char* left;  // the scratch file's content afterwards; nullptr: absent
-    } cases[] = {
-        {FileOp::Open, nullptr},
-        {FileOp::Write, ""},
-        {FileOp::Close, "HULLO\r\n"},
-        {FileOp::Remove, "HULLO\r\n"},
-    };
+    } cases[] =
+        {
+            {FileOp::Open, nullptr},       {FileOp::Write, ""},
+            {FileOp::Close, "HULLO\r\n"},  {FileOp::Remove, "HULLO\r\n"},
+            {FileOp::SystemOpen, nullptr},  // the name taken again once it was freed
+        };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.op));
         test::TempDir dir;
@@ -154,6 +158,84 @@ TEST(MainFlow, AFailureAtAnyStepOfTheDiskTestShowsTheDiskMessage) {
             EXPECT_EQ(dir.read(kScratchFile), c.left);
         }
     }
+}
+
+// A hard link at the scratch name is another name of a file elsewhere,
+// here one that anybody may write: the disk test makes its own file anew,
+// and that file keeps its text, for an ordinary user as for root.
+TEST(MainFlow, AHardLinkAtTheScratchNameLeavesTheLinkedFileAlone) {
+    for (bool unprivileged : {true, false}) {
+        SCOPED_TRACE(unprivileged ? "an ordinary user" : "the user running the tests");
+        test::TempDir dir, elsewhere;
+        fs::permissions(dir.path(), fs::perms::all);
+        elsewhere.write("THEIRS.TXT", "theirs");
+        fs::permissions(elsewhere.file("THEIRS.TXT"), fs::perms::all);
+        fs::create_hard_link(elsewhere.file("THEIRS.TXT"), dir.file(kScratchFile));
+        // The refused adapter ends the run right after the disk test.
+        auto run = [&] { return RunIn(dir.path(), AdapterKind::Cga); };
+        auto o = unprivileged ? test::RunUnprivileged(run) : std::optional<Outcome>(run());
+        ASSERT_TRUE(o) << "the scenario did not finish";
+        EXPECT_EQ(o->bells, 0);  // no disk message
+        EXPECT_EQ(elsewhere.read("THEIRS.TXT"), "theirs");
+        EXPECT_FALSE(dir.exists(kScratchFile));
+    }
+}
+
+// The first run, which lets a second one start in its directory while it
+// shows its title screen.
+class FirstRun : public SimMachine {
+  public:
+    FirstRun(const Options& options, const test::TempDir& dir)
+        : SimMachine(options), options_(options), dir_(dir) {}
+    std::string readKey() override {
+        if (!secondDone) {
+            secondDone = true;
+            const std::string files = dir_.read(kScreenFile) + dir_.read(kCursorFile);
+            SimMachine second(options_);
+            second.poke(0xB800, 0, 'S');
+            try {
+                RunPortalix(second);
+            } catch (const PlatformError& e) {
+                secondError = e.what();
+            }
+            secondUntouched = second.bells == 0 && second.charAt(1, 1) == 'S' &&
+                              second.commands.empty() && second.starts.empty();
+            filesKept = dir_.read(kScreenFile) + dir_.read(kCursorFile) == files &&
+                        !dir_.exists(kScratchFile);
+        }
+        return SimMachine::readKey();
+    }
+    bool secondDone = false, secondUntouched = false, filesKept = false;
+    std::string secondError;
+
+  private:
+    Options options_;
+    const test::TempDir& dir_;
+};
+
+// While one run holds the product directory a second stops at once, before
+// the disk test, and leaves the first one's files alone; the first then
+// closes as ever and gives its user's screen and cursor back.
+TEST(MainFlow, ASecondRunInTheDirectoryIsRefusedAndTheFirstStillCloses) {
+    test::TempDir dir;
+    dir.write(kNotesFile, "Notes\r\n");
+    SimMachine::Options options;
+    options.directory = dir.path();
+    FirstRun first(options, dir);
+    first.setCursor({25, 17, true});
+    first.typeKey("\x1B", 2);
+    first.typeKey(" ", 60);
+    Outcome o = RunOn(first);
+    EXPECT_TRUE(first.secondDone);
+    EXPECT_EQ(first.secondError, kDirectoryInUse);
+    EXPECT_TRUE(first.secondUntouched);
+    EXPECT_TRUE(first.filesKept);
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_EQ(o.row(25).substr(0, kUserRow.size()), kUserRow);
+    EXPECT_EQ(o.cursorRow, 25);
+    EXPECT_EQ(o.cursorColumn, 17);
+    EXPECT_FALSE(dir.exists(kScreenFile));
+    EXPECT_FALSE(dir.exists(kCursorFile));
 }
 
 }  // namespace

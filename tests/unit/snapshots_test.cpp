@@ -1,6 +1,7 @@
 #include "screen/snapshots.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -178,6 +179,61 @@ TEST_F(Snapshots, SnapshotNamesTakenByDirectoriesStopWithTheirName) {
     EXPECT_EQ(test::ErrorOf([&] { SaveCursorOnce(m); }, &subject), errors::kPathAccess);
     EXPECT_EQ(subject, kCursorFile);
     EXPECT_TRUE(std::filesystem::is_directory(dir.file(kScreenFile)));
+}
+
+// A pipe at a snapshot name is not waited on, a link not written through:
+// the start-up stops with the name, and what stands there stays.
+TEST_F(Snapshots, PipesAndLinksAtTheSnapshotNamesStopWithTheirName) {
+    TempDir elsewhere;
+    elsewhere.write("THEIRS.TXT", "theirs");
+    struct Kind {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    } kinds[] = {
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }},
+        {"a link",
+         [&](const std::string& path) {
+             std::filesystem::create_symlink(elsewhere.file("THEIRS.TXT"), path);
+         }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        std::filesystem::remove_all(dir.file(kScreenFile));
+        std::filesystem::remove_all(dir.file(kCursorFile));
+        kind.make(dir.file(kScreenFile));
+        kind.make(dir.file(kCursorFile));
+        SimMachine m = machine();
+        std::string subject;
+        EXPECT_EQ(test::ErrorOf([&] { SaveScreenOnce(m); }, &subject), errors::kPathAccess);
+        EXPECT_EQ(subject, kScreenFile);
+        EXPECT_EQ(test::ErrorOf([&] { SaveCursorOnce(m); }, &subject), errors::kPathAccess);
+        EXPECT_EQ(subject, kCursorFile);
+        EXPECT_FALSE(std::filesystem::is_regular_file(
+            std::filesystem::symlink_status(dir.file(kScreenFile))));
+        EXPECT_EQ(elsewhere.read("THEIRS.TXT"), "theirs");
+    }
+}
+
+// A hard link at a snapshot name, or at the name it is prepared under,
+// shares a file elsewhere: that file keeps its text.
+TEST_F(Snapshots, HardLinksAtTheSnapshotNamesLeaveTheLinkedFileAlone) {
+    for (const std::string& name :
+         {kScreenFile, kCursorFile, "." + kScreenFile + ".tmp", "." + kCursorFile + ".tmp"}) {
+        SCOPED_TRACE(name);
+        TempDir here, elsewhere;
+        elsewhere.write("THEIRS.TXT", "theirs");
+        std::filesystem::create_hard_link(elsewhere.file("THEIRS.TXT"), here.file(name));
+        SimMachine::Options o;
+        o.directory = here.path();
+        SimMachine m(o);
+        SaveScreenOnce(m);
+        SaveCursorOnce(m);
+        EXPECT_EQ(elsewhere.read("THEIRS.TXT"), "theirs");
+        EXPECT_TRUE(here.exists(kScreenFile));
+        EXPECT_TRUE(here.exists(kCursorFile));
+        EXPECT_FALSE(here.exists("." + kScreenFile + ".tmp"));
+        EXPECT_FALSE(here.exists("." + kCursorFile + ".tmp"));
+    }
 }
 
 TEST_F(Snapshots, LoadSavedScreenFillsTheRowTables) {
