@@ -71,6 +71,31 @@ std::string OracleSyntax(std::string_view text) {
     return out;
 }
 
+// `text` read by us has the counts of the oracle's answer, and its mass
+// within the difference between the two weight tables.
+void ExpectOracleAgrees(const std::string& text, const std::string& answer) {
+    auto ours = ParseFormula(text);
+    ASSERT_TRUE(ours.ok()) << text << ": " << ours.error().message;
+    std::map<std::string, int64_t> expected;
+    double theirMass = 0, tolerance = 1e-9;
+    std::istringstream in(answer);
+    std::string symbol;
+    int64_t count;
+    double weight;
+    while (in >> symbol >> count >> weight) {
+        expected[symbol] += count;
+        theirMass += static_cast<double>(count) * weight;
+        const Element* element = FindElement(symbol);
+        ASSERT_NE(element, nullptr) << symbol;
+        tolerance += static_cast<double>(count) * std::fabs(element->weight - weight);
+    }
+    std::map<std::string, int64_t> counted;
+    for (const AtomCount& atom : ours->atoms)
+        counted[std::string(ElementById(atom.element).symbol)] = atom.count;
+    EXPECT_EQ(counted, expected) << text;
+    EXPECT_NEAR(ours->mass, theirMass, tolerance) << text;
+}
+
 TEST(ChemOracle, FormulaCountsAndMasses) {
     const std::vector<std::string> formulas = {
         "H2O",
@@ -114,28 +139,34 @@ TEST(ChemOracle, FormulaCountsAndMasses) {
     std::vector<std::string> answers = AskOracle(asked);
     ASSERT_EQ(answers.size(), formulas.size())
         << "python3-periodictable did not answer (is it installed?)";
-    for (size_t i = 0; i < formulas.size(); ++i) {
-        auto ours = ParseFormula(formulas[i]);
-        ASSERT_TRUE(ours.ok()) << formulas[i] << ": " << ours.error().message;
-        std::map<std::string, int64_t> expected;
-        double theirMass = 0, tolerance = 1e-9;
-        std::istringstream in(answers[i]);
-        std::string symbol;
-        int64_t count;
-        double weight;
-        while (in >> symbol >> count >> weight) {
-            expected[symbol] += count;
-            theirMass += static_cast<double>(count) * weight;
-            const Element* element = FindElement(symbol);
-            ASSERT_NE(element, nullptr) << symbol;
-            tolerance += static_cast<double>(count) * std::fabs(element->weight - weight);
-        }
-        std::map<std::string, int64_t> counted;
-        for (const AtomCount& atom : ours->atoms)
-            counted[std::string(ElementById(atom.element).symbol)] = atom.count;
-        EXPECT_EQ(counted, expected) << formulas[i];
-        EXPECT_NEAR(ours->mass, theirMass, tolerance) << formulas[i];
-    }
+    for (size_t i = 0; i < formulas.size(); ++i) ExpectOracleAgrees(formulas[i], answers[i]);
+}
+
+// Names of school substances read as the formula the oracle weighs for the
+// same substance, written here in the oracle's own syntax.
+TEST(ChemOracle, NamesOfSubstancesWeighAsTheirFormulas) {
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"glucose", "C6H12O6"},
+        {"sulphuric acid", "H2SO4"},
+        {"calcium carbonate", "CaCO3"},
+        {"ethanol", "C2H6O"},
+        {"ammonia", "NH3"},
+        {"carbon dioxide", "CO2"},
+        {"copper(II) sulfate pentahydrate", "CuSO4+5H2O"},
+        {"washing soda", "Na2CO3+10H2O"},
+        {"urea", "CH4N2O"},
+        {"aspirin", "C9H8O4"},
+        {"ammonium sulfate", "N2H8SO4"},
+        {"aluminium sulfate", "Al2S3O12"},
+        {"ethyl ethanoate", "C4H8O2"},
+        {"potassium dichromate", "K2Cr2O7"},
+        {"iron(III) oxide", "Fe2O3"},
+    };
+    std::vector<std::string> asked;
+    for (const auto& [name, formula] : names) asked.push_back(formula);
+    const std::vector<std::string> answers = AskOracle(asked);
+    ASSERT_EQ(answers.size(), names.size()) << "python3-periodictable did not answer";
+    for (size_t i = 0; i < names.size(); ++i) ExpectOracleAgrees(names[i].first, answers[i]);
 }
 
 TEST(ChemOracle, ElementTableAgreesWithTheOlderWeights) {
