@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "calculator/calculator_screen.h"
@@ -10,6 +11,7 @@
 #include "calculator/formula_reports.h"
 #include "calculator/help_texts.h"
 #include "calculator/script_cells.h"
+#include "calculator/task_screen.h"
 #include "chem/amount.h"
 #include "chem/text_cursor.h"
 #include "platform/cp437.h"
@@ -112,8 +114,9 @@ class Calculator {
                 ask(task, {&formula_}, [&] { return MassReport(text(formula_), codes_); });
                 break;
             case Task::Composition:
-                ask(task, {&compound_, &sample_},
-                    [&] { return CompositionReport(text(compound_), text(sample_), codes_); });
+                ask(task, {&compound_, &sample_, &part_}, [&] {
+                    return CompositionReport({text(compound_), text(sample_), text(part_)}, codes_);
+                });
                 break;
             case Task::Balance:
                 ask(task, {&equation_}, [&] { return BalanceReport(text(equation_), codes_); });
@@ -125,6 +128,12 @@ class Calculator {
             case Task::Yield:
                 experiment(task);
                 break;
+            case Task::Empirical:
+            case Task::Solutions:
+            case Task::Gases:
+            case Task::Oxidation:
+                screen(task, screens_.at(task));
+                break;
             case Task::Notes:
                 notes();
                 break;
@@ -134,6 +143,16 @@ class Calculator {
     }
 
     static std::string text(const Field& f) { return Utf8Of(f.text); }
+
+    void screen(Task task, TaskScreen& s) {
+        std::vector<Field*> fields;
+        for (Field& f : s.fields) fields.push_back(&f);
+        ask(task, fields, [&] {
+            std::vector<std::string> texts;
+            for (const Field& f : s.fields) texts.push_back(text(f));
+            return s.report(texts, codes_);
+        });
+    }
 
     // Fields one after another; the report after the last, or the error
     // window and back to the faulty field.  Esc goes back a field, and from
@@ -277,12 +296,17 @@ class Calculator {
     Machine& m_;
     ScriptCodes codes_;
     Field formula_{"Formula or equation"}, compound_{"Formula"},
-        sample_{"Sample (optional): 25g, 0.5mol", FieldKind::Plain}, equation_{"Equation"},
+        sample_{"Sample (optional): 25g, 0.5mol", FieldKind::Plain},
+        part_{"Part (optional): H2O in CuSO4.5H2O"}, equation_{"Equation"},
         volume_{"Formula = amount: CO2=1.2dm3@RTP, NaOH=25.0cm3@0.100M", FieldKind::Amounts},
         reaction_{"Equation"}, amounts_{"Amounts: H2=4.0g O2=2mol ...", FieldKind::Amounts},
         actual_{"Product obtained: CaO=5.0g", FieldKind::Amounts},
         conditions_{"Temperature, pressure: 25C,100kPa", FieldKind::Plain};
     std::optional<chem::GasConditions> gas_;
+    std::map<Task, TaskScreen> screens_{{Task::Empirical, EmpiricalScreen()},
+                                        {Task::Solutions, SolutionScreen()},
+                                        {Task::Gases, GasScreen()},
+                                        {Task::Oxidation, OxidationScreen()}};
 };
 
 }  // namespace

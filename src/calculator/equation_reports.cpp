@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "calculator/field_words.h"
+#include "calculator/working_lines.h"
 #include "chem/balance.h"
 #include "chem/equation.h"
 #include "chem/given_amounts.h"
 #include "chem/number_format.h"
 #include "chem/reacting.h"
+#include "chem/reacting_steps.h"
 
 namespace portalix {
 namespace {
@@ -31,6 +34,33 @@ std::string SymbolOf(ElementId id) {
 
 std::string Figures(double value, int figures) {
     return FormatSignificant(value, figures);
+}
+
+// A volume in a table's cell: in cm3 below 1 dm3, as textbooks show it.
+std::string VolumeCell(double dm3, int figures) {
+    return dm3 < 1 ? Figures(dm3 * 1000, figures) + " cm3" : Figures(dm3, figures) + " dm3";
+}
+
+// The atom economy alone, for a product named with or without an amount:
+// "CaO" or "CaO=5.0g".  Errors in the third field.
+Report EconomyReport(const Equation& eq, std::string_view product, const ScriptCodes& codes) {
+    const size_t start = product.find_first_not_of(' ');
+    const std::string_view word = product.substr(start, product.find_first_of(" =", start) - start);
+    auto species = FindSpecies(eq, word);
+    if (!species) return Report::Failed({species.error().message, static_cast<int>(start) + 1}, 2);
+    if (eq.species[*species].side != Side::Product)
+        return Report::Failed({"the atom economy is of a product", static_cast<int>(start) + 1}, 2);
+    auto economy = AtomEconomy(eq, *species);
+    if (!economy) return Report::Failed(economy.error(), 0);
+    Report r;
+    r.title = "Atom economy";
+    AddEquation(r, ChemCells(EquationText(eq, economy->coefficients, false), codes),
+                report::kHeading);
+    r.add("Atom economy for " + ChemCells(eq.species[*species].formula.plain, codes) + ": " +
+              FormatSignificant(economy->percent, 3) + " %",
+          report::kHeading);
+    AddWorking(r, economy->working);
+    return r;
 }
 
 }  // namespace
@@ -131,6 +161,8 @@ Report ExperimentReport(const ExperimentFields& fields, const ScriptCodes& codes
     auto amounts = ReadGivenAmounts(eq, fields.amounts);
     if (!amounts) return Report::Failed(amounts.error(), 1);
     request.amounts = *amounts;
+    if (request.amounts.empty() && Filled(fields.actual))
+        return EconomyReport(eq, fields.actual, codes);
     if (request.amounts.empty())
         return Report::Failed({"give the amount of at least one species, such as H2=4.0g", 1}, 1);
     auto actual = ParseNamedAmounts(fields.actual);
@@ -154,17 +186,30 @@ Report ExperimentReport(const ExperimentFields& fields, const ScriptCodes& codes
     Report r;
     r.title = "Reacting quantities";
     AddEquation(r, ChemCells(EquationText(eq, q.coefficients, false), codes), report::kHeading);
-    r.add("Species          Coef     g/mol        mol          g       dm3   left (g)",
+    // For each species what was given, what reacts (or forms) and what is
+    // left, each in a column of its own.
+    constexpr size_t kName = 12, kCoef = 4, kMass = 9, kMol = 10, kGiven = 9, kReacts = 10,
+                     kLeft = 9, kVolume = 10;
+    r.add(Fit("Species", kName) + RightIn("Coef", kCoef) + RightIn("g/mol", kMass) +
+              RightIn("mol", kMol) + RightIn("given g", kGiven) + RightIn("reacts g", kReacts) +
+              RightIn("left g", kLeft) + RightIn("volume", kVolume),
           report::kHeading);
     for (size_t k = 0; k < eq.species.size(); ++k) {
         const Formula& f = eq.species[k].formula;
         const SpeciesQuantity& s = q.species[k];
+        std::string given;
+        for (const auto& g : request.amounts)
+            if (g.species == k && g.amount.quantityGiven)
+                given = Figures(s.grams + s.leftGrams.value_or(0), fig);
         const std::string numbers =
-            RightIn(q.coefficients[k], 6) + RightIn(FormatFixed(f.mass, f.massDecimals), 10) +
-            RightIn(Figures(s.moles, fig), 11) + RightIn(Figures(s.grams, fig), 11) +
-            RightIn(s.volumeDm3 ? Figures(*s.volumeDm3, fig) : "", 10) +
-            RightIn(s.leftGrams ? Figures(*s.leftGrams, fig) : "", 11);
-        r.addRow(ChemCells(f.plain, codes), 15, numbers, s.limiting ? report::kMarked : int16_t{0});
+            RightIn(q.coefficients[k], kCoef) +
+            RightIn(FormatFixed(f.mass, f.massDecimals), kMass) +
+            RightIn(Figures(s.moles, fig), kMol) + RightIn(given, kGiven) +
+            RightIn(Figures(s.grams, fig), kReacts) +
+            RightIn(s.leftGrams ? Figures(*s.leftGrams, fig) : "", kLeft) +
+            RightIn(s.volumeDm3 ? VolumeCell(*s.volumeDm3, fig) : "", kVolume);
+        r.addRow(ChemCells(f.plain, codes), kName, numbers,
+                 s.limiting ? report::kMarked : int16_t{0});
     }
     if (q.limiting) {
         size_t reactantsGiven = 0;
@@ -191,6 +236,7 @@ Report ExperimentReport(const ExperimentFields& fields, const ScriptCodes& codes
                   ChemCells(eq.species[*request.economyProduct].formula.plain, codes) + ": " +
                   FormatSignificant(*q.atomEconomy, 3) + " %",
               report::kHeading);
+    AddWorking(r, q.working);
     return r;
 }
 
@@ -219,11 +265,13 @@ Report VolumeReport(std::string_view text, const ScriptCodes& codes) {
           report::kHeading);
     r.add("Amount       " + Figures(moles, fig) + " mol");
     r.add("Mass         " + Figures(moles * f.mass, fig) + " g");
+    std::vector<std::string> steps;
+    AppendMolesSteps(steps, f, *amount, fig);
     if (amount->kind == Amount::Kind::Solution) {
-        r.add("Solution     " + Figures(amount->quantity, fig) + " dm3 (" +
-              Figures(amount->quantity * 1000, fig) + " cm3) at " +
+        r.add("Solution     " + VolumeShown(amount->quantity, fig) + " at " +
               Figures(amount->concentration, fig) +
               " mol/dm3 = " + Figures(amount->concentration * f.mass, fig) + " g/dm3");
+        AddSteps(r, steps);
         return r;  // a dissolved substance has no gas volume to speak of
     }
     r.add("");
@@ -231,9 +279,10 @@ Report VolumeReport(std::string_view text, const ScriptCodes& codes) {
     GasConditions rtp, stp;
     stp.kind = GasConditions::Kind::Stp;
     for (const GasConditions& c : {rtp, stp})
-        r.add("  " + Fit(c.Text(), 22) + Figures(moles * c.MolarVolume(), fig) + " dm3");
+        r.add("  " + Fit(c.Text(), 22) + VolumeShown(moles * c.MolarVolume(), fig));
     if (amount->kind == Amount::Kind::Gas && amount->gas.kind == GasConditions::Kind::Custom)
-        r.add("  " + Fit(amount->gas.Text(), 22) + Figures(amount->quantity, fig) + " dm3");
+        r.add("  " + Fit(amount->gas.Text(), 22) + VolumeShown(amount->quantity, fig));
+    AddSteps(r, steps);
     return r;
 }
 

@@ -1,11 +1,18 @@
 #include "calculator/formula_reports.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <optional>
 
+#include "calculator/field_words.h"
+#include "calculator/working_lines.h"
 #include "chem/amount.h"
 #include "chem/equation.h"
 #include "chem/formula.h"
+#include "chem/molar_mass_steps.h"
 #include "chem/number_format.h"
+#include "chem/part_percent.h"
 
 namespace portalix {
 namespace {
@@ -23,6 +30,14 @@ std::string Bar(double percent, int width) {
     return bar;
 }
 
+// "Co cobalt": the symbol and the element's name, as a sentence has it.
+std::string ElementNamed(const Element& e) {
+    std::string name(e.name);
+    if (!name.empty())
+        name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    return std::string(e.symbol) + " " + name;
+}
+
 std::string MassText(const Formula& f) {
     return FormatFixed(f.mass, f.massDecimals) + " g/mol";
 }
@@ -38,11 +53,12 @@ void AddEstimatedNote(Report& r, const Formula& f) {
 
 void AddComposition(Report& r, const Formula& f, int barWidth, double sampleGrams) {
     const bool sample = sampleGrams > 0;
-    r.add(std::string("Element  Atoms      g/mol   Mass %") + (sample ? "   in sample" : ""),
-          report::kHeading);
+    r.add(
+        std::string("Element          Atoms      g/mol   Mass %") + (sample ? "   in sample" : ""),
+        report::kHeading);
     for (const auto& part : Composition(f)) {
         const Element& e = ElementById(part.element);
-        std::string line = Fit(std::string(e.symbol), 7) + RightIn(std::to_string(part.count), 6) +
+        std::string line = Fit(ElementNamed(e), 16) + RightIn(std::to_string(part.count), 6) +
                            RightIn(FormatFixed(part.mass, f.massDecimals), 11) +
                            RightIn(FormatFixed(part.percent, 2), 9) + "  ";
         if (sample)
@@ -69,6 +85,7 @@ Report FormulaMass(std::string_view text, const ScriptCodes& codes) {
     r.add("");
     AddComposition(r, f, 24, 0);
     AddEstimatedNote(r, f);
+    AddSteps(r, CompositionSteps(f));
     return r;
 }
 
@@ -79,7 +96,9 @@ Report EquationMasses(std::string_view text, const ScriptCodes& codes) {
     r.title = "Molecular masses";
     r.add("Species                          Side          Molar mass", report::kHeading);
     bool estimated = false;
+    std::vector<std::string> steps;
     for (const auto& s : parsed->species) {
+        steps.push_back(MolarMassStep(s.formula));
         const Formula& f = s.formula;
         r.addRow(ChemCells(f.plain, codes), 32,
                  " " + Fit(s.side == Side::Reactant ? "reactant" : "product", 10) +
@@ -89,6 +108,7 @@ Report EquationMasses(std::string_view text, const ScriptCodes& codes) {
     }
     if (estimated)
         r.add("* some weights are mass numbers (no standard atomic weight)", report::kMarked);
+    AddSteps(r, steps);
     return r;
 }
 
@@ -104,27 +124,48 @@ Report MassReport(std::string_view text, const ScriptCodes& codes) {
     return LooksLikeEquation(text) ? EquationMasses(text, codes) : FormulaMass(text, codes);
 }
 
-Report CompositionReport(std::string_view formula, std::string_view sample,
-                         const ScriptCodes& codes) {
-    auto parsed = ParseFormula(formula);
+Report CompositionReport(const CompositionFields& fields, const ScriptCodes& codes) {
+    auto parsed = ParseFormula(fields.formula);
     if (!parsed) return Report::Failed(parsed.error());
     const Formula& f = *parsed;
     if (f.IsElectron()) return Report::Failed({"the electron has no composition", 1});
     double grams = 0;
-    if (sample.find_first_not_of(' ') != std::string_view::npos) {
-        auto amount = ParseAmount(sample);
+    if (Filled(fields.sample)) {
+        auto amount = ParseAmount(fields.sample);
         if (!amount) return Report::Failed(amount.error(), 1);
         if (!amount->quantityGiven)
             return Report::Failed({"give the sample as a quantity, such as 25g or 0.5mol", 1}, 1);
         grams = amount->Moles(f.mass) * f.mass;
     }
+    std::optional<PartPercent> part;
+    std::string partText;
+    if (Filled(fields.part)) {
+        auto partFormula = ParseFormula(fields.part);
+        if (!partFormula) return Report::Failed(partFormula.error(), 2);
+        auto percent = PercentOfPart(f, *partFormula);
+        if (!percent) return Report::Failed(percent.error(), 2);
+        part = *percent;
+        partText = ChemCells(partFormula->plain, codes);
+    }
     Report r;
     r.title = "Percentage composition";
     r.add(ChemCells(f.plain, codes) + "   " + MassText(f), report::kHeading);
+    if (part)
+        r.add(std::to_string(part->count) + " " + partText + ": " + FormatFixed(part->percent, 2) +
+                  " % of the mass",
+              report::kHeading);
     if (grams > 0) r.add("Sample: " + FormatSignificant(grams, 3) + " g");
     r.add("");
-    AddComposition(r, f, grams > 0 ? 24 : 36, grams);
+    AddComposition(r, f, grams > 0 ? 16 : 28, grams);
     AddEstimatedNote(r, f);
+    std::vector<std::string> steps = CompositionSteps(f);
+    if (part) {
+        AddNotes(r, part->working);
+        // The part's working repeats the formula's molar mass: shown once.
+        for (const std::string& step : part->working.steps)
+            if (std::find(steps.begin(), steps.end(), step) == steps.end()) steps.push_back(step);
+    }
+    AddSteps(r, steps);
     return r;
 }
 

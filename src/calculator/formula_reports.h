@@ -13,10 +13,17 @@ namespace portalix {
 // per element; "2H2 + O2 -> 2H2O": the molar mass of every species.
 Report MassReport(std::string_view text, const ScriptCodes& codes);
 
-// The composition of `formula` by mass with wider bars; with a sample mass
-// ("25g", second field, may be empty) the grams of each element in it.
-Report CompositionReport(std::string_view formula, std::string_view sample,
-                         const ScriptCodes& codes);
+// The fields of a percentage composition, as typed; the last two may be
+// empty.  Fields of the report's error: 0 the formula, 1 the sample, 2 the
+// part.
+struct CompositionFields {
+    std::string_view formula;
+    std::string_view sample;  // "25g", "0.5mol": the grams of each element in it
+    std::string_view part;    // "H2O": its percentage of the formula's mass
+};
+// The composition of the formula by mass with wider bars, each element
+// named, and the sample's grams and the part's share when asked.
+Report CompositionReport(const CompositionFields& fields, const ScriptCodes& codes);
 
 // Whether a text is an equation rather than a single formula.
 bool LooksLikeEquation(std::string_view text);

@@ -6,9 +6,13 @@ const std::vector<std::string>& TaskNames() {
     static const std::vector<std::string> names{"Molecular mass",
                                                 "Balance an equation",
                                                 "Reacting masses for an experiment",
-                                                "Percentage yield",
-                                                "Solution and gas volumes",
+                                                "Yield and atom economy",
+                                                "Amount of a substance",
                                                 "Percentage composition",
+                                                "Empirical formula",
+                                                "Solutions and dilution",
+                                                "Gas volumes",
+                                                "Oxidation states",
                                                 "Notes",
                                                 "Leave"};
     return names;
@@ -52,12 +56,16 @@ const std::vector<std::string>& HelpFor(Task task) {
         "or @ gas conditions (RTP, STP, or 25C,100kPa).",
         "Reactants without an amount are in excess; a product's amount alone",
         "works back to the reactants needed.  The limiting reactant is red.",
+        "The table gives each species' grams given, reacting (or forming) and",
+        "left over; the working below it, with PgDn where it does not fit.",
     });
     static const std::vector<std::string> yield = With({
         "Type the equation, the amounts of the reactants used, then the",
         "product and what you obtained: CaCO3 -> CaO + CO2, CaCO3=10.0g,",
         "CaO=5.0g.  The yield is obtained over theoretical; the atom",
         "economy is the product's mass over the mass of all reactants.",
+        "For the atom economy alone leave the amounts empty and name the",
+        "product: CaO.",
     });
     static const std::vector<std::string> volumes = With({
         "Type a formula, = and an amount:",
@@ -68,7 +76,37 @@ const std::vector<std::string>& HelpFor(Task task) {
     static const std::vector<std::string> composition = With({
         "Type a formula for its percentage composition by mass.  In the",
         "second field a sample (25g, 0.5mol) gives the grams of each element",
-        "in it; leave it empty for percentages alone.",
+        "in it; leave it empty for percentages alone.  In the third a part",
+        "(H2O in CuSO4.5H2O, SO4 in Al2(SO4)3) gives its share of the mass.",
+        "The working below the table shows each share worked out.",
+    });
+    static const std::vector<std::string> empirical = With({
+        "Type each element and its share, by mass percent or in grams:",
+        "  C=40.00% H=6.71% O=53.29%       Mg=2.40g O=1.60g",
+        "The moles of each are divided by the smallest and made whole (x2 for",
+        "1.5, x3 for 1.33, ...); data that fit no simple ratio are said so.",
+        "A molar mass (180.16) in the second field gives the molecular formula;",
+        "leave it empty for the empirical formula alone.",
+    });
+    static const std::vector<std::string> solutions = With({
+        "A solution: the solute and its amount, then the volume it is made up to:",
+        "  NaCl=5.85g   then   250cm3        the concentration in mol/dm3, g/dm3",
+        "A dilution: the stock's volume @ its concentration, then the",
+        "concentration wanted:",
+        "  25.0cm3@2.00M   then   0.100M     the volume in all, the water to add",
+    });
+    static const std::vector<std::string> gases = With({
+        "Type an amount of gas: 1.00mol, CO2=4.40g (a mass needs the formula),",
+        "CO2=2.40dm3 (measured at the conditions below) or CO2=2.40dm3@STP.",
+        "Then the conditions: RTP (24.0 dm3/mol), STP (22.4 dm3/mol) or a",
+        "temperature and pressure (25C,100kPa: pV = nRT); empty for RTP.",
+        "Species marked (s), (l) or (aq) have no gas volume.",
+    });
+    static const std::vector<std::string> oxidation = With({
+        "Type a formula (KMnO4, Cr2O7^2-, Fe3O4) for the oxidation state of each",
+        "element by the school rules, or an equation (Fe2O3 + 3CO -> 2Fe + 3CO2)",
+        "for each species' states and what is oxidised and what is reduced.",
+        "Several atoms of one element share one state, an average where need be.",
     });
     static const std::vector<std::string> none{
         "Choose a task with the arrows or its first letter and Enter, or click it;",
@@ -77,11 +115,16 @@ const std::vector<std::string>& HelpFor(Task task) {
         "Molecular mass: a formula's molar mass and composition, or each species'.",
         "Balance an equation: the smallest whole coefficients, or why none exist.",
         "Reacting masses: each species' moles, grams and volume from the amounts.",
-        "Percentage yield: the yield from what you obtained, and the atom economy.",
-        "Solution and gas volumes: the moles, grams and volumes of one amount.",
-        "Percentage composition: each element's share, and its grams in a sample.",
+        "Yield and atom economy: the yield from what you obtained, the economy.",
+        "Amount of a substance: the moles, grams and volumes of one amount.",
+        "Percentage composition: each element's share, a sample's, a part's.",
+        "Empirical formula: from percentages or masses, and the molecular one.",
+        "Solutions and dilution: a concentration, or the water to dilute.",
+        "Gas volumes: an amount of gas at RTP, STP or a temperature and pressure.",
+        "Oxidation states: of a formula, or what an equation oxidises, reduces.",
         "",
-        "In every task F1 explains what to type.",
+        "In every task F1 explains what to type; the working shows below each",
+        "answer (PgDn where it does not fit).",
     };
     switch (task) {
         case Task::Mass:
@@ -96,6 +139,14 @@ const std::vector<std::string>& HelpFor(Task task) {
             return volumes;
         case Task::Composition:
             return composition;
+        case Task::Empirical:
+            return empirical;
+        case Task::Solutions:
+            return solutions;
+        case Task::Gases:
+            return gases;
+        case Task::Oxidation:
+            return oxidation;
         default:
             return none;
     }

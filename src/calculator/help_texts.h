@@ -6,9 +6,22 @@
 
 namespace portalix {
 
-enum class Task { Mass, Balance, React, Yield, Volumes, Composition, Notes, Leave };
+enum class Task {
+    Mass,
+    Balance,
+    React,
+    Yield,
+    Volumes,
+    Composition,
+    Empirical,
+    Solutions,
+    Gases,
+    Oxidation,
+    Notes,
+    Leave
+};
 
-// The menu's items, in the order of Task.
+// The menu's items, in the order of Task, each with a first letter of its own.
 const std::vector<std::string>& TaskNames();
 const std::vector<std::string>& HelpFor(Task task);
 const std::vector<std::string>& Notes();

@@ -77,7 +77,33 @@ ChemError NotFinite(const std::string& what) {
     return Error(what + " leads to a result that is not a finite number: give a sensible amount");
 }
 
+// The atom economy of product `p` in percent, from the coefficients `c`.
+Result<double> EconomyOf(const Equation& equation, const std::vector<double>& c, size_t p) {
+    if (p >= equation.species.size() || equation.species[p].side != Side::Product)
+        return Error("the atom economy is for a product");
+    double reactants = 0;
+    for (size_t i = 0; i < equation.species.size(); ++i)
+        if (equation.species[i].side == Side::Reactant)
+            reactants += c[i] * equation.species[i].formula.mass;
+    return 100.0 * c[p] * equation.species[p].formula.mass / reactants;
+}
+
 }  // namespace
+
+Result<EconomyResult> AtomEconomy(const Equation& equation, size_t product) {
+    ReactResult balanced;
+    std::vector<double> c;
+    ChemError error;
+    if (!Coefficients(equation, balanced, c, error)) return error;
+    auto economy = EconomyOf(equation, c, product);
+    if (!economy) return economy.error();
+    EconomyResult r;
+    r.coefficients = std::move(balanced.coefficients);
+    r.percent = *economy;
+    if (!std::isfinite(r.percent)) return NotFinite("the equation's molar masses");
+    r.working.steps.push_back(AtomEconomyStep(equation, r.coefficients, product, r.percent, 3));
+    return r;
+}
 
 Result<ReactResult> React(const Equation& equation, const ReactRequest& request) {
     ReactResult result;
@@ -199,14 +225,9 @@ Result<ReactResult> React(const Equation& equation, const ReactRequest& request)
     }
 
     if (request.economyProduct) {
-        size_t p = *request.economyProduct;
-        if (p >= count || equation.species[p].side != Side::Product)
-            return Error("the atom economy is for a product");
-        double reactants = 0;
-        for (size_t i = 0; i < count; ++i)
-            if (equation.species[i].side == Side::Reactant)
-                reactants += c[i] * equation.species[i].formula.mass;
-        result.atomEconomy = 100.0 * c[p] * equation.species[p].formula.mass / reactants;
+        auto economy = EconomyOf(equation, c, *request.economyProduct);
+        if (!economy) return economy.error();
+        result.atomEconomy = *economy;
     }
 
     result.figures = figures == std::numeric_limits<int>::max() ? 3 : std::max(3, figures);

@@ -69,4 +69,14 @@ struct ReactResult {
 // gas conditions) that led to it.
 Result<ReactResult> React(const Equation& equation, const ReactRequest& request);
 
+// The atom economy of the product with index `product` from the balanced
+// equation alone, no amounts needed: its mass over the mass of all the
+// reactants, in percent.  The equation's errors are those of React.
+struct EconomyResult {
+    std::vector<std::string> coefficients;  // the balanced equation's, exact
+    double percent = 0;
+    AnswerWorking working;
+};
+Result<EconomyResult> AtomEconomy(const Equation& equation, size_t product);
+
 }  // namespace portalix::chem

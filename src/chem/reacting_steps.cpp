@@ -49,6 +49,19 @@ void AppendMolesSteps(std::vector<std::string>& steps, const Formula& formula, c
     }
 }
 
+std::string AtomEconomyStep(const Equation& equation, const std::vector<std::string>& coefficients,
+                            size_t product, double percent, int figures) {
+    std::string reactants;
+    for (size_t i = 0; i < equation.species.size(); ++i) {
+        if (equation.species[i].side != Side::Reactant) continue;
+        reactants += (reactants.empty() ? "" : " + ") + coefficients[i] + " x " +
+                     MolarMassShown(equation.species[i].formula.mass);
+    }
+    return "atom economy = " + coefficients[product] + " x " +
+           MolarMassShown(equation.species[product].formula.mass) + kDivide + "(" + reactants +
+           ") x 100 = " + Shown(percent, figures) + " %";
+}
+
 std::vector<std::string> ReactingSteps(const Equation& equation, const ReactRequest& request,
                                        const ReactResult& result) {
     std::vector<std::string> steps;
@@ -117,18 +130,9 @@ std::vector<std::string> ReactingSteps(const Equation& equation, const ReactRequ
         steps.push_back("percentage yield = " + Shown(*result.actualGrams, figures) + " g" +
                         kDivide + Shown(*result.theoreticalGrams, figures) +
                         " g x 100 = " + Shown(*result.percentageYield, figures) + " %");
-    if (result.atomEconomy && request.economyProduct) {
-        const size_t p = *request.economyProduct;
-        std::string reactants;
-        for (size_t i = 0; i < count; ++i) {
-            if (equation.species[i].side != Side::Reactant) continue;
-            reactants += (reactants.empty() ? "" : " + ") + result.coefficients[i] + " x " +
-                         MolarMassShown(equation.species[i].formula.mass);
-        }
-        steps.push_back("atom economy = " + result.coefficients[p] + " x " +
-                        MolarMassShown(equation.species[p].formula.mass) + kDivide + "(" +
-                        reactants + ") x 100 = " + Shown(*result.atomEconomy, figures) + " %");
-    }
+    if (result.atomEconomy && request.economyProduct)
+        steps.push_back(AtomEconomyStep(equation, result.coefficients, *request.economyProduct,
+                                        *result.atomEconomy, figures));
     return steps;
 }
 

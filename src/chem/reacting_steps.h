@@ -13,6 +13,11 @@ namespace portalix::chem {
 std::vector<std::string> ReactingSteps(const Equation& equation, const ReactRequest& request,
                                        const ReactResult& result);
 
+// "atom economy = 1 x 56.08 ÷ (1 x 100.09) x 100 = 56.0 %" for the product
+// with index `product`, from the balanced equation's coefficients.
+std::string AtomEconomyStep(const Equation& equation, const std::vector<std::string>& coefficients,
+                            size_t product, double percent, int figures);
+
 // "n = m / M = 10.0 g ÷ 100.09 g/mol = 0.0999 mol" and the like for an
 // amount of a species of this formula (with the molar mass step first
 // where a mass is involved), numbers shown to `figures`.

@@ -7,46 +7,18 @@
 #include "calculator/calculator_screen.h"
 #include "calculator/help_texts.h"
 #include "calculator/script_cells.h"
-#include "toolkit_support.h"
+#include "calculator_support.h"
 
 namespace portalix {
 namespace {
 
+using test::AsTyped;
+using test::Join;
+using test::RowWith;
+using test::RunScript;
+using test::Shown;
+using test::Typed;
 using test::TypeKeys;
-
-// Runs the calculator until the script is used up and leaves the machine
-// with the screen as it then stood.
-void RunScript(SimMachine& m, const std::vector<std::string>& keys) {
-    TypeKeys(m, keys);
-    EXPECT_THROW(RunCalculator(m), SimulationStalled);
-}
-
-std::vector<std::string> Typed(const std::string& text) {
-    std::vector<std::string> keys;
-    for (char c : text) keys.emplace_back(1, c);
-    return keys;
-}
-
-std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
-// Texts as the calculator shows them, with the glyphs it loads.
-std::string Shown(const std::string& plain) {
-    return ChemCells(plain, CodesOf(ScriptGlyphs()));
-}
-std::string AsTyped(const std::string& typed) {
-    return FieldCells(typed, CodesOf(ScriptGlyphs()));
-}
-
-// The row that holds `text`, or 0.
-int RowWith(const SimMachine& m, const std::string& text) {
-    for (int row = 1; row <= 25; ++row)
-        if (m.rowText(row).find(text) != std::string::npos) return row;
-    return 0;
-}
 
 // The row of a results table that begins with the species.
 int TableRow(const SimMachine& m, const std::string& species) {
@@ -120,16 +92,7 @@ struct WorkedCase {
 void ExpectWorked(const WorkedCase& c) {
     std::vector<std::string> keys(static_cast<size_t>(c.downs), keys::kDown);
     keys.push_back(keys::kEnter);
-    for (const auto& field : c.fields) {
-        const auto typed = Typed(field);
-        keys.insert(keys.end(), typed.begin(), typed.end());
-        keys.push_back(keys::kEnter);
-    }
-    SimMachine m;
-    RunScript(m, keys);
-    for (const auto& text : c.expected)
-        EXPECT_GT(RowWith(m, text), 0) << c.fields[0] << ": " << text;
-    for (const auto& text : c.absent) EXPECT_EQ(RowWith(m, text), 0) << c.fields[0] << ": " << text;
+    test::ExpectFieldsGive(keys, c.fields, c.expected, c.absent);
 }
 
 TEST(CalculatorTest, WorkedExamplesOnEachScreen) {
@@ -146,7 +109,7 @@ TEST(CalculatorTest, WorkedExamplesOnEachScreen) {
         // Ca(OH)2 is 40.078 + 2(15.999 + 1.008) = 74.092 g/mol; half a mole
         // is 37.0 g with 20.0 g Ca (54.09 %), 16.0 g O, 1.01 g H.
         {5,
-         {"Ca(OH)2", "0.5mol"},
+         {"Ca(OH)2", "0.5mol", ""},
          {"74.092 g/mol", "Sample: 37.0 g", "54.09      20.0 g", "43.19      16.0 g",
           "2.72      1.01 g"},
          {}},
@@ -163,7 +126,7 @@ TEST(CalculatorTest, WorkedExamplesOnEachScreen) {
         {2,
          {"CH3CH2CH2CH2OH(l) + 6O2 -> 4CO2 + 5H2O", "CH3CH2CH2CH2OH=7.41g"},
          {" " + Shown("CH3CH2CH2CH2OH(l)") + "  ",
-          "                    1    74.123      0.100       7.41", "19.2"},
+          std::string(15, ' ') + "1   74.123     0.100     7.41      7.41", "19.2"},
          {}},
         {0,
          {"CH3CH2CH2CH2CH2CH2CH2CH2CH2CH2OH -> CH3CH2CH2CH2CH2CH2CH2CH2CH2CH2OH"},
@@ -246,9 +209,11 @@ TEST(CalculatorTest, HelpOnEveryScreenAndEscBackToTheMenu) {
         {{down, down, keys::kEnter, keys::kEnter, f1}, "Type the equation, then the amounts", 3},
         {{down, down, down, keys::kEnter, f1}, "product and what you obtained", 2},
         {{down, down, down, down, keys::kEnter, f1}, "STP (22.4 dm3/mol)", 2},
-        {{keys::kEnd, keys::kUp, keys::kUp, keys::kEnter, keys::kEnter, f1},
-         "in it; leave it empty for percentages alone.",
-         3},
+        {{"P", keys::kEnter, keys::kEnter, f1}, "(H2O in CuSO4.5H2O, SO4 in Al2(SO4)3)", 3},
+        {{"E", keys::kEnter, f1}, "C=40.00% H=6.71% O=53.29%", 2},
+        {{"S", keys::kEnter, f1}, "concentration wanted:", 2},
+        {{"G", keys::kEnter, f1}, "Species marked (s), (l) or (aq) have no gas volume.", 2},
+        {{"O", keys::kEnter, f1}, "what is oxidised and what is reduced", 2},
     };
     for (const auto& c : cases) {
         SimMachine m;
@@ -269,7 +234,8 @@ TEST(CalculatorTest, HelpOnEveryScreenAndEscBackToTheMenu) {
 }
 
 TEST(CalculatorTest, PageKeysBringResultsBeyondTheWindowIntoView) {
-    // 25 species and a heading are 26 lines; the results window under one
+    // 25 species and a heading are 26 lines, and their working a blank, a
+    // heading and a molar mass each, 53 in all; the results window under one
     // field holds 18 rows, the last of them for the count of the others.
     const std::string equation =
         "H2 + He + Li + Be + B + C + N2 + O2 + F2 + Ne + Na + Mg + Al + Si + P + S + Cl2 + Ar + "
@@ -277,19 +243,25 @@ TEST(CalculatorTest, PageKeysBringResultsBeyondTheWindowIntoView) {
     const auto start = Join({{keys::kEnter}, Typed(equation), {keys::kEnter}});
     SimMachine first;
     RunScript(first, start);
-    EXPECT_GT(RowWith(first, "9 more lines below (PgDn)"), 0);
+    EXPECT_GT(RowWith(first, "36 more lines below (PgDn)"), 0);
     EXPECT_EQ(RowWith(first, " Mn  "), 0);
 
+    SimMachine next;
+    RunScript(next, Join({start, {keys::kPageDown}}));
+    EXPECT_GT(RowWith(next, " Mn  "), 0) << "the last species is in view";
+    EXPECT_GT(RowWith(next, "17 lines above (PgUp), 19 more lines below (PgDn)"), 0);
+
     SimMachine last;
-    RunScript(last, Join({start, {keys::kPageDown, keys::kPageDown}}));
-    EXPECT_GT(RowWith(last, " Mn  "), 0) << "the last species is in view";
-    EXPECT_GT(RowWith(last, "9 lines above (PgUp)"), 0) << "and no further than the end";
+    RunScript(last, Join({start, {keys::kPageDown, keys::kPageDown, keys::kPageDown}}));
+    EXPECT_GT(RowWith(last, "  M(Mn) = 54.938 g/mol"), 0) << "the last step is in view";
+    EXPECT_GT(RowWith(last, "36 lines above (PgUp)"), 0) << "and no further than the end";
+    EXPECT_EQ(RowWith(last, "below (PgDn)"), 0);
     EXPECT_NE(last.rowText(3).find(AsTyped("Cr + Mn")), std::string::npos)
         << "the field keeps its text";
 
     SimMachine back;
     RunScript(back, Join({start, {keys::kPageDown, keys::kPageUp}}));
-    EXPECT_GT(RowWith(back, "9 more lines below (PgDn)"), 0);
+    EXPECT_GT(RowWith(back, "36 more lines below (PgDn)"), 0);
 }
 
 TEST(CalculatorTest, EveryHelpLineFitsItsWindow) {

@@ -1,0 +1,17 @@
+#include "calculator/task_screen.h"
+#include "calculator/worksheet_reports.h"
+
+namespace portalix {
+
+TaskScreen GasScreen() {
+    TaskScreen s;
+    s.fields.emplace_back("Amount of gas: 1.00mol, CO2=4.40g, CO2=2.40dm3", FieldKind::Amounts);
+    s.fields.emplace_back("At: RTP, STP, or a temperature and pressure: 25C,100kPa (empty: RTP)",
+                          FieldKind::Plain);
+    s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes) {
+        return GasReport(texts[0], texts[1], codes);
+    };
+    return s;
+}
+
+}  // namespace portalix

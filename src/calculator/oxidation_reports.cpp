@@ -1,0 +1,76 @@
+#include <string>
+
+#include "calculator/formula_reports.h"
+#include "calculator/working_lines.h"
+#include "calculator/worksheet_reports.h"
+#include "chem/equation.h"
+#include "chem/oxidation.h"
+
+namespace portalix {
+namespace {
+
+using namespace chem;
+
+// "K +1, Mn +7, O -2", or why the rules give none.
+std::string StatesText(const OxidationResult& o) {
+    if (!o.assigned) return PcText(o.reason);
+    std::string text;
+    for (const ElementState& e : o.states)
+        text += (text.empty() ? "" : ", ") + std::string(ElementById(e.element).symbol) + " " +
+                e.state.Text();
+    return text;
+}
+
+// "Fe  +2 in FeO to +3 in Fe2O3" for each change of one kind.
+void AddChanges(Report& r, const Equation& eq, const std::vector<StateChange>& changes,
+                const std::string& what, const ScriptCodes& codes) {
+    if (changes.empty()) return;
+    r.add(what, report::kHeading);
+    for (const StateChange& c : changes)
+        r.add("  " + Fit(std::string(ElementById(c.element).symbol), 4) + c.from.Text() + " in " +
+              ChemCells(eq.species[c.reactant].formula.plain, codes) + " to " + c.to.Text() +
+              " in " + ChemCells(eq.species[c.product].formula.plain, codes));
+}
+
+Report FormulaStates(std::string_view text, const ScriptCodes& codes) {
+    auto parsed = ParseFormula(text);
+    if (!parsed) return Report::Failed(parsed.error());
+    const OxidationResult o = OxidationStates(*parsed);
+    Report r;
+    r.title = "Oxidation states";
+    r.add(ChemCells(parsed->plain, codes), report::kHeading);
+    if (!o.assigned) {
+        r.add(PcText(o.reason), report::kMarked);
+    } else {
+        for (const ElementState& e : o.states)
+            r.add("  " + Fit(std::string(ElementById(e.element).symbol), 4) +
+                  Fit(e.state.Text(), 7) + PcText(e.rule));
+    }
+    AddWorking(r, o.working);
+    return r;
+}
+
+Report EquationStates(std::string_view text, const ScriptCodes& codes) {
+    auto parsed = ParseEquation(text);
+    if (!parsed) return Report::Failed(parsed.error());
+    const Equation& eq = *parsed;
+    const RedoxResult redox = RedoxChanges(eq);
+    Report r;
+    r.title = "Oxidation states";
+    for (size_t k = 0; k < eq.species.size(); ++k)
+        r.addRow(ChemCells(eq.species[k].formula.plain, codes), 16,
+                 eq.species[k].formula.IsElectron() ? "" : StatesText(redox.species[k]));
+    r.add("");
+    AddChanges(r, eq, redox.oxidised, "Oxidised:", codes);
+    AddChanges(r, eq, redox.reduced, "Reduced:", codes);
+    AddWorking(r, redox.working);
+    return r;
+}
+
+}  // namespace
+
+Report OxidationReport(std::string_view text, const ScriptCodes& codes) {
+    return LooksLikeEquation(text) ? EquationStates(text, codes) : FormulaStates(text, codes);
+}
+
+}  // namespace portalix

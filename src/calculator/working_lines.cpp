@@ -1,0 +1,25 @@
+#include "calculator/working_lines.h"
+
+#include "calculator/script_cells.h"
+
+namespace portalix {
+
+void AddNotes(Report& r, const chem::AnswerWorking& working) {
+    for (const std::string& note : working.notes) r.add("Note: " + PcText(note));
+    for (const std::string& warning : working.warnings)
+        r.add("Warning: " + PcText(warning), report::kMarked);
+}
+
+void AddSteps(Report& r, const std::vector<std::string>& steps) {
+    if (steps.empty()) return;
+    r.add("");
+    r.add("Working", report::kHeading);
+    for (const std::string& step : steps) r.add("  " + PcText(step));
+}
+
+void AddWorking(Report& r, const chem::AnswerWorking& working) {
+    AddNotes(r, working);
+    AddSteps(r, working.steps);
+}
+
+}  // namespace portalix

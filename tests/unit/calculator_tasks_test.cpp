@@ -1,0 +1,226 @@
+// The worksheet's screens of the calculator (empirical formula, solutions
+// and dilution, gas volumes, oxidation states, a part's percentage, the atom
+// economy) and the working shown below every answer, on the simulated
+// machine with values worked by hand.
+#include <gtest/gtest.h>
+
+#include "calculator/help_texts.h"
+#include "calculator_support.h"
+
+namespace portalix {
+namespace {
+
+using test::Join;
+using test::RowWith;
+using test::RunScript;
+using test::ScreenText;
+using test::Shown;
+using test::Typed;
+
+// A task chosen by the first letter of its name, its fields typed one
+// after another with Enter, and texts the screen must and must not show.
+struct TaskCase {
+    std::string letter;
+    std::vector<std::string> fields;
+    std::vector<std::string> expected;
+    std::vector<std::string> absent;
+};
+
+void ExpectTask(const TaskCase& c) {
+    test::ExpectFieldsGive({c.letter, keys::kEnter}, c.fields, c.expected, c.absent);
+}
+
+const std::string kDivide = "\xf6";  // the PC's division sign
+
+TEST(CalculatorTasksTest, EmpiricalFormulas) {
+    const TaskCase cases[] = {
+        // C 40.00/12.011 = 3.330, H 6.71/1.008 = 6.657, O 53.29/15.999 = 3.331:
+        // 1 : 2.00 : 1.00, CH2O of 12.011 + 2(1.008) + 15.999 = 30.03 g/mol;
+        // 180.16 / 30.03 = 6.00, so C6H12O6.
+        {"E",
+         {"C=40.00% H=6.71% O=53.29%", "180.16"},
+         {"Empirical formula   " + Shown("CH2O") + "   (30.03 g/mol)",
+          "Molecular formula   " + Shown("C6H12O6") + "   (" + Shown("CH2O") + " x 6)",
+          "C            40.00       3.33       1.00", "H             6.71       6.66       2.00"},
+         {}},
+        // Mg 2.40/24.305 = 0.0987 mol, O 1.60/15.999 = 0.100 mol: MgO.
+        {"E",
+         {"Mg=2.40g, O=1.60g", ""},
+         {"Empirical formula   " + Shown("MgO") + "   (40.30 g/mol)", "mass g",
+          "Mg            2.40     0.0987       1.00"},
+         {"Molecular formula"}},
+        // Fe 69.94/55.845 = 1.252, O 30.06/15.999 = 1.879 = 1.50 x 1.252:
+        // x2 makes it whole, Fe2O3.
+        {"E",
+         {"Fe=69.94% O=30.06%", ""},
+         {"Empirical formula   " + Shown("Fe2O3"), "O            30.06       1.88       1.50",
+          "x2 to make them whole"},
+         {}},
+        // 4 : 1 : ... 1.45 fits no multiplier up to x6.
+        {"E", {"C=1g H=1.45g", ""}, {"fit no simple whole-number ratio"}, {"Empirical formula   "}},
+    };
+    for (const auto& c : cases) ExpectTask(c);
+}
+
+TEST(CalculatorTasksTest, SolutionsAndDilution) {
+    const TaskCase cases[] = {
+        // NaCl 22.990 + 35.45 = 58.44 g/mol; 5.85 g is 0.100 mol, in 0.250 dm3
+        // 0.400 mol/dm3 and 5.85 / 0.250 = 23.4 g/dm3.
+        {"S",
+         {"NaCl=5.85g", "250cm3"},
+         {"Concentration  0.400 mol/dm3 = 23.4 g/dm3", "Solute         0.100 mol = 5.85 g",
+          "Volume         0.250 dm3 (250 cm3)", "c = n / V = 0.100 mol " + kDivide + " 0.250 dm3"},
+         {}},
+        // 25.0 cm3 of 2.00 M holds 0.0500 mol; at 0.100 M that is 0.500 dm3,
+        // 475 cm3 of it water.
+        {"S",
+         {"25.0cm3@2.00M", "0.100M"},
+         {"Make up to     0.500 dm3 (500 cm3) in all", "Water to add   0.475 dm3 (475 cm3)",
+          "(0.0500 mol of solute)"},
+         {}},
+        // A dilution cannot raise the concentration.
+        {"S", {"25.0cm3@0.100M", "2.00M"}, {"dilution lowers the concentration"}, {}},
+    };
+    for (const auto& c : cases) ExpectTask(c);
+}
+
+TEST(CalculatorTasksTest, GasVolumes) {
+    const TaskCase cases[] = {
+        // 1.00 mol at 298 K and 100 kPa: 8.314 x 298 / 100000 = 24.8 dm3.
+        {"G", {"1.00mol", "298K,100kPa"}, {"Volume    24.8 dm3 at 298 K and 100 kPa"}, {}},
+        // 2.40 dm3 at RTP is 0.100 mol of CO2 (44.009 g/mol): 4.40 g.
+        {"G",
+         {"CO2=2.40dm3", ""},
+         {"Volume    2.40 dm3 at RTP (24.0 dm3/mol)", "Amount    0.100 mol", "Mass      4.40 g",
+          "n = V / Vm = 2.40 dm3 " + kDivide + " 24.0 dm3/mol = 0.100 mol"},
+         {}},
+        // 4.40 g of CO2 at STP: 0.09998 mol x 22.4 = 2.24 dm3.
+        {"G", {"CO2=4.40g", "STP"}, {"Volume    2.24 dm3 at STP (22.4 dm3/mol)"}, {}},
+        // Below 1 dm3 in cm3 too: 0.500 g O2 / 31.998 = 0.01563 mol, x 24.0 =
+        // 0.375 dm3.
+        {"G", {"O2=0.500g", "RTP"}, {"Volume    0.375 dm3 (375 cm3) at RTP"}, {}},
+        // A solid has no gas volume.
+        {"G", {"NaCl(s)=5.85g", ""}, {"it has no gas volume"}, {"Volume    "}},
+    };
+    for (const auto& c : cases) ExpectTask(c);
+}
+
+TEST(CalculatorTasksTest, OxidationStates) {
+    const TaskCase cases[] = {
+        // K +1 (group 1), O -2, so Mn +7 from the sum 0.
+        {"O",
+         {"KMnO4"},
+         {"  K   +1", "  Mn  +7", "  O   -2", "check: (+1) + (+7) + 4 x (-2) = 0"},
+         {}},
+        // Fe3O4: 4 x -2 shared by three Fe, +8/3 each, an average.
+        {"O", {"Fe3O4"}, {"  Fe  +8/3", "is an average"}, {}},
+        // Fe +3 to 0 is reduced, C +2 to +4 oxidised.
+        {"O",
+         {"Fe2O3 + 3CO -> 2Fe + 3CO2"},
+         {"Oxidised:", "  C   +2 in CO to +4 in " + Shown("CO2"),
+          "Reduced:", "  Fe  +3 in " + Shown("Fe2O3") + " to 0 in Fe"},
+         {}},
+    };
+    for (const auto& c : cases) ExpectTask(c);
+}
+
+TEST(CalculatorTasksTest, PercentageCompositionNamesTheElementsAndGivesAPart) {
+    const TaskCase cases[] = {
+        // CuSO4.5H2O: 63.546 + 32.06 + 4(15.999) + 5(18.015) = 249.68 g/mol,
+        // of which 5 x 18.015 = 90.075 is water: 36.08 %.
+        {"P",
+         {"CuSO4.5H2O", "", "H2O"},
+         {"5 " + Shown("H2O") + ": 36.08 % of the mass", "Cu copper", "S sulfur", "H hydrogen"},
+         {}},
+        // Co is cobalt, not carbon monoxide: CoCl2 58.933 of 129.833 = 45.39 %.
+        {"P", {"CoCl2", "", ""}, {"Co cobalt", "Cl chlorine", "45.39"}, {"% of the mass"}},
+        // A part the formula does not hold.
+        {"P", {"NaCl", "", "SO4"}, {"Not understood"}, {}},
+    };
+    for (const auto& c : cases) ExpectTask(c);
+}
+
+TEST(CalculatorTasksTest, AtomEconomyNeedsNoAmount) {
+    // CaCO3 -> CaO + CO2: 56.077 / 100.086 = 56.0 %, from the equation alone.
+    ExpectTask({"Y",
+                {"CaCO3 -> CaO + CO2", "", "CaO"},
+                {"Atom economy for CaO: 56.0 %", "atom economy = 1 x 56.08 " + kDivide},
+                {"Not understood", "Theoretical yield"}});
+}
+
+// The reacting table gives what was given, what reacts (or forms) and what
+// is left in columns of their own: read each cell under its heading.
+TEST(CalculatorTasksTest, ReactingTableHasGivenReactsAndLeftColumns) {
+    SimMachine m;
+    RunScript(m, Join({{"R", keys::kEnter},
+                       Typed("2H2 + O2 -> 2H2O"),
+                       {keys::kEnter},
+                       Typed("H2=4.0g O2=16.0g"),
+                       {keys::kEnter}}));
+    const int heading = RowWith(m, "given g");
+    ASSERT_GT(heading, 0) << ScreenText(m);
+    const std::string head = m.rowText(heading);
+    // The cell of `row` that ends where the heading `name` ends.
+    auto cell = [&](int row, const std::string& name) {
+        const size_t end = head.find(name) + name.size();
+        const std::string text = m.rowText(row).substr(0, end);
+        const size_t start = text.find_last_of(' ') + 1;
+        return text.substr(start);
+    };
+    // O2: 16.0 g is 0.500 mol and limits; it needs 1.00 mol H2, 2.016 g of
+    // the 4.0 g given, leaving 1.98 g (0.984 mol, which the cell must not
+    // show); 1.00 mol of water, 18.0 g, forms.
+    const int hydrogen = RowWith(m, " " + Shown("H2") + "  ");
+    const int oxygen = RowWith(m, " " + Shown("O2") + "  ");
+    const int water = RowWith(m, " " + Shown("H2O") + "  ");
+    ASSERT_GT(hydrogen * oxygen * water, 0) << ScreenText(m);
+    EXPECT_EQ(cell(hydrogen, "given g"), "4.00");
+    EXPECT_EQ(cell(hydrogen, "reacts g"), "2.02");
+    EXPECT_EQ(cell(hydrogen, "left g"), "1.98");
+    EXPECT_EQ(cell(oxygen, "given g"), "16.0");
+    EXPECT_EQ(cell(oxygen, "reacts g"), "16.0");
+    EXPECT_EQ(cell(water, "reacts g"), "18.0");
+    EXPECT_EQ(cell(water, "given g"), "") << "nothing was given of the water";
+}
+
+// The working follows the answer; PgDn brings what does not fit into view.
+TEST(CalculatorTasksTest, TheWorkingIsBelowTheAnswerAndPgDnReachesIt) {
+    const auto start = Join({{"R", keys::kEnter},
+                             Typed("2H2 + O2 -> 2H2O"),
+                             {keys::kEnter},
+                             Typed("H2=4.0g O2=16.0g"),
+                             {keys::kEnter}});
+    // The molar mass summed, n = m / M, and the mass back.
+    const std::vector<std::string> steps{
+        "  M(O2) = 2 x 15.999 = 32.00 g/mol",
+        "  n = m / M = 16.0 g " + kDivide + " 32.00 g/mol = 0.500 mol",
+        "  m(H2O) = ",
+    };
+    SimMachine first;
+    RunScript(first, start);
+    EXPECT_GT(RowWith(first, "Working"), 0) << ScreenText(first);
+    EXPECT_GT(RowWith(first, "more lines below (PgDn)"), 0) << ScreenText(first);
+    EXPECT_EQ(RowWith(first, steps.back()), 0) << "the end of the working is out of view";
+
+    SimMachine paged;
+    RunScript(paged, Join({start, {keys::kPageDown, keys::kPageDown}}));
+    for (const auto& step : steps) EXPECT_GT(RowWith(paged, step), 0) << step << ScreenText(paged);
+
+    // The molar mass and the empirical formula show theirs too.
+    ExpectTask({"M", {"H2O"}, {"Working", "M(H2O) = 2 x 1.008 + 15.999 = 18.02 g/mol"}, {}});
+    ExpectTask({"E",
+                {"Mg=2.40g O=1.60g", ""},
+                {"n(Mg) = 2.40 g " + kDivide + " 24.305 g/mol = 0.09875 mol"},
+                {}});
+}
+
+TEST(CalculatorTasksTest, EveryTaskHasALetterOfItsOwn) {
+    std::string letters;
+    for (const auto& name : TaskNames()) {
+        EXPECT_EQ(letters.find(name[0]), std::string::npos) << name;
+        letters += name[0];
+    }
+}
+
+}  // namespace
+}  // namespace portalix
