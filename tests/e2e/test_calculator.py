@@ -48,6 +48,38 @@ class Calculator(TerminalTest):
         self.assertFalse(t.mouse_on())
         self.assertTrue(t.cursor_visible())
 
+    def test_an_empirical_formula_and_a_reacting_mass_with_their_working(self):
+        t = self.terminal(cwd=harness.product_copy())
+        t.start(["./portalix"])
+        t.wait_for_text(TITLE, row=12)
+        t.send_keys("Enter")
+        t.wait_for_text(BAND, row=1)
+
+        t.send_keys("E", "Enter")  # the first letter finds the task
+        t.wait_for_text("[Amounts: C=40.00% H=6.71% O=53.29%")
+        t.send_keys("C=40.00% H=6.71% O=53.29%", "Enter", "180.16", "Enter")
+        # C 40.00 / 12.011, H 6.71 / 1.008, O 53.29 / 15.999 are 1 : 2 : 1;
+        # CH2O is 30.03 g/mol, a sixth of 180.16.
+        t.wait_for_text("Empirical formula   CH\u2082O   (30.03 g/mol)")
+        t.wait_for_text("Molecular formula   C\u2086H\u2081\u2082O\u2086")
+        t.wait_for_text("n(C) = 40.00 g \u00f7 12.011 g/mol = 3.330 mol")
+        t.send_keys("PgDn")
+        t.wait_for_text("180.16 \u00f7 30.03 = 6.00; molecular formula (CH2O) x")
+
+        t.send_keys("Esc", "Esc", "R", "Enter")  # back to the menu, Reacting masses
+        t.wait_for_text("[Equation]")
+        t.send_keys("CaCO3 -> CaO + CO2", "Enter", "CaCO3=10.0g", "Enter")
+        # 10.0 g / 100.09 g/mol = 0.0999 mol of CaO, x 56.08 g/mol = 5.60 g.
+        t.wait_for_text("given g  reacts g   left g")
+        t.wait_for_text("n = m / M = 10.0 g \u00f7 100.09 g/mol = 0.0999 mol")
+        t.send_keys("PgDn")
+        t.wait_for_text("m(CaO) = 0.0999 mol x 56.08 g/mol = 5.60 g")
+
+        t.send_keys("Esc", "Esc", "Esc")  # the fields, then the menu
+        t.wait_for_text("Leave the calculator?")
+        t.send_keys("Enter")
+        self.assertEqual(t.wait_exit(), 0)
+
     def test_started_by_hand_it_leaves_the_terminal_as_it_was(self):
         t = self.terminal(cwd=harness.product_dir())
         t.start(["./balornix"])
