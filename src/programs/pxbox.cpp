@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line/shown_input.h"
 #include "platform/standard_descriptors.h"
 #include "platform/terminal_machine.h"
 #include "pxbox/exit_status.h"
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
         return outcome.exitStatus;
     } catch (const std::exception& e) {
         if (machine) machine->giveBack();
-        std::fprintf(stderr, "pxbox: %s\n", e.what());
+        // A terminal's name from the environment may be in the message.
+        std::fprintf(stderr, "pxbox: %s\n", ShownInput(e.what(), 200).c_str());
         return pxbox_exit::kNoTerminal;
     }
 }

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "command_line/option_walker.h"
+#include "command_line/shown_input.h"
 #include "pxbox/argument_text.h"
 #include "pxbox/input_box.h"
 #include "pxbox/message_box.h"
@@ -33,9 +34,18 @@ constexpr const char* kBoxes = "choice, list, message, gauge or input";
 // A longest timeout that is still a number of seconds a clock can count.
 constexpr double kLongestTimeout = 2147483.0;
 
+// A file's name is shown whole up to the longest name a directory holds.
+constexpr size_t kLongestShownName = 255;
+
 struct Failure {
     std::string message;
 };
+
+// A text from the command line in a message: its control characters made
+// visible, so that it cannot command the terminal the message goes to.
+std::string Quoted(const std::string& text) {
+    return "'" + ShownInput(text) + "'";
+}
 
 std::optional<long> WholeNumber(const std::string& text) {
     long value = 0;
@@ -49,10 +59,10 @@ std::optional<long> WholeNumber(const std::string& text) {
 
 int16_t Number(const std::string& option, const std::string& text, long least, long most) {
     const auto value = WholeNumber(text);
-    if (!value) throw Failure{option + ": '" + text + "' is not a whole number"};
+    if (!value) throw Failure{option + ": " + Quoted(text) + " is not a whole number"};
     if (*value < least || *value > most)
-        throw Failure{option + ": " + text + " is outside " + std::to_string(least) + " to " +
-                      std::to_string(most)};
+        throw Failure{option + ": " + ShownInput(text) + " is outside " + std::to_string(least) +
+                      " to " + std::to_string(most)};
     return static_cast<int16_t>(*value);
 }
 
@@ -70,9 +80,9 @@ uint64_t Bytes(const std::string& option, const std::string& text) {
         }
     }
     const auto value = WholeNumber(digits);
-    if (!value) throw Failure{option + ": '" + text + "' is not a number of bytes"};
+    if (!value) throw Failure{option + ": " + Quoted(text) + " is not a number of bytes"};
     if (*value < 1 || static_cast<uint64_t>(*value) > kMostInput / unit)
-        throw Failure{option + ": " + text + " is outside 1 to 4G"};
+        throw Failure{option + ": " + ShownInput(text) + " is outside 1 to 4G"};
     return static_cast<uint64_t>(*value) * unit;
 }
 
@@ -82,7 +92,7 @@ double Seconds(const std::string& option, const std::string& text) {
     auto [end, ec] = std::from_chars(text.data(), last, value, std::chars_format::fixed);
     if (ec != std::errc() || end != last || text.empty() || !std::isfinite(value) || value < 0 ||
         value > kLongestTimeout)
-        throw Failure{option + ": '" + text + "' is not a number of seconds"};
+        throw Failure{option + ": " + Quoted(text) + " is not a number of seconds"};
     return value;
 }
 
@@ -95,7 +105,7 @@ void Colours(const std::string& text, ListRequest& r) {
             parts.back() += c;
     }
     if (parts.size() != 4)
-        throw Failure{"--colours: '" + text + "' is not four numbers FG,BG,TFG,TBG"};
+        throw Failure{"--colours: " + Quoted(text) + " is not four numbers FG,BG,TFG,TBG"};
     int16_t* targets[] = {&r.foreground, &r.background, &r.titleForeground, &r.titleBackground};
     for (size_t i = 0; i < 4; ++i) *targets[i] = Number("--colours", parts[i], 0, 15);
 }
@@ -103,7 +113,7 @@ void Colours(const std::string& text, ListRequest& r) {
 ListRequest::Print PrintChoice(const std::string& text) {
     if (text == "index") return ListRequest::Print::Index;
     if (text == "text") return ListRequest::Print::Text;
-    throw Failure{"--print: '" + text + "' is neither index nor text"};
+    throw Failure{"--print: " + Quoted(text) + " is neither index nor text"};
 }
 
 // A placement as the toolkit reads it.  A script gives ROW:COLUMN as the
@@ -114,14 +124,15 @@ std::string Placement(const std::string& text) {
     if (colon == std::string::npos) {
         const auto quadrant = WholeNumber(text);
         if (!quadrant || *quadrant < 0 || *quadrant > 4)
-            throw Failure{"--placement: '" + text + "' is not 0-4 or ROW:COLUMN"};
+            throw Failure{"--placement: " + Quoted(text) + " is not 0-4 or ROW:COLUMN"};
         return std::to_string(*quadrant);
     }
     const auto row = WholeNumber(text.substr(0, colon));
     const auto column = WholeNumber(text.substr(colon + 1));
-    if (!row || !column) throw Failure{"--placement: '" + text + "' is not 0-4 or ROW:COLUMN"};
+    if (!row || !column)
+        throw Failure{"--placement: " + Quoted(text) + " is not 0-4 or ROW:COLUMN"};
     if (*row < 1 || *row > 24 || *column < 1 || *column > 79)
-        throw Failure{"--placement: " + text + " is outside the 80x25 screen"};
+        throw Failure{"--placement: " + ShownInput(text) + " is outside the 80x25 screen"};
     return std::to_string(*row) + ":" + std::to_string(*column + 1);
 }
 
@@ -240,9 +251,9 @@ OptionTable ListOptions(PxboxCommand& c, Given& g) {
         {"--select", kValue,
          [&](auto& o, auto& v) {
              const auto item = WholeNumber(v);
-             if (!item) throw Failure{o + ": '" + v + "' is not a whole number"};
+             if (!item) throw Failure{o + ": " + Quoted(v) + " is not a whole number"};
              if (*item < 1 || *item > kMostItems)
-                 throw Failure{o + ": " + v + " is no item's number (1 is the first)"};
+                 throw Failure{o + ": " + ShownInput(v) + " is no item's number (1 is the first)"};
              r.selection = static_cast<int>(*item);
              g.selected = true;
          }},
@@ -264,7 +275,8 @@ void FinishList(PxboxCommand& c, Given& g, const ReadFile& readFile) {
         if (!g.texts.empty()) throw Failure{"items given both on the command line and by --file"};
         const auto failure = readFile ? readFile(*g.file, g.maxInput, r.items)
                                       : std::optional<std::string>("nothing can be read");
-        if (failure) throw Failure{"--file: " + *g.file + ": " + *failure};
+        if (failure)
+            throw Failure{"--file: " + ShownInput(*g.file, kLongestShownName) + ": " + *failure};
     } else {
         for (const auto& text : g.texts) r.items.add(text);
     }
@@ -277,7 +289,7 @@ void FinishList(PxboxCommand& c, Given& g, const ReadFile& readFile) {
                       std::to_string(r.items.size())};
     if (g.wanted) {
         const int k = r.items.find(*g.wanted);
-        if (k < 0) throw Failure{"--default: no item is '" + *g.wanted + "'"};
+        if (k < 0) throw Failure{"--default: no item is " + Quoted(*g.wanted) + ""};
         r.selection = k + 1;
     }
     // A list that scrolls shows its scroll marks, seven columns, inside its
@@ -386,7 +398,8 @@ PxboxCommand ParsePxboxArgs(const std::vector<std::string>& args, const ReadFile
         const std::string& name = args[0];
         const Box* box = std::find_if(std::begin(kBoxTable), std::end(kBoxTable),
                                       [&](const Box& b) { return name == b.name; });
-        if (box == std::end(kBoxTable)) throw Failure{"unknown box '" + name + "': " + kBoxes};
+        if (box == std::end(kBoxTable))
+            throw Failure{"unknown box " + Quoted(name) + ": " + kBoxes};
         Given given;
         const OptionTable options = box->options(c, given);
         WalkedWords walked = WalkOptions(std::span(args).subspan(1), options, DashWords::AreTexts);

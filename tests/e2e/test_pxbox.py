@@ -294,5 +294,39 @@ class PxboxInputLimits(TerminalTest):
         self.assertLess(int(peak.split()[1]), 20 * 1024, peak)
 
 
+
+class PxboxMessagesShowTextsHarmlessly(TerminalTest):
+    """An escape sequence given on the command line is echoed in a message
+    with its control characters made visible: none reaches the terminal."""
+
+    ESCAPE = "\x1b]2;INJECTED\x07"
+    SHOWN = "?]2;INJECTED?"
+
+    def test_no_message_sends_an_escape(self):
+        e = self.ESCAPE
+        commands = [
+            ["list", "--default", e, "a"], ["list", "--page", e, "a"],
+            ["list", "--select", e, "a"], ["choice", "--scheme", e, "a"],
+            ["gauge", "--percent", e, "a"], ["choice", "--timeout", e, "a"],
+            ["list", "--max-input", e, "a"], ["list", "--colours", e, "a"],
+            ["list", "--print", e, "a"], ["list", "--placement", e, "a"],
+            ["list", "--file", e], ["list", "--" + e, "a"], [e, "a"],
+        ]
+        for args in commands:
+            with self.subTest(args[:2]):
+                status, errors = run_pxbox(pxbox(*args))
+                self.assertEqual(status, 2)
+                self.assertIn(self.SHOWN, errors)
+                self.assertFalse({"\x1b", "\x07"} & set(errors), repr(errors))
+
+    def test_the_window_title_stays(self):
+        t = self.terminal()
+        t.start(pxbox("list", "--default", self.ESCAPE, "a"))
+        self.assertEqual(t.wait_exit(), 2)
+        t.wait_for_text(self.SHOWN)
+        self.assertNotIn(b"INJECTED\x07", t.raw_output())
+        self.assertNotEqual(t.query("#{pane_title}").strip(), "INJECTED")
+
+
 if __name__ == "__main__":
     harness.main()

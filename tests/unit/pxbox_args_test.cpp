@@ -261,6 +261,43 @@ TEST(PxboxArgs, BadArgumentsAreNamed) {
     }
 }
 
+// Every text of the command line that a message echoes is shown with its
+// control characters made visible: an escape sequence given as an option's
+// value, an option, a box or a file name cannot command the terminal.
+TEST(PxboxArgs, MessagesShowControlCharactersVisibly) {
+    const std::string e = "\x1b]2;INJECTED\x07", shown = "?]2;INJECTED?";
+    struct Case {
+        Args args;
+        std::string message;
+    } cases[] = {
+        {{"list", "--default", e, "a"}, "--default: no item is '" + shown + "'"},
+        {{"list", "--page", e, "a"}, "--page: '" + shown + "' is not a whole number"},
+        {{"list", "--page", "9" + e, "a"}, "--page: '9" + shown + "' is not a whole number"},
+        {{"list", "--select", e, "a"}, "--select: '" + shown + "' is not a whole number"},
+        {{"choice", "--scheme", e, "a"}, "--scheme: '" + shown + "' is not a whole number"},
+        {{"gauge", "--percent", e, "a"}, "--percent: '" + shown + "' is not a whole number"},
+        {{"choice", "--timeout", e, "a"}, "--timeout: '" + shown + "' is not a number of seconds"},
+        {{"list", "--max-input", e, "a"}, "--max-input: '" + shown + "' is not a number of bytes"},
+        {{"list", "--colours", e, "a"},
+         "--colours: '" + shown + "' is not four numbers FG,BG,TFG,TBG"},
+        {{"list", "--colours", "1,2,3," + e, "a"},
+         "--colours: '" + shown + "' is not a whole number"},
+        {{"list", "--print", e, "a"}, "--print: '" + shown + "' is neither index nor text"},
+        {{"list", "--placement", e, "a"}, "--placement: '" + shown + "' is not 0-4 or ROW:COLUMN"},
+        {{"list", "--placement", "1:" + e, "a"},
+         "--placement: '1:" + shown + "' is not 0-4 or ROW:COLUMN"},
+        {{"list", "--file", e}, "--file: " + shown + ": No such file or directory"},
+        {{"list", "--" + e, "a"}, "unknown option --" + shown},
+        {{e, "a"}, "unknown box '" + shown + "': choice, list, message, gauge or input"},
+    };
+    for (const auto& c : cases) {
+        const PxboxCommand r = ParsePxboxArgs(c.args, Fixture);
+        EXPECT_EQ(r.action, Action::Error) << c.message;
+        EXPECT_EQ(r.error, c.message);
+        EXPECT_EQ(r.error.find_first_of("\x1b\x07"), std::string::npos) << r.error;
+    }
+}
+
 TEST(PxboxArgs, LongListsFitAPageAtATime) {
     std::vector<std::string> args{"list", "--page", "5", "--shadow"};
     for (int i = 0; i < 500; ++i) args.push_back("item");
