@@ -56,6 +56,7 @@ Report EconomyReport(const Equation& eq, std::string_view product, const ScriptC
     r.title = "Atom economy";
     AddEquation(r, ChemCells(EquationText(eq, economy->coefficients, false), codes),
                 report::kHeading);
+    AddReadings(r, eq);
     r.add("Atom economy for " + ChemCells(eq.species[*species].formula.plain, codes) + ": " +
               FormatSignificant(economy->percent, 3) + " %",
           report::kHeading);
@@ -90,6 +91,7 @@ Report BalanceReport(std::string_view text, const ScriptCodes& codes) {
     const Equation& eq = *parsed;
     Report r;
     r.title = "Balance an equation";
+    AddReadings(r, eq);
     if (eq.CoefficientsGiven()) {
         const BalanceCheck check = CheckBalance(eq);
         if (check.balanced) {
@@ -186,6 +188,7 @@ Report ExperimentReport(const ExperimentFields& fields, const ScriptCodes& codes
     Report r;
     r.title = "Reacting quantities";
     AddEquation(r, ChemCells(EquationText(eq, q.coefficients, false), codes), report::kHeading);
+    AddReadings(r, eq);
     // For each species what was given, what reacts (or forms) and what is
     // left, each in a column of its own.
     constexpr size_t kName = 12, kCoef = 4, kMass = 9, kMol = 10, kGiven = 9, kReacts = 10,
@@ -263,6 +266,7 @@ Report VolumeReport(std::string_view text, const ScriptCodes& codes) {
     r.title = "Solution and gas volumes";
     r.add(ChemCells(f.plain, codes) + "   " + FormatFixed(f.mass, f.massDecimals) + " g/mol",
           report::kHeading);
+    AddReadings(r, f);
     r.add("Amount       " + Figures(moles, fig) + " mol");
     r.add("Mass         " + Figures(moles * f.mass, fig) + " g");
     std::vector<std::string> steps;

@@ -75,6 +75,7 @@ Report FormulaMass(std::string_view text, const ScriptCodes& codes) {
     Report r;
     r.title = "Molecular mass";
     r.add(ChemCells(f.plain, codes), report::kHeading);
+    AddReadings(r, f);
     if (f.IsElectron()) {
         r.add("Molar mass    " + FormatSignificant(f.mass, 6) + " g/mol (electrons)");
         return r;
@@ -94,6 +95,7 @@ Report EquationMasses(std::string_view text, const ScriptCodes& codes) {
     if (!parsed) return Report::Failed(parsed.error());
     Report r;
     r.title = "Molecular masses";
+    AddReadings(r, *parsed);
     r.add("Species                          Side          Molar mass", report::kHeading);
     bool estimated = false;
     std::vector<std::string> steps;
@@ -150,6 +152,7 @@ Report CompositionReport(const CompositionFields& fields, const ScriptCodes& cod
     Report r;
     r.title = "Percentage composition";
     r.add(ChemCells(f.plain, codes) + "   " + MassText(f), report::kHeading);
+    AddReadings(r, f);
     if (part)
         r.add(std::to_string(part->count) + " " + partText + ": " + FormatFixed(part->percent, 2) +
                   " % of the mass",

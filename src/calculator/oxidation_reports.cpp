@@ -39,6 +39,7 @@ Report FormulaStates(std::string_view text, const ScriptCodes& codes) {
     Report r;
     r.title = "Oxidation states";
     r.add(ChemCells(parsed->plain, codes), report::kHeading);
+    AddReadings(r, *parsed);
     if (!o.assigned) {
         r.add(PcText(o.reason), report::kMarked);
     } else {
@@ -57,6 +58,7 @@ Report EquationStates(std::string_view text, const ScriptCodes& codes) {
     const RedoxResult redox = RedoxChanges(eq);
     Report r;
     r.title = "Oxidation states";
+    AddReadings(r, eq);
     for (size_t k = 0; k < eq.species.size(); ++k)
         r.addRow(ChemCells(eq.species[k].formula.plain, codes), 16,
                  eq.species[k].formula.IsElectron() ? "" : StatesText(redox.species[k]));

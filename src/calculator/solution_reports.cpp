@@ -63,6 +63,7 @@ Report Concentration(std::string_view first, std::string_view second, const Scri
     Report r;
     r.title = "Solutions and dilution";
     r.add(Header(named->formula, codes), report::kHeading);
+    AddReadings(r, named->formula);
     r.add("Concentration  " + FormatSignificant(s.molPerDm3, fig) +
               " mol/dm3 = " + FormatSignificant(s.gramsPerDm3, fig) + " g/dm3",
           report::kHeading);
@@ -149,7 +150,10 @@ Report GasReport(std::string_view amountText, std::string_view conditions,
     const int fig = g.figures;
     Report r;
     r.title = "Gas volumes";
-    if (request.substance) r.add(Header(*request.substance, codes), report::kHeading);
+    if (request.substance) {
+        r.add(Header(*request.substance, codes), report::kHeading);
+        AddReadings(r, *request.substance);
+    }
     r.add("Volume    " + VolumeShown(g.volumeDm3, fig) + " at " + PcText(request.at.Described()),
           report::kHeading);
     r.add("Amount    " + FormatSignificant(g.moles, fig) + " mol");

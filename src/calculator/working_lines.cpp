@@ -17,6 +17,16 @@ void AddSteps(Report& r, const std::vector<std::string>& steps) {
     for (const std::string& step : steps) r.add("  " + PcText(step));
 }
 
+void AddReadings(Report& r, const chem::Formula& formula) {
+    const std::string note = chem::ReadingNote(formula, false);
+    if (!note.empty()) r.add("Note: " + PcText(note));
+}
+
+void AddReadings(Report& r, const chem::Equation& equation) {
+    for (const std::string& note : chem::ReadingNotes(equation, false))
+        r.add("Note: " + PcText(note));
+}
+
 void AddWorking(Report& r, const chem::AnswerWorking& working) {
     AddNotes(r, working);
     AddSteps(r, working.steps);

@@ -8,6 +8,8 @@
 
 #include "calculator/report.h"
 #include "chem/answer_working.h"
+#include "chem/equation.h"
+#include "chem/formula.h"
 
 namespace portalix {
 
@@ -15,6 +17,11 @@ namespace portalix {
 void AddNotes(Report& r, const chem::AnswerWorking& working);
 // A blank line, "Working", and each step indented; nothing without steps.
 void AddSteps(Report& r, const std::vector<std::string>& steps);
+// How a formula, or each species of an equation, was read where a rule
+// decided ("Fe2+ read as Fe^2+", "glucose read as C6H12O6"); nothing when
+// it was read as written.
+void AddReadings(Report& r, const chem::Formula& formula);
+void AddReadings(Report& r, const chem::Equation& equation);
 // Both, notes first.
 void AddWorking(Report& r, const chem::AnswerWorking& working);
 

@@ -214,6 +214,22 @@ TEST(CalculatorTasksTest, TheWorkingIsBelowTheAnswerAndPgDnReachesIt) {
                 {}});
 }
 
+// What the engine read by a rule is said above the answer.
+TEST(CalculatorTasksTest, ReadingsAreSaid) {
+    const TaskCase cases[] = {
+        // 6(12.011) + 12(1.008) + 6(15.999) = 180.156.
+        {"M", {"glucose"}, {"Note: glucose read as C6H12O6", "Molar mass    180.156 g/mol"}, {}},
+        // MnO4-: four O at -2 and the charge -1 leave Mn +7.
+        {"O", {"MnO4-"}, {"Note: MnO4- read as MnO4^-", "  Mn  +7"}, {}},
+        {"S",
+         {"sodium chloride=5.85g", "250cm3"},
+         {"Note: sodium chloride read as NaCl", "Concentration  0.400 mol/dm3"},
+         {}},
+        {"M", {"H2O"}, {"Molar mass    18.015 g/mol"}, {"Note:"}},
+    };
+    for (const auto& c : cases) ExpectTask(c);
+}
+
 TEST(CalculatorTasksTest, EveryTaskHasALetterOfItsOwn) {
     std::string letters;
     for (const auto& name : TaskNames()) {
