@@ -96,7 +96,7 @@ void AddBalornix(const BenchContext& ctx, ReportTable& table) {
     const std::string balornix = ctx.product("balornix");
     const std::string label = "8  balornix mass -: formulas a second";
     if (!ProgramExists(balornix)) {
-        table.add({label, kNotBuilt, "-", "-", ">= 1e6 lines/s"});
+        table.add({label, kNotBuilt, "-", "-", ">= 4e6 lines/s"});
         return;
     }
     const long many = ctx.quick ? 200000 : 1000000;
@@ -124,13 +124,15 @@ void AddBalornix(const BenchContext& ctx, ReportTable& table) {
         reference = ReferenceRate(errors);
     }
     auto perSecond = [](const Figure& f) { return Format(f, "lines/s", 0); };
-    std::optional<bool> met;
+    std::optional<bool> met, jsonMet;
     if (text.value)
-        met = *text.value >= 1e6 && (!reference.value || *text.value >= 100 * *reference.value);
+        met = *text.value >= 4e6 && (!reference.value || *text.value >= 100 * *reference.value);
+    if (json.value) jsonMet = *json.value >= 2e6;
     table.add({label + " (" + std::to_string(many) + " lines, text)", perSecond(text),
                "python3-periodictable: " + perSecond(reference), Ratio(text, reference),
-               Verdict(">= 1e6 lines/s, >= 100x periodictable", met)});
-    table.add({"", perSecond(json) + " (--json)", "", Ratio(json, reference), ""});
+               Verdict(">= 4e6 lines/s, >= 100x periodictable", met)});
+    table.add({"", perSecond(json) + " (--json)", "", Ratio(json, reference),
+               Verdict(">= 2e6 lines/s", jsonMet)});
 
     // Start-up to the first answer, beside /bin/echo as the floor.
     std::vector<double> ours, floor;

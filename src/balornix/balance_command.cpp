@@ -5,7 +5,7 @@
 
 #include "balornix/equation_output.h"
 #include "balornix/input_errors.h"
-#include "balornix/json_line.h"
+#include "balornix/json_writer.h"
 #include "balornix/line_reader.h"
 #include "balornix/notes_output.h"
 #include "balornix/text_table.h"
@@ -119,35 +119,40 @@ void AppendLine(std::string& out, const Answer& a, FormulaStyle style) {
     out.push_back('\n');
 }
 
-nlohmann::ordered_json AnswerJson(const Answer& a) {
+void AppendAnswerJson(std::string& out, const Answer& a) {
     const auto& r = a.result;
     const bool balanced = r.status == chem::BalanceStatus::Balanced;
-    nlohmann::ordered_json j;
-    j["equation"] = balanced ? chem::EquationText(a.equation, r.coefficients, false)
-                             : GivenEquationText(a.equation, FormulaStyle{});
-    j["status"] = StatusName(r.status);
-    nlohmann::ordered_json species = nlohmann::ordered_json::array();
-    for (size_t i = 0; i < a.equation.species.size(); ++i)
-        species.push_back(SpeciesJson(a.equation.species[i], balanced ? r.coefficients[i] : ""));
-    j["species"] = std::move(species);
+    JsonWriter json(out);
+    json.beginObject();
+    json.field("equation", balanced ? chem::EquationText(a.equation, r.coefficients, false)
+                                    : GivenEquationText(a.equation, FormulaStyle{}));
+    json.field("status", StatusName(r.status));
+    json.key("species").beginArray();
+    for (size_t i = 0; i < a.equation.species.size(); ++i) {
+        json.beginObject();
+        WriteSpeciesFields(json, a.equation.species[i], balanced ? r.coefficients[i] : "");
+        json.endObject();
+    }
+    json.endArray();
     if (a.check) {
-        j["given_balanced"] = a.check->balanced;
-        nlohmann::ordered_json off = nlohmann::ordered_json::array();
-        for (const auto& o : a.check->off)
-            off.push_back({{"element", ElementName(o.element)},
-                           {"reactants", o.reactants},
-                           {"products", o.products}});
-        if (!a.check->balanced) j["off"] = std::move(off);
+        json.field("given_balanced", a.check->balanced);
+        if (!a.check->balanced) {
+            json.key("off").beginArray();
+            for (const auto& o : a.check->off) {
+                json.beginObject().field("element", ElementName(o.element));
+                json.field("reactants", o.reactants).field("products", o.products).endObject();
+            }
+            json.endArray();
+        }
     }
-    if (!balanced) j["reason"] = r.reason;
+    if (!balanced) json.field("reason", r.reason);
     if (r.status == chem::BalanceStatus::NotUnique) {
-        nlohmann::ordered_json basis = nlohmann::ordered_json::array();
-        for (const auto& b : r.basis)
-            basis.push_back(CombinationText(a.equation, b, FormulaStyle{}));
-        j["basis"] = std::move(basis);
+        json.key("basis").beginArray();
+        for (const auto& b : r.basis) json.value(CombinationText(a.equation, b, FormulaStyle{}));
+        json.endArray();
     }
-    AddNotesJson(j, a.said);
-    return j;
+    WriteNotes(json, a.said);
+    json.endObject().endLine();
 }
 
 struct BalanceRun {
@@ -176,7 +181,7 @@ struct BalanceRun {
         if (equation->CoefficientsGiven()) a.check = chem::CheckBalance(*equation);
         if (!a.answered() && status == 0) status = 1;
         if (command.json)
-            AppendJsonLine(out.text(), AnswerJson(a));
+            AppendAnswerJson(out.text(), a);
         else if (block)
             AppendBlock(out.text(), a, style);
         else

@@ -26,14 +26,6 @@ const char* SideName(chem::Side side) {
     return side == chem::Side::Reactant ? "reactant" : "product";
 }
 
-nlohmann::ordered_json CoefficientJson(const std::string& exact) {
-    long long value = 0;
-    const char* last = exact.data() + exact.size();
-    const auto [end, ec] = std::from_chars(exact.data(), last, value);
-    if (ec == std::errc() && end == last) return value;
-    return exact;
-}
-
 std::string ShortestNumber(double value) {
     char digits[64];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
@@ -73,14 +65,15 @@ std::vector<std::string> SpeciesCells(const chem::Species& species, const std::s
             chem::FormatFixed(f.mass, f.massDecimals)};
 }
 
-nlohmann::ordered_json SpeciesJson(const chem::Species& species, const std::string& coefficient) {
-    nlohmann::ordered_json j;
-    j["formula"] = species.formula.plain;
-    j["side"] = SideName(species.side);
-    j["coefficient"] =
-        coefficient.empty() ? nlohmann::ordered_json() : CoefficientJson(coefficient);
-    j["mass"] = species.formula.mass;
-    return j;
+void WriteSpeciesFields(JsonWriter& json, const chem::Species& species,
+                        const std::string& coefficient) {
+    json.field("formula", species.formula.plain).field("side", SideName(species.side));
+    json.key("coefficient");
+    if (coefficient.empty())
+        json.null();
+    else
+        json.integer(coefficient);
+    json.field("mass", species.formula.mass);
 }
 
 }  // namespace portalix

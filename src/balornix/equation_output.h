@@ -2,20 +2,16 @@
 // coefficients in JSON, and equations written from coefficients.
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "balornix/json_writer.h"
 #include "balornix/text_style.h"
 #include "chem/equation.h"
 
 namespace portalix {
 
 const char* SideName(chem::Side side);  // "reactant", "product"
-
-// A whole coefficient as a JSON number while it fits 64 bits, else as its
-// exact decimal text (no JSON reader would keep it exact as a number).
-nlohmann::ordered_json CoefficientJson(const std::string& exact);
 
 // Shortest text that reads back as the same double: 4, 1.5, 0.1.
 std::string ShortestNumber(double value);
@@ -32,6 +28,9 @@ std::string CombinationText(const chem::Equation& equation,
 std::vector<std::string> SpeciesCells(const chem::Species& species, const std::string& coefficient,
                                       FormulaStyle style);
 
-nlohmann::ordered_json SpeciesJson(const chem::Species& species, const std::string& coefficient);
+// The fields "formula", "side", "coefficient" (every digit, whatever its
+// size; null when there is none) and "mass" of a species object.
+void WriteSpeciesFields(JsonWriter& json, const chem::Species& species,
+                        const std::string& coefficient);
 
 }  // namespace portalix

@@ -1,6 +1,6 @@
 #include "balornix/input_errors.h"
 
-#include "balornix/json_line.h"
+#include "balornix/json_writer.h"
 #include "balornix/shown_text.h"
 
 namespace portalix {
@@ -27,23 +27,28 @@ void AppendInputError(std::string& out, std::string_view input, const chem::Chem
     for (const chem::ChemFault& fault : error.more) AppendFault(out, input, fault, line);
 }
 
-nlohmann::ordered_json InputErrorJson(const char* field, std::string_view input,
-                                      const chem::ChemError& error, size_t line) {
-    nlohmann::ordered_json j = {{field, input}, {"error", error.message}, {"column", error.column}};
+void AppendInputErrorJson(std::string& out, const char* field, std::string_view input,
+                          const chem::ChemError& error, size_t line) {
+    JsonWriter json(out);
+    json.beginObject().field(field, input);
+    json.field("error", error.message).field("column", error.column);
     if (!error.more.empty()) {
-        nlohmann::ordered_json all = nlohmann::ordered_json::array();
-        all.push_back({{"error", error.message}, {"column", error.column}});
+        json.key("errors").beginArray();
+        json.beginObject().field("error", error.message).field("column", error.column).endObject();
         for (const chem::ChemFault& fault : error.more)
-            all.push_back({{"error", fault.message}, {"column", fault.column}});
-        j["errors"] = std::move(all);
+            json.beginObject()
+                .field("error", fault.message)
+                .field("column", fault.column)
+                .endObject();
+        json.endArray();
     }
-    if (line > 0) j["line"] = line;
-    return j;
+    if (line > 0) json.field("line", line);
+    json.endObject().endLine();
 }
 
 void ReportInputError(OutputBuffer& out, std::FILE* err, bool json, const char* field,
                       std::string_view input, const chem::ChemError& error, size_t line) {
-    if (json) AppendJsonLine(out.text(), InputErrorJson(field, input, error, line));
+    if (json) AppendInputErrorJson(out.text(), field, input, error, line);
     out.flush();
     std::string message;
     AppendInputError(message, input, error, line);
@@ -53,7 +58,13 @@ void ReportInputError(OutputBuffer& out, std::FILE* err, bool json, const char* 
 void ReportLineTooLong(OutputBuffer& out, std::FILE* err, bool json, size_t line, size_t longest) {
     const std::string what = "line " + std::to_string(line) + " is too long: more than " +
                              std::to_string(longest) + " bytes";
-    if (json) AppendJsonLine(out.text(), {{"line", line}, {"error", what}});
+    if (json)
+        JsonWriter(out.text())
+            .beginObject()
+            .field("line", line)
+            .field("error", what)
+            .endObject()
+            .endLine();
     out.flush();
     std::fprintf(err, "balornix: %s\n", what.c_str());
 }

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -20,10 +19,11 @@ namespace portalix {
 void AppendInputError(std::string& out, std::string_view input, const chem::ChemError& error,
                       size_t line = 0);
 
-// {"formula": input, "error": ..., "column": ..., "line": ...}; `field`
-// names the input; "line" only for a line of standard input (`line` > 0).
-nlohmann::ordered_json InputErrorJson(const char* field, std::string_view input,
-                                      const chem::ChemError& error, size_t line = 0);
+// {"formula": input, "error": ..., "column": ..., "line": ...} and its line
+// end; `field` names the input; "errors" when there are several, "line"
+// only for a line of standard input (`line` > 0).
+void AppendInputErrorJson(std::string& out, const char* field, std::string_view input,
+                          const chem::ChemError& error, size_t line = 0);
 
 // Both of the above.  The answers so far are written first, so that they
 // stay in order with the messages where both go to one terminal.

@@ -53,13 +53,12 @@ struct MassRun {
     FormulaStyle style;
     OutputBuffer& out;
     std::FILE* err;
-    MassJsonWriter json;
     bool table = false;  // one formula alone: its composition
     bool bad = false;
 
     void answer(const chem::Formula& formula, bool alone) {
         if (command.json)
-            json.append(out.text(), formula);
+            AppendMassJson(out.text(), formula);
         else if (alone)
             AppendMassTable(out.text(), formula, style);
         else
@@ -90,7 +89,7 @@ struct MassRun {
 }  // namespace
 
 int RunMass(const BalornixCommand& command, std::FILE* in, OutputBuffer& out, std::FILE* err) {
-    MassRun run{command, FormulaStyle{UnicodeFormulas(command.ascii)}, out, err, {}};
+    MassRun run{command, FormulaStyle{UnicodeFormulas(command.ascii)}, out, err};
     if (!command.fromStdin) {
         run.table = command.texts.size() == 1;
         for (const std::string& text : command.texts)

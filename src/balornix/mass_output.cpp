@@ -1,6 +1,6 @@
 #include "balornix/mass_output.h"
 
-#include "balornix/json_line.h"
+#include "balornix/json_writer.h"
 #include "balornix/shown_text.h"
 #include "balornix/text_table.h"
 #include "chem/elements.h"
@@ -79,52 +79,30 @@ void AppendMassTable(std::string& out, const chem::Formula& formula, FormulaStyl
         out.append("  * mass number of the longest-lived isotope: no standard atomic weight\n");
 }
 
-namespace {
-
-// The string held at `key`, made one if it is not (yet): assigned in place,
-// its storage reused.
-std::string& StringAt(nlohmann::ordered_json& object, const char* key) {
-    nlohmann::ordered_json& value = object[key];
-    if (!value.is_string()) value = "";
-    return value.get_ref<std::string&>();
-}
-
-}  // namespace
-
-void MassJsonWriter::append(std::string& out, const chem::Formula& formula) {
-    nlohmann::ordered_json& j = object_;
-    StringAt(j, "formula") = formula.plain;
-    StringAt(j, "hill") = chem::HillText(formula);
-    j["mass"] = formula.mass;
-    j["charge"] = formula.charge;
-    nlohmann::ordered_json& atoms = j["atoms"];
-    if (!atoms.is_object()) atoms = nlohmann::ordered_json::object();
-    atoms.get_ref<nlohmann::ordered_json::object_t&>().clear();
-    for (const auto& a : formula.atoms)
-        atoms[std::string(chem::ElementById(a.element).symbol)] = a.count;
-    nlohmann::ordered_json& composition = j["composition"];
-    if (!composition.is_array()) composition = nlohmann::ordered_json::array();
-    const auto parts = chem::Composition(formula);
-    auto& items = composition.get_ref<nlohmann::ordered_json::array_t&>();
-    items.resize(parts.size());
-    for (size_t i = 0; i < parts.size(); ++i) {
-        nlohmann::ordered_json& item = items[i];
-        StringAt(item, "element") = chem::ElementById(parts[i].element).symbol;
-        item["count"] = parts[i].count;
-        item["mass"] = parts[i].mass;
-        item["percent"] = parts[i].percent;
+void AppendMassJson(std::string& out, const chem::Formula& formula) {
+    JsonWriter json(out);
+    json.beginObject();
+    json.field("formula", formula.plain).field("hill", chem::HillText(formula));
+    json.field("mass", formula.mass).field("charge", formula.charge);
+    json.key("atoms").beginObject();
+    for (const auto& a : formula.atoms) json.field(chem::ElementById(a.element).symbol, a.count);
+    json.endObject();
+    json.key("composition").beginArray();
+    for (const auto& part : chem::Composition(formula)) {
+        json.beginObject().field("element", chem::ElementById(part.element).symbol);
+        json.field("count", part.count).field("mass", part.mass).field("percent", part.percent);
+        json.endObject();
     }
-    nlohmann::ordered_json& estimated = j["estimated"];
-    if (!estimated.is_array()) estimated = nlohmann::ordered_json::array();
-    estimated.get_ref<nlohmann::ordered_json::array_t&>().clear();
+    json.endArray();
+    json.key("estimated").beginArray();
     if (formula.estimated)
-        for (std::string_view symbol : chem::EstimatedSymbols(formula)) estimated.push_back(symbol);
-    nlohmann::ordered_json& notes = j["notes"];
-    if (!notes.is_array()) notes = nlohmann::ordered_json::array();
-    notes.get_ref<nlohmann::ordered_json::array_t&>().clear();
-    if (!formula.written.empty()) notes.push_back(chem::ReadingNote(formula, false));
-    if (!j["warnings"].is_array()) j["warnings"] = nlohmann::ordered_json::array();
-    AppendJsonLine(out, j);
+        for (std::string_view symbol : chem::EstimatedSymbols(formula)) json.value(symbol);
+    json.endArray();
+    json.key("notes").beginArray();
+    if (!formula.written.empty()) json.value(chem::ReadingNote(formula, false));
+    json.endArray();
+    json.key("warnings").beginArray().endArray();
+    json.endObject().endLine();
 }
 
 }  // namespace portalix

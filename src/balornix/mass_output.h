@@ -3,7 +3,6 @@
 // (Formula::plain).
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -19,15 +18,10 @@ void AppendMassLine(std::string& out, const chem::Formula& formula, FormulaStyle
 // The molar mass, Hill formula, charge and the composition by element.
 void AppendMassTable(std::string& out, const chem::Formula& formula, FormulaStyle style);
 
-// The JSON object of each formula of a run, one a line.  The object is
-// kept from line to line and only its values change, so that a stream of
-// formulas does not build a tree of allocations for every one.
-class MassJsonWriter {
-  public:
-    void append(std::string& out, const chem::Formula& formula);
-
-  private:
-    nlohmann::ordered_json object_;
-};
+// The JSON object of a formula, one a line:
+//   {"formula", "hill", "mass", "charge", "atoms": {symbol: count},
+//    "composition": [{"element", "count", "mass", "percent"}], "estimated",
+//    "notes", "warnings"}
+void AppendMassJson(std::string& out, const chem::Formula& formula);
 
 }  // namespace portalix

@@ -20,9 +20,8 @@ void AppendInlineNotes(std::string& out, const chem::AnswerWorking& said) {
     if (!first) out.push_back(')');
 }
 
-void AddNotesJson(nlohmann::ordered_json& answer, const chem::AnswerWorking& said) {
-    answer["notes"] = said.notes;
-    answer["warnings"] = said.warnings;
+void WriteNotes(JsonWriter& json, const chem::AnswerWorking& said) {
+    json.field("notes", said.notes).field("warnings", said.warnings);
 }
 
 }  // namespace portalix

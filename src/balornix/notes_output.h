@@ -2,9 +2,9 @@
 // rules applied) and warnings (a result to doubt), as the engine gives them.
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "balornix/json_writer.h"
 #include "chem/answer_working.h"
 
 namespace portalix {
@@ -14,6 +14,6 @@ void AppendNoteLines(std::string& out, const chem::AnswerWorking& said);
 // On the answer's own line: "  (Fe2+ read as Fe²⁺; ...)", nothing when there are none.
 void AppendInlineNotes(std::string& out, const chem::AnswerWorking& said);
 // The "notes" and "warnings" arrays, present on every answer.
-void AddNotesJson(nlohmann::ordered_json& answer, const chem::AnswerWorking& said);
+void WriteNotes(JsonWriter& json, const chem::AnswerWorking& said);
 
 }  // namespace portalix

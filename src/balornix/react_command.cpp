@@ -4,7 +4,7 @@
 
 #include "balornix/equation_output.h"
 #include "balornix/input_errors.h"
-#include "balornix/json_line.h"
+#include "balornix/json_writer.h"
 #include "balornix/notes_output.h"
 #include "balornix/text_table.h"
 #include "chem/balance.h"
@@ -156,37 +156,36 @@ void AppendText(std::string& out, const chem::Equation& eq, const chem::ReactRes
     AppendNoteLines(out, Said(eq, r, style.unicode));
 }
 
-nlohmann::ordered_json ResultJson(const chem::Equation& eq, const chem::ReactResult& r) {
-    nlohmann::ordered_json j;
-    j["equation"] = chem::EquationText(eq, r.coefficients, false);
-    nlohmann::ordered_json species = nlohmann::ordered_json::array();
-    auto optional = [](const std::optional<double>& v) {
-        return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json();
-    };
+void AppendResultJson(std::string& out, const chem::Equation& eq, const chem::ReactResult& r) {
+    JsonWriter json(out);
+    json.beginObject().field("equation", chem::EquationText(eq, r.coefficients, false));
+    json.key("species").beginArray();
     for (size_t i = 0; i < eq.species.size(); ++i) {
         const auto& q = r.species[i];
-        nlohmann::ordered_json s = SpeciesJson(eq.species[i], r.coefficients[i]);
-        s["moles"] = q.moles;
-        s["grams"] = q.grams;
-        if (q.volumeDm3) s["volume_dm3"] = *q.volumeDm3;
+        json.beginObject();
+        WriteSpeciesFields(json, eq.species[i], r.coefficients[i]);
+        json.field("moles", q.moles).field("grams", q.grams);
+        if (q.volumeDm3) json.field("volume_dm3", *q.volumeDm3);
         if (eq.species[i].side == chem::Side::Reactant) {
-            s["left_moles"] = optional(q.leftMoles);
-            s["left_grams"] = optional(q.leftGrams);
-            s["excess"] = q.excess;
+            json.field("left_moles", q.leftMoles).field("left_grams", q.leftGrams);
+            json.field("excess", q.excess);
         }
-        species.push_back(std::move(s));
+        json.endObject();
     }
-    j["species"] = std::move(species);
-    j["limiting"] = r.limiting ? nlohmann::ordered_json(eq.species[*r.limiting].formula.plain)
-                               : nlohmann::ordered_json();
+    json.endArray();
+    json.key("limiting");
+    if (r.limiting)
+        json.value(eq.species[*r.limiting].formula.plain);
+    else
+        json.null();
     if (r.percentageYield) {
-        j["percentage_yield"] = *r.percentageYield;
-        j["theoretical_grams"] = optional(r.theoreticalGrams);
-        j["actual_grams"] = optional(r.actualGrams);
+        json.field("percentage_yield", *r.percentageYield);
+        json.field("theoretical_grams", r.theoreticalGrams);
+        json.field("actual_grams", r.actualGrams);
     }
-    if (r.atomEconomy) j["atom_economy"] = *r.atomEconomy;
-    AddNotesJson(j, Said(eq, r, false));
-    return j;
+    if (r.atomEconomy) json.field("atom_economy", *r.atomEconomy);
+    WriteNotes(json, Said(eq, r, false));
+    json.endObject().endLine();
 }
 
 // An answer that does not exist: said on standard error, and in JSON where
@@ -194,8 +193,9 @@ nlohmann::ordered_json ResultJson(const chem::Equation& eq, const chem::ReactRes
 int NoAnswer(OutputBuffer& out, std::FILE* err, const BalornixCommand& c,
              const std::string& equation, const char* status, const std::string& reason) {
     if (c.json) {
-        AppendJsonLine(out.text(),
-                       {{"equation", equation}, {"status", status}, {"reason", reason}});
+        JsonWriter json(out.text());
+        json.beginObject().field("equation", equation).field("status", status);
+        json.field("reason", reason).endObject().endLine();
         out.flush();
     }
     std::fprintf(err, "balornix: %s\n", reason.c_str());
@@ -237,7 +237,7 @@ int RunReact(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE*
         return 2;
     }
     if (c.json)
-        AppendJsonLine(out.text(), ResultJson(eq, *result));
+        AppendResultJson(out.text(), eq, *result);
     else
         AppendText(out.text(), eq, *result, FormulaStyle{UnicodeFormulas(c.ascii)});
     out.done();

@@ -266,6 +266,17 @@ class BalanceTest(unittest.TestCase):
     def coefficients(self, answer):
         return [s["coefficient"] for s in answer["species"]]
 
+    def test_coefficients_beyond_64_bits_are_exact_numbers(self):
+        status, answer = self.balance("H999999999989 + O999999999971 -> H2O")
+        self.assertEqual(status, 0)
+        hydrogen, oxygen, water = self.coefficients(answer)
+        for c in (hydrogen, oxygen, water):
+            self.assertIsInstance(c, int)
+        self.assertGreater(water, 2 ** 64)
+        # Atoms conserved, worked in Python's exact integers.
+        self.assertEqual(hydrogen * 999999999989, 2 * water)
+        self.assertEqual(oxygen * 999999999971, water)
+
     def test_balances_against_worked_answers(self):
         cases = [
             ("H2 + O2 -> H2O", [2, 1, 2]),

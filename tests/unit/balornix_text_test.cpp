@@ -1,10 +1,9 @@
 // The pieces of balornix's answers for people and programs: tables with
-// numbers on one decimal point, input echoed harmlessly, exact coefficients.
+// numbers on one decimal point, input echoed harmlessly.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "balornix/equation_output.h"
 #include "balornix/shown_text.h"
 #include "balornix/text_table.h"
 
@@ -51,15 +50,6 @@ TEST(BalornixText, EchoedInputIsMadeHarmless) {
         AppendShownInput(out, k.input);
         EXPECT_EQ(out, k.shown) << k.input;
     }
-}
-
-TEST(BalornixText, CoefficientsStayExactInJson) {
-    EXPECT_EQ(CoefficientJson("122"), 122);
-    EXPECT_EQ(CoefficientJson("9223372036854775807"), 9223372036854775807LL);
-    // Past 64 bits a number would be rounded by most JSON readers: text.
-    EXPECT_EQ(CoefficientJson("9223372036854775808"), "9223372036854775808");
-    EXPECT_EQ(CoefficientJson("340282366920938463463374607431768211456").dump(),
-              "\"340282366920938463463374607431768211456\"");
 }
 
 }  // namespace

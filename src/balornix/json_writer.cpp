@@ -1,0 +1,259 @@
+#include "balornix/json_writer.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace portalix {
+
+namespace {
+
+// Past 64 levels the bits run out; no answer nests half as deep.
+constexpr int kDeepest = 64;
+
+// The length of the well-formed UTF-8 sequence of two or more bytes at
+// `text[at]`, 0 if there is none (overlong forms and surrogates included).
+size_t Utf8Length(std::string_view text, size_t at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    const size_t length = c >= 0xC2 && c < 0xE0   ? 2
+                          : c >= 0xE0 && c < 0xF0 ? 3
+                          : c >= 0xF0 && c < 0xF5 ? 4
+                                                  : 0;
+    if (length == 0 || at + length > text.size()) return 0;
+    for (size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 0;
+    const auto c1 = static_cast<unsigned char>(text[at + 1]);
+    if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0) || (c == 0xF0 && c1 < 0x90) ||
+        (c == 0xF4 && c1 >= 0x90))
+        return 0;
+    return length;
+}
+
+// Bytes that are copied as they are: printable ASCII but the quote and the
+// backslash.  The others are escaped, or checked as UTF-8.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    return plain;
+}();
+
+// The JSON string of `text` after its first `at` bytes, which are plain,
+// with its closing quote.
+void AppendEscapedRest(std::string& out, std::string_view text, size_t at) {
+    static const char kHex[] = "0123456789abcdef";
+    size_t plain = 0;  // start of the run of bytes copied as they are
+    while (at < text.size()) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (kPlain[c]) {
+            ++at;
+            continue;
+        }
+        const size_t length = c < 0x80 ? 0 : Utf8Length(text, at);
+        if (length > 0) {
+            at += length;
+            continue;
+        }
+        out.append(text.data() + plain, at - plain);
+        switch (c) {
+            case '"':
+                out.append("\\\"");
+                break;
+            case '\\':
+                out.append("\\\\");
+                break;
+            case '\b':
+                out.append("\\b");
+                break;
+            case '\f':
+                out.append("\\f");
+                break;
+            case '\n':
+                out.append("\\n");
+                break;
+            case '\r':
+                out.append("\\r");
+                break;
+            case '\t':
+                out.append("\\t");
+                break;
+            default:
+                if (c < 0x20) {
+                    out.append("\\u00").push_back(kHex[c >> 4]);
+                    out.push_back(kHex[c & 0xF]);
+                } else {
+                    out.append("\xEF\xBF\xBD");  // not UTF-8: U+FFFD
+                }
+        }
+        plain = ++at;
+    }
+    out.append(text.data() + plain, text.size() - plain);
+    out.push_back('"');
+}
+
+// Writing numbers into a character array.
+struct Text {
+    char* at;
+    void put(char c) { *at++ = c; }
+    void put(const char* from, size_t size) {
+        std::memcpy(at, from, size);
+        at += size;
+    }
+    void zeros(int count) {
+        for (int i = 0; i < count; ++i) put('0');
+    }
+};
+
+// The shortest digits laid out as the JSON libraries write them: with the
+// decimal point where it falls from 1e-4 to 1e15 ("18.0" for a whole
+// number), with an exponent beyond.
+size_t LaidOut(char* into, double number) {
+    char buffer[32];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::scientific).ptr;
+    Text out{into};
+    const char* at = buffer;
+    if (*at == '-') out.put(*at++);
+    const char* e = static_cast<const char*>(std::memchr(at, 'e', end - at));
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+'), end, exponent);
+    char digits[24] = {};
+    int k = 0;
+    for (const char* d = at; d < e; ++d)
+        if (*d != '.') digits[k++] = *d;
+    const int n = exponent + 1;  // digits before the decimal point
+    constexpr int kMostWhole = 15, kLeastFraction = -4;
+    if (k <= n && n <= kMostWhole) {
+        out.put(digits, k);
+        out.zeros(n - k);
+        out.put(".0", 2);
+    } else if (0 < n && n <= kMostWhole) {
+        out.put(digits, n);
+        out.put('.');
+        out.put(digits + n, k - n);
+    } else if (kLeastFraction < n && n <= 0) {
+        out.put("0.", 2);
+        out.zeros(-n);
+        out.put(digits, k);
+    } else {
+        out.put(digits[0]);
+        if (k > 1) {
+            out.put('.');
+            out.put(digits + 1, k - 1);
+        }
+        const int shown = n - 1;
+        out.put(shown < 0 ? "e-" : "e+", 2);
+        const int magnitude = shown < 0 ? -shown : shown;
+        if (magnitude < 10) out.put('0');
+        out.at = std::to_chars(out.at, out.at + 8, magnitude).ptr;
+    }
+    return out.at - into;
+}
+
+// A number of at most six decimals, as masses are (2.016, 10.08, 143.991):
+// its digits found by scaling, which costs far less than the general search
+// for the shortest digits.  The text reads back as the same double because
+// the division that checks it is exact to the last bit, and no text of
+// fewer digits can, being at least a unit of its last decimal away.  0 for
+// the others, which take the general way.
+size_t ShortDecimal(char* into, double number) {
+    constexpr double kMillion = 1e6;
+    constexpr double kLargest = 1e7;  // a millionth still far above the rounding
+    const double magnitude = std::fabs(number);
+    if (!(magnitude >= 1e-3 && magnitude < kLargest)) return 0;
+    const double scaled = magnitude * kMillion;
+    auto whole = static_cast<unsigned long long>(scaled + 0.5);
+    if (std::fabs(scaled - static_cast<double>(whole)) > 0.01) return 0;
+    int decimals = 6;
+    double scale = kMillion;
+    while (decimals > 0 && whole % 10 == 0) {
+        whole /= 10;
+        scale /= 10;
+        --decimals;
+    }
+    if (static_cast<double>(whole) / scale != magnitude) return 0;
+    char buffer[24];
+    const int digits =
+        static_cast<int>(std::to_chars(buffer, buffer + sizeof buffer, whole).ptr - buffer);
+    Text out{into};
+    if (number < 0) out.put('-');
+    if (decimals == 0) {
+        out.put(buffer, digits);
+        out.put(".0", 2);
+    } else if (digits > decimals) {
+        out.put(buffer, digits - decimals);
+        out.put('.');
+        out.put(buffer + digits - decimals, decimals);
+    } else {
+        out.put("0.", 2);
+        out.zeros(decimals - digits);
+        out.put(buffer, digits);
+    }
+    return out.at - into;
+}
+
+}  // namespace
+
+size_t JsonNumberText(char* text, double number) {
+    if (!std::isfinite(number)) {
+        std::memcpy(text, "null", 4);
+        return 4;
+    }
+    if (number == 0) {
+        const std::string_view zero = std::signbit(number) ? "-0.0" : "0.0";
+        std::memcpy(text, zero.data(), zero.size());
+        return zero.size();
+    }
+    if (const size_t size = ShortDecimal(text, number)) return size;
+    // Most other numbers come out of std::to_chars as they are to be written:
+    // a decimal point, no exponent, at most 15 digits before the point.
+    const size_t size = std::to_chars(text, text + 32, number).ptr - text;
+    size_t point = 0;
+    bool exponent = false;
+    for (size_t i = 0; i < size; ++i) {
+        point = text[i] == '.' ? i : point;
+        exponent = exponent || text[i] == 'e';
+    }
+    if (point > 0 && !exponent && point - (text[0] == '-') <= 15) return size;
+    return LaidOut(text, number);
+}
+
+JsonWriter& JsonWriter::value(std::string_view text) {
+    beforeValue();
+    size_t at = 0;
+    while (at < text.size() && kPlain[static_cast<unsigned char>(text[at])]) ++at;
+    put('"');
+    if (at == text.size()) {
+        put(text);
+        put('"');
+        return *this;
+    }
+    std::string escaped;
+    AppendEscapedRest(escaped, text, at);
+    put(escaped);
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(double number) {
+    beforeValue();
+    used_ += JsonNumberText(room(32), number);
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(long long number) {
+    beforeValue();
+    char* text = room(24);
+    used_ += std::to_chars(text, text + 24, number).ptr - text;
+    return *this;
+}
+
+JsonWriter& JsonWriter::integer(std::string_view digits) {
+    const size_t first = !digits.empty() && digits[0] == '-' ? 1 : 0;
+    const bool whole = digits.size() > first &&
+                       digits.find_first_not_of("0123456789", first) == std::string_view::npos &&
+                       (digits[first] != '0' || digits.size() == first + 1);
+    if (!whole) return value(digits);
+    return raw(digits);
+}
+
+}  // namespace portalix

@@ -1,0 +1,163 @@
+// JSON written straight into an output buffer, one value after another, for
+// answers streamed a line at a time: no tree is built, nothing allocated.
+// Numbers are written without the locale (std::to_chars), doubles as the
+// shortest text that reads back the same, whole coefficients exactly
+// whatever their size.
+//
+//   JsonWriter json(out);
+//   json.beginObject().field("formula", "H2O").field("mass", 18.015);
+//   json.key("atoms").beginObject().field("H", 2).endObject();
+//   json.endObject().endLine();
+//
+// Commas and colons are the writer's business.  Keys are written in the
+// order given and as they are: they are the program's own names (and
+// element symbols), never text from outside.  Strings are escaped as JSON
+// needs; bytes that are not UTF-8 (only an input echoed in an error can hold
+// them) become U+FFFD.  The text gathers in a small buffer of the writer's
+// own and reaches `out` at endLine(), when the buffer is full, and when the
+// writer ends.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace portalix {
+
+class JsonWriter {
+  public:
+    explicit JsonWriter(std::string& out) : out_(out) {}
+    ~JsonWriter() { spill(); }
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
+
+    JsonWriter& beginObject() { return open('{'); }
+    JsonWriter& endObject() { return close('}'); }
+    JsonWriter& beginArray() { return open('['); }
+    JsonWriter& endArray() { return close(']'); }
+    // Inlined where called: a key is mostly a name known when compiled.
+    [[gnu::always_inline]] JsonWriter& key(std::string_view name) {
+        beforeValue();
+        put('"');
+        put(name);
+        put(std::string_view("\":", 2));
+        afterKey_ = true;
+        return *this;
+    }
+
+    JsonWriter& value(std::string_view text);
+    JsonWriter& value(const char* text) { return value(std::string_view(text)); }
+    JsonWriter& value(const std::string& text) { return value(std::string_view(text)); }
+    JsonWriter& value(double number);  // not finite: null
+    JsonWriter& value(long long number);
+    JsonWriter& value(int number) { return value(static_cast<long long>(number)); }
+    JsonWriter& value(long number) { return value(static_cast<long long>(number)); }
+    JsonWriter& value(unsigned long number) { return value(static_cast<long long>(number)); }
+    JsonWriter& value(bool truth) { return raw(truth ? "true" : "false"); }
+    JsonWriter& null() { return raw("null"); }
+    // A whole number from its exact decimal text ("-12", any length): a
+    // JSON number with every digit.  Text that is no whole number: a string.
+    JsonWriter& integer(std::string_view digits);
+
+    template <typename T>
+    JsonWriter& value(const std::optional<T>& v) {
+        return v ? value(*v) : null();
+    }
+    // An array of the values.
+    template <typename T>
+    JsonWriter& value(const std::vector<T>& values) {
+        beginArray();
+        for (const T& v : values) value(v);
+        return endArray();
+    }
+
+    // key(name).value(v)
+    template <typename T>
+    JsonWriter& field(std::string_view name, const T& v) {
+        key(name);
+        return value(v);
+    }
+
+    // The line end after an object at the top; the line goes to `out`.
+    void endLine() {
+        put('\n');
+        spill();
+    }
+
+  private:
+    static constexpr size_t kChunk = 1024;
+
+    [[gnu::always_inline]] void beforeValue() {
+        if (afterKey_) {
+            afterKey_ = false;
+            return;
+        }
+        if (depth_ == 0) return;
+        const uint64_t bit = uint64_t{1} << ((depth_ - 1) & 63);
+        if (empty_ & bit)
+            empty_ &= ~bit;
+        else
+            put(',');
+    }
+    JsonWriter& open(char bracket) {
+        beforeValue();
+        put(bracket);
+        empty_ |= uint64_t{1} << (depth_ & 63);
+        ++depth_;
+        return *this;
+    }
+    JsonWriter& close(char bracket) {
+        --depth_;
+        put(bracket);
+        return *this;
+    }
+    JsonWriter& raw(std::string_view text) {
+        beforeValue();
+        put(text);
+        return *this;
+    }
+    [[gnu::always_inline]] void put(char c) {
+        if (used_ == kChunk) spill();
+        chunk_[used_++] = c;
+    }
+    [[gnu::always_inline]] void put(std::string_view text) {
+        if (text.size() > kChunk - used_) {
+            spill();
+            if (text.size() > kChunk) {
+                out_.append(text);
+                return;
+            }
+        }
+        std::memcpy(chunk_ + used_, text.data(), text.size());
+        used_ += text.size();
+    }
+    // Room for `size` more characters in the chunk, where they are written.
+    char* room(size_t size) {
+        if (kChunk - used_ < size) spill();
+        return chunk_ + used_;
+    }
+    void spill() {
+        out_.append(chunk_, used_);
+        used_ = 0;
+    }
+    void putEscaped(std::string_view text);
+
+    std::string& out_;
+    // One bit a nesting level: set while the container holds no value yet.
+    // No answer nests anywhere near 64 levels.
+    uint64_t empty_ = 0;
+    int depth_ = 0;
+    bool afterKey_ = false;
+    size_t used_ = 0;
+    char chunk_[kChunk];
+};
+
+// The shortest text that reads back as the same double, written as the
+// common JSON libraries write it: 18.0, 0.0001, 1e-05, 1.5e+20; not finite:
+// null.  Into `text`, which holds 32 characters; the length written.
+size_t JsonNumberText(char* text, double number);
+
+}  // namespace portalix
