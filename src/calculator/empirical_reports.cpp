@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <optional>
 #include <vector>
@@ -32,26 +34,37 @@ Result<double> ReadMolarMass(std::string_view text) {
     return value;
 }
 
+// The parts of the field, separated by blanks or commas, each with its
+// blanks taken out ("C = 40.00 %" is C=40.00%).  A word that begins with a
+// capital letter begins a part (symbols do; numbers and units do not),
+// unless the part before still waits for its value after "=".
+std::vector<Squeezed> SplitParts(std::string_view field) {
+    std::vector<Squeezed> parts;
+    ForEachWord(
+        field,
+        [&](std::string_view word, size_t offset) {
+            const bool capital = std::isupper(static_cast<unsigned char>(word[0])) != 0;
+            if (parts.empty() || (capital && parts.back().text.back() != '=')) parts.emplace_back();
+            parts.back().append(word, offset);
+        },
+        " ,");
+    return parts;
+}
+
 }  // namespace
 
 Report EmpiricalReport(std::string_view partsText, std::string_view molarMassText,
                        const ScriptCodes& codes) {
     std::vector<ElementPart> parts;
-    std::optional<ChemError> failure;
-    ForEachWord(
-        partsText,
-        [&](std::string_view word, size_t offset) {
-            if (failure) return;
-            auto part = ParseElementPart(word);
-            if (!part) {
-                failure = part.error();
-                failure->column += static_cast<int>(offset);
-                return;
-            }
-            parts.push_back(*part);
-        },
-        " ,");
-    if (failure) return Report::Failed(*failure, 0);
+    for (const Squeezed& typed : SplitParts(partsText)) {
+        auto part = ParseElementPart(typed.text);
+        if (!part) {
+            ChemError e = part.error();
+            e.column = typed.fieldColumn(e.column);
+            return Report::Failed(e, 0);
+        }
+        parts.push_back(*part);
+    }
     if (parts.empty())
         return Report::Failed({"give each element and its share, such as C=40.00% H=6.71%", 1});
     std::optional<double> molarMass;

@@ -2,7 +2,9 @@
 // ("H2=4.0g O2=2mol", "C=40.00%, H=6.71%").
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace portalix {
 
@@ -25,5 +27,21 @@ void ForEachWord(std::string_view text, Each each, std::string_view separators =
 inline bool Filled(std::string_view text) {
     return text.find_first_not_of(' ') != std::string_view::npos;
 }
+
+// Text with its blanks taken out ("250 cm3" read as 250cm3), and where
+// each of its characters stood, so that an error's column in the text read
+// points into the field as typed.
+struct Squeezed {
+    std::string text;
+    std::vector<size_t> at;  // offsets in the field, one per character of text
+
+    void append(std::string_view word, size_t offset);
+    // The field's column (1-based) of the text's column `column`; the last
+    // character's for a column past the end.
+    int fieldColumn(int column) const;
+};
+
+// `text` from its offset `offset` in the field, without its blanks.
+Squeezed WithoutBlanks(std::string_view text, size_t offset = 0);
 
 }  // namespace portalix

@@ -43,6 +43,17 @@ Result<Named> ReadNamed(std::string_view text, const char* example) {
     return Named{*formula, text.substr(equals + 1), equals + 1};
 }
 
+// A number and its unit, blanks between them allowed ("250 cm3"); an
+// error's column counts in `text`.
+Result<Measure> ReadMeasure(Result<Measure> (*read)(std::string_view), std::string_view text) {
+    const Squeezed squeezed = WithoutBlanks(text);
+    auto measure = read(squeezed.text);
+    if (measure) return measure;
+    ChemError e = measure.error();
+    e.column = squeezed.fieldColumn(e.column);
+    return e;
+}
+
 std::string Header(const Formula& f, const ScriptCodes& codes) {
     return ChemCells(f.plain, codes) + "   " + MolarMassShown(f.mass) + " g/mol";
 }
@@ -54,8 +65,8 @@ Report Concentration(std::string_view first, std::string_view second, const Scri
     if (!solute) return Report::Failed(Within(solute.error(), named->offset), 0);
     if (!Filled(second))
         return Report::Failed({"give the volume of the solution, such as 250cm3", 0}, 1);
-    auto volume = ParseVolume(Blanks(second));
-    if (!volume) return Report::Failed(Within(volume.error(), second.find_first_not_of(' ')), 1);
+    auto volume = ReadMeasure(ParseVolume, second);
+    if (!volume) return Report::Failed(volume.error(), 1);
     auto answer = MakeSolution(named->formula, *solute, *volume);
     if (!answer) return Report::Failed(answer.error(), 0);
     const SolutionResult& s = *answer;
@@ -79,8 +90,8 @@ Report Dilution(std::string_view first, std::string_view second) {
     if (!stock) return Report::Failed(Within(stock.error(), first.find_first_not_of(' ')), 0);
     if (!Filled(second))
         return Report::Failed({"give the concentration wanted, such as 0.100M", 0}, 1);
-    auto wanted = ParseConcentration(Blanks(second));
-    if (!wanted) return Report::Failed(Within(wanted.error(), second.find_first_not_of(' ')), 1);
+    auto wanted = ReadMeasure(ParseConcentration, second);
+    if (!wanted) return Report::Failed(wanted.error(), 1);
     auto answer = Dilute(*stock, *wanted);
     if (!answer) return Report::Failed(answer.error(), 0);
     const DilutionResult& d = *answer;
@@ -132,7 +143,7 @@ Report GasReport(std::string_view amountText, std::string_view conditions,
     }
     // A volume with no conditions of its own is measured at those asked.
     if (trimmed.find('@') == std::string::npos) {
-        if (auto volume = ParseVolume(trimmed)) {
+        if (auto volume = ReadMeasure(ParseVolume, quantity)) {
             request.plainVolumeDm3 = volume->value;
             request.plainVolumeFigures = volume->figures;
         }

@@ -56,6 +56,16 @@ TEST(CalculatorTasksTest, EmpiricalFormulas) {
          {"Empirical formula   " + Shown("Fe2O3"), "O            30.06       1.88       1.50",
           "x2 to make them whole"},
          {}},
+        // Blanks around "=" and before the unit, commas between the parts.
+        {"E",
+         {"C = 40.00 %, H = 6.71 %, O = 53.29 %", ""},
+         {"Empirical formula   " + Shown("CH2O") + "   (30.03 g/mol)"},
+         {"Not understood"}},
+        // The mark stands under the unknown symbol where it was typed.
+        {"E",
+         {"C = 40.00 %  Xx = 6.71 %", ""},
+         {"unknown element symbol \"Xx\"", "^ column 14"},
+         {}},
         // 4 : 1 : ... 1.45 fits no multiplier up to x6.
         {"E", {"C=1g H=1.45g", ""}, {"fit no simple whole-number ratio"}, {"Empirical formula   "}},
     };
@@ -78,6 +88,9 @@ TEST(CalculatorTasksTest, SolutionsAndDilution) {
          {"Make up to     0.500 dm3 (500 cm3) in all", "Water to add   0.475 dm3 (475 cm3)",
           "(0.0500 mol of solute)"},
          {}},
+        // Blanks inside the amounts, as people type them.
+        {"S", {"NaCl = 5.85 g", "250 cm3"}, {"Concentration  0.400 mol/dm3 = 23.4 g/dm3"}, {}},
+        {"S", {"25.0 cm3 @ 2.00 M", "0.100 M"}, {"Water to add   0.475 dm3 (475 cm3)"}, {}},
         // A dilution cannot raise the concentration.
         {"S", {"25.0cm3@0.100M", "2.00M"}, {"dilution lowers the concentration"}, {}},
     };
@@ -99,6 +112,7 @@ TEST(CalculatorTasksTest, GasVolumes) {
         // Below 1 dm3 in cm3 too: 0.500 g O2 / 31.998 = 0.01563 mol, x 24.0 =
         // 0.375 dm3.
         {"G", {"O2=0.500g", "RTP"}, {"Volume    0.375 dm3 (375 cm3) at RTP"}, {}},
+        {"G", {"CO2 = 2.40 dm3", "25 C, 100 kPa"}, {"Amount    0.0968 mol"}, {}},
         // A solid has no gas volume.
         {"G", {"NaCl(s)=5.85g", ""}, {"it has no gas volume"}, {"Volume    "}},
     };
