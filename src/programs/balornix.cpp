@@ -12,6 +12,7 @@
 #include "balornix/balornix_args.h"
 #include "balornix/balornix_run.h"
 #include "calculator/calculator.h"
+#include "command_line/shown_input.h"
 #include "platform/standard_descriptors.h"
 #include "platform/terminal_machine.h"
 
@@ -32,7 +33,7 @@ int RunFullScreen() {
         return 0;
     } catch (const std::exception& e) {
         if (machine) machine->giveBack();
-        std::fprintf(stderr, "balornix: %s\n", e.what());
+        std::fprintf(stderr, "balornix: %s\n", ShownInput(e.what(), 200).c_str());
         return machine ? 1 : 3;
     }
 }

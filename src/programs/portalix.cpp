@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "command_line/shown_input.h"
 #include "platform/standard_descriptors.h"
 #include "platform/terminal_machine.h"
 #include "startup/main_flow.h"
@@ -17,13 +18,15 @@ int main() {
         int code = RunPortalix(*machine, &displayRefused);
         machine->finish();
         // The refusal's own words stay on the screen; this says why.
-        if (displayRefused) std::fprintf(stderr, "portalix: %s\n", machine->shortcoming().c_str());
+        if (displayRefused)
+            std::fprintf(stderr, "portalix: %s\n", ShownInput(machine->shortcoming(), 200).c_str());
         return code;
     } catch (const std::exception& e) {
         // An error stop leaves the page readable as an orderly end does, on
         // the user's own screen, with the report below it.
         if (machine) machine->finish();
-        std::fprintf(stderr, "portalix: %s\n", e.what());
+        // The report may repeat outside text (TERM, a file name).
+        std::fprintf(stderr, "portalix: %s\n", ShownInput(e.what(), 200).c_str());
         return 1;
     }
 }

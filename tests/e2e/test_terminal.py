@@ -160,6 +160,20 @@ class TerminalMachine(unittest.TestCase):
                     with open(os.path.join(directory, "stderr")) as f:
                         self.assertEqual(f.read(), stderr)
 
+    def test_a_terminal_name_with_control_characters_is_reported_harmlessly(self):
+        directory = product_copy()
+        with Terminal(cwd=directory) as t:
+            # An unknown name: refused as a terminal without colours.
+            t.start("TERM=\"$(printf 'vt\\033]2;INJECTED\\a')\" %s 2> %s/stderr" % (product("portalix"), directory))
+            t.wait_for_text("Sorry, a VGA or 256K EGA card is required.")
+            t.send_keys("x")
+            self.assertEqual(t.wait_exit(), 0)
+            with open(os.path.join(directory, "stderr"), "rb") as f:
+                report = f.read()
+        self.assertEqual(report, b"portalix: TERM=vt?]2;INJECTED? shows no colours\n")
+        self.assertNotIn(b"\x1b", report)
+        self.assertNotIn(b"\x07", report)
+
     def test_without_a_terminal_it_says_so(self):
         result = subprocess.run([product("portalix")], cwd=product_copy(),
                                 stdin=subprocess.DEVNULL, capture_output=True, text=True,
