@@ -150,13 +150,30 @@ std::string PcText(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+// Whether a word of an amounts field with no "=" in it belongs to an
+// amount (a number, a volume's unit, conditions: "25.0cm3@2.00M", "cm3"
+// of "25.0 cm3") rather than a species still being typed ("O2").
+bool AmountWord(std::string_view word) {
+    const unsigned char first = static_cast<unsigned char>(word[0]);
+    if (std::isdigit(first) || std::string_view(".@,+-").find(word[0]) != std::string_view::npos)
+        return true;
+    const std::string_view unit = word.substr(0, word.find_first_of("@,"));
+    return unit == "cm3" || unit == "dm3" || unit == "mol/dm3";
+}
+
+}  // namespace
+
 std::string AmountCells(std::string_view typed, const ScriptCodes& codes) {
     std::string out(typed);
     size_t start = 0;
     while (start < typed.size()) {
         size_t end = typed.find(' ', start);
         if (end == std::string_view::npos) end = typed.size();
-        const size_t formulaEnd = std::min(typed.find('=', start), end);
+        size_t formulaEnd = std::min(typed.find('=', start), end);
+        if (formulaEnd == end && end > start && AmountWord(typed.substr(start, end - start)))
+            formulaEnd = start;
         out.replace(start, formulaEnd - start,
                     FieldCells(typed.substr(start, formulaEnd - start), codes));
         start = end + 1;

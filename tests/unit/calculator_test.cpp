@@ -315,6 +315,9 @@ TEST(ScriptCellsTest, CountsChargesAndArrows) {
         {"H2=4.0g HCl=50.0cm3@2.00M", "", "H\x82=4.0g HCl=50.0cm3@2.00M"},
         {"CO2=1.2dm3@RTP", "", "CO\x82=1.2dm3@RTP"},
         {"SO4^2-=0.1mol  O2", "", "SO\x84^\x92\xA1=0.1mol  O\x82"},
+        // An amount alone, and one typed with blanks, keep their units plain.
+        {"25.0cm3@2.00M", "", "25.0cm3@2.00M"},
+        {"NaOH = 25.0 cm3 @ 0.100 M  H2 = 2 g", "", "NaOH = 25.0 cm3 @ 0.100 M  H\x82 = 2 g"},
     };
     for (const auto& c : amounts) EXPECT_EQ(AmountCells(c.plain, codes), c.field) << c.plain;
     // The engine's messages name the arrows in Unicode.
