@@ -207,14 +207,14 @@ size_t JsonNumberText(char* text, double number) {
     if (const size_t size = ShortDecimal(text, number)) return size;
     // Most other numbers come out of std::to_chars as they are to be written:
     // a decimal point, no exponent, at most 15 digits before the point.
+    // (An exponent, e-05 or e+300, ends the text.)
     const size_t size = std::to_chars(text, text + 32, number).ptr - text;
-    size_t point = 0;
-    bool exponent = false;
-    for (size_t i = 0; i < size; ++i) {
-        point = text[i] == '.' ? i : point;
-        exponent = exponent || text[i] == 'e';
-    }
-    if (point > 0 && !exponent && point - (text[0] == '-') <= 15) return size;
+    const bool exponent =
+        size >= 4 && (text[size - 4] == 'e' || (size >= 5 && text[size - 5] == 'e'));
+    const size_t whole = number < 0 ? 1 : 0;
+    size_t point = whole;
+    while (point < size && text[point] != '.') ++point;
+    if (point < size && !exponent && point - whole <= 15) return size;
     return LaidOut(text, number);
 }
 
