@@ -26,6 +26,7 @@ namespace {
 
 const std::string kFieldKeys =
     "F1 Help   Enter Work it out   Esc Back   \x18\x19 Earlier entries   PgUp PgDn Results";
+const std::string kNotesKeys = "Any key or a click Back to the menu";
 const std::string kMenuKeys =
     "F1 Help   Enter Choose   Esc Leave   \x18\x19 or a first letter Move";
 
@@ -79,17 +80,17 @@ class Calculator {
             menu.pageSize = menu.itemCount;
             menu.colours = ListColours();
             menu.selection = selection;
-            menu.endKeys = {keys::Extended(scan::kF1)};
+            // Esc as an end key keeps the bar where it was, for when the
+            // Leave prompt is answered No.
+            menu.endKeys = {keys::Extended(scan::kF1), keys::kEsc};
             DrawKeys(m_, kMenuKeys);
             const PopListResult answer = PopList(m_, std::move(menu)).run();
+            if (answer.ended == Ended::Cancelled) return std::nullopt;
             if (answer.ended == Ended::EndKey) {
                 selection = answer.item;
+                if (answer.endKey == 1) return std::nullopt;
                 ShowHelp(m_, "Menu", HelpFor(Task::Leave));
                 continue;
-            }
-            if (answer.ended == Ended::Cancelled) {
-                selection = 1;
-                return std::nullopt;
             }
             selection = answer.item;
             return static_cast<Task>(answer.item - 1);
@@ -108,7 +109,7 @@ class Calculator {
     }
 
     void work(Task task) {
-        DrawDesk(m_, kFieldKeys);
+        DrawDesk(m_, task == Task::Notes ? kNotesKeys : kFieldKeys);
         switch (task) {
             case Task::Mass:
                 ask(task, {&formula_}, [&] { return MassReport(text(formula_), codes_); });
@@ -181,6 +182,12 @@ class Calculator {
                 if (shownReport)
                     firstLine = DrawReport(m_, *shownReport, resultsTop,
                                            firstLine + (end == FieldEnd::PageUp ? -page : page));
+                continue;
+            }
+            if (end == FieldEnd::Refused) {
+                shownReport.reset();
+                DrawError(m_, ShownCells(*fields[k], codes_), {TooLongMessage(*fields[k]), 0},
+                          resultsTop);
                 continue;
             }
             if (end == FieldEnd::Cancelled) {
@@ -278,6 +285,9 @@ class Calculator {
                     ShowHelp(m_, "Gas volumes at", GasConditionsHelp());
                     continue;
                 }
+                if (end == FieldEnd::Refused)
+                    DrawError(m_, ShownCells(conditions_, codes_), {TooLongMessage(conditions_), 0},
+                              top + 3);
                 if (end != FieldEnd::Accepted) continue;  // no results to page through yet
                 auto parsed = chem::ParseGasConditions(text(conditions_));
                 if (parsed) {
@@ -295,13 +305,15 @@ class Calculator {
 
     Machine& m_;
     ScriptCodes codes_;
-    Field formula_{"Formula or equation"}, compound_{"Formula"},
-        sample_{"Sample (optional): 25g, 0.5mol", FieldKind::Plain},
-        part_{"Part (optional): H2O in CuSO4.5H2O"}, equation_{"Equation"},
+    Field formula_{"Formula or equation"},
+        compound_{"Formula", FieldKind::Chemistry, kFormulaFieldLimit},
+        sample_{"Sample (optional): 25g, 0.5mol", FieldKind::Plain, kFormulaFieldLimit},
+        part_{"Part (optional): H2O in CuSO4.5H2O", FieldKind::Chemistry, kFormulaFieldLimit},
+        equation_{"Equation"},
         volume_{"Formula = amount: CO2=1.2dm3@RTP, NaOH=25.0cm3@0.100M", FieldKind::Amounts},
         reaction_{"Equation"}, amounts_{"Amounts: H2=4.0g O2=2mol ...", FieldKind::Amounts},
         actual_{"Product obtained: CaO=5.0g", FieldKind::Amounts},
-        conditions_{"Temperature, pressure: 25C,100kPa", FieldKind::Plain};
+        conditions_{"Temperature, pressure: 25C,100kPa", FieldKind::Plain, kFormulaFieldLimit};
     std::optional<chem::GasConditions> gas_;
     std::map<Task, TaskScreen> screens_{{Task::Empirical, EmpiricalScreen()},
                                         {Task::Solutions, SolutionScreen()},

@@ -6,6 +6,7 @@
 #include "calculator/working_lines.h"
 #include "chem/balance.h"
 #include "chem/equation.h"
+#include "chem/gas_table.h"
 #include "chem/given_amounts.h"
 #include "chem/number_format.h"
 #include "chem/reacting.h"
@@ -212,15 +213,19 @@ Report ExperimentReport(const ExperimentFields& fields, const ScriptCodes& codes
             RightIn(s.leftGrams ? Figures(*s.leftGrams, fig) : "", kLeft) +
             RightIn(s.volumeDm3 ? VolumeCell(*s.volumeDm3, fig) : "", kVolume);
         r.addRow(ChemCells(f.plain, codes), kName, numbers,
-                 s.limiting ? report::kMarked : int16_t{0});
+                 s.limiting ? report::kLimiting : int16_t{0});
     }
     if (q.limiting) {
-        size_t reactantsGiven = 0;
-        for (const auto& given : request.amounts)
-            reactantsGiven += eq.species[given.species].side == Side::Reactant;
+        // Others are spoken of only when some are really left over: a
+        // titrant given as a bare concentration is all used up.
+        bool othersLeft = false;
+        for (size_t k = 0; k < q.species.size(); ++k) {
+            const SpeciesQuantity& s = q.species[k];
+            othersLeft = othersLeft || (k != *q.limiting && s.leftMoles &&
+                                        *s.leftMoles > 1e-9 * (s.moles + *s.leftMoles));
+        }
         r.add("Limiting reactant: " + ChemCells(eq.species[*q.limiting].formula.plain, codes) +
-                  " (in red)" +
-                  (reactantsGiven > 1 ? "; the others given are left over as shown." : "."),
+                  " (in red)" + (othersLeft ? "; the others given are left over as shown." : "."),
               report::kMarked);
     }
     bool excess = false;
@@ -278,6 +283,20 @@ Report VolumeReport(std::string_view text, const ScriptCodes& codes) {
         AddSteps(r, steps);
         return r;  // a dissolved substance has no gas volume to speak of
     }
+    // Only a gas has a gas volume: one given as a volume, marked (g), or
+    // unmarked and among the usual gases, which the screen says.
+    const bool givenAsGas = amount->kind == Amount::Kind::Gas;
+    if (!givenAsGas && !TakenAsGas(f)) {
+        if (f.state != State::None)
+            r.add(std::string("No gas volume: a species marked ") + StateLabel(f.state) +
+                  " is no gas.");
+        else
+            r.add("No gas volume: unmarked, and not among the usual gases; write (g) for a gas.");
+        AddSteps(r, steps);
+        return r;
+    }
+    if (!givenAsGas && f.state == State::None)
+        r.add("Unmarked, and among the usual gases: taken as a gas.");
     r.add("");
     r.add("As a gas:", report::kHeading);
     GasConditions rtp, stp;

@@ -10,14 +10,14 @@ namespace portalix {
 namespace {
 
 constexpr int kFirstColumn = 3, kWidth = 76;
-constexpr int16_t kMaxLength = 240;
 
 LineInputRequest RequestFor(Field& field, const ScriptCodes& codes) {
     LineInputRequest r;
     r.caption = field.caption;
     r.placement = std::to_string(field.frameTop) + ":" + std::to_string(kFirstColumn);
     r.width = kWidth;
-    r.maxLength = kMaxLength;
+    r.maxLength = static_cast<int>(field.limit);
+    r.refuseOverflow = true;
     const ColourPair whiteOnBlack{kColourNumbers[15], kColourNumbers[0]};
     r.colours = PlainPalette(whiteOnBlack, whiteOnBlack);
     r.history = &field.history;
@@ -44,6 +44,11 @@ std::string ShownCells(const Field& field, const ScriptCodes& codes) {
     }
 }
 
+std::string TooLongMessage(const Field& field) {
+    return "too long: this field holds at most " + std::to_string(field.limit) +
+           " characters; what was pasted or typed last was not taken, and nothing is worked out";
+}
+
 void DrawField(Machine& m, const Field& field, const ScriptCodes& codes) {
     const int16_t foreground = kColourNumbers[15], background = kColourNumbers[0];
     MouseHide(m);
@@ -66,6 +71,7 @@ FieldEnd EditField(Machine& m, Field& field, const ScriptCodes& codes, size_t& c
     DrawField(m, field, codes);  // without the insertion point
     if (answer.ended == Ended::Chosen) return FieldEnd::Accepted;
     if (answer.ended == Ended::Cancelled) return FieldEnd::Cancelled;
+    if (answer.ended == Ended::Refused) return FieldEnd::Refused;
     const std::string& endKey = endKeys[static_cast<size_t>(answer.endKey)];
     if (endKey == keys::kPageUp) return FieldEnd::PageUp;
     if (endKey == keys::kPageDown) return FieldEnd::PageDown;

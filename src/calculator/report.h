@@ -47,6 +47,9 @@ namespace report {
 inline constexpr int16_t kHeading = 16 * 3 + 15;  // bright white
 inline constexpr int16_t kMarked = 16 * 3 + 4;    // red: the limiting reactant, a warning
 inline constexpr int16_t kBar = 16 * 3 + 1;       // blue bars
+// The limiting reactant's row: bright white on red, which reads where dark
+// red on cyan does not.
+inline constexpr int16_t kLimiting = 16 * 4 + 15;
 }  // namespace report
 
 // Text padded with blanks, or cut, to exactly `width` cells.

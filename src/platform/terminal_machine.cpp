@@ -271,9 +271,16 @@ size_t TerminalMachine::readInput(Reading reading, int& events) {
     // terminal.
     const bool one = reading == Reading::OneKey || reading == Reading::OneEvent;
     char buffer[4096];
-    const size_t want = one ? 1 : sizeof buffer;
     size_t total = 0;
     for (;;) {
+        // No more than the keyboard buffer has room for, a key at least a
+        // byte: the rest of a long paste waits in the terminal instead of
+        // being lost, Enter and all.  Keys that are dropped anyway (the
+        // page not in view) are read in full.
+        const size_t room = kKeyBufferLimit - std::min(keys_.size(), kKeyBufferLimit);
+        const size_t want =
+            !geometry_.fits ? sizeof buffer : std::min(one ? 1 : sizeof buffer, room);
+        if (want == 0) return total;
         ssize_t got = ::read(fd_, buffer, want);
         if (got > 0) {
             const double now = MonotonicSeconds();
@@ -357,7 +364,9 @@ bool TerminalMachine::pollInput(double seconds, Reading reading) {
     // While the page is not in view everything typed is taken as it comes,
     // to be dropped: none of it waits for the page.
     if (!geometry_.fits) reading = Reading::All;
-    const bool reads = reading != Reading::None && !hungUp_;
+    // A full keyboard buffer leaves the terminal's input where it is.
+    const bool full = geometry_.fits && keys_.size() >= kKeyBufferLimit;
+    const bool reads = reading != Reading::None && !hungUp_ && !full;
     pollfd fds[2] = {{modes_.wakeFd(), POLLIN, 0}, {reads ? fd_ : -1, POLLIN, 0}};
     int ms = seconds <= 0 ? 0 : static_cast<int>(std::min(std::ceil(seconds * 1000.0), 3.6e6));
     int ready = ::poll(fds, 2, ms);

@@ -7,6 +7,7 @@ enum class Ended {
     Chosen,     // Enter, or a click on the highlighted item or button
     Cancelled,  // Esc, or a click outside the box
     EndKey,     // one of the request's end keys
+    Refused,    // LineInput: a paste longer than the field holds, refused whole
 };
 
 }  // namespace portalix

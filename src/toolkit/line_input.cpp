@@ -69,7 +69,10 @@ bool LineInput::insert(char c) {
     if (overwrite_ && cursor_ < length()) {
         text_[at] = c;
     } else {
-        if (text_.size() >= maxLength_) return refuse();
+        if (text_.size() >= maxLength_) {
+            overflowed_ = true;
+            return request_.refuseOverflow ? false : refuse();
+        }
         text_.insert(at, 1, c);
     }
     ++cursor_;
@@ -173,6 +176,35 @@ void LineInput::open() {
     drawField();
 }
 
+double LineInput::now() {
+    const TimeOfDay t = m_.timeOfDay();
+    return t.hour * 3600.0 + t.minute * 60.0 + t.second + t.hundredths / 100.0;
+}
+
+// A key after a pause starts a new burst (so does one past midnight).
+void LineInput::noteKeyTime() {
+    const double at = now(), gap = at - lastKeyAt_;
+    if (lastKeyAt_ < 0 || gap < 0 || gap >= kBurstGapSeconds) {
+        burstText_ = text_;
+        burstCursor_ = cursor_;
+    }
+    lastKeyAt_ = at;
+}
+
+// Reads and drops keys until none has come for the burst gap.
+void LineInput::dropRestOfBurst() {
+    double quietSince = now();
+    for (;;) {
+        if (!m_.readKey().empty()) {
+            quietSince = now();
+            continue;
+        }
+        const double quiet = now() - quietSince;
+        if (quiet < 0 || quiet >= kBurstGapSeconds) return;
+        m_.idle(kBurstGapSeconds - quiet);
+    }
+}
+
 void InputHistory::add(const std::string& entry) {
     if (entry.empty() || (!entries_.empty() && entries_.back() == entry)) return;
     entries_.push_back(entry);
@@ -207,7 +239,7 @@ LineInput::LineInput(Machine& m, LineInputRequest request) : m_(m), request_(std
 
 LineInputResult LineInput::run() {
     const LineInputRequest& r = request_;
-    maxLength_ = static_cast<size_t>(std::max<int16_t>(r.maxLength, 0));
+    maxLength_ = static_cast<size_t>(std::max(r.maxLength, 0));
     text_ = r.text.substr(0, maxLength_);
     cursor_ = r.cursor >= 0 && r.cursor <= length() ? r.cursor : length();
     overwrite_ = r.overwrite;
@@ -222,8 +254,15 @@ LineInputResult LineInput::run() {
     LineInputResult result;
     for (;;) {
         DropPresses(m_);
-        const std::string key =
-            WaitForKey(m_, mousePresent_, [&](std::string& click) { return readClick(click); });
+        // The field is drawn once the keys that came together are done, so
+        // a long paste does not redraw it for every key.
+        const std::string key = WaitForKey(
+            m_, mousePresent_, [&](std::string& click) { return readClick(click); },
+            [&] {
+                if (dirty_) drawField();
+                dirty_ = false;
+            });
+        noteKeyTime();
         if (key == keys::kEnter) {
             result.ended = Ended::Chosen;
             break;
@@ -240,8 +279,18 @@ LineInputResult LineInput::run() {
         }
         const bool changed =
             keys::IsExtended(key) ? extended(keys::ScanCode(key)) : ordinary(key[0]);
-        if (changed) drawField();
+        dirty_ = dirty_ || changed;
+        if (overflowed_ && r.refuseOverflow) {
+            dropRestOfBurst();
+            text_ = burstText_;
+            cursor_ = burstCursor_;
+            overflowed_ = false;
+            result.ended = Ended::Refused;
+            break;
+        }
+        overflowed_ = false;
     }
+    if (dirty_ || result.ended == Ended::Refused) drawField();
     MouseHide(m_);
     result.text = text_;
     result.cursor = cursor_;

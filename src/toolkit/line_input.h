@@ -49,9 +49,15 @@ struct LineInputRequest {
     // A quadrant for SETQUAD, or ROW:COLUMN of the top frame line and the
     // field's first column (rewritten as "0" row ":0" column).
     std::string placement = "0";
-    int16_t width = 20;      // columns of the field; the text scrolls when longer
-    int16_t maxLength = 60;  // longest text; a key beyond it sounds RejectSound
-    int16_t style = 1;       // MAKEWIND frame style
+    int16_t width = 20;  // columns of the field; the text scrolls when longer
+    int maxLength = 60;  // longest text; a key beyond it sounds RejectSound
+    // Instead of that sound: a burst of keys (a paste, keys coming less than
+    // kBurstGapSeconds apart) that would go past `maxLength` is refused
+    // whole.  The field goes back to the text before the burst, the rest of
+    // it (its Enter too) is dropped, and the input ends Refused, for the
+    // caller to say why.
+    bool refuseOverflow = false;
+    int16_t style = 1;  // MAKEWIND frame style
     // The frame and the field in `text`, the insertion point in `highlight`.
     Palette colours = PlainPalette({15, 1}, {15, 1});
     int16_t shadow = 0;  // handed to MAKEWIND, which may clear it
@@ -67,10 +73,14 @@ struct LineInputRequest {
     std::vector<std::string> endKeys;
 };
 
+// Keys closer than this belong to one burst.
+inline constexpr double kBurstGapSeconds = 0.25;
+
 struct LineInputResult {
     Ended ended = Ended::Cancelled;
     int endKey = -1;   // EndKey: which of the request's end keys, 0 for the first
     std::string text;  // Chosen: the accepted text; else the text as it stood
+                       // (Refused: as it was before the burst)
     int cursor = 0;    // where the insertion point was
     bool overwrite = false;
 };
@@ -108,6 +118,9 @@ class LineInput {
     bool ordinary(char c);
     bool readClick(std::string& key);
     void open();
+    double now();
+    void noteKeyTime();
+    void dropRestOfBurst();
 
     Machine& m_;
     LineInputRequest request_;
@@ -122,6 +135,13 @@ class LineInput {
     // being typed, which is kept in `draft_` meanwhile.
     size_t recalled_ = 0;
     std::string draft_;
+    // The text and insertion point before the current burst of keys, and
+    // when its last key came; whether a key of it did not fit.
+    std::string burstText_;
+    int burstCursor_ = 0;
+    double lastKeyAt_ = -1;
+    bool overflowed_ = false;
+    bool dirty_ = false;  // drawn when the keys typed so far are done
     int16_t fieldAttribute_ = 0, cursorAttribute_ = 0;
     char leftFrame_ = ' ', rightFrame_ = ' ';  // under the scroll triangles
     int16_t mousePresent_ = 0;

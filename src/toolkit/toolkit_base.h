@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/machine.h"
 #include "toolkit/makewind.h"
@@ -54,15 +55,23 @@ void DropPresses(Machine& m);
 // The next key text.  With a mouse present, `readClick(key)` is asked first
 // on every pass: it gives a key text for a click (true) or nothing (false),
 // having dealt with the click itself if it had to.
-template <class ReadClick>
-std::string WaitForKey(Machine& m, int16_t mousePresent, ReadClick&& readClick) {
+// `beforeIdle()` runs each time nothing is there and the wait begins, so
+// that a caller may draw once after a burst of keys rather than after each.
+template <class ReadClick, class BeforeIdle>
+std::string WaitForKey(Machine& m, int16_t mousePresent, ReadClick&& readClick,
+                       BeforeIdle&& beforeIdle) {
     for (;;) {
         std::string key;
         if (mousePresent != 0 && readClick(key)) return key;
         key = m.readKey();
         if (!key.empty()) return key;
+        beforeIdle();
         m.idle(kInputIdleSeconds);
     }
+}
+template <class ReadClick>
+std::string WaitForKey(Machine& m, int16_t mousePresent, ReadClick&& readClick) {
+    return WaitForKey(m, mousePresent, std::forward<ReadClick>(readClick), [] {});
 }
 
 }  // namespace portalix

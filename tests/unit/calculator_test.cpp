@@ -73,7 +73,8 @@ TEST(CalculatorTest, ReactingMassesMarkTheLimitingReactant) {
     const int oxygen = RowWith(m, " " + Shown("O2") + "  ");
     ASSERT_GT(oxygen, 0);
     EXPECT_NE(m.rowText(oxygen).find("0.500"), std::string::npos) << m.rowText(oxygen);
-    EXPECT_EQ(m.attrAt(oxygen, 10), 16 * 3 + 4) << "the limiting reactant stands out in red";
+    // Bright white on red: it stands out, and reads where dark red on cyan did not.
+    EXPECT_EQ(m.attrAt(oxygen, 10), 16 * 4 + 15) << "the limiting reactant stands out in red";
     const int water = RowWith(m, " " + Shown("H2O") + "  ");
     ASSERT_GT(water, 0);
     EXPECT_NE(m.rowText(water).find("18.0"), std::string::npos) << m.rowText(water);
@@ -134,6 +135,18 @@ TEST(CalculatorTest, WorkedExamplesOnEachScreen) {
          {}},
         // A solution has no gas volumes.
         {4, {"NaCl=250cm3@0.200M"}, {"Amount       0.0500 mol", "= 11.7 g/dm3"}, {"As a gas"}},
+        // Only a gas has a gas volume: a solid has none, an unmarked species
+        // only when it is among the usual gases, and the screen says which.
+        // 4.40 g CO2 (44.009) is 0.1000 mol: 2.40 dm3 at RTP, 2.24 at STP.
+        {4, {"NaCl(s)=5.85g"}, {"No gas volume: a species marked (s) is no gas."}, {"As a gas"}},
+        {4, {"NaCl=5.85g"}, {"not among the usual gases"}, {"As a gas"}},
+        {4, {"CO2=4.40g"}, {"taken as a gas", "2.40 dm3", "2.24 dm3"}, {}},
+        // A titrant given only as a concentration is used up: nothing else
+        // is left over.  0.00250 mol NaOH needs 0.00250 / 0.125 = 20.0 cm3.
+        {2,
+         {"NaOH + HCl -> NaCl + H2O", "NaOH=25.0cm3@0.100M HCl=@0.125M"},
+         {"20.0 cm3"},
+         {"the others given"}},
         // Coefficients that balance are shown back with the equation.
         {1,
          {"2H2 + O2 -> 2H2O"},
@@ -279,6 +292,55 @@ TEST(CalculatorTest, LeavingAsksFirst) {
     SimMachine stays;
     RunScript(stays, {keys::kEsc, "n", keys::kEnter});
     EXPECT_GT(RowWith(stays, "Molecular mass"), 0) << "the menu is back";
+}
+
+TEST(CalculatorTest, TheMenuBarStaysWhereItWasWhenLeavingIsNotWanted) {
+    SimMachine m;
+    RunScript(m, {keys::kDown, keys::kDown, keys::kEsc, "n", keys::kEnter, keys::kEnter});
+    EXPECT_GT(RowWith(m, "Amounts: H2=4.0g"), 0) << "the third item, reacting masses, opened";
+}
+
+TEST(CalculatorTest, TheNotesSayWhichKeysWorkThere) {
+    SimMachine m;
+    RunScript(m, {keys::kEnd, keys::kUp, keys::kEnter});
+    ASSERT_GT(RowWith(m, "any key to go on"), 0);
+    EXPECT_EQ(m.rowText(25).find("Work it out"), std::string::npos) << m.rowText(25);
+    EXPECT_NE(m.rowText(25).find("Any key"), std::string::npos) << m.rowText(25);
+}
+
+// A field holds what the engine reads; a paste beyond that is refused
+// whole, Enter and all, and nothing is worked out.
+TEST(CalculatorTest, AFieldHoldsWhatTheEngineReadsAndALongerPasteIsRefusedWhole) {
+    // 239 carbons and 4 hydrogens, once cut at 240 characters: 239 x 12.011
+    // + 4 x 1.008 = 2874.661 g/mol.
+    SimMachine whole;
+    TypeKeys(whole, {keys::kEnter});
+    whole.typeKeys(Join({Typed(std::string(239, 'C') + "H4"), {keys::kEnter}}), 3);
+    EXPECT_THROW(RunCalculator(whole), SimulationStalled);
+    EXPECT_GT(RowWith(whole, "Molar mass    2874.661 g/mol"), 0);
+
+    // The composition's formula field holds 4096 characters.
+    const std::vector<std::string> toComposition{keys::kDown, keys::kDown, keys::kDown,
+                                                 keys::kDown, keys::kDown, keys::kEnter};
+    SimMachine full;
+    TypeKeys(full, toComposition);
+    full.typeKeys(Join({Typed(std::string(4096, 'H')), {keys::kEnter, keys::kEnter, keys::kEnter}}),
+                  10);
+    EXPECT_THROW(RunCalculator(full), SimulationStalled);
+    EXPECT_GT(RowWith(full, "Percentage composition"), 0);
+    EXPECT_EQ(RowWith(full, "too long"), 0);
+
+    // One more and the paste is refused: the field keeps what it held
+    // before, the message says why, no results, the Enter went with it.
+    SimMachine over;
+    TypeKeys(over, Join({toComposition, Typed("H2O")}));
+    over.typeKeys(Join({Typed(std::string(4097, 'H')), {keys::kEnter, keys::kEnter, keys::kEnter}}),
+                  10);
+    EXPECT_THROW(RunCalculator(over), SimulationStalled);
+    EXPECT_GT(RowWith(over, "too long: this field holds at most 4096 characters"), 0);
+    EXPECT_EQ(RowWith(over, "Percentage composition"), 0) << "nothing was worked out";
+    EXPECT_EQ(over.rowText(3).substr(2, 5), AsTyped("H2O") + "  ");
+    EXPECT_EQ(test::RejectSounds(over), 1);
 }
 
 TEST(ScriptCellsTest, CountsChargesAndArrows) {

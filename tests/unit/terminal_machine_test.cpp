@@ -541,6 +541,17 @@ TEST_F(TerminalMachineTest, KeysStayInTheTerminalUntilTheProgramAsksForThem) {
     EXPECT_EQ(waiting(), 1);
 }
 
+TEST_F(TerminalMachineTest, ALongPasteWaitsInTheTerminalInsteadOfOverflowingTheKeyboardBuffer) {
+    start("\x1b[1;1R", true);
+    mouse(0);
+    type(std::string(1000, 'a') + "\r");
+    EXPECT_EQ(waiting(), 1001);
+    mouse(3);  // the mouse driver reads what the terminal has for it
+    std::string keys;
+    for (std::string key; !(key = machine_->readKey()).empty();) keys += key;
+    EXPECT_EQ(keys, std::string(1000, 'a') + "\r") << "every key, the Enter last";
+}
+
 TEST_F(TerminalMachineTest, KeysLeftByTheProgramBeforeComeFirst) {
     setenv(kTypedAheadVariable, EncodeTypedAhead("a\x1b[B").c_str(), 1);
     start("\x1b[5;7Rz");
