@@ -9,6 +9,7 @@
 #include "calculator/equation_reports.h"
 #include "calculator/field.h"
 #include "calculator/formula_reports.h"
+#include "calculator/hand_back.h"
 #include "calculator/help_texts.h"
 #include "calculator/script_cells.h"
 #include "calculator/task_screen.h"
@@ -64,6 +65,7 @@ class Calculator {
             work(*task);
         }
         m_.resetGlyphs();
+        GiveBackUsersScreen(m_);
     }
 
   private:

@@ -67,6 +67,10 @@ inline constexpr int kPageBytes = kRows * kColumns * 2;
 inline constexpr double kTicksPerSecond = 18.2;
 }  // namespace pc
 
+// Set for a program started in place of this one (startProgram): it took
+// over the run, the snapshot files of the user's screen with it.
+inline constexpr const char* kStartedInPlaceVariable = "PORTALIX_STARTED_IN_PLACE";
+
 class Machine {
   public:
     virtual ~Machine() = default;
@@ -124,7 +128,8 @@ class Machine {
     virtual DosFiles& files() = 0;
     virtual std::optional<std::string> environment(const std::string& name) = 0;
     // Replaces the running program by `path` (in the current directory) with
-    // the given arguments.  Never returns normally: a failure throws
+    // the given arguments; the program finds kStartedInPlaceVariable set to
+    // "1" in its environment.  Never returns normally: a failure throws
     // PlatformError naming it.
     [[noreturn]] virtual void startProgram(const std::string& path,
                                            const std::vector<std::string>& args) = 0;

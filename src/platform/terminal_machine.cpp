@@ -574,6 +574,7 @@ void TerminalMachine::startProgram(const std::string& path, const std::vector<st
     // The keyboard buffer survives the hand-over.
     const std::string unused = unusedInput();
     if (!unused.empty()) setenv(kTypedAheadVariable, EncodeTypedAhead(unused).c_str(), 1);
+    setenv(kStartedInPlaceVariable, "1", 1);
     lend();
     // The program started goes on with this run: it keeps the directory's
     // lock, so no second run takes the files it may still use.
@@ -581,6 +582,7 @@ void TerminalMachine::startProgram(const std::string& path, const std::vector<st
     int error = ExecInPlace(argv);
     files_.passLockOn(false);
     unsetenv(kTypedAheadVariable);
+    unsetenv(kStartedInPlaceVariable);
     takeBack();
     throw StartError(error, path);
 }

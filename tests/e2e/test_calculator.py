@@ -47,6 +47,9 @@ class Calculator(TerminalTest):
         self.assertFalse(t.alternate_on())
         self.assertFalse(t.mouse_on())
         self.assertTrue(t.cursor_visible())
+        # The user's screen went back from the snapshot files, which went.
+        for name in ("VXOVXOVX.SCR", "VXOVXOVX.CUR"):
+            self.assertFalse(os.path.exists(os.path.join(directory, name)), name)
 
     def test_an_empirical_formula_and_a_reacting_mass_with_their_working(self):
         t = self.terminal(cwd=harness.product_copy())

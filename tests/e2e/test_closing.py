@@ -102,9 +102,8 @@ class Ways(TerminalTest):
         before, after = t.modes_before_after()
         self.assertEqual(before, after)
 
-    def test_enter_starts_the_calculator_in_place_and_keeps_the_snapshots(self):
+    def test_enter_starts_the_calculator_in_place_whose_leave_removes_the_snapshots(self):
         directory, _ = self.product()
-        kept = None
         for run in range(2):
             t = self.start(directory)
             with open(os.path.join(directory, "pid")) as f:
@@ -113,13 +112,13 @@ class Ways(TerminalTest):
             t.wait_for_text(CALCULATOR, row=1)
             self.assertEqual(os.path.realpath("/proc/%s/exe" % pid),
                              os.path.realpath(os.path.join(directory, "BALORNIX.EXE")))
+            # Each run keeps its own user's screen: the last one's are gone.
             snapshots = self.snapshots(directory)
             self.assertEqual(len(snapshots["VXOVXOVX.SCR"]), 4007)
-            if kept is not None:
-                self.assertEqual(snapshots, kept)  # the second run wrote nothing
-            kept = snapshots
             t.send_keys("Esc", "Enter")  # the menu's Esc, then Yes to leave
             self.assertEqual(t.wait_exit(), 0)
+            for name in SNAPSHOTS:
+                self.assertFalse(os.path.exists(os.path.join(directory, name)), name)
             before, after = t.modes_before_after()
             self.assertEqual(before, after)
             self.assertFalse(t.alternate_on())

@@ -4,11 +4,14 @@
 
 #include <filesystem>
 
+#include "calculator/calculator.h"
 #include "screen/notes.h"
 #include "screen/snapshots.h"
 #include "startup/main_flow.h"
 #include "test_support.h"
 #include "text/text_screen.h"
+#include "toolkit/key_texts.h"
+#include "toolkit_support.h"
 
 namespace portalix {
 namespace {
@@ -264,6 +267,75 @@ TEST_F(Closing, AKeyAlreadyWaitingEndsTheWaitAtOnce) {
     double before = m->elapsed();
     EXPECT_EQ(Run(*m), 0);
     EXPECT_LT(m->elapsed() - before, 1.0);
+}
+
+}  // namespace
+}  // namespace portalix
+
+namespace portalix {
+namespace {
+
+// portalix hands over to the calculator, whose Leave gives the user's
+// screen and cursor back and removes the snapshot files: the next run keeps
+// and restores its own screen, not one from another day.
+TEST(ProgramEnds, TheCalculatorsLeaveGivesTheScreenBackAndTheNextRunRestoresItsOwn) {
+    TempDir dir;
+    dir.write("BALORNIX.EXE", "#!/bin/sh\n");
+    dir.write(kNotesFile, "Notes\r\n");
+    SimMachine::Options o;
+    o.directory = dir.path();
+    const std::string prompt = "C:\\CHEM>portalix";
+
+    {
+        SimMachine first(o);  // each run holds the directory while it lasts
+        for (std::size_t i = 0; i < prompt.size(); ++i)
+            first.poke(0xB800, static_cast<uint16_t>(24 * 160 + 2 * i), prompt[i]);
+        first.setCursor({25, 17, true});
+        first.typeKey("\r", 2);
+        EXPECT_THROW(RunPortalix(first), ProgramStarted);
+        EXPECT_EQ(dir.read(kScreenFile).size(), 4007u);
+        EXPECT_EQ(dir.read(kCursorFile), " 25 , 17 \r\n");
+    }
+
+    // The calculator in portalix's place, told so in its environment.
+    {
+        SimMachine calculator(o);
+        calculator.env[kStartedInPlaceVariable] = "1";
+        test::TypeKeys(calculator, {keys::kEsc, "y", keys::kEnter});
+        RunCalculator(calculator);
+        EXPECT_EQ(calculator.rowText(25).substr(0, prompt.size()), prompt);
+        EXPECT_EQ(calculator.rowText(1), std::string(80, ' '));
+        EXPECT_EQ(calculator.cursor().row, 25);
+        EXPECT_EQ(calculator.cursor().column, 17);
+        EXPECT_FALSE(dir.exists(kScreenFile));
+        EXPECT_FALSE(dir.exists(kCursorFile));
+    }
+
+    SimMachine second(o);
+    for (int i = 0; i < pc::kPageBytes; i += 2) second.poke(0xB800, static_cast<uint16_t>(i), 'Z');
+    second.setCursor({3, 3, true});
+    second.typeKey("\x1B", 2);
+    second.typeKey(" ", 60);
+    EXPECT_EQ(RunPortalix(second), 0);
+    EXPECT_EQ(second.rowText(1), std::string(80, 'Z')) << "this run's screen";
+    EXPECT_EQ(second.cursor().row, 3);
+    EXPECT_EQ(second.cursor().column, 3);
+    EXPECT_FALSE(dir.exists(kScreenFile));
+    EXPECT_FALSE(dir.exists(kCursorFile));
+}
+
+// Started from a shell, the calculator leaves files it did not make alone.
+TEST(ProgramEnds, TheCalculatorStartedFromAShellLeavesSnapshotFilesAlone) {
+    TempDir dir;
+    dir.write(kScreenFile, "someone's");
+    dir.write(kCursorFile, " 2 , 2 \r\n");
+    SimMachine::Options o;
+    o.directory = dir.path();
+    SimMachine m(o);
+    test::TypeKeys(m, {keys::kEsc, "y", keys::kEnter});
+    RunCalculator(m);
+    EXPECT_EQ(dir.read(kScreenFile), "someone's");
+    EXPECT_EQ(dir.read(kCursorFile), " 2 , 2 \r\n");
 }
 
 }  // namespace
