@@ -190,15 +190,22 @@ void AppendResultJson(std::string& out, const chem::Equation& eq, const chem::Re
 
 // An answer that does not exist: said on standard error, and in JSON where
 // the answer would have been.
-int NoAnswer(OutputBuffer& out, std::FILE* err, const BalornixCommand& c,
-             const std::string& equation, const char* status, const std::string& reason) {
+// How the equation was read is said there too.
+int NoAnswer(OutputBuffer& out, std::FILE* err, const BalornixCommand& c, const chem::Equation& eq,
+             const char* status, const std::string& reason) {
     if (c.json) {
         JsonWriter json(out.text());
-        json.beginObject().field("equation", equation).field("status", status);
-        json.field("reason", reason).endObject().endLine();
+        json.beginObject()
+            .field("equation", GivenEquationText(eq, FormulaStyle{}))
+            .field("status", status);
+        json.field("reason", reason);
+        WriteNotes(json, {chem::ReadingNotes(eq, false), {}, {}});
+        json.endObject().endLine();
         out.flush();
     }
     std::fprintf(err, "balornix: %s\n", reason.c_str());
+    for (const std::string& note : chem::ReadingNotes(eq, UnicodeFormulas(c.ascii)))
+        std::fprintf(err, "balornix: %s\n", note.c_str());
     return 1;
 }
 
@@ -219,17 +226,16 @@ int RunReact(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE*
         ReportInputError(out, err, c.json, "amount", bad.text, bad.error, 0);
         return 2;
     }
-    const std::string plain = GivenEquationText(eq, FormulaStyle{});
     if (request.amounts.empty())
-        return NoAnswer(out, err, c, plain, "no-amount",
+        return NoAnswer(out, err, c, eq, "no-amount",
                         "no amount given: name a reactant or product with its amount, such as "
                         "H2=4.0g or O2=2mol");
     if (!eq.CoefficientsGiven()) {
         const chem::BalanceResult b = chem::Balance(eq);
         if (b.status == chem::BalanceStatus::Impossible)
-            return NoAnswer(out, err, c, plain, "impossible", b.reason);
+            return NoAnswer(out, err, c, eq, "impossible", b.reason);
         if (b.status == chem::BalanceStatus::NotUnique)
-            return NoAnswer(out, err, c, plain, "not-unique", "no unique balance: " + b.reason);
+            return NoAnswer(out, err, c, eq, "not-unique", "no unique balance: " + b.reason);
     }
     auto result = chem::React(eq, request);
     if (!result) {

@@ -155,6 +155,12 @@ TEST(CalculatorTest, WorkedExamplesOnEachScreen) {
         // 1.20 dm3 of a gas at RTP is 1.20 / 24.0 = 0.0500 mol, at STP
         // 0.0500 x 22.4 = 1.12 dm3; as CO2 (44.009) 2.20 g.
         {4, {"CO2=1.20dm3@RTP"}, {"0.0500 mol", "Mass         2.20 g", "1.12 dm3"}, {}},
+        // The engine's reader of amounts: blanks inside, commas between.
+        {4, {"CO2 = 1.20 dm3 @ RTP"}, {"0.0500 mol", "Mass         2.20 g", "1.12 dm3"}, {}},
+        {2,
+         {"2H2 + O2 -> 2H2O", "H2 = 4.0 g, O2 = 16.0 g"},
+         {"Limiting reactant: " + Shown("O2")},
+         {}},
         // Two independent balances, each shown with its species taking part.
         {1,
          {"Mg + Ca + O2 -> MgO + CaO"},
