@@ -1,6 +1,5 @@
 #include "balornix/json_writer.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -30,22 +29,14 @@ size_t Utf8Length(std::string_view text, size_t at) {
     return length;
 }
 
-// Bytes that are copied as they are: printable ASCII but the quote and the
-// backslash.  The others are escaped, or checked as UTF-8.
-constexpr std::array<bool, 256> kPlain = [] {
-    std::array<bool, 256> plain{};
-    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
-    return plain;
-}();
-
-// The JSON string of `text` after its first `at` bytes, which are plain,
-// with its closing quote.
+// The JSON string of `text` after its opening quote, escaped as it needs,
+// with its closing quote; its first `at` bytes are known to be plain.
 void AppendEscapedRest(std::string& out, std::string_view text, size_t at) {
     static const char kHex[] = "0123456789abcdef";
     size_t plain = 0;  // start of the run of bytes copied as they are
     while (at < text.size()) {
         const auto c = static_cast<unsigned char>(text[at]);
-        if (kPlain[c]) {
+        if (IsPlainJsonByte(text[at])) {
             ++at;
             continue;
         }
@@ -218,17 +209,8 @@ size_t JsonNumberText(char* text, double number) {
     return LaidOut(text, number);
 }
 
-JsonWriter& JsonWriter::value(std::string_view text) {
-    beforeValue();
-    size_t at = 0;
-    while (at < text.size() && kPlain[static_cast<unsigned char>(text[at])]) ++at;
-    put('"');
-    if (at == text.size()) {
-        put(text);
-        put('"');
-        return *this;
-    }
-    std::string escaped;
+JsonWriter& JsonWriter::escaped(std::string_view text, size_t at) {
+    std::string escaped(1, '"');
     AppendEscapedRest(escaped, text, at);
     put(escaped);
     return *this;

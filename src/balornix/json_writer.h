@@ -27,6 +27,12 @@
 
 namespace portalix {
 
+// Printable ASCII but the quote and the backslash: in a JSON string as it is.
+inline bool IsPlainJsonByte(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 0x20 && u < 0x80 && u != '"' && u != '\\';
+}
+
 class JsonWriter {
   public:
     explicit JsonWriter(std::string& out) : out_(out) {}
@@ -48,7 +54,16 @@ class JsonWriter {
         return *this;
     }
 
-    JsonWriter& value(std::string_view text);
+    JsonWriter& value(std::string_view text) {
+        beforeValue();
+        size_t plain = 0;
+        while (plain < text.size() && IsPlainJsonByte(text[plain])) ++plain;
+        if (plain < text.size()) return escaped(text, plain);
+        put('"');
+        put(text);
+        put('"');
+        return *this;
+    }
     JsonWriter& value(const char* text) { return value(std::string_view(text)); }
     JsonWriter& value(const std::string& text) { return value(std::string_view(text)); }
     JsonWriter& value(double number);  // not finite: null
@@ -143,7 +158,8 @@ class JsonWriter {
         out_.append(chunk_, used_);
         used_ = 0;
     }
-    void putEscaped(std::string_view text);
+    // The string whose byte `at` is the first that is not plain.
+    JsonWriter& escaped(std::string_view text, size_t at);
 
     std::string& out_;
     // One bit a nesting level: set while the container holds no value yet.
