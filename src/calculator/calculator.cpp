@@ -21,6 +21,7 @@
 #include "toolkit/mouse_services.h"
 #include "toolkit/pop_list.h"
 #include "toolkit/prompt_box.h"
+#include "unicode/utf8.h"
 
 namespace portalix {
 namespace {
@@ -40,7 +41,7 @@ Palette ListColours() {
 // The typed cells (PC codes) as the UTF-8 text the engine reads.
 std::string Utf8Of(const std::string& cells) {
     std::string out;
-    for (unsigned char c : cells) chem::AppendUtf8(out, c < 128 ? c : Cp437ToUnicode(c));
+    for (unsigned char c : cells) AppendUtf8(out, c < 128 ? c : Cp437ToUnicode(c));
     return out;
 }
 

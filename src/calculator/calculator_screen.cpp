@@ -20,8 +20,8 @@ constexpr int16_t kReportAttribute = 16 * 3 + 0;  // black on cyan
 constexpr int16_t kErrorAttribute = 16 * 4 + 15;  // bright white on red
 constexpr int16_t kMarkAttribute = 16 * 4 + 14;   // yellow on red
 constexpr int16_t kHelpAttribute = 16 * 7 + 0;    // black on light grey
-constexpr int kLastDeskRow = 24;
-constexpr size_t kReportWidth = 75;  // the results window's text, after a blank
+constexpr int kLastDeskRow = pc::kRows - 1;       // the key line below it
+constexpr size_t kReportWidth = 75;               // the results window's text, after a blank
 
 std::string Centred(const std::string& text, size_t width) {
     const size_t pad = text.size() < width ? (width - text.size()) / 2 : 0;
@@ -80,7 +80,8 @@ std::vector<ReportLine> WindowLines(const std::vector<ReportLine>& lines) {
 
 int DrawReport(Machine& m, const Report& report, int frameTop, int firstLine) {
     MouseHide(m);
-    Window(m, frameTop, kLastDeskRow, 2, 79, kColourNumbers[0], kColourNumbers[3], report.title);
+    Window(m, frameTop, kLastDeskRow, 2, pc::kColumns - 1, kColourNumbers[0], kColourNumbers[3],
+           report.title);
     const std::vector<ReportLine> lines = WindowLines(report.lines);
     const int count = static_cast<int>(lines.size());
     const int top = frameTop + 1, rows = kLastDeskRow - 1 - frameTop;
@@ -115,7 +116,8 @@ void DrawError(Machine& m, const std::string& typedCells, const chem::ChemError&
     const int messageRows = static_cast<int>(message.size());
     const int bottom = std::min(frameTop + 4 + messageRows, kLastDeskRow);
     ClearDesk(m, frameTop, kLastDeskRow);
-    Window(m, frameTop, bottom, 2, 79, kColourNumbers[15], kColourNumbers[4], "Not understood");
+    Window(m, frameTop, bottom, 2, pc::kColumns - 1, kColourNumbers[15], kColourNumbers[4],
+           "Not understood");
     for (int k = 0; k < messageRows && frameTop + 1 + k < bottom; ++k)
         WriteAt(m, " " + Fit(message[static_cast<size_t>(k)].text, kReportWidth), frameTop + 1 + k,
                 3, kErrorAttribute);
@@ -147,7 +149,8 @@ void ShowHelp(Machine& m, const std::string& title, const std::vector<std::strin
     for (int row = frameTop; row <= frameBottom; ++row)
         for (int c = 0; c < pc::kColumns; ++c)
             saved.push_back(m.peekWord(segment, static_cast<uint16_t>(offsetOf(row) + 2 * c)));
-    Window(m, frameTop, frameBottom, 2, 79, kColourNumbers[0], kColourNumbers[7], title);
+    Window(m, frameTop, frameBottom, 2, pc::kColumns - 1, kColourNumbers[0], kColourNumbers[7],
+           title);
     for (size_t k = 0; k < lines.size() && frameTop + 1 + static_cast<int>(k) < frameBottom; ++k)
         WriteAt(m, " " + Fit(lines[k], kHelpTextWidth + 1), frameTop + 1 + static_cast<int>(k), 3,
                 kHelpAttribute);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "chem/nullspace.h"
+#include "chem/positive_solution.h"
 
 namespace portalix::chem {
 

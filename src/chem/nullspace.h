@@ -16,13 +16,3 @@ using IntegerMatrix = std::vector<std::vector<int64_t>>;  // rows of equal lengt
 std::vector<std::vector<mpz_class>> IntegerNullspace(const IntegerMatrix& matrix, size_t columns);
 
 }  // namespace portalix::chem
-
-namespace portalix::chem {
-
-// Whether some x with matrix x = 0 has every entry positive, entries marked
-// `free` being of any sign: an exact linear programme (simplex, Bland's
-// rule), for equations with more than one independent balance.
-bool HasPositiveSolution(const IntegerMatrix& matrix, size_t columns,
-                         const std::vector<bool>& free);
-
-}  // namespace portalix::chem

@@ -1,9 +1,9 @@
 // x > 0 exists exactly when x >= 1 does (scale it), so with x = y + 1 the
 // question is whether  A y = -A 1, y >= 0  is feasible: phase one of the
 // simplex method over exact rationals.
-#include <gmpxx.h>
+#include "chem/positive_solution.h"
 
-#include "chem/nullspace.h"
+#include <gmpxx.h>
 
 namespace portalix::chem {
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "unicode/utf8.h"
+
 namespace portalix::chem {
 
 inline constexpr char32_t kInvalidCharacter = 0xFFFD;
@@ -63,9 +65,6 @@ std::string DescribeCharacter(char32_t c);
 // characters and "..." after them, so that no text can drive a terminal.
 inline constexpr size_t kMaxQuotedCharacters = 40;
 std::string QuotedText(std::string_view text);
-
-// Appends `c` to `out` as UTF-8.
-void AppendUtf8(std::string& out, char32_t c);
 
 // Unicode subscript and superscript digits: their value 0-9, or -1.
 int SubscriptDigit(char32_t c);

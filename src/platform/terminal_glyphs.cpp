@@ -104,25 +104,4 @@ bool GlyphSet::redefine(uint8_t code, const std::optional<UserGlyph>& glyph) {
     return true;
 }
 
-std::string Utf8Encode(char32_t point) {
-    std::string s;
-    auto tail = [&](int shift) { s += static_cast<char>(0x80 | ((point >> shift) & 0x3F)); };
-    if (point < 0x80) {
-        s += static_cast<char>(point);
-    } else if (point < 0x800) {
-        s += static_cast<char>(0xC0 | (point >> 6));
-        tail(0);
-    } else if (point < 0x10000) {
-        s += static_cast<char>(0xE0 | (point >> 12));
-        tail(6);
-        tail(0);
-    } else {
-        s += static_cast<char>(0xF0 | (point >> 18));
-        tail(12);
-        tail(6);
-        tail(0);
-    }
-    return s;
-}
-
 }  // namespace portalix

@@ -11,12 +11,11 @@
 
 #include "platform/machine.h"
 #include "platform/terminal_caps.h"
+#include "unicode/utf8.h"
 
 namespace portalix {
 
 const std::string& GlyphUtf8(uint8_t code);
-
-std::string Utf8Encode(char32_t point);
 
 // What the terminal is sent for each code: UTF-8, or, where the locale's
 // characters are not UTF-8, the terminal's line-drawing set (each such

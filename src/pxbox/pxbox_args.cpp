@@ -131,7 +131,7 @@ std::string Placement(const std::string& text) {
     const auto column = WholeNumber(text.substr(colon + 1));
     if (!row || !column)
         throw Failure{"--placement: " + Quoted(text) + " is not 0-4 or ROW:COLUMN"};
-    if (*row < 1 || *row > 24 || *column < 1 || *column > 79)
+    if (*row < 1 || *row > pc::kRows - 1 || *column < 1 || *column > pc::kColumns - 1)
         throw Failure{"--placement: " + ShownInput(text) + " is outside the 80x25 screen"};
     return std::to_string(*row) + ":" + std::to_string(*column + 1);
 }
@@ -170,12 +170,12 @@ std::vector<std::string> MessageLines(const std::vector<std::string>& given) {
 // lie on the 80x25 screen.
 void CheckFits(int top, int left, int bottom, int right, bool shadow, const char* hint) {
     const int lowest = shadow ? bottom + 2 : bottom + 1;
-    if (top - 1 < 1 || lowest > 25 || left - 1 < 1 || right + 1 > 80)
+    if (top - 1 < 1 || lowest > pc::kRows || left - 1 < 1 || right + 1 > pc::kColumns)
         throw Failure{std::string("the box does not fit the 80x25 screen") + hint};
 }
 
 void CheckChoiceFits(const ChoiceRequest& r) {
-    if (r.lines.size() > 25) throw Failure{"too many lines for the screen"};
+    if (r.lines.size() > pc::kRows) throw Failure{"too many lines for the screen"};
     // Two captions side by side with their frames and the gap between them.
     constexpr size_t kWidestCaption = (kWidestLine - 8) / 2;
     for (const auto* caption : {&r.leftCaption, &r.rightCaption})
@@ -203,7 +203,7 @@ void CheckListFits(const ListRequest& r) {
 
 void CheckMessageFits(const std::vector<std::string>& lines, const std::string& title,
                       const std::string& placement, const MessageBoxShape& shape) {
-    if (lines.size() > 25) throw Failure{"too many lines for the screen"};
+    if (lines.size() > pc::kRows) throw Failure{"too many lines for the screen"};
     const MessageBoxLayout b = LayOutMessageBox(lines, title, placement, shape);
     CheckFits(b.top, b.left, b.bottom, b.right, true, "");
 }
@@ -365,7 +365,7 @@ void FinishInput(PxboxCommand& c, Given& g, const ReadFile&) {
     if (r.text.size() > static_cast<size_t>(r.maxLength))
         throw Failure{"--text: longer than --max " + std::to_string(r.maxLength)};
     const InputBoxLayout b = LayOutInputBox(r.lines, r.title, r.width, r.placement);
-    if (r.lines.size() > 25) throw Failure{"too many lines for the screen"};
+    if (r.lines.size() > pc::kRows) throw Failure{"too many lines for the screen"};
     CheckFits(b.top, b.left, b.bottom, b.right, !r.lines.empty(), "");
     c.action = PxboxCommand::Action::Input;
 }

@@ -17,7 +17,7 @@ namespace {
 // The whole screen blank in light grey on blue, the cursor hidden.
 void DrawBackdrop(Machine& m) {
     WindowRequest w;
-    w.top = 1, w.left = 1, w.bottom = 25, w.right = 80;
+    w.top = 1, w.left = 1, w.bottom = pc::kRows, w.right = pc::kColumns;
     w.style = FrameStyle::Blank;
     w.foreground = kColourNumbers[7];
     w.background = kColourNumbers[1];

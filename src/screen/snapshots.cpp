@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "screen/file_channel.h"
+#include "text/page_segment.h"
 #include "text/text_screen.h"
 
 namespace portalix {
@@ -51,8 +52,7 @@ int16_t Clamp(long value, long high) {
 }  // namespace
 
 uint16_t VideoSegment(Machine& m) {
-    uint8_t crtPortLow = m.peek(pc::kBiosDataSegment, pc::kCrtPortWord);
-    return crtPortLow == 0xB4 ? pc::kMonoSegment : pc::kColourSegment;
+    return SegmentByCrtPort(m);
 }
 
 void GetCursor(Machine& m, int16_t& row, int16_t& column) {

@@ -38,6 +38,8 @@ void LoadScreen(Machine& m, const std::string& fileName);
 // short or absent file read as 0.
 void LoadSavedScreen(Machine& m, SavedScreen& saved);
 
+// The text page's segment by the CRT controller's port (SegmentByCrtPort),
+// the test the snapshot has always made; the other writers make their own.
 uint16_t VideoSegment(Machine& m);
 void GetCursor(Machine& m, int16_t& row, int16_t& column);
 void SetCursor(Machine& m, int16_t row, int16_t column);

@@ -27,9 +27,9 @@ void RunClosingSequence(Machine& m, ProgramState& state) {
     ShowNotes(m);
     LoadSavedScreen(m, state.savedScreen);
 
-    PrintAtBlink(m, kKeyPrompt, 25, 31, 0x04, 1);
+    PrintAtBlink(m, kKeyPrompt, pc::kRows, 31, 0x04, 1);
     WaitAnyKey(m);
-    PrintAt(m, std::string(kKeyPrompt.size(), ' '), 25, 31, 0x37);
+    PrintAt(m, std::string(kKeyPrompt.size(), ' '), pc::kRows, 31, 0x37);
     RevealWipe(m, state.savedScreen);
 
     int16_t row = 1, column = 1;

@@ -36,7 +36,8 @@ int FeatureRow(const FeatureLine& r) {
 // set it to 0: deliberate, the waits that follow overwrite it anyway.
 void DrawWindows(Machine& m, int16_t& status) {
     WindowRequest background;
-    background.top = 1, background.left = 1, background.bottom = 25, background.right = 80;
+    background.top = 1, background.left = 1;
+    background.bottom = pc::kRows, background.right = pc::kColumns;
     background.style = FrameStyle::Blank;
     background.foreground = 7, background.background = 1;
     background.status = status;

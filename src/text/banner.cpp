@@ -20,7 +20,7 @@ constexpr char kDoubleLine = static_cast<char>(205);
 std::string CentredLine(const std::string& text) {
     const auto length = static_cast<long>(text.size());
     const auto pad = static_cast<long>(std::nearbyint(40 - (length / 2.0 - 0.5)));
-    const long trailing = 80 - length - pad;
+    const long trailing = pc::kColumns - length - pad;
     if (pad < 0 || trailing < 0) throw PlatformError(errors::kIllegalFunctionCall);
     return std::string(static_cast<size_t>(pad), ' ') + text +
            std::string(static_cast<size_t>(trailing), ' ');

@@ -32,7 +32,7 @@ void ClearWindowInterior(Machine& m, int frameTop, int frameBottom, int frameLef
 }
 
 void ShowContinuePrompt(Machine& m) {
-    PrintAt(m, " Press any key to continue ", 25, 20, 16 * 3 + 4);
+    PrintAt(m, " Press any key to continue ", pc::kRows, 20, 16 * 3 + 4);
 }
 
 }  // namespace portalix

@@ -3,14 +3,13 @@
 #include <array>
 
 #include "platform/platform_error.h"
+#include "text/page_segment.h"
 
 namespace portalix {
 namespace {
 
 constexpr int kWindowRows = 24;  // rows 1-24 scroll, row 25 stays
 constexpr int kRowBytes = pc::kColumns * 2;
-constexpr uint16_t kVideoModeByte = 0x0049;
-constexpr uint8_t kMonochromeMode = 7;
 
 // The colours and the past-the-end state outlive a single write.  The
 // hardware cursor cannot stand in column 81, so it waits in column 80 and
@@ -28,11 +27,6 @@ ScreenState screen;
     throw PlatformError(errors::kIllegalFunctionCall);
 }
 
-uint16_t PageSegment(Machine& m) {
-    return m.peek(pc::kBiosDataSegment, kVideoModeByte) == kMonochromeMode ? pc::kMonoSegment
-                                                                           : pc::kColourSegment;
-}
-
 uint16_t BlankCell(uint8_t attribute) {
     return static_cast<uint16_t>(attribute << 8 | ' ');
 }
@@ -46,7 +40,7 @@ uint16_t CellOffset(int row, int column) {
 class Cursor {
   public:
     explicit Cursor(Machine& m)
-        : m_(m), segment_(PageSegment(m)), original_(m.cursor()), hw_(original_) {
+        : m_(m), segment_(SegmentByVideoMode(m)), original_(m.cursor()), hw_(original_) {
         if (hw_.row < 1 || hw_.row > pc::kRows) hw_.row = 1;
         if (hw_.column < 1 || hw_.column > pc::kColumns) hw_.column = 1;
         row_ = hw_.row;

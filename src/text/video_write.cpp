@@ -1,13 +1,11 @@
 #include "text/video_write.h"
 
+#include "text/page_segment.h"
+
 namespace portalix {
 namespace {
 
 constexpr long kPageCells = long{pc::kRows} * pc::kColumns;
-
-bool MonochromeEquipment(Machine& m) {
-    return (m.peekWord(pc::kBiosDataSegment, pc::kEquipmentWord) & 0x30) == 0x30;
-}
 
 long TextColumns(Machine& m) {
     return m.peekWord(pc::kBiosDataSegment, pc::kColumnsWord);
@@ -31,7 +29,7 @@ void VideoWrite(Machine& m, const std::string& text, int16_t row, int16_t column
     if (text.empty()) return;
 
     const bool mono = MonochromeEquipment(m);
-    const uint16_t segment = mono ? pc::kMonoSegment : pc::kColourSegment;
+    const uint16_t segment = SegmentByEquipment(m);
     const uint16_t statusPort =
         static_cast<uint16_t>(m.peekWord(pc::kBiosDataSegment, pc::kCrtPortWord) + 6);
     const auto attributeByte = static_cast<uint8_t>(attribute & 0xFF);
@@ -53,7 +51,7 @@ void VideoWrite(Machine& m, const std::string& text, int16_t row, int16_t column
 
 int ScreenCharacter(Machine& m, int row, int column) {
     if (row < 1 || row > pc::kRows || column < 1 || column > pc::kColumns) return ' ';
-    const uint16_t segment = MonochromeEquipment(m) ? pc::kMonoSegment : pc::kColourSegment;
+    const uint16_t segment = SegmentByEquipment(m);
     const auto offset = static_cast<uint16_t>(((row - 1) * pc::kColumns + (column - 1)) * 2);
     const uint8_t code = m.peek(segment, offset);
     return code == 0 ? ' ' : code;

@@ -1,5 +1,6 @@
 #include "toolkit/placement.h"
 
+#include "platform/machine.h"
 #include "toolkit/blanks.h"
 #include "toolkit/text_value.h"
 
@@ -20,10 +21,11 @@ PlacementCell RowColumnPlacement(std::string& placement, const std::string& empt
     }
     PlacementCell cell{};
     cell.row = RoundHalfEven(TextValue(placement.substr(0, colon)));
-    if (cell.row < 1 || cell.row > 24) cell.row = 2;
+    if (cell.row < 1 || cell.row > pc::kRows - 1) cell.row = 2;
     if (colon + 1 == placement.size()) placement += "00";
     cell.column = RoundHalfEven(TextValue(placement.substr(colon + 1)));
-    if (cell.column < 1 || cell.column > 80) cell.column = cell.column < 2 ? 2 : centredColumn;
+    if (cell.column < 1 || cell.column > pc::kColumns)
+        cell.column = cell.column < 2 ? 2 : centredColumn;
     placement = "0" + std::to_string(cell.row) + ":0" + std::to_string(cell.column);
     return cell;
 }

@@ -1,5 +1,7 @@
 #include "toolkit/setquad.h"
 
+#include "platform/machine.h"
+
 namespace portalix {
 
 namespace {
@@ -42,7 +44,7 @@ void SETQUAD(int16_t& quadrant, int16_t& centreRow, int16_t& centreColumn, int16
     int column = p.column;
     int row = p.row;
     if (p.columnRule == ColumnRule::Left && w >= 20) column = w;
-    if (p.columnRule == ColumnRule::Right && w + 60 >= 80) column = 79 - w;
+    if (p.columnRule == ColumnRule::Right && w + 60 >= pc::kColumns) column = pc::kColumns - 1 - w;
     if (p.rowRule == RowRule::Upper && row - h < 1) row = h + 1;
     if (p.rowRule == RowRule::Lower && row + h > 23) row = 23 - h;
     centreRow = static_cast<int16_t>(row);

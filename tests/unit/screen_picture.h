@@ -11,6 +11,7 @@
 
 #include "platform/cp437.h"
 #include "platform/sim_machine.h"
+#include "unicode/utf8.h"
 
 namespace portalix::test {
 
@@ -21,19 +22,6 @@ struct Area {
 
 // Which letter stands for which attribute byte; any other byte shows as "?".
 using Legend = std::vector<std::pair<char, uint8_t>>;
-
-inline void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 inline char LegendLetter(const Legend& legend, uint8_t attribute) {
     for (const auto& [letter, byte] : legend)
