@@ -20,6 +20,15 @@ using test::Shown;
 using test::Typed;
 using test::TypeKeys;
 
+// The reacting masses screen: the equation, then the amounts given.
+void RunReacting(SimMachine& m, const std::string& equation, const std::string& amounts) {
+    RunScript(m, Join({{keys::kDown, keys::kDown, keys::kEnter},
+                       Typed(equation),
+                       {keys::kEnter},
+                       Typed(amounts),
+                       {keys::kEnter}}));
+}
+
 // The row of a results table that begins with the species.
 int TableRow(const SimMachine& m, const std::string& species) {
     for (int row = 1; row <= 25; ++row)
@@ -63,11 +72,7 @@ TEST(CalculatorTest, AnEquationIsBalancedWithAnArrow) {
 
 TEST(CalculatorTest, ReactingMassesMarkTheLimitingReactant) {
     SimMachine m;
-    RunScript(m, Join({{keys::kDown, keys::kDown, keys::kEnter},
-                       Typed("2H2 + O2 -> 2H2O"),
-                       {keys::kEnter},
-                       Typed("H2=4.0g O2=16.0g"),
-                       {keys::kEnter}}));
+    RunReacting(m, "2H2 + O2 -> 2H2O", "H2=4.0g O2=16.0g");
     // 16.0 g of O2 is 0.500 mol and needs 1.00 mol of H2 (2.02 g) of the
     // 1.98 mol given: oxygen runs out, 18.0 g of water forms.
     const int oxygen = RowWith(m, " " + Shown("O2") + "  ");
@@ -79,6 +84,72 @@ TEST(CalculatorTest, ReactingMassesMarkTheLimitingReactant) {
     ASSERT_GT(water, 0);
     EXPECT_NE(m.rowText(water).find("18.0"), std::string::npos) << m.rowText(water);
     EXPECT_GT(RowWith(m, "Limiting reactant: " + Shown("O2")), 0);
+}
+
+// The figure a results table shows under `heading` in the row of
+// `species`: the table's figures stand right-aligned under the right end of
+// their heading, `width` cells wide.
+std::string TableCell(const SimMachine& m, const std::string& species, const std::string& heading,
+                      int width) {
+    const int headings = RowWith(m, "Species ");
+    const int row = TableRow(m, species);
+    if (headings == 0 || row == 0) return "no such row";
+    // The heading as a word of its own ("mol", not the end of "g/mol").
+    const std::string line = m.rowText(headings) + " ";
+    size_t at = line.find(" " + heading + " ");
+    if (at == std::string::npos) return "no such heading";
+    const size_t end = at + 1 + heading.size();
+    std::string cell = m.rowText(row).substr(end - static_cast<size_t>(width), width);
+    const size_t first = cell.find_first_not_of(' ');
+    return first == std::string::npos ? "" : cell.substr(first);
+}
+
+// Each column of the reacting table read cell by cell: what is given, what
+// reacts (in moles and grams) and what is left.  2H2 + O2 -> 2H2O with 4.0
+// g H2 (2.016 g/mol, 1.98 mol) and 16.0 g O2 (31.998, 0.500 mol): 1.00 mol
+// H2 (2.02 g) reacts and 4.0 - 2.016 = 1.98 g is left, while the oxygen is
+// used up; 0.500 x 2 x 18.015 = 18.0 g of water forms.
+TEST(CalculatorTest, ReactingTableCellsHoldTheirOwnFigures) {
+    SimMachine m;
+    RunReacting(m, "2H2 + O2 -> 2H2O", "H2=4.0g O2=16.0g");
+    const struct {
+        const char* species;
+        const char* mol;
+        const char* given;
+        const char* reacts;
+        const char* left;
+    } rows[] = {
+        {"H2", "1.00", "4.00", "2.02", "1.98"},
+        {"O2", "0.500", "16.0", "16.0", "0.00"},
+        {"H2O", "1.00", "", "18.0", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.species);
+        EXPECT_EQ(TableCell(m, r.species, "mol", 10), r.mol);
+        EXPECT_EQ(TableCell(m, r.species, "given g", 9), r.given);
+        EXPECT_EQ(TableCell(m, r.species, "reacts g", 10), r.reacts);
+        EXPECT_EQ(TableCell(m, r.species, "left g", 9), r.left);
+    }
+}
+
+// A limiting reactant whose name stands on a line of its own keeps its red
+// on both lines: the name's and the figures' below it.  Butan-1-ol (74.123
+// g/mol): 7.41 g is 0.100 mol and needs 0.600 mol O2 (19.2 g) of the 100 g.
+TEST(CalculatorTest, ALongLimitingReactantIsRedOnBothItsLines) {
+    SimMachine m;
+    RunReacting(m, "CH3CH2CH2CH2OH(l) + 6O2 -> 4CO2 + 5H2O", "CH3CH2CH2CH2OH=7.41g O2=100g");
+    const int name = RowWith(m, " " + Shown("CH3CH2CH2CH2OH(l)") + "  ");
+    ASSERT_GT(name, 0);
+    const int figures = name + 1;
+    ASSERT_NE(m.rowText(figures).find("74.123"), std::string::npos) << m.rowText(figures);
+    constexpr uint8_t kRed = 16 * 3 + 4;
+    const size_t nameAt = m.rowText(name).find(Shown("CH3"));
+    const size_t massAt = m.rowText(figures).find("74.123");
+    EXPECT_EQ(m.attrAt(name, static_cast<int>(nameAt) + 1), kRed);
+    EXPECT_EQ(m.attrAt(figures, static_cast<int>(massAt) + 1), kRed);
+    const int oxygen = TableRow(m, "O2");
+    ASSERT_GT(oxygen, 0);
+    EXPECT_NE(m.attrAt(oxygen, static_cast<int>(massAt) + 1), kRed) << "only the limiting one";
 }
 
 // A task from the menu (`downs` below the first), its fields typed one

@@ -69,6 +69,27 @@ TEST(ChemAmount, GasConditionsFromTemperatureAndPressure) {
     EXPECT_NEAR(gas->Moles(1), 0.5 / 24.79, 1e-4);
 }
 
+// A Celsius temperature is the kelvin less 273.15, exactly: the step the
+// molar volume rests on, read directly.
+TEST(ChemAmount, CelsiusIsKelvinLess27315) {
+    const struct {
+        const char* text;
+        double kelvin;
+    } cases[] = {
+        {"0C,1atm", 273.15},        {"25C,100kPa", 298.15}, {"25\u00B0C,1bar", 298.15},
+        {"-40C,100kPa", 233.15},    {"100C,1atm", 373.15},  {"-273C,1atm", 0.15},
+        {"20.5C,101325Pa", 293.65}, {"298K,100kPa", 298},   {"273.15K,1atm", 273.15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto gas = ParseGasConditions(c.text);
+        ASSERT_TRUE(gas.ok()) << gas.error().message;
+        EXPECT_NEAR(gas->kelvin, c.kelvin, 1e-9);
+    }
+    // 25 C and 100 kPa: 8.314462618 x 298.15 / 100000 m3 = 24.7896 dm3.
+    EXPECT_NEAR(ParseGasConditions("25C,100kPa")->MolarVolume(), 24.7896, 1e-4);
+}
+
 TEST(ChemAmount, AnAtSignAloneAsksForTheVolume) {
     auto solution = ParseAmount("@0.200M");
     ASSERT_TRUE(solution.ok());

@@ -66,6 +66,42 @@ TEST(ChemReacting, LimitingReactantAndWhatIsLeft) {
     EXPECT_NEAR(*made.species[ammonia.Index("H2")].leftGrams, 1.955, 1e-3);
 }
 
+// What is left of each reactant given an amount, worked by hand: the
+// given moles less coefficient x extent, and its grams at the molar mass.
+TEST(ChemReacting, WhatIsLeftOfEachReactantGiven) {
+    struct Case {
+        const char* equation;
+        std::vector<std::pair<const char*, const char*>> given;
+        const char* species;
+        double leftMoles, leftGrams;
+    } cases[] = {
+        // 16.0 g O2 (31.998) is 0.500031 mol and uses 1.000063 mol of the
+        // 4.0 / 2.016 = 1.984127 mol H2: 0.984064 mol, 1.983874 g left.
+        {"2H2 + O2 -> 2H2O", {{"H2", "4.0g"}, {"O2", "16.0g"}}, "H2", 0.984064, 1.983874},
+        {"2H2 + O2 -> 2H2O", {{"H2", "4.0g"}, {"O2", "16.0g"}}, "O2", 0, 0},
+        // 0.100 mol HCl uses 0.0500 mol of the 10.0 / 100.086 = 0.0999141 mol
+        // CaCO3: 0.0499141 mol, 4.99570 g left.
+        {"CaCO3 + 2HCl -> CaCl2 + H2O + CO2",
+         {{"CaCO3", "10.0g"}, {"HCl", "50.0cm3@2.00M"}},
+         "CaCO3",
+         0.0499141,
+         4.99570},
+        // 2.43 g Mg (24.305) is 0.0999794 mol and uses 0.0499897 mol of the
+        // 0.100 mol O2: 0.0500103 mol, 1.600229 g left.
+        {"2Mg + O2 -> 2MgO", {{"Mg", "2.43g"}, {"O2", "0.100mol"}}, "O2", 0.0500103, 1.600229},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.equation) + ", " + c.species);
+        Reaction r(c.equation);
+        for (const auto& [species, amount] : c.given) r.Given(species, amount);
+        const ReactResult result = r.Run();
+        const SpeciesQuantity& q = result.species[r.Index(c.species)];
+        ASSERT_TRUE(q.leftMoles.has_value() && q.leftGrams.has_value());
+        EXPECT_NEAR(*q.leftMoles, c.leftMoles, 1e-6);
+        EXPECT_NEAR(*q.leftGrams, c.leftGrams, 1e-5);
+    }
+}
+
 // A titration: 25.0 cm3 of 0.100 M NaOH needs 12.5 cm3 of 0.200 M HCl, and
 // 12.5 cm3 of 0.100 M H2SO4.
 TEST(ChemReacting, FromASolution) {
