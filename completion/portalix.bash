@@ -21,15 +21,20 @@ declare -gA _portalix_options=(
     ["pxbox gauge"]="--title --percent --scheme --placement --help"
     ["pxbox input"]="--title --text --width --max --scheme --placement --timeout --help"
     ["balornix"]="--help"
-    ["balornix mass"]="--json --ascii --help"
-    ["balornix balance"]="--json --ascii --help"
-    ["balornix react"]="--json --ascii --actual --economy --gas --help"
+    ["balornix mass"]="--json --ascii --steps --part --help"
+    ["balornix balance"]="--json --ascii --steps --help"
+    ["balornix react"]="--json --ascii --steps --actual --economy --gas --help"
+    ["balornix empirical"]="--json --ascii --steps --molar-mass --burnt --help"
+    ["balornix solution"]="--json --ascii --steps --help"
+    ["balornix dilute"]="--json --ascii --steps --help"
+    ["balornix gas"]="--json --ascii --steps --at --help"
+    ["balornix oxidation"]="--json --ascii --steps --help"
 )
 
 # The options that take no value; every other option is followed by one.
 declare -gA _portalix_flags=(
     ["pxbox"]="--help --version --shadow"
-    ["balornix"]="--help --json --ascii"
+    ["balornix"]="--help --json --ascii --steps"
 )
 
 # The values offered after an option (FILE: the names of files).
@@ -40,6 +45,7 @@ declare -gA _portalix_values=(
     ["pxbox --scheme"]="0 1 2"
     ["pxbox --file"]="FILE -"
     ["balornix --gas"]="RTP STP" # or a temperature and pressure, typed
+    ["balornix --at"]="RTP STP"
 )
 
 # Whether option $2 of program $1 is followed by a value.

@@ -1,5 +1,6 @@
 // The chemistry engine over arbitrary text: the first byte picks what the
-// rest is read as (a formula, an equation, or an amount).  Besides crashes
+// rest is read as (a formula, an equation, an amount, the parts of an
+// empirical formula, a dilution, or a formula's oxidation states).  Besides crashes
 // and hangs it checks that an accepted formula has a finite positive mass
 // and reads back the same from each of its printed forms, that an error
 // points inside the text, and that every balance found really conserves
@@ -8,16 +9,20 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "chem/amount.h"
 #include "chem/balance.h"
+#include "chem/empirical.h"
 #include "chem/equation.h"
 #include "chem/formula.h"
 #include "chem/given_amounts.h"
+#include "chem/oxidation.h"
 #include "chem/reacting.h"
+#include "chem/solution.h"
 #include "fuzz_check.h"
 
 using namespace portalix::chem;
@@ -151,12 +156,83 @@ void CheckAmount(std::string_view text) {
     }
 }
 
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    while (!text.empty()) {
+        const size_t space = text.find(' ');
+        if (space != 0) words.push_back(text.substr(0, space));
+        if (space == std::string_view::npos) break;
+        text.remove_prefix(space + 1);
+    }
+    return words;
+}
+
+// ELEMENT=NUMBER% or ELEMENT=MASS words, and an optional molar mass last.
+void CheckEmpirical(std::string_view text) {
+    std::vector<ElementPart> parts;
+    std::optional<double> molarMass;
+    for (std::string_view word : Words(text)) {
+        auto part = ParseElementPart(word);
+        if (part) {
+            FUZZ_CHECK(std::isfinite(part->value) && part->value > 0);
+            parts.push_back(*part);
+        } else if (auto m = ParseMolarMass(word)) {
+            molarMass = m->value;
+        } else {
+            CheckError(part.error(), word);
+        }
+    }
+    auto result = Empirical(parts, molarMass);
+    if (!result) return;
+    for (double ratio : result->ratios) FUZZ_CHECK(std::isfinite(ratio) && ratio >= 1);
+    if (!result->fits) return;
+    for (int64_t count : result->counts) FUZZ_CHECK(count > 0);
+    FUZZ_CHECK(std::isfinite(result->empiricalMass) && result->empiricalMass > 0);
+}
+
+// VOLUME@CONC CONC: a dilution; VOLUME alone or a CONC alone: their readers.
+void CheckDilution(std::string_view text) {
+    const std::vector<std::string_view> words = Words(text);
+    if (words.size() != 2) {
+        for (std::string_view word : words) {
+            auto volume = ParseVolume(word);
+            if (volume) FUZZ_CHECK(std::isfinite(volume->value) && volume->value > 0);
+            auto concentration = ParseConcentration(word);
+            if (!concentration) CheckError(concentration.error(), word);
+        }
+        return;
+    }
+    auto stock = ParseAmount(words[0]);
+    auto wanted = ParseConcentration(words[1]);
+    if (!stock || !wanted) return;
+    auto diluted = Dilute(*stock, *wanted);
+    if (!diluted) return;
+    FUZZ_CHECK(std::isfinite(diluted->finalDm3) && diluted->finalDm3 >= stock->quantity);
+    FUZZ_CHECK(std::isfinite(diluted->waterDm3) && diluted->waterDm3 >= 0);
+}
+
+// Assigned states always add up to the charge.
+void CheckOxidation(std::string_view text) {
+    auto formula = ParseFormula(text);
+    if (!formula) return;
+    const OxidationResult r = OxidationStates(*formula);
+    FUZZ_CHECK(r.assigned || !r.reason.empty());
+    if (!r.assigned) return;
+    double sum = 0;
+    for (const ElementState& s : r.states) {
+        FUZZ_CHECK(s.state.denominator > 0);
+        for (const AtomCount& a : formula->atoms)
+            if (a.element == s.element) sum += s.state.Value() * static_cast<double>(a.count);
+    }
+    FUZZ_CHECK(std::fabs(sum - formula->charge) <= 1e-6 * (1 + std::fabs(sum)));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 3) {
+    switch (data[0] % 6) {
         case 0:
             CheckFormula(text);
             break;
@@ -165,6 +241,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 2:
             CheckAmount(text);
+            break;
+        case 3:
+            CheckEmpirical(text);
+            break;
+        case 4:
+            CheckDilution(text);
+            break;
+        case 5:
+            CheckOxidation(text);
             break;
     }
     return 0;

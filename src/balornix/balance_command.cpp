@@ -9,13 +9,16 @@
 #include "balornix/line_reader.h"
 #include "balornix/notes_output.h"
 #include "balornix/text_table.h"
+#include "balornix/working_output.h"
 #include "chem/balance.h"
+#include "chem/balance_steps.h"
 
 namespace portalix {
 
 const char* const kBalanceUsage =
-    "Usage: balornix balance [--json] [--ascii] EQUATION...\n"
-    "       balornix balance [--json] [--ascii] -      (one equation a line from standard input)\n"
+    "Usage: balornix balance [--json] [--ascii] [--steps] EQUATION...\n"
+    "       balornix balance [--json] [--ascii] [--steps] -\n"
+    "                                  (one equation a line from standard input)\n"
     "\n"
     "Balances an equation with the smallest whole coefficients, atoms and charge\n"
     "both conserved; given coefficients are checked first.  Sides are separated by\n"
@@ -27,6 +30,9 @@ const char* const kBalanceUsage =
     "  balornix balance 'Fe^2+ + MnO4^- + H^+ -> Fe^3+ + Mn^2+ + H2O'\n"
     "  balornix balance 'MnO4- + Fe2+ + H+ -> Mn2+ + Fe3+ + H2O'\n"
     "  balornix balance 'Zn^2+ + e^- -> Zn'\n"
+    "\n"
+    "  --steps   the working: a letter for each coefficient, an equation for each\n"
+    "            element and the charge, the smallest whole numbers, the check\n"
     "\n"
     "Exit status: 0 balanced, 1 no balance exists or it is not unique (one basis\n"
     "of the balances is shown), 2 bad input, 3 the answer could not be written.\n";
@@ -162,6 +168,7 @@ struct BalanceRun {
     std::FILE* err;
     bool block = false;  // one equation alone: with its species table
     int status = 0;
+    bool steps = false;  // --steps: the working of each balance found
 
     void reject(std::string_view text, const chem::ChemError& error, size_t line) {
         status = 2;
@@ -186,6 +193,14 @@ struct BalanceRun {
             AppendBlock(out.text(), a, style);
         else
             AppendLine(out.text(), a, style);
+        if (steps && a.result.status == chem::BalanceStatus::Balanced) {
+            chem::AnswerWorking working;
+            working.steps = chem::BalanceSteps(a.equation, a.result.coefficients);
+            if (command.json)
+                AddStepsToJsonLine(out.text(), working.steps);
+            else
+                AppendWorkingText(out.text(), working, true);
+        }
         out.done();
     }
 };
@@ -194,6 +209,7 @@ struct BalanceRun {
 
 int RunBalance(const BalornixCommand& command, std::FILE* in, OutputBuffer& out, std::FILE* err) {
     BalanceRun run{command, FormulaStyle{UnicodeFormulas(command.ascii)}, out, err};
+    run.steps = command.given("--steps");
     if (!command.fromStdin) {
         run.block = command.texts.size() == 1;
         for (const std::string& text : command.texts)

@@ -20,6 +20,23 @@ const char* ArrowText(chem::Arrow arrow, FormulaStyle style) {
     }
 }
 
+// The state label as written, without its brackets ("aq"), or none.
+const char* StateName(chem::State state) {
+    switch (state) {
+        case chem::State::Solid:
+            return "s";
+        case chem::State::Liquid:
+            return "l";
+        case chem::State::Gas:
+            return "g";
+        case chem::State::Aqueous:
+            return "aq";
+        case chem::State::None:
+            break;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 const char* SideName(chem::Side side) {
@@ -67,7 +84,13 @@ std::vector<std::string> SpeciesCells(const chem::Species& species, const std::s
 
 void WriteSpeciesFields(JsonWriter& json, const chem::Species& species,
                         const std::string& coefficient) {
-    json.field("formula", species.formula.plain).field("side", SideName(species.side));
+    json.field("formula", species.formula.plain);
+    json.key("state");
+    if (const char* state = StateName(species.formula.state))
+        json.value(state);
+    else
+        json.null();
+    json.field("side", SideName(species.side));
     json.key("coefficient");
     if (coefficient.empty())
         json.null();

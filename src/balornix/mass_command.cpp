@@ -1,19 +1,31 @@
 #include "balornix/mass_command.h"
 
+#include <optional>
+
 #include "balornix/input_errors.h"
+#include "balornix/json_writer.h"
 #include "balornix/line_reader.h"
 #include "balornix/mass_output.h"
 #include "balornix/text_style.h"
+#include "balornix/working_output.h"
 #include "chem/equation.h"
+#include "chem/molar_mass_steps.h"
+#include "chem/number_format.h"
+#include "chem/part_percent.h"
 
 namespace portalix {
 
 const char* const kMassUsage =
-    "Usage: balornix mass [--json] [--ascii] FORMULA...\n"
-    "       balornix mass [--json] [--ascii] -      (one formula a line from standard input)\n"
+    "Usage: balornix mass [--json] [--ascii] [--steps] [--part PART] FORMULA...\n"
+    "       balornix mass [--json] [--ascii] [--steps] [--part PART] -\n"
+    "                                           (one formula a line from standard input)\n"
     "\n"
     "Molar mass (g/mol), charge, Hill formula and composition by mass.\n"
     "One formula: its composition table; several: one line each.\n"
+    "\n"
+    "  --part PART  the percentage by mass of a part instead: the water of a\n"
+    "               hydrate (CuSO4.5H2O --part H2O: 36.08 %), a group, an element\n"
+    "  --steps      the working: the molar mass and each element's share\n"
     "\n"
     "Formulas: element symbols with counts, case as written (Co cobalt, CO carbon\n"
     "monoxide); groups in (), [] or {} with counts; hydrates joined by . * or the\n"
@@ -55,14 +67,49 @@ struct MassRun {
     std::FILE* err;
     bool table = false;  // one formula alone: its composition
     bool bad = false;
+    bool steps = false;
+    std::optional<chem::Formula> part{};  // --part: its percentage instead
 
-    void answer(const chem::Formula& formula, bool alone) {
+    void answer(const chem::Formula& formula, bool alone, std::string_view input, size_t line) {
+        if (part) return answerPart(formula, input, line);
         if (command.json)
             AppendMassJson(out.text(), formula);
         else if (alone)
             AppendMassTable(out.text(), formula, style);
         else
             AppendMassLine(out.text(), formula, style);
+        if (steps) {
+            chem::AnswerWorking working;
+            working.steps = chem::CompositionSteps(formula);
+            if (command.json)
+                AddStepsToJsonLine(out.text(), working.steps);
+            else
+                AppendWorkingText(out.text(), working, true);
+        }
+        out.done();
+    }
+
+    void answerPart(const chem::Formula& formula, std::string_view input, size_t line) {
+        auto percent = chem::PercentOfPart(formula, *part);
+        if (!percent) return reject(input, percent.error(), line);
+        const chem::PartPercent& p = *percent;
+        if (command.json) {
+            JsonWriter json(out.text());
+            json.beginObject().field("formula", formula.plain).field("mass", formula.mass);
+            json.field("part", part->plain).field("part_count", p.count);
+            json.field("part_percent", p.percent);
+            WriteWorking(json, p.working, steps);
+            json.endObject().endLine();
+        } else {
+            std::string& o = out.text();
+            AppendFormula(o, part->plain, style);
+            o.append(": ").append(chem::FormatFixed(p.percent, 2)).append(" % of ");
+            AppendFormula(o, formula.plain, style);
+            o.append("  (").append(std::to_string(p.count)).append(" x ");
+            o.append(chem::MolarMassShown(part->mass, part->massDecimals)).append(" of ");
+            o.append(chem::MolarMassShown(formula.mass, formula.massDecimals)).append(" g/mol)\n");
+            AppendWorkingText(o, p.working, steps);
+        }
         out.done();
     }
 
@@ -74,11 +121,12 @@ struct MassRun {
 
     // A formula, or an equation: then each of its species, one line each.
     void take(std::string_view text, size_t line) {
-        if (reader.Read(text, read, fault)) return answer(read, table);
+        if (reader.Read(text, read, fault)) return answer(read, table, text, line);
         if (!chem::ContainsArrow(text)) return reject(text, fault, line);
         auto equation = chem::ParseEquation(text);
         if (!equation) return reject(text, equation.error(), line, "equation");
-        for (const chem::Species& species : equation->species) answer(species.formula, false);
+        for (const chem::Species& species : equation->species)
+            answer(species.formula, false, text, line);
     }
 
     chem::FormulaReader reader{};
@@ -90,6 +138,15 @@ struct MassRun {
 
 int RunMass(const BalornixCommand& command, std::FILE* in, OutputBuffer& out, std::FILE* err) {
     MassRun run{command, FormulaStyle{UnicodeFormulas(command.ascii)}, out, err};
+    run.steps = command.given("--steps");
+    if (const auto partText = command.value("--part")) {
+        auto part = chem::ParseFormula(*partText);
+        if (!part) {
+            ReportInputError(out, err, command.json, "formula", *partText, part.error(), 0);
+            return 2;
+        }
+        run.part = std::move(part).value();
+    }
     if (!command.fromStdin) {
         run.table = command.texts.size() == 1;
         for (const std::string& text : command.texts)

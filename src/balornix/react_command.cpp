@@ -7,6 +7,7 @@
 #include "balornix/json_writer.h"
 #include "balornix/notes_output.h"
 #include "balornix/text_table.h"
+#include "balornix/working_output.h"
 #include "chem/balance.h"
 #include "chem/given_amounts.h"
 #include "chem/number_format.h"
@@ -15,7 +16,7 @@
 namespace portalix {
 
 const char* const kReactUsage =
-    "Usage: balornix react [--json] [--ascii] EQUATION AMOUNT... [--actual AMOUNT]\n"
+    "Usage: balornix react [--json] [--ascii] [--steps] EQUATION AMOUNT... [--actual AMOUNT]\n"
     "                      [--economy PRODUCT] [--gas RTP|STP|T,P]\n"
     "\n"
     "Reacting quantities: the limiting reactant, the amount of every species that\n"
@@ -37,14 +38,23 @@ const char* const kReactUsage =
     "\n"
     "  --actual AMOUNT    an amount of a product obtained: the percentage yield\n"
     "  --economy PRODUCT  the atom economy for that product\n"
-    "  --gas RTP|STP|T,P  volumes of the gases, (g) in the equation, at RTP, STP\n"
-    "                     or a temperature and pressure (25C,100kPa  298K,1atm)\n"
+    "  --gas RTP|STP|T,P  volumes of the gases at RTP, STP or a temperature and\n"
+    "                     pressure (25C,100kPa  298K,1atm).  The gases are the\n"
+    "                     species marked (g), and those with no state label that\n"
+    "                     are gases at room conditions and not usually written as\n"
+    "                     solutions: H2 O2 N2 Cl2 F2 CO2 CO SO2 NO NO2 N2O O3 CH4\n"
+    "                     C2H6 C3H8 C4H10 C2H4 C2H2 and the noble gases (each one\n"
+    "                     taken so is said in a note).  (s), (l) and (aq) never are.\n"
+    "  --steps            the working: moles, mole ratios, masses and volumes\n"
     "\n"
     "Numbers are shown to the fewest significant figures among the amounts given,\n"
     "and at least 3 (4.0g: 3, 25.00cm3@0.1000M: 4); --json gives full precision.\n"
     "\n"
+    "A yield above 100 % is answered with a warning.\n"
+    "\n"
     "Exit status: 0 answered, 1 no answer exists (the equation has no unique\n"
-    "balance, or no amount is given), 2 bad input, 3 the answer could not be\n"
+    "balance, or no amount is given), 2 bad input (also an amount so large or\n"
+    "small that a result is not a finite number), 3 the answer could not be\n"
     "written.\n";
 
 namespace {
@@ -99,22 +109,25 @@ std::string Shown(const std::optional<double>& value, int figures) {
 
 // The readings of the equation's species, then what the calculation says.
 chem::AnswerWorking Said(const chem::Equation& eq, const chem::ReactResult& r, bool unicode) {
-    chem::AnswerWorking said{chem::ReadingNotes(eq, unicode), r.working.warnings, {}};
+    chem::AnswerWorking said{chem::ReadingNotes(eq, unicode), r.working.warnings, r.working.steps};
     said.notes.insert(said.notes.end(), r.working.notes.begin(), r.working.notes.end());
     return said;
 }
 
 void AppendText(std::string& out, const chem::Equation& eq, const chem::ReactResult& r,
-                FormulaStyle style) {
+                const chem::ReactRequest& request, FormulaStyle style, bool steps) {
     out.append(chem::EquationText(eq, r.coefficients, style.unicode)).append("\n\n");
-    bool volumes = false, lefts = false;
+    bool volumes = false, lefts = false, small = false;
     for (const auto& q : r.species) {
         volumes = volumes || q.volumeDm3.has_value();
         lefts = lefts || q.leftMoles.has_value();
+        small = small || (q.volumeDm3 && *q.volumeDm3 < 1);
     }
     TextTable table{{Align::Left, Align::Left, Align::Right, Align::Decimal, Align::Decimal},
                     {{"Species", "Side", "Coefficient", "Moles", "Grams"}}};
     if (volumes) table.rows[0].push_back(style.unicode ? "Volume/dm\u00b3" : "Volume/dm3");
+    // Below 1 dm3 textbooks give cm3 too.
+    if (small) table.rows[0].push_back(style.unicode ? "Volume/cm\u00b3" : "Volume/cm3");
     if (lefts) {
         table.rows[0].push_back("Left/mol");
         table.rows[0].push_back("Left/g");
@@ -128,6 +141,7 @@ void AppendText(std::string& out, const chem::Equation& eq, const chem::ReactRes
                                         SideName(eq.species[i].side), r.coefficients[i],
                                         Shown(q.moles, figures), Shown(q.grams, figures)};
         if (volumes) row.push_back(Shown(q.volumeDm3, figures));
+        if (small) row.push_back(q.volumeDm3 ? Shown(*q.volumeDm3 * 1000, figures) : "");
         if (lefts) {
             row.push_back(Shown(q.leftMoles, figures));
             row.push_back(Shown(q.leftGrams, figures));
@@ -137,6 +151,7 @@ void AppendText(std::string& out, const chem::Equation& eq, const chem::ReactRes
     }
     table.appendTo(out);
     out.push_back('\n');
+    if (request.gas) out.append("Gas volumes at ").append(request.gas->Described()).push_back('\n');
     if (r.limiting)
         out.append("Limiting reactant: ")
             .append(FormulaText(eq.species[*r.limiting].formula.plain, style))
@@ -153,10 +168,11 @@ void AppendText(std::string& out, const chem::Equation& eq, const chem::ReactRes
     }
     if (r.atomEconomy)
         out.append("Atom economy: ").append(Shown(*r.atomEconomy, figures)).append(" %\n");
-    AppendNoteLines(out, Said(eq, r, style.unicode));
+    AppendWorkingText(out, Said(eq, r, style.unicode), steps);
 }
 
-void AppendResultJson(std::string& out, const chem::Equation& eq, const chem::ReactResult& r) {
+void AppendResultJson(std::string& out, const chem::Equation& eq, const chem::ReactResult& r,
+                      const chem::ReactRequest& request, bool steps) {
     JsonWriter json(out);
     json.beginObject().field("equation", chem::EquationText(eq, r.coefficients, false));
     json.key("species").beginArray();
@@ -184,7 +200,8 @@ void AppendResultJson(std::string& out, const chem::Equation& eq, const chem::Re
         json.field("actual_grams", r.actualGrams);
     }
     if (r.atomEconomy) json.field("atom_economy", *r.atomEconomy);
-    WriteNotes(json, Said(eq, r, false));
+    if (request.gas) json.field("gas_conditions", request.gas->Described());
+    WriteWorking(json, Said(eq, r, false), steps);
     json.endObject().endLine();
 }
 
@@ -242,10 +259,11 @@ int RunReact(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE*
         ReportInputError(out, err, c.json, "equation", c.texts[0], result.error(), 0);
         return 2;
     }
+    const bool steps = c.given("--steps");
     if (c.json)
-        AppendResultJson(out.text(), eq, *result);
+        AppendResultJson(out.text(), eq, *result, request, steps);
     else
-        AppendText(out.text(), eq, *result, FormulaStyle{UnicodeFormulas(c.ascii)});
+        AppendText(out.text(), eq, *result, request, FormulaStyle{UnicodeFormulas(c.ascii)}, steps);
     out.done();
     return 0;
 }

@@ -1,25 +1,60 @@
 #include "balornix/subcommands.h"
 
 #include "balornix/balance_command.h"
+#include "balornix/dilute_command.h"
+#include "balornix/empirical_command.h"
+#include "balornix/gas_command.h"
 #include "balornix/mass_command.h"
+#include "balornix/oxidation_command.h"
 #include "balornix/react_command.h"
+#include "balornix/solution_command.h"
 
 namespace portalix {
 
 const std::vector<BalornixSubcommand>& BalornixSubcommands() {
     using Texts = SubcommandTexts;
+    // --steps: the working, which every subcommand shows.
+    const SubcommandOption steps{"--steps", Option::Takes::Nothing};
     static const std::vector<BalornixSubcommand> kTable = {
-        {"mass", kMassUsage, {}, {Texts::From::WordsOrLines, "formula"}, RunMass},
+        {"mass", kMassUsage, {steps, {"--part"}}, {Texts::From::WordsOrLines, "formula"}, RunMass},
         {"balance",
          kBalanceUsage,
-         {},
+         {steps},
          {Texts::From::WordsOrLines, "equation", "", true},
          RunBalance},
         {"react",
          kReactUsage,
-         {{"--actual"}, {"--economy"}, {"--gas"}},
+         {steps, {"--actual"}, {"--economy"}, {"--gas"}},
          {Texts::From::Words, "an equation", "the equation and amounts"},
          RunReact},
+        {"empirical",
+         kEmpiricalUsage,
+         {steps, {"--molar-mass"}, {"--burnt"}},
+         {Texts::From::Words, "the elements' amounts (C=40.00% H=6.71% O=53.29%)",
+          "the elements' amounts"},
+         RunEmpirical},
+        {"solution",
+         kSolutionUsage,
+         {steps},
+         {Texts::From::Words, "the solute and the volume (NaCl=5.85g 250cm3)",
+          "the solute and the volume"},
+         RunSolution},
+        {"dilute",
+         kDiluteUsage,
+         {steps},
+         {Texts::From::Words, "the stock and the concentration wanted (25.0cm3@2.00M 0.100M)",
+          "the stock and the concentration wanted"},
+         RunDilute},
+        {"gas",
+         kGasUsage,
+         {steps, {"--at"}},
+         {Texts::From::Words, "an amount of gas (1.00mol, CO2=2.40dm3)", "the amount of gas"},
+         RunGas},
+        {"oxidation",
+         kOxidationUsage,
+         {steps},
+         {Texts::From::Words, "a formula or an equation", "the formula or equation"},
+         RunOxidation},
     };
     return kTable;
 }

@@ -381,15 +381,27 @@ template <size_t N>
 Result<Measure> ParseMeasure(std::string_view text,
                              const std::pair<std::string_view, double> (&units)[N],
                              const char* what, const char* example) {
+    // Blanks may stand around the whole and between the number and its unit.
     std::string_view rest = text;
+    auto skipBlanks = [&rest] {
+        while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+    };
+    skipBlanks();
+    const int numberColumn = ColumnOf(text, rest);
     Number number;
     if (!TakeNumber(rest, number))
-        return ChemError{std::string(what) + " is a number with its unit (" + example + ")", 1};
-    if (!Positive(number)) return ChemError{std::string(what) + " must be more than 0", 1};
+        return ChemError{std::string(what) + " is a number with its unit (" + example + ")",
+                         numberColumn};
+    if (!Positive(number))
+        return ChemError{std::string(what) + " must be more than 0", numberColumn};
+    skipBlanks();
+    std::string_view unit = rest;
+    while (!unit.empty() && IsBlank(unit.back())) unit.remove_suffix(1);
     for (const auto& [name, factor] : units) {
-        if (rest != name) continue;
+        if (unit != name) continue;
         const double value = number.value * factor;
-        if (!std::isfinite(value)) return ChemError{std::string(what) + " is too large", 1};
+        if (!std::isfinite(value))
+            return ChemError{std::string(what) + " is too large", numberColumn};
         return Measure{value, number.figures};
     }
     return ChemError{std::string(what) + " needs its unit (" + example + ")", ColumnOf(text, rest)};
@@ -419,6 +431,11 @@ Result<Measure> ParseMass(std::string_view text) {
 Result<Measure> ParsePercent(std::string_view text) {
     static const std::pair<std::string_view, double> kPercent[] = {{"%", 1}};
     return ParseMeasure(text, kPercent, "a percentage", "40.00%");
+}
+
+Result<Measure> ParseMolarMass(std::string_view text) {
+    static const std::pair<std::string_view, double> kMolarMass[] = {{"", 1}, {"g/mol", 1}};
+    return ParseMeasure(text, kMolarMass, "a molar mass", "180.16, 180.16g/mol");
 }
 
 }  // namespace portalix::chem

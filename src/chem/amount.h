@@ -83,7 +83,8 @@ struct Measure {
 };
 Result<Measure> ParseVolume(std::string_view text);
 Result<Measure> ParseConcentration(std::string_view text);
-Result<Measure> ParseMass(std::string_view text);     // "0.255g", "255mg": grams
-Result<Measure> ParsePercent(std::string_view text);  // "40.00%"
+Result<Measure> ParseMass(std::string_view text);       // "0.255g", "255mg": grams
+Result<Measure> ParsePercent(std::string_view text);    // "40.00%"
+Result<Measure> ParseMolarMass(std::string_view text);  // "180.16" or "180.16g/mol"
 
 }  // namespace portalix::chem

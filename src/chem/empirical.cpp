@@ -45,7 +45,10 @@ void WholeRatios(EmpiricalResult& r) {
     for (double m : r.moles) r.ratios.push_back(m / smallest);
     r.working.steps.push_back("divide by the smallest (" + FormatSignificant(smallest, 3) +
                               " mol): " + RatiosShown(r.elements, r.ratios, 1));
-    for (int times = 1; times <= kMaxMultiplier; ++times) {
+    // A ratio beyond kMaxRatio is no simple ratio (and no count to compute with).
+    const bool bounded = std::all_of(r.ratios.begin(), r.ratios.end(),
+                                     [](double ratio) { return ratio <= kMaxRatio; });
+    for (int times = 1; bounded && times <= kMaxMultiplier; ++times) {
         const bool whole = std::all_of(r.ratios.begin(), r.ratios.end(), [&](double ratio) {
             return std::fabs(ratio * times - std::round(ratio * times)) <= kRatioTolerance + 1e-12;
         });
@@ -76,7 +79,8 @@ void Molecular(EmpiricalResult& r, double molarMass) {
     std::string step = "M(" + r.empirical + ") = " + MolarMassShown(r.empiricalMass) + " g/mol; " +
                        FormatSignificant(molarMass, 5) + kDivide + MolarMassShown(r.empiricalMass) +
                        " = " + FormatFixed(times, 2);
-    r.multipleFits = whole >= 1 && std::fabs(times - whole) <= kMultipleTolerance * whole;
+    r.multipleFits =
+        whole >= 1 && whole <= kMaxFactor && std::fabs(times - whole) <= kMultipleTolerance;
     if (!r.multipleFits) {
         r.working.steps.push_back(step + ", not a whole number");
         return;

@@ -21,9 +21,13 @@ namespace portalix::chem {
 
 inline constexpr double kRatioTolerance = 0.1;
 inline constexpr int kMaxMultiplier = 6;
-// A molar mass within this fraction of a whole multiple of the empirical
-// formula's mass (180.16 for CH2O's 30.03 x 6) gives the molecular formula.
-inline constexpr double kMultipleTolerance = 0.02;
+// A molar mass whose ratio to the empirical formula's mass is within this
+// of a whole number, at most kMaxFactor (180.16 for CH2O's 30.03: 6.00),
+// gives the molecular formula.
+inline constexpr double kMultipleTolerance = 0.1;
+inline constexpr int kMaxFactor = 1000;
+// A mole ratio above this (to the smallest) fits no simple ratio.
+inline constexpr double kMaxRatio = 1000;
 
 struct ElementPart {
     ElementId element = 0;

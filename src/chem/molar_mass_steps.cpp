@@ -35,13 +35,13 @@ std::vector<AtomCount> AtomsAsWritten(const Formula& formula) {
     return written;
 }
 
-std::string MolarMassShown(double gramsPerMole) {
-    return FormatFixed(gramsPerMole, gramsPerMole < 0.1 ? 5 : 2);
+std::string MolarMassShown(double gramsPerMole, int decimals) {
+    return FormatFixed(gramsPerMole, gramsPerMole < 0.1 ? std::max(decimals, 5) : decimals);
 }
 
-std::string MolarMassStep(const Formula& formula) {
+std::string MolarMassStep(const Formula& formula, int decimals) {
     std::string step = "M(" + formula.plain + ") = ";
-    if (formula.IsElectron()) return step + MolarMassShown(formula.mass) + " g/mol";
+    if (formula.IsElectron()) return step + MolarMassShown(formula.mass, decimals) + " g/mol";
     const std::vector<AtomCount> atoms = AtomsAsWritten(formula);
     for (size_t i = 0; i < atoms.size(); ++i) {
         const Element& e = ElementById(atoms[i].element);
@@ -50,12 +50,13 @@ std::string MolarMassStep(const Formula& formula) {
         step += FormatFixed(e.weight, e.decimals);
     }
     if (atoms.size() > 1 || (atoms.size() == 1 && atoms[0].count != 1))
-        step += " = " + MolarMassShown(formula.mass);
+        step += " = " + MolarMassShown(formula.mass, decimals);
     return step + " g/mol";
 }
 
 std::vector<std::string> CompositionSteps(const Formula& formula) {
-    std::vector<std::string> steps = {MolarMassStep(formula)};
+    const int decimals = formula.massDecimals;
+    std::vector<std::string> steps = {MolarMassStep(formula, decimals)};
     if (formula.IsElectron()) return steps;
     for (const AtomCount& atom : AtomsAsWritten(formula)) {
         const Element& e = ElementById(atom.element);
@@ -63,7 +64,7 @@ std::vector<std::string> CompositionSteps(const Formula& formula) {
         steps.push_back("%" + std::string(e.symbol) + " = " +
                         (atom.count != 1 ? std::to_string(atom.count) + " x " : "") +
                         FormatFixed(e.weight, e.decimals) + " \u00F7 " +
-                        MolarMassShown(formula.mass) +
+                        MolarMassShown(formula.mass, decimals) +
                         " x 100 = " + FormatFixed(100 * part / formula.mass, 2) + " %");
     }
     return steps;

@@ -13,15 +13,18 @@ namespace portalix::chem {
 // Ca, C, O), with their total counts; Formula::atoms holds Hill order.
 std::vector<AtomCount> AtomsAsWritten(const Formula& formula);
 
-// A molar mass as the working shows it: to 2 decimals, as textbooks do.
-std::string MolarMassShown(double gramsPerMole);
+// A molar mass as the working of a calculation shows it: to 2 decimals, as
+// textbooks do (the electron's to 5); a molar mass asked for itself keeps
+// the decimals of its weights (Formula::massDecimals).
+inline constexpr int kWorkingMassDecimals = 2;
+std::string MolarMassShown(double gramsPerMole, int decimals = kWorkingMassDecimals);
 
 // "M(CaCO3) = 40.078 + 12.011 + 3 x 15.999 = 100.09 g/mol" (each weight to
 // its own decimals; the electron: "M(e^-) = 0.00055 g/mol").
-std::string MolarMassStep(const Formula& formula);
+std::string MolarMassStep(const Formula& formula, int decimals = kWorkingMassDecimals);
 
-// The molar mass step, then each element's share:
-// "%O = 15.999 ÷ 18.015 x 100 = 88.81 %".
+// The molar mass step, then each element's share, to the formula's own
+// decimals: "%O = 15.999 ÷ 18.015 x 100 = 88.81 %".
 std::vector<std::string> CompositionSteps(const Formula& formula);
 
 }  // namespace portalix::chem

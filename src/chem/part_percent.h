@@ -14,9 +14,9 @@ struct PartPercent {
     AnswerWorking working;
 };
 
-// A part written after a join (the 5H2O of CuSO4.5H2O) counts as written;
-// any other part counts as often as the formula's atoms hold it whole, and
-// the notes say so.  A formula that holds none of it is an error.
+// A part counts as written: after a join (the 5H2O of CuSO4.5H2O), as a
+// group ((NH4)2SO4: 2 NH4; NaOH: 1 OH), or an element wherever it is.  A
+// formula that does not hold it so is an error (H2O in C6H12O6 is no part).
 Result<PartPercent> PercentOfPart(const Formula& whole, const Formula& part);
 
 }  // namespace portalix::chem

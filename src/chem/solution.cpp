@@ -66,7 +66,8 @@ Result<DilutionResult> Dilute(const Amount& stock, const Measure& wanted) {
     DilutionResult r;
     r.figures = Figures(stock.figures, wanted.figures);
     r.moles = stock.quantity * stock.concentration;
-    r.finalDm3 = r.moles / wanted.value;
+    // The same concentration is no dilution, whatever the last bit of the division says.
+    r.finalDm3 = std::max(stock.quantity, r.moles / wanted.value);
     r.waterDm3 = r.finalDm3 - stock.quantity;
     for (double v : {r.moles, r.finalDm3, r.waterDm3})
         if (!std::isfinite(v)) return NotFinite("the stock or the concentration wanted");

@@ -25,6 +25,11 @@ SAMPLES = {
     "balornix mass": ["H2O"],
     "balornix balance": ["H2 + O2 -> H2O"],
     "balornix react": ["H2 + O2 -> H2O", "H2=4.0g"],
+    "balornix empirical": ["Mg=2.40g", "O=1.60g"],
+    "balornix solution": ["NaCl=5.85g", "250cm3"],
+    "balornix dilute": ["25.0cm3@2.00M", "0.100M"],
+    "balornix gas": ["CO2=2.40dm3"],
+    "balornix oxidation": ["KMnO4"],
 }
 
 
@@ -148,11 +153,12 @@ class Offers(unittest.TestCase):
         ("pxbox list -- --", ""),  # after -- only texts
         ("pxbox choice Sure ", ""),
         ("pxbox box --", ""),
-        ("balornix ", "balance mass react --help"),
-        ("balornix react --", "--actual --ascii --economy --gas --help --json"),
+        ("balornix ", "balance dilute empirical gas mass oxidation react solution --help"),
+        ("balornix react --", "--actual --ascii --economy --gas --help --json --steps"),
         ("balornix react 'H2 + O2 -> H2O' H2=4.0g --gas ", "RTP STP"),
         ("balornix react --gas=S", "STP"),
-        ("balornix mass --json --", "--ascii --help"),
+        ("balornix mass --json --", "--ascii --help --part --steps"),
+        ("balornix gas CO2=2.40dm3 --at ", "RTP STP"),
         ("balornix mass H", ""),
         ("/usr/bin/balornix ma", "mass"),
     ]

@@ -300,8 +300,9 @@ class BalanceTest(unittest.TestCase):
     def test_json_fields(self):
         status, answer = self.balance("H2 + O2 -> H2O")
         self.assertEqual(answer["equation"], "2H2 + O2 -> 2H2O")
-        self.assertEqual(answer["species"][0], {"formula": "H2", "side": "reactant",
-                                                "coefficient": 2, "mass": 2.016})
+        self.assertEqual(answer["species"][0], {"formula": "H2", "state": None,
+                                                "side": "reactant", "coefficient": 2,
+                                                "mass": 2.016})
         self.assertEqual([s["side"] for s in answer["species"]],
                          ["reactant", "reactant", "product"])
 
@@ -409,6 +410,12 @@ class ReactTest(unittest.TestCase):
         naoh, hcl, _, _ = answer["species"]
         self.assertAlmostEqual(hcl["moles"], 0.00250, places=9)
         self.assertAlmostEqual(hcl["volume_dm3"], 0.0200, places=9)
+        # Below 1 dm3 the volume is given in cm3 as well.
+        status, out, _ = run("react", "--ascii", "NaOH + HCl -> NaCl + H2O",
+                             "NaOH=25.0cm3@0.100M", "HCl=@0.125M")
+        self.assertIn("Volume/dm3  Volume/cm3", out)
+        hcl_row = [line for line in out.splitlines() if line.strip().startswith("HCl")][0]
+        self.assertEqual(hcl_row.split()[5:7], ["0.0200", "20.0"])
 
     def test_amounts_as_students_type_them(self):
         # The same 4.0 g of H2 and 2 mol of O2, written five ways.
@@ -563,6 +570,195 @@ class CommandTest(unittest.TestCase):
                 q.wait()
             source.stdout.close()
             p.stderr.close()
+
+
+class WorksheetTest(unittest.TestCase):
+    """The rest of the worksheet, against textbook worked examples."""
+
+    def answer(self, *args):
+        status, out, err = run(*args[:1], "--json", *args[1:])
+        self.assertEqual(status, 0, err)
+        [answer] = json_lines(out)
+        self.assertIsInstance(answer["notes"], list)
+        self.assertIsInstance(answer["warnings"], list)
+        return answer
+
+    def test_mass_of_a_part(self):
+        # 5 x 18.015 / 249.68 = 36.08 % water of crystallisation.
+        status, out, err = run("mass", "CuSO4.5H2O", "--part", "H2O")
+        self.assertEqual((status, err), (0, ""))
+        self.assertIn("H\u2082O: 36.08 %", out)
+        answer = self.answer("mass", "CuSO4.5H2O", "--part", "H2O", "--steps")
+        self.assertAlmostEqual(answer["part_percent"], 5 * 18.015 / 249.677 * 100, places=2)
+        self.assertIn("% H2O = 90.075 \u00f7 249.68 x 100 = 36.08 %", answer["steps"])
+        status, _, err = run("mass", "NaCl", "--part", "H2O")
+        self.assertEqual(status, 2)
+        self.assertIn("holds no H2O", err)
+
+    def test_empirical_formulas(self):
+        # C 40.00/12.011 : H 6.71/1.008 : O 53.29/15.999 = 3.330 : 6.657 : 3.331
+        glucose = self.answer("empirical", "C=40.00%", "H=6.71%", "O=53.29%",
+                              "--molar-mass", "180.16")
+        self.assertEqual((glucose["empirical"], glucose["molecular"]), ("CH2O", "C6H12O6"))
+        self.assertAlmostEqual(glucose["ratios"]["H"], (6.71 / 1.008) / (40.00 / 12.011), places=6)
+        self.assertEqual(self.answer("empirical", "Mg=2.40g", "O=1.60g")["empirical"], "MgO")
+        iron = self.answer("empirical", "Fe=69.94%", "O=30.06%")
+        self.assertEqual((iron["empirical"], iron["multiplier"]), ("Fe2O3", 2))
+        status, out, err = run("empirical", "C=40.00%", "H=6.71%", "O=53.29%",
+                               "--molar-mass", "180.16", "--ascii")
+        self.assertEqual((status, err), (0, ""))
+        self.assertIn("Empirical formula: CH2O", out)
+        self.assertIn("Molecular formula: C6H12O6  (6 x CH2O)", out)
+
+    def test_combustion_analysis(self):
+        # C 0.561 x 12.011/44.009, H 0.306 x 2.016/18.015, O the rest: C3H8O.
+        answer = self.answer("empirical", "--burnt", "0.255g", "CO2=0.561g", "H2O=0.306g",
+                             "--steps")
+        self.assertEqual(answer["empirical"], "C3H8O")
+        self.assertTrue(answer["steps"][0].startswith("m(C) = 0.561 g CO2 x 12.011"))
+
+    def test_no_simple_ratio_and_bad_parts(self):
+        status, out, err = run("empirical", "C=1.000g", "H=0.115g")  # 1 : 1.37
+        self.assertEqual(status, 1)
+        self.assertIn("Mole ratio: C 1.000 : H 1.370", out)
+        self.assertIn("fit no simple ratio", err)
+        for part, column in (("C=4x", 4), ("Q=4g", 1), ("C=4", 4)):
+            with self.subTest(part=part):
+                status, out, err = run("empirical", part, "H=1g")
+                self.assertEqual((status, out), (2, ""))
+                self.assertTrue(err.startswith("balornix: %s: column %d: " % (part, column)), err)
+
+    def test_solution_and_dilution(self):
+        # 5.85 g / 58.44 = 0.100 mol in 0.250 dm3: 0.400 mol/dm3, 23.4 g/dm3.
+        status, out, err = run("solution", "NaCl=5.85g", "250cm3")
+        self.assertEqual((status, err), (0, ""))
+        self.assertIn("Concentration: 0.400 mol/dm3, 23.4 g/dm3", out)
+        self.assertIn("0.250 dm3 (250 cm3)", out)
+        answer = self.answer("solution", "NaCl=5.85g", "250cm3")
+        self.assertAlmostEqual(answer["moles"], 5.85 / 58.44, places=9)
+        self.assertAlmostEqual(answer["mol_per_dm3"], 5.85 / 58.44 / 0.250, places=9)
+        self.assertAlmostEqual(answer["g_per_dm3"], 23.4, places=9)
+        # c1 V1 = c2 V2: 2.00 x 25.0 / 0.100 = 500 cm3, 475 of them water.
+        status, out, err = run("dilute", "25.0cm3@2.00M", "0.100M")
+        self.assertEqual((status, err), (0, ""))
+        self.assertEqual(out.splitlines()[0],
+                         "Make up to 0.500 dm3 (500 cm3) in all: add 0.475 dm3 (475 cm3) of water")
+        answer = self.answer("dilute", "25.0cm3@2.00M", "0.100M")
+        self.assertAlmostEqual(answer["final_dm3"], 0.500, places=12)
+        self.assertAlmostEqual(answer["water_dm3"], 0.475, places=12)
+        for args, shown in ((("dilute", "25.0cm3@0.100M", "2.00M"), "2.00M: "),
+                            (("solution", "NaCl=5.85g", "250"), "250: column 4: ")):
+            with self.subTest(args=args):
+                status, out, err = run(*args)
+                self.assertEqual((status, out), (2, ""))
+                self.assertTrue(err.startswith("balornix: " + shown), err)
+
+    def test_gas_volumes(self):
+        # 1.00 mol x 8.314 x 298 / 100 kPa = 24.8 dm3; 2.40 dm3 / 24.0 = 0.100 mol CO2.
+        status, out, err = run("gas", "1.00mol", "--at", "298K,100kPa")
+        self.assertEqual((status, err), (0, ""))
+        self.assertEqual(out, "1.00 mol, 24.8 dm3 at 298 K and 100 kPa\n")
+        answer = self.answer("gas", "CO2=2.40dm3", "--at", "RTP")
+        self.assertAlmostEqual(answer["moles"], 0.100, places=12)
+        self.assertAlmostEqual(answer["grams"], 4.4009, places=9)
+        self.assertAlmostEqual(answer["volume_dm3"], 2.40, places=12)
+        status, out, _ = run("gas", "H2=0.0100mol", "--ascii")
+        self.assertIn("0.240 dm3 (240 cm3) at RTP", out)
+        for args, said in ((("gas", "CO2(s)=1.0g"), "has no gas volume"),
+                           (("gas", "1.00mol", "--at", "1e308K,1Pa"), "not a finite number")):
+            with self.subTest(args=args):
+                status, out, err = run(*args)
+                self.assertEqual((status, out), (2, ""))
+                self.assertIn(said, err)
+
+    def test_oxidation_states(self):
+        status, out, err = run("oxidation", "KMnO4", "--ascii")
+        self.assertEqual((status, err), (0, ""))
+        self.assertEqual(out, "KMnO4: K +1, Mn +7, O -2\n")
+        answer = self.answer("oxidation", "Fe3O4")
+        self.assertAlmostEqual(answer["states"]["Fe"], 8 / 3, places=12)
+        self.assertEqual(answer["states"]["O"], -2)
+        self.assertEqual(len(answer["notes"]), 1)
+        equation = "Fe^2+ + MnO4^- + H^+ -> Fe^3+ + Mn^2+ + H2O"
+        status, out, _ = run("oxidation", equation, "--ascii")
+        self.assertEqual(status, 0)
+        self.assertIn("Oxidised: Fe, +2 in Fe^2+ to +3 in Fe^3+", out)
+        self.assertIn("Reduced: Mn, +7 in MnO4^- to +2 in Mn^2+", out)
+        answer = self.answer("oxidation", equation)
+        self.assertEqual([c["element"] for c in answer["oxidised"]], ["Fe"])
+        self.assertEqual([(c["element"], c["from"], c["to"]) for c in answer["reduced"]],
+                         [("Mn", 7, 2)])
+        status, out, err = run("oxidation", "[Fe(CN)6]^3-")
+        self.assertEqual((status, out), (1, ""))
+        self.assertIn("cannot be assigned by the rules", err)
+
+    def test_every_subcommand_says_its_usage_and_shows_its_working(self):
+        for sub in ("mass", "balance", "react", "empirical", "solution", "dilute", "gas",
+                    "oxidation"):
+            with self.subTest(sub=sub):
+                status, out, err = run(sub, "--help")
+                self.assertEqual((status, err), (0, ""))
+                self.assertTrue(out.startswith("Usage: balornix " + sub), out)
+                self.assertIn("--steps", out)
+        status, out, _ = run("solution", "NaCl=5.85g", "250cm3", "--steps")
+        self.assertIn("Working:\n  M(NaCl) = 22.990 + 35.45 = 58.44 g/mol\n", out)
+
+
+class ReactRulesTest(unittest.TestCase):
+    """Gases, yields and absurd amounts: no rule hidden, no wrong result passed."""
+
+    def test_gases_without_a_state_label_and_with_one(self):
+        status, out, err = run("react", "CaCO3 -> CaO + CO2", "CaCO3=10.0g", "--gas",
+                               "298K,100kPa", "--ascii")
+        self.assertEqual((status, err), (0, ""))
+        self.assertIn("Gas volumes at 298 K and 100 kPa", out)
+        self.assertIn("\nCO2 taken as a gas (no state label given)\n", out)
+        status, out, _ = run("react", "CaCO3 -> CaO + CO2", "CaCO3=10.0g", "--gas", "25C,1atm")
+        self.assertIn("Gas volumes at 25 \u00b0C and 1 atm", out)
+        [answer] = json_lines(run("react", "--json", "Mg + HCl(aq) -> MgCl2(aq) + H2(aq)",
+                                  "Mg=1.0g", "--gas", "RTP")[1])
+        self.assertTrue(all("volume_dm3" not in s for s in answer["species"]), answer)
+        self.assertEqual([s["state"] for s in answer["species"]], [None, "aq", "aq", "aq"])
+        self.assertEqual(answer["species"][1]["formula"], "HCl(aq)")
+
+    def test_a_yield_above_a_hundred_percent_is_warned(self):
+        warning = ("more than the theoretical yield: the product may be wet or impure, "
+                   "or a mass is wrong")
+        args = ("CaCO3 -> CaO + CO2", "CaCO3=10.0g", "--actual", "CaO=6.00g")
+        status, out, _ = run("react", *args)
+        self.assertEqual(status, 0)
+        self.assertIn("Warning: " + warning + "\n", out)
+        [answer] = json_lines(run("react", "--json", *args)[1])
+        self.assertEqual(answer["warnings"], [warning])
+
+    def test_the_working_of_a_reacting_mass(self):
+        steps = ["M(CaCO3) = 40.078 + 12.011 + 3 x 15.999 = 100.09 g/mol",
+                 "n = m / M = 10.0 g \u00f7 100.09 g/mol = 0.0999 mol",
+                 "ratio CaCO3 : CaO = 1 : 1",
+                 "m(CaO) = 0.0999 mol x 56.08 g/mol = 5.60 g"]
+        [answer] = json_lines(run("react", "--json", "--steps", "CaCO3 -> CaO + CO2",
+                                  "CaCO3=10.0g")[1])
+        self.assertEqual(answer["steps"][:4], steps)
+        status, out, _ = run("react", "--steps", "CaCO3 -> CaO + CO2", "CaCO3=10.0g")
+        self.assertIn("Working:\n" + "".join("  %s\n" % s for s in steps), out)
+
+    def test_results_that_are_no_finite_number_are_errors(self):
+        for args in (("H2 + O2 -> H2O", "H2O=1e308mol"),
+                     ("CaCO3 -> CaO + CO2", "CaCO3=1e-300g", "--actual", "CaO=1e300g"),
+                     ("CaCO3 -> CaO + CO2(g)", "CaCO3=10g", "--gas", "1e308K,1Pa")):
+            with self.subTest(args=args):
+                status, out, err = run("react", *args)
+                self.assertEqual((status, out), (2, ""))
+                self.assertIn("not a finite number", err)
+                self.assertNotIn("inf", err.replace("finite", ""))
+
+    def test_a_species_on_both_sides_gets_advice_that_can_be_followed(self):
+        status, _, err = run("react", "N2(g) -> N2(g)", "N2=1mol")
+        self.assertEqual(status, 2)
+        self.assertIn("give the amount of another species", err)
+        self.assertNotIn("name it with its state label", err)
+        status, _, err = run("react", "H2O(l) -> H2O(g)", "H2O=1mol")
+        self.assertIn("H2O(l) or H2O(g)", err)
 
 
 if __name__ == "__main__":

@@ -250,3 +250,25 @@ TEST(ChemEquation, BadEquationsNameTheColumn) {
 }
 
 }  // namespace
+
+#include "chem/balance_steps.h"
+
+namespace {
+
+// 2H2 + O2 -> 2H2O: H 2a = 2c, O 2b = c; and the permanganate half-cell
+// with its charges.
+TEST(ChemBalance, StepsOfABalance) {
+    auto water = ParseEquation("H2 + O2 -> H2O");
+    ASSERT_TRUE(water.ok());
+    EXPECT_EQ(BalanceSteps(*water, {"2", "1", "2"}),
+              (std::vector<std::string>{"a H2 + b O2 -> c H2O", "H: 2a = 2c", "O: 2b = c",
+                                        "smallest whole numbers: a = 2, b = 1, c = 2",
+                                        "check: H 4 = 4, O 2 = 2"}));
+    auto ions = ParseEquation("MnO4^- + H^+ + e^- -> Mn^2+ + H2O");
+    ASSERT_TRUE(ions.ok());
+    const auto steps = BalanceSteps(*ions, {"1", "8", "5", "1", "4"});
+    EXPECT_EQ(steps[4], "charge: -a + b - c = 2d");
+    EXPECT_EQ(steps.back(), "check: Mn 1 = 1, O 4 = 4, H 8 = 8, charge 2 = 2");
+}
+
+}  // namespace

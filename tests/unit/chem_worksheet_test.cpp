@@ -87,6 +87,16 @@ TEST(ChemEmpirical, DataThatFitNoSimpleRatioAreSaidSo) {
     EXPECT_FALSE(off->multipleFits);
     EXPECT_TRUE(off->molecular.empty());
 
+    // Absurd figures (found by the fuzz target) are no formula, never a
+    // count or factor beyond what an integer holds.
+    auto vast = Empirical(Parts({"C=40.00%", "H=6.71%", "O=53.29%"}), 1.8e11);
+    ASSERT_TRUE(vast.ok());
+    EXPECT_FALSE(vast->multipleFits);
+    EXPECT_FALSE(vast->factor.has_value());
+    auto lopsided = Empirical({{kCarbon, 1e-300, false, 3}, {kHydrogen, 1e300, false, 3}});
+    ASSERT_TRUE(lopsided.ok());
+    EXPECT_FALSE(lopsided->fits);
+
     // Percentages that do not add up are answered with a warning.
     auto short_ = Empirical(Parts({"C=40.00%", "H=6.71%", "O=43.29%"}));
     ASSERT_TRUE(short_.ok());
@@ -247,13 +257,27 @@ TEST(ChemPartPercent, HydrateWaterAndGroups) {
     ASSERT_TRUE(water.ok()) << water.error().message;
     EXPECT_EQ(water->count, 5);
     EXPECT_EQ(FormatFixed(water->percent, 2), "36.08");
-    EXPECT_TRUE(water->working.notes.empty());
     auto ammonium = PercentOfPart(*ParseFormula("(NH4)2SO4"), *ParseFormula("NH4"));
     ASSERT_TRUE(ammonium.ok());
     EXPECT_EQ(ammonium->count, 2);
     EXPECT_EQ(FormatFixed(ammonium->percent, 2), "27.30");
-    EXPECT_EQ(ammonium->working.notes.size(), 1u);
+    // Groups as written: 2 OH in Ca(OH)2 (2 x 17.007 / 74.092 = 45.91 %),
+    // one in ethanoic acid; oxygen in glucose is every O atom (53.28 %).
+    const struct {
+        const char* whole;
+        const char* part;
+        int64_t count;
+        const char* percent;
+    } groups[] = {
+        {"Ca(OH)2", "OH", 2, "45.91"}, {"CH3COOH", "OH", 1, "28.32"}, {"C6H12O6", "O", 6, "53.28"}};
+    for (const auto& g : groups) {
+        auto r = PercentOfPart(*ParseFormula(g.whole), *ParseFormula(g.part));
+        ASSERT_TRUE(r.ok()) << g.whole;
+        EXPECT_EQ(r->count, g.count) << g.whole;
+        EXPECT_EQ(FormatFixed(r->percent, 2), g.percent) << g.whole;
+    }
     EXPECT_FALSE(PercentOfPart(*ParseFormula("NaCl"), *ParseFormula("H2O")).ok());
+    EXPECT_FALSE(PercentOfPart(*ParseFormula("C6H12O6"), *ParseFormula("H2O")).ok());
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+#include "balornix/gas_command.h"
+
+#include "balornix/species_word.h"
+#include "balornix/text_style.h"
+#include "balornix/worksheet_answer.h"
+#include "chem/gas_volume.h"
+#include "chem/number_format.h"
+#include "chem/reacting_steps.h"
+
+namespace portalix {
+
+const char* const kGasUsage =
+    "Usage: balornix gas [--json] [--ascii] [--steps] [--at RTP|STP|T,P] [GAS=]QUANTITY\n"
+    "\n"
+    "One gas: its moles, its volume at the conditions asked (RTP unless --at\n"
+    "says otherwise) and, for a named gas, its mass.  QUANTITY is a mass (of a\n"
+    "named gas), moles, a volume at the conditions asked, or a volume at its own\n"
+    "conditions (1.2dm3@STP).\n"
+    "  balornix gas 1.00mol --at 298K,100kPa          24.8 dm3\n"
+    "  balornix gas CO2=2.40dm3 --at RTP               0.100 mol, 4.40 g\n"
+    "  balornix gas O2=8.00g --at STP                  5.60 dm3\n"
+    "\n"
+    "  --at RTP|STP|T,P  RTP (24.0 dm3/mol), STP (22.4 dm3/mol at 0 C and 1 atm),\n"
+    "                    or a temperature and pressure (25C,100kPa  298K,1atm): pV = nRT\n"
+    "  --steps           the working, step by step\n"
+    "\n"
+    "A substance marked (s), (l) or (aq) has no gas volume.\n"
+    "\n"
+    "Exit status: 0 answered, 2 bad input.\n";
+
+int RunGas(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE* err) {
+    WorksheetAnswer a(c, out, err);
+    if (a.needWords(1, "give one gas and its quantity: 1.00mol, CO2=2.40dm3 or O2=8.00g")) return 2;
+    const std::string& text = c.texts[0];
+    chem::GasRequest request;
+    if (const auto at = c.value("--at")) {
+        auto conditions = chem::ParseGasConditions(*at);
+        if (!conditions) return a.bad(*at, conditions.error());
+        request.at = *conditions;
+    }
+    auto word = ReadSpeciesWord(text, false, "CO2=2.40dm3");
+    if (!word) return a.bad(text, word.error());
+    if (word->named) request.substance = word->species;
+    // A volume alone is measured at the conditions asked; anything else is
+    // an amount as react takes it.
+    const auto volume = chem::ParseVolume(word->quantity);
+    if (word->quantity.find('@') == std::string_view::npos && volume) {
+        request.plainVolumeDm3 = volume->value;
+        request.plainVolumeFigures = volume->figures;
+    } else {
+        auto amount = chem::ParseAmount(word->quantity);
+        if (!amount) return a.bad(text, InWord(*word, amount.error()));
+        request.amount = *amount;
+    }
+    auto result = chem::GasVolume(request);
+    if (!result) return a.bad(text, result.error());
+    const chem::GasResult& r = *result;
+    const int f = r.figures;
+    if (a.json()) {
+        a.answer(
+            [&](JsonWriter& json) {
+                if (request.substance) json.field("formula", request.substance->plain);
+                json.field("moles", r.moles);
+                if (r.grams) json.field("grams", *r.grams);
+                json.field("volume_dm3", r.volumeDm3).field("molar_volume", r.molarVolume);
+                json.field("conditions", request.at.Described());
+            },
+            r.working);
+        return 0;
+    }
+    std::string o;
+    if (request.substance)
+        o = FormulaText(request.substance->plain, FormulaStyle{UnicodeFormulas(c.ascii)}) + ": ";
+    o.append(chem::FormatSignificant(r.moles, f)).append(" mol");
+    if (r.grams) o.append(", ").append(chem::FormatSignificant(*r.grams, f)).append(" g");
+    o.append(", ")
+        .append(chem::VolumeShown(r.volumeDm3, f))
+        .append(" at ")
+        .append(request.at.Described())
+        .push_back('\n');
+    a.answer(std::move(o), r.working);
+    return 0;
+}
+
+}  // namespace portalix
