@@ -218,13 +218,17 @@ void CheckOxidation(std::string_view text) {
     const OxidationResult r = OxidationStates(*formula);
     FUZZ_CHECK(r.assigned || !r.reason.empty());
     if (!r.assigned) return;
-    double sum = 0;
+    // Exactly: an average's denominator divides its element's count.
+    int64_t sum = 0;
     for (const ElementState& s : r.states) {
         FUZZ_CHECK(s.state.denominator > 0);
-        for (const AtomCount& a : formula->atoms)
-            if (a.element == s.element) sum += s.state.Value() * static_cast<double>(a.count);
+        for (const AtomCount& a : formula->atoms) {
+            if (a.element != s.element) continue;
+            FUZZ_CHECK(a.count % s.state.denominator == 0);
+            sum += s.state.numerator * (a.count / s.state.denominator);
+        }
     }
-    FUZZ_CHECK(std::fabs(sum - formula->charge) <= 1e-6 * (1 + std::fabs(sum)));
+    FUZZ_CHECK(sum == formula->charge);
 }
 
 }  // namespace
