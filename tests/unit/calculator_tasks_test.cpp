@@ -221,7 +221,7 @@ TEST(CalculatorTasksTest, TheWorkingIsBelowTheAnswerAndPgDnReachesIt) {
     for (const auto& step : steps) EXPECT_GT(RowWith(paged, step), 0) << step << ScreenText(paged);
 
     // The molar mass and the empirical formula show theirs too.
-    ExpectTask({"M", {"H2O"}, {"Working", "M(H2O) = 2 x 1.008 + 15.999 = 18.02 g/mol"}, {}});
+    ExpectTask({"M", {"H2O"}, {"Working", "M(H2O) = 2 x 1.008 + 15.999 = 18.015 g/mol"}, {}});
     ExpectTask({"E",
                 {"Mg=2.40g O=1.60g", ""},
                 {"n(Mg) = 2.40 g " + kDivide + " 24.305 g/mol = 0.09875 mol"},
