@@ -40,14 +40,15 @@ const std::vector<std::string>& HelpFor(Task task) {
         "Symbols are case-sensitive: Co is cobalt, CO carbon monoxide.",
         "A leading number multiplies the whole formula: 2H2O is two water.",
         "A dot joins the parts of a hydrate, never a decimal point.",
-        "Write a charge with ^: NH4^+, Fe^3+, SO4^2-.",
+        "Charges as books write them: Fe2+ is Fe^2+, SO42- is SO4^2-, MnO4- is",
+        "MnO4^-, Fe(3+) is Fe^3+; a ^ always says it.  Names work: glucose.",
         "Type an equation (with -> or =) for the mass of every species.",
     });
     static const std::vector<std::string> balance = With({
         "Type an equation: Fe + O2 -> Fe2O3, or with ions: Cu + Ag^+ -> Cu^2+ + Ag.",
         "Without coefficients the smallest whole ones are found; with",
         "coefficients they are checked, element by element and the charge.",
-        "Arrows: ->, =, <=>.  Electrons as e^- for half-equations.",
+        "Arrows: ->, -->, =>, =, <=>, <->.  Electrons as e^- for half-equations.",
     });
     static const std::vector<std::string> react = With({
         "Type the equation, then the amounts you have, separated by blanks:",

@@ -6,6 +6,7 @@
 
 #include "calculator/calculator_screen.h"
 #include "calculator/help_texts.h"
+#include "calculator/report.h"
 #include "calculator/script_cells.h"
 #include "calculator_support.h"
 
@@ -142,7 +143,9 @@ TEST(CalculatorTest, ALongLimitingReactantIsRedOnBothItsLines) {
     ASSERT_GT(name, 0);
     const int figures = name + 1;
     ASSERT_NE(m.rowText(figures).find("74.123"), std::string::npos) << m.rowText(figures);
-    constexpr uint8_t kRed = 16 * 3 + 4;
+    // The limiting reactant's rows stand out in red (text or ground).
+    constexpr uint8_t kRed = report::kLimiting;
+    static_assert((kRed & 0x0F) == 4 || ((kRed >> 4) & 0x07) == 4);
     const size_t nameAt = m.rowText(name).find(Shown("CH3"));
     const size_t massAt = m.rowText(figures).find("74.123");
     EXPECT_EQ(m.attrAt(name, static_cast<int>(nameAt) + 1), kRed);
