@@ -160,9 +160,10 @@ class Calculator {
 
     // Fields one after another; the report after the last, or the error
     // window and back to the faulty field.  Esc goes back a field, and from
-    // the first to the menu.  `between` may stop the way on (false) after
-    // a field, as the gas conditions do; it may use the desk from the row
-    // it is given.
+    // the first to the menu; Tab and Shift+Tab, or a click, move between
+    // the fields without working anything out.  `between` may stop the way
+    // on (false) after a field, as the gas conditions do; it may use the
+    // desk from the row it is given.
     template <class MakeReport>
     void ask(Task task, std::vector<Field*> fields, MakeReport makeReport,
              const std::function<bool(size_t, int)>& between = {}) {
@@ -171,11 +172,18 @@ class Calculator {
             DrawField(m_, *fields[k], codes_);
         }
         const int resultsTop = 2 + 3 * static_cast<int>(fields.size());
-        size_t k = 0, cursor = fields[0]->text.size();
+        size_t k = 0;
+        FieldEdit edit;
+        const auto moveTo = [&](size_t field, std::optional<size_t> at = std::nullopt) {
+            k = field;
+            edit = FieldEdit{};
+            edit.cursor = at ? *at : fields[k]->text.size();
+        };
+        moveTo(0);
         std::optional<Report> shownReport;  // the results on screen, to page through
         int firstLine = 0;
         for (;;) {
-            const FieldEnd end = EditField(m_, *fields[k], codes_, cursor);
+            const FieldEnd end = EditField(m_, *fields[k], codes_, edit);
             if (end == FieldEnd::Help) {
                 ShowHelp(m_, TaskNames()[static_cast<size_t>(task)], HelpFor(task));
                 continue;
@@ -193,9 +201,22 @@ class Calculator {
                           resultsTop);
                 continue;
             }
+            if (end == FieldEnd::Next || end == FieldEnd::Previous) {
+                const size_t n = fields.size();
+                moveTo(end == FieldEnd::Next ? (k + 1) % n : (k + n - 1) % n);
+                continue;
+            }
+            if (end == FieldEnd::Clicked) {
+                // Into the field clicked, where it was clicked; a click on
+                // the results or the desk leaves the editing where it was.
+                for (size_t j = 0; j < fields.size(); ++j)
+                    if (auto at = PositionAt(*fields[j], edit.clickRow, edit.clickColumn))
+                        moveTo(j, at);
+                continue;
+            }
             if (end == FieldEnd::Cancelled) {
                 if (k == 0) return;
-                cursor = fields[--k]->text.size();
+                moveTo(k - 1);
                 continue;
             }
             if (between) {
@@ -205,12 +226,12 @@ class Calculator {
                 ClearDesk(m_, resultsTop, 24);
                 shownReport.reset();
                 if (!goOn) {
-                    cursor = fields[k]->text.size();
+                    moveTo(k);
                     continue;
                 }
             }
             if (k + 1 < fields.size()) {
-                cursor = fields[++k]->text.size();
+                moveTo(k + 1);
                 continue;
             }
             Report report = makeReport();
@@ -218,15 +239,18 @@ class Calculator {
             if (report.error) {
                 const size_t faulty = std::min(static_cast<size_t>(report.errorField), k);
                 DrawError(m_, ShownCells(*fields[faulty], codes_), *report.error, resultsTop);
-                k = faulty;
-                cursor = report.error->column > 0 ? static_cast<size_t>(report.error->column - 1)
-                                                  : fields[k]->text.size();
+                moveTo(faulty, report.error->column > 0
+                                   ? std::optional<size_t>(report.error->column - 1)
+                                   : std::nullopt);
                 continue;
             }
             ClearDesk(m_, resultsTop, 24);
             firstLine = DrawReport(m_, report, resultsTop);
             shownReport = std::move(report);
-            cursor = fields[k]->text.size();
+            // As on a hand calculator: the next character typed starts a new
+            // entry, a movement key first keeps this one for editing.
+            moveTo(k);
+            edit.replaceOnType = true;
         }
     }
 

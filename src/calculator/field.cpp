@@ -26,7 +26,9 @@ LineInputRequest RequestFor(Field& field, const ScriptCodes& codes) {
         shown.text = text;
         return ShownCells(shown, codes);
     };
-    r.endKeys = {keys::Extended(scan::kF1), keys::kPageUp, keys::kPageDown};
+    r.endKeys = {keys::Extended(scan::kF1), keys::kPageUp, keys::kPageDown, keys::kTab,
+                 keys::kShiftTab};
+    r.endOnOutsideClick = true;
 
     return r;
 }
@@ -60,22 +62,52 @@ void DrawField(Machine& m, const Field& field, const ScriptCodes& codes) {
     MouseShow(m);
 }
 
-FieldEnd EditField(Machine& m, Field& field, const ScriptCodes& codes, size_t& cursor) {
+FieldEnd EditField(Machine& m, Field& field, const ScriptCodes& codes, FieldEdit& edit) {
     LineInputRequest r = RequestFor(field, codes);
     r.text = field.text;
-    r.cursor = static_cast<int>(std::min<size_t>(cursor, field.text.size()));
+    r.cursor = static_cast<int>(std::min<size_t>(edit.cursor, field.text.size()));
+    r.replaceOnType = edit.replaceOnType;
     const std::vector<std::string> endKeys = r.endKeys;
     const LineInputResult answer = LineInput(m, std::move(r)).run();
-    cursor = static_cast<size_t>(std::max(answer.cursor, 0));
+    edit.cursor = static_cast<size_t>(std::max(answer.cursor, 0));
+    edit.replaceOnType = answer.replaceOnType;
+    edit.clickRow = answer.clickRow;
+    edit.clickColumn = answer.clickColumn;
     if (answer.ended != Ended::Cancelled) field.text = answer.text;
     DrawField(m, field, codes);  // without the insertion point
-    if (answer.ended == Ended::Chosen) return FieldEnd::Accepted;
-    if (answer.ended == Ended::Cancelled) return FieldEnd::Cancelled;
-    if (answer.ended == Ended::Refused) return FieldEnd::Refused;
+    switch (answer.ended) {
+        case Ended::Chosen:
+            return FieldEnd::Accepted;
+        case Ended::Cancelled:
+            return FieldEnd::Cancelled;
+        case Ended::Refused:
+            return FieldEnd::Refused;
+        case Ended::Clicked:
+            return FieldEnd::Clicked;
+        case Ended::EndKey:
+            break;
+    }
     const std::string& endKey = endKeys[static_cast<size_t>(answer.endKey)];
     if (endKey == keys::kPageUp) return FieldEnd::PageUp;
     if (endKey == keys::kPageDown) return FieldEnd::PageDown;
+    if (endKey == keys::kTab) return FieldEnd::Next;
+    if (endKey == keys::kShiftTab) return FieldEnd::Previous;
     return FieldEnd::Help;
+}
+
+FieldEnd EditField(Machine& m, Field& field, const ScriptCodes& codes, size_t& cursor) {
+    FieldEdit edit;
+    edit.cursor = cursor;
+    const FieldEnd end = EditField(m, field, codes, edit);
+    cursor = edit.cursor;
+    return end;
+}
+
+std::optional<size_t> PositionAt(const Field& field, int row, int column) {
+    if (row != field.frameTop + 1 || column < kFirstColumn || column >= kFirstColumn + kWidth)
+        return std::nullopt;
+    // Drawn from its first character when not being edited.
+    return std::min(static_cast<size_t>(column - kFirstColumn), field.text.size());
 }
 
 }  // namespace portalix

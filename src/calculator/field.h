@@ -3,6 +3,7 @@
 // before one Up away, F1 for help.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,8 +18,19 @@ namespace portalix {
 // PageUp and PageDown end the editing too: they page through the results
 // below the fields, and the editing goes on where it was.
 // Refused: a paste longer than the field holds was refused whole, the text
-// is as it was before it.
-enum class FieldEnd { Accepted, Cancelled, Help, PageUp, PageDown, Refused };
+// is as it was before it.  Next and Previous: Tab and Shift+Tab.  Clicked:
+// a click outside the field, at the cell FieldEdit gives.
+enum class FieldEnd {
+    Accepted,
+    Cancelled,
+    Help,
+    PageUp,
+    PageDown,
+    Refused,
+    Next,
+    Previous,
+    Clicked
+};
 
 // What a field holds, for how it shows: formulas and equations with their
 // counts lowered, amounts with only their formulas so, or plain text.
@@ -41,9 +53,24 @@ struct Field {
     InputHistory history;
 };
 
-// Edits `field.text` from the insertion point `cursor` until Enter, Esc,
-// F1, PageUp or PageDown; `cursor` comes back where the insertion point was.
+// Where the editing of a field starts and how it ended.
+struct FieldEdit {
+    size_t cursor = 0;  // the insertion point, in and out
+    // The text is an answered entry: the first character typed starts a new
+    // one (in and out: still so when no key kept it).
+    bool replaceOnType = false;
+    int clickRow = 0, clickColumn = 0;  // FieldEnd::Clicked: the cell
+};
+
+// Edits `field.text` until Enter, Esc, F1, PageUp, PageDown, Tab, Shift+Tab
+// or a click outside it.
+FieldEnd EditField(Machine& m, Field& field, const ScriptCodes& codes, FieldEdit& edit);
+// The same from the insertion point `cursor`, which comes back where the
+// insertion point was.
 FieldEnd EditField(Machine& m, Field& field, const ScriptCodes& codes, size_t& cursor);
+// The position in the field's text under a cell of the field as DrawField
+// shows it, or nothing for a cell outside its text row.
+std::optional<size_t> PositionAt(const Field& field, int row, int column);
 // The field's text as its cells, one for each character typed.
 std::string ShownCells(const Field& field, const ScriptCodes& codes);
 // What the error window says after FieldEnd::Refused.

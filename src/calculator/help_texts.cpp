@@ -21,9 +21,11 @@ const std::vector<std::string>& TaskNames() {
 namespace {
 
 const std::vector<std::string> kFormulaKeys{
-    "Enter works it out, Esc goes back, Up and Down bring back what you",
-    "typed before, Ctrl+U deletes up to the insertion point, Insert",
-    "types over, PgUp and PgDn page through results too long for the window.",
+    "Enter works it out, Esc goes back, Tab and Shift+Tab (or a click) move",
+    "between fields, Up and Down bring back what you typed before. After an",
+    "answer a new entry starts as you type; Left, Right, Home, End keep it.",
+    "Ctrl+A start, Ctrl+E end, Ctrl+U and Ctrl+K delete to the start or end,",
+    "Ctrl+W a word back, Insert types over; PgUp, PgDn or the wheel page.",
 };
 
 std::vector<std::string> With(std::vector<std::string> lines) {

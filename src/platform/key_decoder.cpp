@@ -401,6 +401,7 @@ void KeyDecoder::dispatchCsi(char final) {
 void KeyDecoder::sgrMouse(const Params& p, char final) {
     if (p.values.size() != 3) return;
     int code = p.at(0), column = p.at(1), row = p.at(2);
+    if (final == 'M' && wheel(code)) return;
     if (code & kWheelOrExtra) return;
     int button = kMouseButtons[code & 3];
     if (code & kMotion) {
@@ -509,6 +510,7 @@ void KeyDecoder::dispatchSs3(char final) {
 }
 
 void KeyDecoder::legacyMouse(int code, int column, int row) {
+    if (code >= 0 && wheel(code)) return;
     if (code < 0 || (code & kWheelOrExtra)) return;
     if (code & kMotion) return mouse(InputEvent::Kind::MouseMove, 0, column, row);
     if (int button = kMouseButtons[code & 3]; button >= 0) {
@@ -518,6 +520,14 @@ void KeyDecoder::legacyMouse(int code, int column, int row) {
     for (int held = 0; held < 3; ++held) {
         if (heldButtons_ & (1 << held)) mouse(InputEvent::Kind::MouseRelease, held, column, row);
     }
+}
+
+// A wheel turn (button code 64 up, 65 down, with any modifiers) pages as
+// PgUp and PgDn do; other extra buttons are not wheel turns.
+bool KeyDecoder::wheel(int code) {
+    if ((code & kWheelOrExtra) != 64 || (code & 3) > 1) return false;
+    key(ExtendedKey((code & 3) == 0 ? 73 : 81));
+    return true;
 }
 
 void KeyDecoder::mouse(InputEvent::Kind kind, int button, int column, int row) {

@@ -24,7 +24,9 @@
 // - Pasted text (bracketed paste) comes as ordinary keys; line ends (CR, LF,
 //   CR LF) are Enter, tabs are Tab, other control characters and any escape
 //   sequence inside the paste are dropped.
-// - Characters without a code page 437 code, wheel turns, focus reports and
+// - A turn of the mouse wheel is PgUp (away) or PgDn (towards), a page a
+//   notch, as the keys would page.
+// - Characters without a code page 437 code, focus reports and
 //   every sequence not listed here are dropped whole.  A terminal sends a
 //   sequence whole, so one cut off by a pause was typed: it comes out as Esc
 //   and the keys after it (a pause in a paste drops it; so does one within a
@@ -122,6 +124,7 @@ class KeyDecoder {
     void typedWithModifiers(char32_t code, int bits);
     void dispatchSs3(char final);
     void legacyMouse(int code, int column, int row);
+    bool wheel(int code);
     void mouse(InputEvent::Kind kind, int button, int column, int row);
     void key(std::string text);  // made of the bytes of the sequence so far
     void key(std::string text, std::string bytes);

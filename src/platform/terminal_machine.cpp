@@ -82,7 +82,8 @@ TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const Termina
       pacer_(kFrameNs),
       retrace_(options.paceRetrace),
       clock_(LocalSecondsOfDay(), MonotonicNs()),
-      backdrop_(options.backdrop) {
+      backdrop_(options.backdrop),
+      firstNeededRow_(std::clamp(options.firstNeededRow, 1, pc::kRows)) {
     if (caps_.mouse) {
         mouse_ = std::make_unique<MouseDriver>(2, true);
         hw_.setMouseVector(0xC800, 0x0010);
@@ -241,8 +242,9 @@ void TerminalMachine::readSize() {
 }
 
 void TerminalMachine::placePage() {
-    geometry_ = PageGeometry::Of(rows_, columns_,
-                                 backdrop_ ? DrawnArea(hw_.page(), *backdrop_) : PageArea{});
+    geometry_ = PageGeometry::Of(
+        rows_, columns_,
+        backdrop_ ? DrawnArea(hw_.page(), *backdrop_) : PageArea{.top = firstNeededRow_});
 }
 
 // --- input ----------------------------------------------------------------------

@@ -44,6 +44,9 @@ struct TerminalOptions {
     // in view, with black around it.  While what is needed is not in view
     // a notice shows instead, and keys and clicks are dropped.
     std::optional<uint8_t> backdrop = std::nullopt;
+    // Without a backdrop, the page rows that must be in view (by default all
+    // 25): a program that can spare its top row works on a terminal of 24.
+    int firstNeededRow = 1;
 };
 
 class TerminalMachine : public PcMachine {
@@ -163,6 +166,7 @@ class TerminalMachine : public PcMachine {
     // The pointer is drawn only where the terminal has said the mouse is.
     bool pointerReported_ = false;
     std::optional<uint8_t> backdrop_;
+    int firstNeededRow_ = 1;
     int rows_ = pc::kRows, columns_ = pc::kColumns;
     PageGeometry geometry_;
     bool hungUp_ = false;

@@ -27,7 +27,9 @@ int RunFullScreen() {
     if (!OpenStandardDescriptors()) return 3;
     std::unique_ptr<TerminalMachine> machine;
     try {
-        machine = TerminalMachine::open(TerminalOptions{.askCursor = false, .paceRetrace = false});
+        // Its top row only names the program: 80x24 is room enough.
+        machine = TerminalMachine::open(
+            TerminalOptions{.askCursor = false, .paceRetrace = false, .firstNeededRow = 2});
         RunCalculator(*machine);
         machine->giveBack();
         return 0;

@@ -8,6 +8,7 @@ enum class Ended {
     Cancelled,  // Esc, or a click outside the box
     EndKey,     // one of the request's end keys
     Refused,    // LineInput: a paste longer than the field holds, refused whole
+    Clicked,    // LineInput: a click outside the box, where the request asks for it
 };
 
 }  // namespace portalix

@@ -98,6 +98,21 @@ bool LineInput::eraseAtCursor() {
     return true;
 }
 
+bool LineInput::eraseToEnd() {
+    if (cursor_ >= length()) return refuse();
+    text_.erase(static_cast<size_t>(cursor_));
+    return true;
+}
+
+// Where the word before the insertion point begins, the blanks after it
+// counted with it.
+int LineInput::wordStartBefore() const {
+    int at = cursor_;
+    while (at > 0 && text_[static_cast<size_t>(at - 1)] == ' ') --at;
+    while (at > 0 && text_[static_cast<size_t>(at - 1)] != ' ') --at;
+    return at;
+}
+
 void LineInput::showEntry(const std::string& entry) {
     text_ = entry.substr(0, maxLength_);
     cursor_ = length();
@@ -143,8 +158,18 @@ bool LineInput::extended(int code) {
 // Carries out an ordinary key other than Enter and Esc.
 bool LineInput::ordinary(char c) {
     if (std::string(1, c) == keys::kBackspace) return eraseBefore(1);
-    if (std::string(1, c) == keys::kCtrlU) return eraseBefore(cursor_);
+    const std::string key(1, c);
+    if (key == keys::kCtrlU) return eraseBefore(cursor_);
+    if (key == keys::kCtrlA) return moveTo(0);
+    if (key == keys::kCtrlE) return moveTo(length());
+    if (key == keys::kCtrlK) return eraseToEnd();
+    if (key == keys::kCtrlW) return eraseBefore(cursor_ - wordStartBefore());
     if (static_cast<unsigned char>(c) < 32 || c == kRubout) return refuse();
+    if (replaceOnType_) {
+        // A new entry in place of the answered one, which the history keeps.
+        text_.clear();
+        cursor_ = offset_ = 0;
+    }
     return insert(c);
 }
 
@@ -155,11 +180,14 @@ bool LineInput::readClick(std::string& key) {
     const auto [row, column] = PointerCell(m_);
     if (!PressesPending(m_)) return false;
     if (Zone{f.row, f.left, f.row, f.right}.contains(row, column)) {
+        replaceOnType_ = false;  // put there to edit
         cursor_ = std::min(offset_ + column - f.left, length());
         drawField();
         return false;
     }
     if (Zone{f.row - 1, f.left - 1, f.row + 1, f.right + 1}.contains(row, column)) return false;
+    clickRow_ = row;
+    clickColumn_ = column;
     key = keys::kEsc;
     return true;
 }
@@ -243,6 +271,7 @@ LineInputResult LineInput::run() {
     text_ = r.text.substr(0, maxLength_);
     cursor_ = r.cursor >= 0 && r.cursor <= length() ? r.cursor : length();
     overwrite_ = r.overwrite;
+    replaceOnType_ = r.replaceOnType;
     recalled_ = r.history ? r.history->size() : 0;
     fieldAttribute_ = r.colours.text.attribute();
     cursorAttribute_ = r.colours.highlight.attribute();
@@ -268,7 +297,10 @@ LineInputResult LineInput::run() {
             break;
         }
         if (key == keys::kEsc) {
-            result.ended = Ended::Cancelled;
+            const bool clicked = clickRow_ > 0 && r.endOnOutsideClick;
+            result.ended = clicked ? Ended::Clicked : Ended::Cancelled;
+            result.clickRow = clickRow_;
+            result.clickColumn = clickColumn_;
             break;
         }
         const auto endKey = std::find(r.endKeys.begin(), r.endKeys.end(), key);
@@ -279,6 +311,7 @@ LineInputResult LineInput::run() {
         }
         const bool changed =
             keys::IsExtended(key) ? extended(keys::ScanCode(key)) : ordinary(key[0]);
+        replaceOnType_ = false;  // the entry was kept, or replaced already
         dirty_ = dirty_ || changed;
         if (overflowed_ && r.refuseOverflow) {
             dropRestOfBurst();
@@ -295,6 +328,7 @@ LineInputResult LineInput::run() {
     result.text = text_;
     result.cursor = cursor_;
     result.overwrite = overwrite_;
+    result.replaceOnType = replaceOnType_;
     if (result.ended == Ended::Chosen && r.history) r.history->add(text_);
     return result;
 }

@@ -1,6 +1,7 @@
 // LineInput: a framed one-line field with its caption in the top frame
 // line, in which the user types and edits a text with the keyboard (Left,
-// Right, Home, End, Backspace, Del, Ctrl+U, Insert, Up and Down through
+// Right, Home or Ctrl+A, End or Ctrl+E, Backspace, Del, Ctrl+U to the start,
+// Ctrl+K to the end, Ctrl+W a word back, Insert, Up and Down through
 // earlier entries, Enter, Esc) or puts the insertion point with the mouse.
 // The window stays on the screen after return.
 //
@@ -57,6 +58,13 @@ struct LineInputRequest {
     // it (its Enter too) is dropped, and the input ends Refused, for the
     // caller to say why.
     bool refuseOverflow = false;
+    // The text is an answered entry: the first character typed starts a new
+    // one in its place; any other key first (Left, Right, Home, End, ...)
+    // keeps it for editing.
+    bool replaceOnType = false;
+    // A click outside the window ends the input as Clicked, with the cell,
+    // instead of cancelling it.
+    bool endOnOutsideClick = false;
     int16_t style = 1;  // MAKEWIND frame style
     // The frame and the field in `text`, the insertion point in `highlight`.
     Palette colours = PlainPalette({15, 1}, {15, 1});
@@ -83,6 +91,8 @@ struct LineInputResult {
                        // (Refused: as it was before the burst)
     int cursor = 0;    // where the insertion point was
     bool overwrite = false;
+    bool replaceOnType = false;         // no key has yet kept the answered entry
+    int clickRow = 0, clickColumn = 0;  // Clicked: the cell
 };
 
 // Where the field goes, as LineInput works it out.
@@ -112,6 +122,8 @@ class LineInput {
     bool moveTo(int position);
     bool eraseBefore(int count);
     bool eraseAtCursor();
+    bool eraseToEnd();
+    int wordStartBefore() const;
     void showEntry(const std::string& entry);
     bool recall(int step);
     bool extended(int code);
@@ -141,7 +153,9 @@ class LineInput {
     int burstCursor_ = 0;
     double lastKeyAt_ = -1;
     bool overflowed_ = false;
-    bool dirty_ = false;  // drawn when the keys typed so far are done
+    bool replaceOnType_ = false;
+    int clickRow_ = 0, clickColumn_ = 0;  // a click outside that ended the input
+    bool dirty_ = false;                  // drawn when the keys typed so far are done
     int16_t fieldAttribute_ = 0, cursorAttribute_ = 0;
     char leftFrame_ = ' ', rightFrame_ = ' ';  // under the scroll triangles
     int16_t mousePresent_ = 0;

@@ -52,7 +52,8 @@ class Calculator(TerminalTest):
             self.assertFalse(os.path.exists(os.path.join(directory, name)), name)
 
     def test_an_empirical_formula_and_a_reacting_mass_with_their_working(self):
-        t = self.terminal(cwd=harness.product_copy())
+        directory = harness.product_copy()
+        t = self.terminal(cwd=directory)
         t.start(["./portalix"])
         t.wait_for_text(TITLE, row=12)
         t.send_keys("Enter")
@@ -82,6 +83,33 @@ class Calculator(TerminalTest):
         t.wait_for_text("Leave the calculator?")
         t.send_keys("Enter")
         self.assertEqual(t.wait_exit(), 0)
+        for name in ("VXOVXOVX.SCR", "VXOVXOVX.CUR"):
+            self.assertFalse(os.path.exists(os.path.join(directory, name)), name)
+        before, after = t.modes_before_after()
+        self.assertEqual(before, after)
+        self.assertFalse(t.alternate_on())
+        self.assertTrue(t.cursor_visible())
+
+    def test_at_80x24_a_paste_too_long_is_refused_and_the_fields_move_with_tab(self):
+        t = self.terminal(cwd=harness.product_dir(), height=24)
+        t.start(["./balornix"])
+        t.wait_for_text("Molecular mass")
+        self.assertIsNone(t.screen().find("too small"))
+        t.send_keys("P", "Enter")  # Percentage composition: a formula of 4096 at most
+        t.wait_for_text("[Formula]")
+        t.send_bytes("H" * 5000 + "\r")
+        t.wait_for_text("too long: this field holds at most 4096 characters")
+        self.assertIsNone(t.screen().find("HHHH"))  # the field as before: empty
+        # Tab to the sample, Shift+Tab back to the formula; Enter works it out
+        # from the last field: 18.015 g/mol, 11.19 % hydrogen.
+        t.send_keys("Tab", "2mol", "BTab", "H2O", "Enter", "Enter", "Enter")
+        t.wait_for_text("Sample: 36.0 g")
+        t.send_keys("Esc", "Esc", "Esc", "Esc")
+        t.wait_for_text("Leave the calculator?")
+        t.send_keys("Enter")
+        self.assertEqual(t.wait_exit(), 0)
+        before, after = t.modes_before_after()
+        self.assertEqual(before, after)
 
     def test_started_by_hand_it_leaves_the_terminal_as_it_was(self):
         t = self.terminal(cwd=harness.product_dir())

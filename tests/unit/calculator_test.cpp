@@ -361,8 +361,11 @@ TEST(CalculatorTest, EveryHelpLineFitsItsWindow) {
     std::vector<const std::vector<std::string>*> texts{&Notes(), &GasConditionsHelp()};
     for (size_t task = 0; task < TaskNames().size(); ++task)
         texts.push_back(&HelpFor(static_cast<Task>(task)));
-    for (const auto* lines : texts)
+    for (const auto* lines : texts) {
         for (const auto& line : *lines) EXPECT_LE(line.size(), kHelpTextWidth) << line;
+        // Its frame, the lines and "any key to go on" within rows 2 to 24.
+        EXPECT_LE(lines->size() + 3, 23u) << lines->front();
+    }
 }
 
 TEST(CalculatorTest, LeavingAsksFirst) {
@@ -421,6 +424,72 @@ TEST(CalculatorTest, AFieldHoldsWhatTheEngineReadsAndALongerPasteIsRefusedWhole)
     EXPECT_EQ(RowWith(over, "Percentage composition"), 0) << "nothing was worked out";
     EXPECT_EQ(over.rowText(3).substr(2, 5), AsTyped("H2O") + "  ");
     EXPECT_EQ(test::RejectSounds(over), 1);
+}
+
+// Tab and Shift+Tab move between the fields without working anything out;
+// Shift+Tab from the first goes round to the last.
+TEST(CalculatorTest, TabAndShiftTabMoveBetweenTheFields) {
+    SimMachine m;
+    RunScript(m, Join({{keys::kDown, keys::kDown, keys::kEnter, keys::kTab},
+                       Typed("H2=4.0g O2=16.0g"),
+                       {keys::kShiftTab},
+                       Typed("2H2 + O2 -> 2H2O"),
+                       {keys::kEnter, keys::kEnter}}));
+    EXPECT_GT(RowWith(m, "Limiting reactant: " + Shown("O2")), 0);
+
+    SimMachine round;
+    RunScript(round, Join({{keys::kDown, keys::kDown, keys::kEnter, keys::kShiftTab}, Typed("x")}));
+    EXPECT_EQ(round.rowText(6).substr(2, 2), "x ") << "in the amounts field";
+    EXPECT_EQ(RowWith(round, "Not understood"), 0);
+}
+
+// A click in another field puts the insertion point under it; a click on
+// the results leaves the editing where it was, on the same screen.
+TEST(CalculatorTest, AClickInAnotherFieldEditsThereAndOneOnTheResultsStays) {
+    SimMachine m(test::WithMouse(SimMouse::Present));
+    const auto keys = Join({{keys::kDown, keys::kDown, keys::kEnter},
+                            Typed("2H2 + O2 -> 2H2O"),
+                            {keys::kEnter},
+                            Typed("H2=4.0g O2=16.0g"),
+                            {keys::kEnter}});
+    TypeKeys(m, keys);
+    double at = static_cast<double>(keys.size()) + 2;
+    test::ClickCell(m, 16, 40, at);  // on the results
+    m.typeKey(keys::kEnd, at + 1);   // still in the amounts, kept to edit
+    m.typeKey("x", at + 1.5);
+    test::ClickCell(m, 3, 5, at + 2);  // the equation field, before its third character
+    m.typeKey("Z", at + 3);
+    EXPECT_THROW(RunCalculator(m), SimulationStalled);
+    EXPECT_NE(m.rowText(3).find(AsTyped("2HZ2 + O2")), std::string::npos) << m.rowText(3);
+    EXPECT_NE(m.rowText(6).find("16.0gx "), std::string::npos) << m.rowText(6);
+    EXPECT_GT(RowWith(m, "Amounts: H2=4.0g"), 0) << "the screen stays";
+}
+
+// After a result the next character typed starts a new entry, as on a hand
+// calculator; End first keeps the entry to go on with it.
+TEST(CalculatorTest, AfterAResultTypingStartsANewEntryAndAMoveKeepsIt) {
+    // O2 is 2 x 15.999 = 31.998 g/mol; CH4O (methanol) 32.042.
+    SimMachine fresh;
+    RunScript(fresh,
+              Join({{keys::kEnter}, Typed("CH4"), {keys::kEnter}, Typed("O2"), {keys::kEnter}}));
+    EXPECT_GT(RowWith(fresh, "Molar mass    31.998 g/mol"), 0);
+
+    SimMachine kept;
+    RunScript(kept, Join({{keys::kEnter},
+                          Typed("CH4"),
+                          {keys::kEnter, keys::kEnd},
+                          Typed("O"),
+                          {keys::kEnter}}));
+    EXPECT_GT(RowWith(kept, "Molar mass    32.042 g/mol"), 0);
+
+    // The entry replaced is in the history: Up brings it back.
+    SimMachine history;
+    RunScript(history, Join({{keys::kEnter},
+                             Typed("CH4"),
+                             {keys::kEnter},
+                             Typed("O2"),
+                             {keys::kEnter, keys::kUp, keys::kUp, keys::kEnter}}));
+    EXPECT_GT(RowWith(history, "Molar mass    16.043 g/mol"), 0);  // 12.011 + 4 x 1.008
 }
 
 TEST(ScriptCellsTest, CountsChargesAndArrows) {

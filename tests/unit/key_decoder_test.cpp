@@ -140,19 +140,22 @@ const std::vector<Case>& Cases() {
         {"\x1b[<2;1;1M\x1b[<1;3;4M", {"press 1 1,1", "press 2 4,3"}},
         {"\x1b[<4;2;2M", {"press 0 2,2"}},
         {"\x1b[<35;7;8M\x1b[<32;9;8M", {"move 8,7", "move 8,9"}},
-        {"\x1b[<64;1;1M\x1b[<65;1;1M\x1b[<128;1;1M", {}},
+        // The wheel pages: away PgUp, towards PgDn (with Ctrl too); other
+        // extra buttons are nothing.
+        {"\x1b[<64;1;1M\x1b[<65;1;1M\x1b[<80;1;1M", {Ext(73), Ext(81), Ext(73)}},
+        {"\x1b[<128;1;1M\x1b[<66;1;1M\x1b[<64;1;1m", {}},
         {"\x1b[<0;200;60M", {"press 0 60,200"}},
         // Mouse, X10 / normal: three bytes, each 32 more than the value.
         {"\x1b[M *%\x1b[M#*%", {"press 0 5,10", "release 0 5,10"}},
         {"\x1b[M\"!!\x1b[M!!!\x1b[M#!!",
          {"press 1 1,1", "press 2 1,1", "release 1 1,1", "release 2 1,1"}},
         {"\x1b[MC,-\x1b[M@,-", {"move 13,12", "move 13,12"}},
-        {"\x1b[M`!!\x1b[Ma!!", {}},
+        {"\x1b[M`!!\x1b[Ma!!", {Ext(73), Ext(81)}},
         {"\x1b[M \xff\xff", {"press 0 223,223"}},
         {"\x1b[M#!!", {}},
         // Mouse, urxvt 1015.
         {"\x1b[32;10;5M\x1b[35;10;5M", {"press 0 5,10", "release 0 5,10"}},
-        {"\x1b[67;4;3M\x1b[96;4;3M", {"move 3,4"}},
+        {"\x1b[67;4;3M\x1b[96;4;3M", {"move 3,4", Ext(73)}},
         // Bracketed paste.
         {"\x1b[200~ab\r\nc\n\t\x03\x1b[Ad\xC3\xA9\x1b[201~\x1b[A",
          {Ch('a'), Ch('b'), Ch(13), Ch('c'), Ch(13), Ch(9), Ch('d'), Ch(130), Ext(72)}},

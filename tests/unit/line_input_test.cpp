@@ -32,6 +32,12 @@ class LineInputRun : public testing::Test {
         result = answer.ended == Ended::Chosen ? 0 : answer.ended == Ended::Cancelled ? -1 : 1;
         return result;
     }
+    // Types the keys and Enter, then runs the input on `initial`.
+    int16_t RunTyped(SimMachine& m, std::vector<std::string> keys, const std::string& initial) {
+        keys.push_back(kEnter);
+        TypeKeys(m, keys);
+        return Run(m, initial);
+    }
     // The field's eight cells, and its frame cells either side.
     std::string Field(const SimMachine& m) const { return Cells(m, kFieldRow, kFieldLeft, 8); }
     std::string FieldColours(const SimMachine& m) const {
@@ -85,7 +91,17 @@ TEST_F(LineInputRun, EditingKeys) {
         {"Left at 0", "ab", {kHome, kLeft}, "ab", "ab      ", "cfffffff", 1},
         {"Right at the end", "ab", {kRight}, "ab", "ab      ", "ffcfffff", 1},
         {"Home at 0, End at end", "ab", {kEnd, kHome, kHome}, "ab", "ab      ", "cfffffff", 2},
-        {"other keys", "ab", {"\x01", "\x7f", keys::Extended(59)}, "ab", "ab      ", "ffcfffff", 3},
+        {"other keys", "ab", {"\x02", "\x7f", keys::Extended(59)}, "ab", "ab      ", "ffcfffff", 3},
+        // Ctrl+A and Ctrl+E to the start and the end, Ctrl+K erases to the
+        // end, Ctrl+W the word before the insertion point with its blanks.
+        {"Ctrl+A", "abc", {keys::kCtrlA, "x"}, "xabc", "xabc    ", "fcffffff", 0},
+        {"Ctrl+E", "abc", {kHome, keys::kCtrlE, "d"}, "abcd", "abcd    ", "ffffcfff", 0},
+        {"Ctrl+K", "abcdef", {kLeft, kLeft, keys::kCtrlK}, "abcd", "abcd    ", "ffffcfff", 0},
+        {"Ctrl+K at the end", "ab", {keys::kCtrlK}, "ab", "ab      ", "ffcfffff", 1},
+        {"Ctrl+W", "H2 + O2", {keys::kCtrlW}, "H2 + ", "H2 +    ", "fffffcff", 0},
+        {"Ctrl+W, blanks", "ab cd  ", {keys::kCtrlW}, "ab ", "ab      ", "fffcffff", 0},
+        {"Ctrl+W inside", "ab cd", {kLeft, keys::kCtrlW}, "ab d", "ab d    ", "fffcffff", 0},
+        {"Ctrl+W at 0", "ab", {kHome, keys::kCtrlW}, "ab", "ab      ", "cfffffff", 1},
         // A text longer than the field scrolls to keep the insertion point
         // in view, and one longer than the limit is cut.
         {"scrolled", "abcdefghij", {}, "abcdefghij", "defghij ", "fffffffc", 0},
@@ -96,17 +112,47 @@ TEST_F(LineInputRun, EditingKeys) {
     // clang-format on
     for (const auto& c : cases) {
         SimMachine m;
-        std::vector<std::string> keys = c.keys;
-        keys.push_back(kEnter);
-        TypeKeys(m, keys);
         SCOPED_TRACE(c.what);
         request = Request();
-        EXPECT_EQ(Run(m, c.initial), 0);
+        EXPECT_EQ(RunTyped(m, c.keys, c.initial), 0);
         EXPECT_EQ(text, c.text);
         EXPECT_EQ(Field(m), c.field);
         EXPECT_EQ(FieldColours(m), c.colours);
         EXPECT_EQ(RejectSounds(m), c.rejects);
     }
+}
+
+// An answered entry: the first character typed starts a new one; a key
+// that moves or edits first keeps it.
+TEST_F(LineInputRun, AnAnsweredEntryIsReplacedByTypingOrKeptByAMove) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> keys;
+        std::string text;
+    } cases[] = {
+        {"typed", {"C", "O"}, "CO"},
+        {"Left first", {kLeft, "x"}, "H2xO"},
+        {"Home first", {kHome, "x"}, "xH2O"},
+        {"End first", {kEnd, "2"}, "H2O2"},
+        {"Backspace first", {kBackspace, "x"}, "H2x"},
+    };
+    for (const auto& c : cases) {
+        SimMachine m;
+        SCOPED_TRACE(c.what);
+        request = Request();
+        request.replaceOnType = true;
+        EXPECT_EQ(RunTyped(m, c.keys, "H2O"), 0);
+        EXPECT_EQ(text, c.text);
+        EXPECT_FALSE(answer.replaceOnType);
+    }
+    // An end key leaves it answered, for the caller to go on with.
+    SimMachine m;
+    TypeKeys(m, {keys::kPageUp});
+    request = Request();
+    request.replaceOnType = true;
+    request.endKeys = {keys::kPageUp};
+    EXPECT_EQ(Run(m, "H2O"), 1);
+    EXPECT_TRUE(answer.replaceOnType);
 }
 
 TEST_F(LineInputRun, DrawsTheFrameCaptionAndScrollMarks) {
@@ -143,6 +189,19 @@ TEST_F(LineInputRun, EscAndAClickOutsideCancelAndLeaveTheText) {
         EXPECT_EQ(history.size(), 0u);
         EXPECT_FALSE(m.mouse()->pointerShown());
     }
+}
+
+TEST_F(LineInputRun, AClickOutsideEndsTheInputWithItsCellWhereAsked) {
+    SimMachine m(WithMouse(SimMouse::Present));
+    TypeKeys(m, {"x"});
+    ClickCell(m, 12, 40, 5);
+    request = Request();
+    request.endOnOutsideClick = true;
+    Run(m, "ab");
+    EXPECT_EQ(answer.ended, Ended::Clicked);
+    EXPECT_EQ(answer.clickRow, 12);
+    EXPECT_EQ(answer.clickColumn, 40);
+    EXPECT_EQ(answer.text, "abx");
 }
 
 TEST_F(LineInputRun, ClicksPutTheInsertionPoint) {

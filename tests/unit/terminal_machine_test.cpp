@@ -412,6 +412,28 @@ TEST_F(TerminalMachineTest, ARedefinedCodeShowsAsTheCharacterItsGlyphDepicts) {
     EXPECT_NE(received().find("\xc3\x87"), std::string::npos);
 }
 
+// A program that can spare the page's top row works on 24 rows: the rest
+// of the page is in view, keys count, and only below that the notice shows.
+TEST_F(TerminalMachineTest, AProgramNeedingRowsTwoToTwentyFiveWorksOnTwentyFourRows) {
+    resize(24, 80);
+    TerminalCaps caps;
+    caps.colours = ColourDepth::Ansi16;
+    machine_ = TerminalMachine::openOn(slave_, caps, TerminalOptions{.firstNeededRow = 2});
+    poke(25, 1, '%', 0x70);
+    poke(1, 1, '&', 0x70);
+    type("x");
+    machine_->idle(0.1);
+    const std::string shown = received(0.1);
+    EXPECT_EQ(shown.find("Terminal too small"), std::string::npos);
+    EXPECT_NE(shown.find('%'), std::string::npos) << "page row 25 in view";
+    EXPECT_EQ(shown.find('&'), std::string::npos) << "page row 1 above the terminal";
+    EXPECT_EQ(machine_->readKey(), "x");
+    resize(23, 80);
+    raise(SIGWINCH);
+    machine_->idle(0.05);
+    EXPECT_NE(received().find("Terminal too small: needs 80x24, has 80x23"), std::string::npos);
+}
+
 TEST_F(TerminalMachineTest, SmallTerminalShowsTheNoticeAndAResizeRedraws) {
     resize(20, 70);
     EXPECT_NE(start().find("Terminal too small: needs 80x25, has 70x20"), std::string::npos);
