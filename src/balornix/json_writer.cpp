@@ -8,9 +8,6 @@ namespace portalix {
 
 namespace {
 
-// Past 64 levels the bits run out; no answer nests half as deep.
-constexpr int kDeepest = 64;
-
 // The length of the well-formed UTF-8 sequence of two or more bytes at
 // `text[at]`, 0 if there is none (overlong forms and surrogates included).
 size_t Utf8Length(std::string_view text, size_t at) {
