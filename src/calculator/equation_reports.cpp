@@ -5,6 +5,7 @@
 #include "calculator/field_words.h"
 #include "calculator/working_lines.h"
 #include "chem/balance.h"
+#include "chem/balance_steps.h"
 #include "chem/equation.h"
 #include "chem/gas_table.h"
 #include "chem/given_amounts.h"
@@ -100,6 +101,7 @@ Report BalanceReport(std::string_view text, const ScriptCodes& codes) {
             std::vector<std::string> given;
             for (const auto& s : eq.species) given.push_back(CoefficientText(s.coefficient));
             AddEquation(r, ChemCells(EquationText(eq, given, false), codes));
+            AddSteps(r, BalanceSteps(eq, given));
             return r;
         }
         r.add("The coefficients given do not balance:", report::kMarked);
@@ -113,6 +115,7 @@ Report BalanceReport(std::string_view text, const ScriptCodes& codes) {
         case BalanceStatus::Balanced:
             r.add("Balanced:", report::kHeading);
             AddEquation(r, ChemCells(EquationText(eq, balance.coefficients, false), codes));
+            AddSteps(r, BalanceSteps(eq, balance.coefficients));
             break;
         case BalanceStatus::Impossible:
             r.add("This equation cannot be balanced.", report::kMarked);

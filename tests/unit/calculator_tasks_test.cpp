@@ -220,6 +220,17 @@ TEST(CalculatorTasksTest, TheWorkingIsBelowTheAnswerAndPgDnReachesIt) {
     RunScript(paged, Join({start, {keys::kPageDown, keys::kPageDown}}));
     for (const auto& step : steps) EXPECT_GT(RowWith(paged, step), 0) << step << ScreenText(paged);
 
+    // A balance: an equation for each element and the charge, solved, and
+    // checked (4 Fe and 6 O on each side; Cu + 2Ag+ carries 2+ either way).
+    ExpectTask({"B",
+                {"Fe + O2 -> Fe2O3"},
+                {"  Fe: a = 2c", "  O: 2b = 3c", "smallest whole numbers: a = 4, b = 3, c = 2",
+                 "check: Fe 4 = 4, O 6 = 6"},
+                {}});
+    ExpectTask({"B",
+                {"Cu + 2Ag^+ -> Cu^2+ + 2Ag"},
+                {"  charge: b = 2c", "check: Cu 1 = 1, Ag 2 = 2, charge 2 = 2"},
+                {}});
     // The molar mass and the empirical formula show theirs too.
     ExpectTask({"M", {"H2O"}, {"Working", "M(H2O) = 2 x 1.008 + 15.999 = 18.015 g/mol"}, {}});
     ExpectTask({"E",
