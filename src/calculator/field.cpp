@@ -29,6 +29,7 @@ LineInputRequest RequestFor(Field& field, const ScriptCodes& codes) {
     r.endKeys = {keys::Extended(scan::kF1), keys::kPageUp, keys::kPageDown, keys::kTab,
                  keys::kShiftTab};
     r.endOnOutsideClick = true;
+    r.hardwareCursor = true;
 
     return r;
 }

@@ -48,8 +48,11 @@ void LineInput::drawField() {
     MouseHide(m_);
     const int column = f.left + (cursor_ - offset_);
     WriteAt(m_, cells, f.row, f.left, fieldAttribute_);
-    WriteAt(m_, cells.substr(static_cast<size_t>(cursor_ - offset_), 1), f.row, column,
-            overwrite_ ? static_cast<int16_t>(cursorAttribute_ | 0x80) : cursorAttribute_);
+    const bool cell = !request_.hardwareCursor || overwrite_;
+    if (cell)
+        WriteAt(m_, cells.substr(static_cast<size_t>(cursor_ - offset_), 1), f.row, column,
+                overwrite_ ? static_cast<int16_t>(cursorAttribute_ | 0x80) : cursorAttribute_);
+    if (request_.hardwareCursor) m_.setCursor({f.row, column, !cell});
     const bool moreLeft = offset_ > 0, moreRight = length() > offset_ + f.width;
     WriteAt(m_, std::string(1, moreLeft ? kMoreLeft : leftFrame_), f.row, f.left - 1,
             fieldAttribute_);
@@ -324,6 +327,11 @@ LineInputResult LineInput::run() {
         overflowed_ = false;
     }
     if (dirty_ || result.ended == Ended::Refused) drawField();
+    if (r.hardwareCursor) {
+        CursorState hidden = m_.cursor();
+        hidden.visible = false;
+        m_.setCursor(hidden);
+    }
     MouseHide(m_);
     result.text = text_;
     result.cursor = cursor_;

@@ -5,10 +5,11 @@
 // earlier entries, Enter, Esc) or puts the insertion point with the mouse.
 // The window stays on the screen after return.
 //
-// The hardware cursor stays hidden, as everywhere in the program: the
-// insertion point shows as its cell in the field's colours swapped (and
-// blinking while typing overwrites), which looks the same on every machine
-// and needs no cursor shown and hidden around each key.
+// By default the hardware cursor stays hidden, as everywhere in the
+// program: the insertion point shows as its cell in the field's colours
+// swapped (and blinking while typing overwrites), which looks the same on
+// every machine.  A request may have the hardware cursor shown there
+// instead, which costs a terminal far fewer bytes a key.
 #pragma once
 
 #include <cstddef>
@@ -65,6 +66,12 @@ struct LineInputRequest {
     // A click outside the window ends the input as Clicked, with the cell,
     // instead of cancelling it.
     bool endOnOutsideClick = false;
+    // The insertion point as the hardware cursor, shown there while the
+    // input runs (hidden again after), instead of a cell in `highlight`:
+    // a typed key then changes one cell, and the terminal's cursor is
+    // already where the next one goes.  Typing over still shows its
+    // blinking cell.
+    bool hardwareCursor = false;
     int16_t style = 1;  // MAKEWIND frame style
     // The frame and the field in `text`, the insertion point in `highlight`.
     Palette colours = PlainPalette({15, 1}, {15, 1});

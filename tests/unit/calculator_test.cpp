@@ -492,6 +492,21 @@ TEST(CalculatorTest, AfterAResultTypingStartsANewEntryAndAMoveKeepsIt) {
     EXPECT_GT(RowWith(history, "Molar mass    16.043 g/mol"), 0);  // 12.011 + 4 x 1.008
 }
 
+// The insertion point is the terminal's own cursor: a typed key changes
+// one cell.  It is hidden again once the field is left.
+TEST(CalculatorTest, TheInsertionPointIsTheHardwareCursorWhileAFieldIsEdited) {
+    SimMachine m;
+    RunScript(m, Join({{keys::kEnter}, Typed("H2O")}));
+    EXPECT_TRUE(m.cursor().visible);
+    EXPECT_EQ(m.cursor().row, 3);
+    EXPECT_EQ(m.cursor().column, 6) << "after the O";
+    EXPECT_EQ(m.attrAt(3, 6), 0x0F) << "no cell of its own: white on black as the field";
+
+    SimMachine help;
+    RunScript(help, {keys::kEnter, keys::Extended(scan::kF1)});
+    EXPECT_FALSE(help.cursor().visible);
+}
+
 TEST(ScriptCellsTest, CountsChargesAndArrows) {
     ScriptCodes codes;
     for (int d = 0; d < 10; ++d) {
