@@ -1,5 +1,7 @@
 #include "balornix/empirical_command.h"
 
+#include <algorithm>
+
 #include "balornix/input_errors.h"
 #include "balornix/json_writer.h"
 #include "balornix/text_style.h"
@@ -75,13 +77,26 @@ chem::Result<chem::EmpiricalResult> Compute(const BalornixCommand& c) {
             throw BadText{*burnt, {"a combustion analysis needs CO2=MASS and H2O=MASS", 0}};
         return chem::CombustionAnalysis(mass->value, *co2, *h2o, mass->figures, molarMass);
     }
+    // A fault of one part points into that argument; a fault between parts
+    // (C given twice) into all of them as typed, one blank between.
     std::vector<chem::ElementPart> parts;
+    std::string typed;
+    int column = 0;  // the characters of `typed` so far
     for (const std::string& text : c.texts) {
         auto part = chem::ParseElementPart(text);
         if (!part) throw BadText{text, part.error()};
         parts.push_back(*part);
+        parts.back().column += column;
+        parts.back().valueColumn += column;
+        typed.append(typed.empty() ? "" : " ").append(text);
+        column = static_cast<int>(std::count_if(
+                     typed.begin(), typed.end(),
+                     [](char b) { return (static_cast<unsigned char>(b) & 0xC0) != 0x80; })) +
+                 1;
     }
-    return chem::Empirical(parts, molarMass);
+    auto result = chem::Empirical(parts, molarMass);
+    if (!result && !parts.empty()) throw BadText{typed, result.error()};
+    return result;
 }
 
 std::string RatiosText(const chem::EmpiricalResult& r) {

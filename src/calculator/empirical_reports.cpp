@@ -64,6 +64,8 @@ Report EmpiricalReport(std::string_view partsText, std::string_view molarMassTex
             return Report::Failed(e, 0);
         }
         parts.push_back(*part);
+        parts.back().column = typed.fieldColumn(part->column);
+        parts.back().valueColumn = typed.fieldColumn(part->valueColumn);
     }
     if (parts.empty())
         return Report::Failed({"give each element and its share, such as C=40.00% H=6.71%", 1});

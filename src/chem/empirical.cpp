@@ -107,15 +107,28 @@ Result<EmpiricalResult> Finish(EmpiricalResult r, std::optional<double> molarMas
 Result<EmpiricalResult> Empirical(const std::vector<ElementPart>& parts,
                                   std::optional<double> molarMass) {
     if (parts.empty()) return Error("give each element with its mass or percentage (C=40.00%)");
+    ChemError faults;
+    bool any = false;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        const ElementPart& part = parts[k];
+        const auto before = parts.begin() + static_cast<long>(k);
+        if (std::any_of(parts.begin(), before,
+                        [&](const ElementPart& p) { return p.element == part.element; }))
+            faults.add(any, Symbol(part.element) + " is given twice", part.column);
+        else if (part.percent != parts.front().percent)
+            faults.add(any, "give every element as a percentage, or every one as a mass",
+                       part.valueColumn);
+        else if (!(part.value > 0) || !std::isfinite(part.value))
+            faults.add(any, Symbol(part.element) + ": the amount must be a positive number",
+                       part.valueColumn);
+        else if (part.percent && part.value > 100)
+            faults.add(any, Symbol(part.element) + ": a percentage by mass is at most 100 %",
+                       part.valueColumn);
+    }
+    if (any) return faults;
     EmpiricalResult r;
     double totalPercent = 0;
     for (const ElementPart& part : parts) {
-        if (part.percent != parts.front().percent)
-            return Error("give every element as a percentage, or every one as a mass");
-        if (std::find(r.elements.begin(), r.elements.end(), part.element) != r.elements.end())
-            return Error(Symbol(part.element) + " is given twice");
-        if (!(part.value > 0) || !std::isfinite(part.value))
-            return Error(Symbol(part.element) + ": the amount must be a positive number");
         const Element& e = ElementById(part.element);
         const double moles = part.value / e.weight;
         r.elements.push_back(part.element);
@@ -192,7 +205,8 @@ Result<ElementPart> ParseElementPart(std::string_view text) {
         e.column += static_cast<int>(equals) + 1;
         return e;
     }
-    return ElementPart{element->id, measure->value, percent, measure->figures};
+    return ElementPart{
+        element->id, measure->value, percent, measure->figures, 1, static_cast<int>(equals) + 2};
 }
 
 }  // namespace portalix::chem

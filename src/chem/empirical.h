@@ -34,6 +34,10 @@ struct ElementPart {
     double value = 0;      // grams, or percent by mass
     bool percent = false;  // all parts of one question agree
     int figures = 3;       // significant figures as written
+    // Where the part's symbol and its value stand (1-based) in the text the
+    // front reports errors for; 0 for a part that was never typed.
+    int column = 0;
+    int valueColumn = 0;
 };
 
 struct EmpiricalResult {
@@ -52,9 +56,11 @@ struct EmpiricalResult {
 };
 
 // `parts`: at least one; each element once, every value positive, either
-// all percentages or all masses.  `molarMass` (g/mol) asks for the
-// molecular formula too.  Errors have column 0; the front points at the
-// part.
+// all percentages or all masses (as the first part is).  `molarMass` (g/mol)
+// asks for the molecular formula too.  Every faulty part is reported, at
+// its column: an element given twice at its second symbol, a value that is
+// not positive, a percentage above 100 or a value of the other kind at that
+// value.
 Result<EmpiricalResult> Empirical(const std::vector<ElementPart>& parts,
                                   std::optional<double> molarMass = std::nullopt);
 
@@ -67,7 +73,8 @@ inline constexpr double kOxygenThreshold = 0.01;
 Result<EmpiricalResult> CombustionAnalysis(double burnt, double co2, double h2o, int figures,
                                            std::optional<double> molarMass = std::nullopt);
 
-// "C=40.00%" or "Mg=2.40g": one part, for the command line and the calculator.
+// "C=40.00%" or "Mg=2.40g": one part, for the command line and the calculator;
+// its columns count in `text` (the symbol's is 1).
 Result<ElementPart> ParseElementPart(std::string_view text);
 
 }  // namespace portalix::chem

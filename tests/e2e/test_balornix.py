@@ -628,6 +628,20 @@ class WorksheetTest(unittest.TestCase):
                 self.assertEqual((status, out), (2, ""))
                 self.assertTrue(err.startswith("balornix: %s: column %d: " % (part, column)), err)
 
+    def test_faults_between_empirical_parts_name_their_column(self):
+        # The parts as typed, one blank between: the second C is at 14, the
+        # mass among percentages at 15 (its value).
+        status, out, err = run("empirical", "C=40%", "H=6.7%", "C=53.3%")
+        self.assertEqual((status, out), (2, ""))
+        self.assertEqual(err, "balornix: C=40% H=6.7% C=53.3%: column 14: C is given twice\n")
+        status, out, err = run("empirical", "--json", "C=40%", "C=50%", "H=2g")
+        self.assertEqual(status, 2)
+        answer = json.loads(out)
+        self.assertEqual([(e["error"], e["column"]) for e in answer["errors"]],
+                         [("C is given twice", 7),
+                          ("give every element as a percentage, or every one as a mass", 15)])
+        self.assertEqual(len(err.splitlines()), 2)
+
     def test_solution_and_dilution(self):
         # 5.85 g / 58.44 = 0.100 mol in 0.250 dm3: 0.400 mol/dm3, 23.4 g/dm3.
         status, out, err = run("solution", "NaCl=5.85g", "250cm3")

@@ -66,6 +66,13 @@ TEST(CalculatorTasksTest, EmpiricalFormulas) {
          {"C = 40.00 %  Xx = 6.71 %", ""},
          {"unknown element symbol \"Xx\"", "^ column 14"},
          {}},
+        // So does it under a fault between parts: the second C, the mass
+        // among percentages.
+        {"E", {"C = 40.00 %, C = 6.71 %", ""}, {"C is given twice", "^ column 14"}, {}},
+        {"E",
+         {"C=40.00% H=6.71g", ""},
+         {"give every element as a percentage, or every one as a mass", "^ column 12"},
+         {}},
         // 4 : 1 : ... 1.45 fits no multiplier up to x6.
         {"E", {"C=1g H=1.45g", ""}, {"fit no simple whole-number ratio"}, {"Empirical formula   "}},
     };

@@ -114,8 +114,58 @@ TEST(ChemEmpirical, BadPartsNameTheColumn) {
         ASSERT_FALSE(r.ok()) << b.text;
         EXPECT_EQ(r.error().column, b.column) << b.text << ": " << r.error().message;
     }
-    EXPECT_FALSE(Empirical(Parts({"C=40%", "H=2g"})).ok());
-    EXPECT_FALSE(Empirical(Parts({"C=40%", "C=60%"})).ok());
+}
+
+// The parts of `line` (one blank between), their columns counted in it.
+std::vector<ElementPart> PartsOfLine(const std::string& line) {
+    std::vector<ElementPart> parts;
+    for (size_t at = 0; at < line.size();) {
+        const size_t end = std::min(line.find(' ', at), line.size());
+        auto part = ParseElementPart(line.substr(at, end - at));
+        EXPECT_TRUE(part.ok()) << line;
+        if (!part) return parts;
+        parts.push_back(*part);
+        parts.back().column += static_cast<int>(at);
+        parts.back().valueColumn += static_cast<int>(at);
+        at = end + 1;
+    }
+    return parts;
+}
+
+TEST(ChemEmpirical, FaultsBetweenPartsPointAtTheFaultyPart) {
+    struct Fault {
+        std::string message;
+        int column;
+    };
+    const std::string mixed = "give every element as a percentage, or every one as a mass";
+    const struct {
+        const char* line;
+        std::vector<Fault> faults;
+    } cases[] = {
+        // The second C, where it was typed.
+        {"C=40% H=6.7% C=53.3%", {{"C is given twice", 14}}},
+        // The mass among percentages, at its value.
+        {"C=40% H=2g", {{mixed, 9}}},
+        {"Mg=2.40g O=60%", {{mixed, 12}}},
+        {"C=40% H=120%", {{"H: a percentage by mass is at most 100 %", 9}}},
+        // Every fault of the line, in text order.
+        {"C=40% C=50% H=2g O=1.0%", {{"C is given twice", 7}, {mixed, 15}}},
+    };
+    for (const auto& c : cases) {
+        auto r = Empirical(PartsOfLine(c.line));
+        ASSERT_FALSE(r.ok()) << c.line;
+        std::vector<Fault> got = {{r.error().message, r.error().column}};
+        for (const ChemFault& f : r.error().more) got.push_back({f.message, f.column});
+        ASSERT_EQ(got.size(), c.faults.size()) << c.line << ": " << r.error().message;
+        for (size_t k = 0; k < got.size(); ++k) {
+            EXPECT_EQ(got[k].message, c.faults[k].message) << c.line;
+            EXPECT_EQ(got[k].column, c.faults[k].column) << c.line << ": " << got[k].message;
+        }
+    }
+    // A part that was never typed points nowhere.
+    auto twice = Empirical({{kCarbon, 1, false, 3}, {kCarbon, 2, false, 3}});
+    ASSERT_FALSE(twice.ok());
+    EXPECT_EQ(twice.error().column, 0);
 }
 
 // 0.255 g of a compound of C, H and O burns to 0.561 g CO2 and 0.306 g
