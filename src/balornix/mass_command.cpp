@@ -73,7 +73,7 @@ struct MassRun {
     void answer(const chem::Formula& formula, bool alone, std::string_view input, size_t line) {
         if (part) return answerPart(formula, input, line);
         if (command.json)
-            AppendMassJson(out.text(), formula);
+            AppendMassJson(out.text(), formula, hill);
         else if (alone)
             AppendMassTable(out.text(), formula, style);
         else
@@ -132,6 +132,7 @@ struct MassRun {
     chem::FormulaReader reader{};
     chem::Formula read{};
     chem::ChemError fault{};
+    std::string hill{};  // the JSON's Hill formula, reused line after line
 };
 
 }  // namespace

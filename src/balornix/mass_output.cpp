@@ -79,16 +79,19 @@ void AppendMassTable(std::string& out, const chem::Formula& formula, FormulaStyl
         out.append("  * mass number of the longest-lived isotope: no standard atomic weight\n");
 }
 
-void AppendMassJson(std::string& out, const chem::Formula& formula) {
+void AppendMassJson(std::string& out, const chem::Formula& formula, std::string& hill) {
+    hill.clear();
+    chem::AppendHillText(hill, formula);
     JsonWriter json(out);
     json.beginObject();
-    json.field("formula", formula.plain).field("hill", chem::HillText(formula));
+    json.field("formula", formula.plain).field("hill", hill);
     json.field("mass", formula.mass).field("charge", formula.charge);
     json.key("atoms").beginObject();
     for (const auto& a : formula.atoms) json.field(chem::ElementById(a.element).symbol, a.count);
     json.endObject();
     json.key("composition").beginArray();
-    for (const auto& part : chem::Composition(formula)) {
+    for (const auto& atom : formula.atoms) {
+        const chem::CompositionPart part = chem::PartOf(formula, atom);
         json.beginObject().field("element", chem::ElementById(part.element).symbol);
         json.field("count", part.count).field("mass", part.mass).field("percent", part.percent);
         json.endObject();

@@ -22,6 +22,8 @@ void AppendMassTable(std::string& out, const chem::Formula& formula, FormulaStyl
 //   {"formula", "hill", "mass", "charge", "atoms": {symbol: count},
 //    "composition": [{"element", "count", "mass", "percent"}], "estimated",
 //    "notes", "warnings"}
-void AppendMassJson(std::string& out, const chem::Formula& formula);
+// `hill` is working storage, kept by the caller so that a stream of formulas
+// allocates nothing.
+void AppendMassJson(std::string& out, const chem::Formula& formula, std::string& hill);
 
 }  // namespace portalix

@@ -124,6 +124,8 @@ void AppendUnicodeText(std::string& out, std::string_view plain);
 
 // The Hill formula with its charge, plain: "CH4O", "CuH10O9S", "O4S^2-", "e^-".
 std::string HillText(const Formula& formula);
+// The same, appended to `out`: a stream of formulas reuses one buffer.
+void AppendHillText(std::string& out, const Formula& formula);
 
 struct CompositionPart {
     ElementId element = 0;
@@ -135,6 +137,8 @@ struct CompositionPart {
 // Percentage composition by mass, one entry per element in Hill order; the
 // percentages sum to 100 (within rounding).  Empty for the electron.
 std::vector<CompositionPart> Composition(const Formula& formula);
+// The entry of one of the formula's atoms, for a stream that keeps no list.
+CompositionPart PartOf(const Formula& formula, const AtomCount& atom);
 
 // The symbols (in Hill order) whose weight is a mass number, not a standard
 // atomic weight.

@@ -50,30 +50,43 @@ std::string UnicodeText(std::string_view plain) {
     return out;
 }
 
-std::string HillText(const Formula& formula) {
-    if (formula.IsElectron())
-        return formula.electrons == 1 ? "e^-" : std::to_string(formula.electrons) + "e^-";
-    std::string out;
+void AppendHillText(std::string& out, const Formula& formula) {
+    char digits[24];
+    auto appendNumber = [&](long long n) {
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+    };
+    if (formula.IsElectron()) {
+        if (formula.electrons != 1) appendNumber(formula.electrons);
+        out.append("e^-");
+        return;
+    }
     for (const AtomCount& atom : formula.atoms) {
-        out += ElementById(atom.element).symbol;
-        if (atom.count != 1) out += std::to_string(atom.count);
+        out.append(ElementById(atom.element).symbol);
+        if (atom.count != 1) appendNumber(atom.count);
     }
     if (formula.charge != 0) {
-        out += '^';
+        out.push_back('^');
         int magnitude = formula.charge < 0 ? -formula.charge : formula.charge;
-        if (magnitude != 1) out += std::to_string(magnitude);
-        out += formula.charge > 0 ? '+' : '-';
+        if (magnitude != 1) appendNumber(magnitude);
+        out.push_back(formula.charge > 0 ? '+' : '-');
     }
+}
+
+std::string HillText(const Formula& formula) {
+    std::string out;
+    AppendHillText(out, formula);
     return out;
+}
+
+CompositionPart PartOf(const Formula& formula, const AtomCount& atom) {
+    const double mass = static_cast<double>(atom.count) * ElementById(atom.element).weight;
+    return {atom.element, atom.count, mass, 100.0 * mass / formula.mass};
 }
 
 std::vector<CompositionPart> Composition(const Formula& formula) {
     std::vector<CompositionPart> parts;
     parts.reserve(formula.atoms.size());
-    for (const AtomCount& atom : formula.atoms) {
-        double mass = static_cast<double>(atom.count) * ElementById(atom.element).weight;
-        parts.push_back({atom.element, atom.count, mass, 100.0 * mass / formula.mass});
-    }
+    for (const AtomCount& atom : formula.atoms) parts.push_back(PartOf(formula, atom));
     return parts;
 }
 

@@ -49,9 +49,46 @@ std::string FormatSignificant(double value, int figures) {
     return text;
 }
 
+namespace {
+
+// The text of `value` to `decimals` places by scaling to a whole number,
+// for the masses and percentages shown a million times a second (the
+// general conversion below costs several times more).  The scaled product
+// is within 2^-13 of the exact one while it stays below 2^40, so where its
+// fraction is farther than that from a half it rounds as the exact value
+// does.  False where that cannot be told (near a half, negative, large):
+// those take the general way.
+bool ScaledFixed(double value, int decimals, std::string& text) {
+    static constexpr double kPowers[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                         1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+    constexpr double kLargest = 1099511627776.0;  // 2^40
+    constexpr double kDoubt = 1.0 / 4096;         // twice the product's error
+    if (!(value >= 0) || std::signbit(value)) return false;
+    const double scaled = value * kPowers[decimals];
+    if (!(scaled < kLargest)) return false;
+    const double floor = std::floor(scaled);
+    const double fraction = scaled - floor;
+    if (std::fabs(fraction - 0.5) <= kDoubt) return false;
+    const auto whole = static_cast<unsigned long long>(floor) + (fraction > 0.5 ? 1 : 0);
+    char digits[24];
+    const size_t size = std::to_chars(digits, digits + sizeof digits, whole).ptr - digits;
+    const size_t places = static_cast<size_t>(decimals);
+    const size_t before = size > places ? size - places : 0;  // digits before the point
+    text.assign(before > 0 ? digits : "0", before > 0 ? before : 1);
+    if (places == 0) return true;
+    text.push_back('.');
+    text.append(places - (size - before), '0');
+    text.append(digits + before, size - before);
+    return true;
+}
+
+}  // namespace
+
 std::string FormatFixed(double value, int decimals) {
     if (decimals < 0) decimals = 0;
     if (decimals > 17) decimals = 17;
+    std::string fast;
+    if (ScaledFixed(value, decimals, fast)) return fast;
     // The digits printf would give (correctly rounded), without its locale
     // and several times faster: masses are shown a million times a second.
     char text[400];

@@ -218,6 +218,25 @@ TEST(ChemNumbers, FormatsToSignificantFiguresAndDecimals) {
         EXPECT_EQ(FormatSignificant(c.value, c.figures), c.shown) << c.value;
     EXPECT_EQ(FormatFixed(18.01528, 3), "18.015");
     EXPECT_EQ(FormatFixed(161.996, 0), "162");
+    // Fixed decimals are rounded from the double's exact binary value, as
+    // printf rounds: exact halves to even (0.125, 2.5), 2.675 and 1.005 lie
+    // just below their half, and what the quick scaling cannot decide
+    // (negative, huge) still comes out right.
+    const Case fixed[] = {
+        {0.125, 2, "0.12"},
+        {0.375, 2, "0.38"},
+        {2.5, 0, "2"},
+        {3.5, 0, "4"},
+        {2.675, 2, "2.67"},
+        {1.005, 2, "1.00"},
+        {0.0004, 3, "0.000"},
+        {0.07, 4, "0.0700"},
+        {-0.001, 2, "-0.00"},
+        {-18.015, 1, "-18.0"},
+        {1e15, 1, "1000000000000000.0"},
+        {249.6850000001, 2, "249.69"},
+    };
+    for (const Case& c : fixed) EXPECT_EQ(FormatFixed(c.value, c.figures), c.shown) << c.value;
 }
 
 }  // namespace
