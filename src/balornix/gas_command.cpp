@@ -1,9 +1,9 @@
 #include "balornix/gas_command.h"
 
-#include "balornix/species_word.h"
 #include "balornix/text_style.h"
 #include "balornix/worksheet_answer.h"
 #include "chem/gas_volume.h"
+#include "chem/given_amounts.h"
 #include "chem/number_format.h"
 #include "chem/reacting_steps.h"
 
@@ -38,9 +38,9 @@ int RunGas(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE* e
         if (!conditions) return a.bad(*at, conditions.error());
         request.at = *conditions;
     }
-    auto word = ReadSpeciesWord(text, false, "CO2=2.40dm3");
+    auto word = chem::ReadNamedQuantity(text);
     if (!word) return a.bad(text, word.error());
-    if (word->named) request.substance = word->species;
+    request.substance = word->species;
     // A volume alone is measured at the conditions asked; anything else is
     // an amount as react takes it.
     const auto volume = chem::ParseVolume(word->quantity);
@@ -49,7 +49,7 @@ int RunGas(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE* e
         request.plainVolumeFigures = volume->figures;
     } else {
         auto amount = chem::ParseAmount(word->quantity);
-        if (!amount) return a.bad(text, InWord(*word, amount.error()));
+        if (!amount) return a.bad(text, chem::InQuantity(*word, amount.error()));
         request.amount = *amount;
     }
     auto result = chem::GasVolume(request);

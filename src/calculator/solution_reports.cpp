@@ -4,6 +4,7 @@
 #include "calculator/working_lines.h"
 #include "calculator/worksheet_reports.h"
 #include "chem/gas_volume.h"
+#include "chem/given_amounts.h"
 #include "chem/molar_mass_steps.h"
 #include "chem/number_format.h"
 #include "chem/reacting_steps.h"
@@ -27,22 +28,6 @@ ChemError Within(ChemError e, size_t offset) {
     return e;
 }
 
-// "FORMULA=AMOUNT": the formula, and the amount's text with its offset.
-struct Named {
-    Formula formula;
-    std::string_view amount;
-    size_t offset = 0;
-};
-Result<Named> ReadNamed(std::string_view text, const char* example) {
-    const size_t equals = text.find('=');
-    if (equals == std::string_view::npos)
-        return ChemError{std::string("write the formula, \"=\" and the amount, such as ") + example,
-                         1};
-    auto formula = ParseFormula(text.substr(0, equals));
-    if (!formula) return formula.error();
-    return Named{*formula, text.substr(equals + 1), equals + 1};
-}
-
 // A number and its unit, blanks between them allowed ("250 cm3"); an
 // error's column counts in `text`.
 Result<Measure> ReadMeasure(Result<Measure> (*read)(std::string_view), std::string_view text) {
@@ -59,22 +44,26 @@ std::string Header(const Formula& f, const ScriptCodes& codes) {
 }
 
 Report Concentration(std::string_view first, std::string_view second, const ScriptCodes& codes) {
-    auto named = ReadNamed(first, "NaCl=5.85g");
+    auto named = ReadNamedQuantity(first);
     if (!named) return Report::Failed(named.error(), 0);
-    auto solute = ParseAmount(named->amount);
-    if (!solute) return Report::Failed(Within(solute.error(), named->offset), 0);
+    if (!named->species)
+        return Report::Failed({"write the formula, \"=\" and the amount, such as NaCl=5.85g", 1},
+                              0);
+    const Formula& solute = *named->species;
+    auto given = ParseAmount(named->quantity);
+    if (!given) return Report::Failed(InQuantity(*named, given.error()), 0);
     if (!Filled(second))
         return Report::Failed({"give the volume of the solution, such as 250cm3", 0}, 1);
     auto volume = ReadMeasure(ParseVolume, second);
     if (!volume) return Report::Failed(volume.error(), 1);
-    auto answer = MakeSolution(named->formula, *solute, *volume);
+    auto answer = MakeSolution(solute, *given, *volume);
     if (!answer) return Report::Failed(answer.error(), 0);
     const SolutionResult& s = *answer;
     const int fig = s.figures;
     Report r;
     r.title = "Solutions and dilution";
-    r.add(Header(named->formula, codes), report::kHeading);
-    AddReadings(r, named->formula);
+    r.add(Header(solute, codes), report::kHeading);
+    AddReadings(r, solute);
     r.add("Concentration  " + FormatSignificant(s.molPerDm3, fig) +
               " mol/dm3 = " + FormatSignificant(s.gramsPerDm3, fig) + " g/dm3",
           report::kHeading);
@@ -125,15 +114,10 @@ Report GasReport(std::string_view amountText, std::string_view conditions,
     if (!Filled(amountText))
         return Report::Failed({"give the gas's amount: 1.00mol, CO2=4.40g or CO2=2.40dm3", 0}, 0);
     GasRequest request;
-    std::string_view quantity = amountText;
-    size_t offset = 0;
-    if (amountText.find('=') != std::string_view::npos) {
-        auto named = ReadNamed(amountText, "CO2=4.40g");
-        if (!named) return Report::Failed(named.error(), 0);
-        request.substance = named->formula;
-        quantity = named->amount;
-        offset = named->offset;
-    }
+    auto named = ReadNamedQuantity(amountText);
+    if (!named) return Report::Failed(named.error(), 0);
+    request.substance = named->species;
+    const std::string_view quantity = named->quantity;
     const size_t lead = quantity.find_first_not_of(' ');
     const std::string trimmed = Blanks(quantity);
     if (Filled(conditions)) {
@@ -152,7 +136,9 @@ Report GasReport(std::string_view amountText, std::string_view conditions,
         auto amount = ParseAmount(trimmed);
         if (!amount)
             return Report::Failed(
-                Within(amount.error(), offset + (lead == std::string_view::npos ? 0 : lead)), 0);
+                InQuantity(*named,
+                           Within(amount.error(), lead == std::string_view::npos ? 0 : lead)),
+                0);
         request.amount = *amount;
     }
     auto answer = GasVolume(request);

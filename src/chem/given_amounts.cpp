@@ -1,5 +1,7 @@
 #include "chem/given_amounts.h"
 
+#include <algorithm>
+
 #include "chem/text_cursor.h"
 
 namespace portalix::chem {
@@ -63,6 +65,41 @@ Result<std::vector<GivenAmount>> ReadGivenAmounts(const Equation& equation, std:
     }
     if (faulted) return error;
     return given;
+}
+
+Result<NamedQuantity> ReadNamedQuantity(std::string_view text, int firstColumn) {
+    NamedQuantity read;
+    const size_t equals = text.find('=');
+    if (equals == std::string_view::npos) {
+        read.quantity = text;
+        read.quantityColumn = firstColumn;
+        return read;
+    }
+    size_t start = 0, end = equals;
+    while (start < end && IsSeparator(text[start])) ++start;
+    while (end > start && IsSeparator(text[end - 1])) --end;
+    if (end == start)
+        return ChemError{"name the species before \"=\", such as CO2=2.40dm3",
+                         ColumnAt(text, equals, firstColumn)};
+    auto species = ParseFormula(text.substr(start, end - start));
+    if (!species) {
+        // The formula reader counts from the species' first character.
+        ChemError error = species.error();
+        const int by = ColumnAt(text, start, firstColumn) - 1;
+        if (error.column > 0) error.column += by;
+        for (ChemFault& f : error.more)
+            if (f.column > 0) f.column += by;
+        return error;
+    }
+    read.species = std::move(species).value();
+    read.quantity = text.substr(equals + 1);
+    read.quantityColumn = ColumnAt(text, equals + 1, firstColumn);
+    return read;
+}
+
+ChemError InQuantity(const NamedQuantity& read, ChemError error) {
+    error.column = read.quantityColumn + std::max(error.column, 1) - 1;
+    return error;
 }
 
 }  // namespace portalix::chem

@@ -87,3 +87,40 @@ TEST(ChemGivenAmounts, EverySpeciesNotInTheEquationIsReported) {
 }
 
 }  // namespace
+
+// One quantity, named or not, for the tasks that read a mass, a volume or
+// an amount of one substance: the same splitting, the same columns.
+TEST(ChemGivenAmounts, OneNamedQuantity) {
+    struct Case {
+        const char* text;
+        const char* species;  // its formula as read, "" for none
+        const char* quantity;
+        int quantityColumn;
+    };
+    const Case cases[] = {
+        {"NaCl=5.85g", "NaCl", "5.85g", 6},   {"CO2 = 2.40 dm3", "CO2", " 2.40 dm3", 6},
+        {"  CO2=4.40g", "CO2", "4.40g", 7},   {"1.00mol", "", "1.00mol", 1},
+        {"glucose=18g", "C6H12O6", "18g", 9},
+    };
+    for (const Case& c : cases) {
+        auto read = ReadNamedQuantity(c.text);
+        ASSERT_TRUE(read.ok()) << c.text << ": " << read.error().message;
+        EXPECT_EQ(read->species ? read->species->plain : "", c.species) << c.text;
+        EXPECT_EQ(read->quantity, c.quantity) << c.text;
+        EXPECT_EQ(read->quantityColumn, c.quantityColumn) << c.text;
+    }
+
+    // A fault of the species counts from the text's start; one of the
+    // quantity, found by its own reader, is placed by InQuantity.
+    auto unknown = ReadNamedQuantity("  NaXx=5g");
+    ASSERT_FALSE(unknown.ok());
+    EXPECT_EQ(unknown.error().column, 5) << unknown.error().message;
+    auto unnamed = ReadNamedQuantity("  = 5g");
+    ASSERT_FALSE(unnamed.ok());
+    EXPECT_EQ(unnamed.error().column, 3);
+    auto read = ReadNamedQuantity("CO2 = 5 q");
+    ASSERT_TRUE(read.ok());
+    auto amount = ParseAmount(read->quantity);
+    ASSERT_FALSE(amount.ok());
+    EXPECT_EQ(InQuantity(*read, amount.error()).column, 9) << amount.error().message;
+}
