@@ -88,6 +88,9 @@ const std::vector<std::string>& HelpFor(Task task) {
         "  C=40.00% H=6.71% O=53.29%       Mg=2.40g O=1.60g",
         "The moles of each are divided by the smallest and made whole (x2 for",
         "1.5, x3 for 1.33, ...); data that fit no simple ratio are said so.",
+        "Combustion analysis of a compound of C, H (and O): the mass burnt and the",
+        "carbon dioxide and water it gave:   burnt=0.255g CO2=0.561g H2O=0.306g",
+        "(the oxygen is what is left of the mass burnt).",
         "A molar mass (180.16) in the second field gives the molecular formula;",
         "leave it empty for the empirical formula alone.",
     });
@@ -121,7 +124,7 @@ const std::vector<std::string>& HelpFor(Task task) {
         "Yield and atom economy: the yield from what you obtained, the economy.",
         "Amount of a substance: the moles, grams and volumes of one amount.",
         "Percentage composition: each element's share, a sample's, a part's.",
-        "Empirical formula: from percentages or masses, and the molecular one.",
+        "Empirical formula: from percentages, masses or combustion; molecular too.",
         "Solutions and dilution: a concentration, or the water to dilute.",
         "Gas volumes: an amount of gas at RTP, STP or a temperature and pressure.",
         "Oxidation states: of a formula, or what an equation oxidises, reduces.",

@@ -10,8 +10,9 @@
 
 namespace portalix {
 
-// "C=40.00% H=6.71% O=53.29%" (blanks or commas between the parts), and a
-// molar mass ("180.16", "180.16 g/mol", or empty) for the molecular formula.
+// "C=40.00% H=6.71% O=53.29%" (blanks or commas between the parts), or a
+// combustion analysis "burnt=0.255g CO2=0.561g H2O=0.306g", and a molar
+// mass ("180.16", "180.16 g/mol", or empty) for the molecular formula.
 Report EmpiricalReport(std::string_view parts, std::string_view molarMass,
                        const ScriptCodes& codes);
 

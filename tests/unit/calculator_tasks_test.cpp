@@ -73,6 +73,35 @@ TEST(CalculatorTasksTest, EmpiricalFormulas) {
          {"C=40.00% H=6.71g", ""},
          {"give every element as a percentage, or every one as a mass", "^ column 12"},
          {}},
+        // 0.255 g burnt to 0.561 g CO2 and 0.306 g H2O: C 0.561 x 12.011 /
+        // 44.009 = 0.1531 g, H 0.306 x 2.016 / 18.015 = 0.03424 g, O the rest
+        // 0.06765 g; 0.01275 : 0.03397 : 0.004228 mol = 3.01 : 8.03 : 1, C3H8O
+        // of 3(12.011) + 8(1.008) + 15.999 = 60.10 g/mol.
+        {"E",
+         {"burnt=0.255g CO2=0.561g H2O=0.306g", ""},
+         {"Empirical formula by combustion",
+          "Empirical formula   " + Shown("C3H8O") + "   (60.10 g/mol)",
+          "C            0.153     0.0127       3.01", "H           0.0342     0.0340       8.03",
+          "O           0.0676    0.00423       1.00", "m(O) = 0.255 g - 0.153 g - 0.0342 g"},
+         {"Not understood"}},
+        // In any order, with blanks, and a molar mass of 60.1: C3H8O itself.
+        {"E",
+         {"CO2 = 0.561 g, H2O = 0.306 g, Burnt = 0.255 g", "60.1"},
+         {"Molecular formula   " + Shown("C3H8O") + "   (" + Shown("C3H8O") + " x 1)"},
+         {"Not understood"}},
+        // Each fault at its part; a product missing has no one place.
+        {"E",
+         {"burnt=0.255g CO2=0.561g C=4g", ""},
+         {"a combustion analysis is burnt=MASS CO2=MASS H2O=MASS", "^ column 25"},
+         {}},
+        {"E",
+         {"burnt=0.255g CO2=0.561g CO2=0.306g", ""},
+         {"CO2= is given twice", "^ column 25"},
+         {}},
+        {"E",
+         {"burnt=0.255g CO2=0.561g", ""},
+         {"a combustion analysis needs all three"},
+         {"^ column"}},
         // 4 : 1 : ... 1.45 fits no multiplier up to x6.
         {"E", {"C=1g H=1.45g", ""}, {"fit no simple whole-number ratio"}, {"Empirical formula   "}},
     };
