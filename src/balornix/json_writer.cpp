@@ -193,16 +193,18 @@ size_t JsonNumberText(char* text, double number) {
         return zero.size();
     }
     if (const size_t size = ShortDecimal(text, number)) return size;
-    // Most other numbers come out of std::to_chars as they are to be written:
-    // a decimal point, no exponent, at most 15 digits before the point.
-    // (An exponent, e-05 or e+300, ends the text.)
-    const size_t size = std::to_chars(text, text + 32, number).ptr - text;
-    const bool exponent =
-        size >= 4 && (text[size - 4] == 'e' || (size >= 5 && text[size - 5] == 'e'));
-    const size_t whole = number < 0 ? 1 : 0;
-    size_t point = whole;
-    while (point < size && text[point] != '.') ++point;
-    if (point < size && !exponent && point - whole <= 15) return size;
+    // Where the layout has no exponent the shortest digits in fixed notation
+    // are the text, and std::to_chars finds them sooner than when it must
+    // also weigh the exponent form.  A whole number gains its ".0".
+    const double magnitude = std::fabs(number);
+    if (magnitude >= 1e-4 && magnitude < 1e15) {
+        size_t size = std::to_chars(text, text + 32, number, std::chars_format::fixed).ptr - text;
+        if (!std::memchr(text, '.', size)) {
+            std::memcpy(text + size, ".0", 2);
+            size += 2;
+        }
+        return size;
+    }
     return LaidOut(text, number);
 }
 
