@@ -107,30 +107,57 @@ int DrawReport(Machine& m, const Report& report, int frameTop, int firstLine) {
     return firstLine;
 }
 
+namespace {
+
+// One fault's rows in the error window: its message in as many lines as it
+// needs, and where it has a column the typed text with the mark below it.
+std::vector<ReportLine> FaultRows(const std::string& typedCells, const chem::ChemFault& fault) {
+    std::vector<ReportLine> rows;
+    for (const ReportLine& line : WindowLines({{PcText(fault.message), kErrorAttribute}}))
+        rows.push_back({" " + Fit(line.text, kReportWidth), kErrorAttribute});
+    if (fault.column > 0) {
+        // The typed text from its start, scrolled so that the column shows.
+        const size_t column = static_cast<size_t>(fault.column);
+        const size_t from = column > 70 ? column - 70 : 0;
+        rows.push_back(
+            {Fit(" " + typedCells.substr(std::min(from, typedCells.size())), 76), kErrorAttribute});
+        rows.push_back(
+            {Fit(std::string(column - from, ' ') + "^ column " + std::to_string(column), 76),
+             kMarkAttribute});
+    }
+    return rows;
+}
+
+}  // namespace
+
 void DrawError(Machine& m, const std::string& typedCells, const chem::ChemError& error,
                int frameTop) {
     MouseHide(m);
-    // The message in as many lines as it needs, the typed text and the
-    // mark below it.
-    const std::vector<ReportLine> message = WindowLines({{PcText(error.message), 0}});
-    const int messageRows = static_cast<int>(message.size());
-    const int bottom = std::min(frameTop + 4 + messageRows, kLastDeskRow);
+    // Every fault the reading found, each message with its mark, as many as
+    // the desk holds; a count of the rest in the last row.
+    std::vector<chem::ChemFault> faults{{error.message, error.column}};
+    faults.insert(faults.end(), error.more.begin(), error.more.end());
+    const size_t room = static_cast<size_t>(std::max(kLastDeskRow - frameTop - 1, 1));
+    std::vector<ReportLine> rows;
+    size_t shown = 0;
+    for (; shown < faults.size(); ++shown) {
+        std::vector<ReportLine> fault = FaultRows(typedCells, faults[shown]);
+        const size_t countRow = shown + 1 < faults.size() ? 1 : 0;
+        if (shown > 0 && rows.size() + fault.size() + countRow > room) break;
+        rows.insert(rows.end(), fault.begin(), fault.end());
+    }
+    if (shown < faults.size())
+        rows.push_back(
+            {" and " + std::to_string(faults.size() - shown) + " more", kErrorAttribute});
+    // A blank row below, and as tall as a message with its mark at least.
+    const int firstRows = static_cast<int>(WindowLines({{PcText(error.message), 0}}).size());
+    const int inside = std::max(static_cast<int>(rows.size()), firstRows + 2) + 1;
+    const int bottom = std::min(frameTop + 1 + inside, kLastDeskRow);
     ClearDesk(m, frameTop, kLastDeskRow);
     Window(m, frameTop, bottom, 2, pc::kColumns - 1, kColourNumbers[15], kColourNumbers[4],
            "Not understood");
-    for (int k = 0; k < messageRows && frameTop + 1 + k < bottom; ++k)
-        WriteAt(m, " " + Fit(message[static_cast<size_t>(k)].text, kReportWidth), frameTop + 1 + k,
-                3, kErrorAttribute);
-    const int typedRow = frameTop + 1 + messageRows;
-    if (error.column > 0 && typedRow + 1 < bottom) {
-        // The typed text from its start, scrolled so that the column shows.
-        const size_t column = static_cast<size_t>(error.column);
-        const size_t from = column > 70 ? column - 70 : 0;
-        WriteAt(m, Fit(" " + typedCells.substr(std::min(from, typedCells.size())), 76), typedRow, 3,
-                kErrorAttribute);
-        WriteAt(m, Fit(std::string(column - from, ' ') + "^ column " + std::to_string(column), 76),
-                typedRow + 1, 3, kMarkAttribute);
-    }
+    for (size_t k = 0; k < rows.size() && frameTop + 1 + static_cast<int>(k) < bottom; ++k)
+        WriteAt(m, rows[k].text, frameTop + 1 + static_cast<int>(k), 3, rows[k].attribute);
     MouseShow(m);
     RejectSound(m);
 }

@@ -28,8 +28,10 @@ void ClearDesk(Machine& m, int top, int bottom);
 // line actually shown, kept within the report.
 int DrawReport(Machine& m, const Report& report, int frameTop, int firstLine = 0);
 
-// A red window at `frameTop` with the message and, under the text that was
-// typed, a mark at the faulty column; then the reject sound.
+// A red window at `frameTop` with each fault of the error (the first and
+// its `more`), its message and, under the text that was typed, a mark at
+// its column; as many as the desk holds, then "and N more"; then the
+// reject sound.
 void DrawError(Machine& m, const std::string& typedCells, const chem::ChemError& error,
                int frameTop);
 

@@ -65,6 +65,45 @@ TEST(CalculatorTest, AFormulaWithATypoIsMarkedThenCorrected) {
     EXPECT_NE(fixed.rowText(oxygen).find("49.93"), std::string::npos);  // 15.999 / 32.042
 }
 
+// Every fault the reading finds, in text order: each message with the typed
+// text below it and the mark under its faulty symbol; beyond what the desk
+// holds, a count of the rest.
+TEST(CalculatorTest, EveryFaultOfALineIsMarked) {
+    SimMachine m;
+    RunScript(m, Join({{keys::kEnter}, Typed("Xx2Qq3Zz"), {keys::kEnter}}));
+    const struct {
+        const char* symbol;
+        size_t at;  // in the text typed
+    } faults[] = {{"Xx", 0}, {"Qq", 3}, {"Zz", 6}};
+    int above = 0;
+    for (const auto& f : faults) {
+        const int message = RowWith(m, std::string("unknown element symbol \"") + f.symbol + "\"");
+        ASSERT_GT(message, above) << f.symbol << "\n" << test::ScreenText(m);
+        const size_t typed = m.rowText(message + 1).find(AsTyped("Xx2Qq3Zz"));
+        ASSERT_NE(typed, std::string::npos) << f.symbol;
+        EXPECT_EQ(m.rowText(message + 2).find('^'), typed + f.at) << f.symbol;
+        above = message;
+    }
+    EXPECT_EQ(RowWith(m, " more"), 0);
+    EXPECT_EQ(test::RejectSounds(m), 1);
+
+    // Nine unknown symbols take more rows than the desk has below the field.
+    SimMachine many;
+    RunScript(many, Join({{keys::kDown, keys::kEnter},
+                          Typed("Qa + Qb + Qc + Qd + Qe + Qf + Qg + Qh -> Qi"),
+                          {keys::kEnter}}));
+    int shown = 0, lastMark = 0;
+    for (int row = 1; row <= 25; ++row) {
+        if (many.rowText(row).find("unknown element symbol") != std::string::npos) ++shown;
+        if (many.rowText(row).find("^ column") != std::string::npos) lastMark = row;
+    }
+    ASSERT_GE(shown, 2) << test::ScreenText(many);
+    ASSERT_LT(shown, 9) << test::ScreenText(many);
+    const int count = RowWith(many, " and " + std::to_string(9 - shown) + " more");
+    EXPECT_EQ(count, lastMark + 1) << test::ScreenText(many);
+    EXPECT_LE(count, 23) << "inside the window's frame, above the key line";
+}
+
 TEST(CalculatorTest, AnEquationIsBalancedWithAnArrow) {
     SimMachine m;
     RunScript(m, Join({{keys::kDown, keys::kEnter}, Typed("Fe + O2 -> Fe2O3"), {keys::kEnter}}));
