@@ -73,6 +73,8 @@ class JsonWriter {
     JsonWriter& value(unsigned long number) { return value(static_cast<long long>(number)); }
     JsonWriter& value(bool truth) { return raw(truth ? "true" : "false"); }
     JsonWriter& null() { return raw("null"); }
+    // [] in one step: most answers' lists of notes and warnings are empty.
+    JsonWriter& emptyArray() { return raw("[]"); }
     // A whole number from its exact decimal text ("-12", any length): a
     // JSON number with every digit.  Text that is no whole number: a string.
     JsonWriter& integer(std::string_view digits);

@@ -97,14 +97,20 @@ void AppendMassJson(std::string& out, const chem::Formula& formula, std::string&
         json.endObject();
     }
     json.endArray();
-    json.key("estimated").beginArray();
-    if (formula.estimated)
+    json.key("estimated");
+    if (formula.estimated) {
+        json.beginArray();
         for (std::string_view symbol : chem::EstimatedSymbols(formula)) json.value(symbol);
-    json.endArray();
-    json.key("notes").beginArray();
-    if (!formula.written.empty()) json.value(chem::ReadingNote(formula, false));
-    json.endArray();
-    json.key("warnings").beginArray().endArray();
+        json.endArray();
+    } else {
+        json.emptyArray();
+    }
+    json.key("notes");
+    if (formula.written.empty())
+        json.emptyArray();
+    else
+        json.beginArray().value(chem::ReadingNote(formula, false)).endArray();
+    json.key("warnings").emptyArray();
     json.endObject().endLine();
 }
 

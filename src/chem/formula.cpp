@@ -33,12 +33,18 @@ bool IsHydrogen(ElementId id) {
     return id == kHydrogen || id == kDeuterium || id == kTritium;
 }
 
-int HillRank(ElementId id, bool hasCarbon) {
-    static const RankTable kAlphabetical = MakeAlphabeticalRanks();
-    if (!hasCarbon) return kAlphabetical[id];
+const RankTable& AlphabeticalRanks() {
+    static const RankTable ranks = MakeAlphabeticalRanks();
+    return ranks;
+}
+
+// Taken with the table in hand: a sort looks it up once, not its
+// initialisation guard at every comparison.
+int HillRank(const RankTable& alphabetical, ElementId id, bool hasCarbon) {
+    if (!hasCarbon) return alphabetical[id];
     if (id == kCarbon) return -2000;
-    if (IsHydrogen(id)) return kAlphabetical[id] - 1000;  // H, D, T keep their order
-    return kAlphabetical[id];
+    if (IsHydrogen(id)) return alphabetical[id] - 1000;  // H, D, T keep their order
+    return alphabetical[id];
 }
 
 bool IsSign(char32_t c) {
@@ -475,11 +481,12 @@ bool Parser::Finish() {
         out_.estimated = out_.estimated || element.estimated;
     }
     // Insertion sort into Hill order: the lists are short.
+    const RankTable& ranks = AlphabeticalRanks();
     for (size_t i = 1; i < out_.atoms.size(); ++i) {
         AtomCount atom = out_.atoms[i];
-        int rank = HillRank(atom.element, hasCarbon);
+        int rank = HillRank(ranks, atom.element, hasCarbon);
         size_t j = i;
-        for (; j > 0 && HillRank(out_.atoms[j - 1].element, hasCarbon) > rank; --j)
+        for (; j > 0 && HillRank(ranks, out_.atoms[j - 1].element, hasCarbon) > rank; --j)
             out_.atoms[j] = out_.atoms[j - 1];
         out_.atoms[j] = atom;
     }
