@@ -269,11 +269,15 @@ TEST_F(Closing, AKeyAlreadyWaitingEndsTheWaitAtOnce) {
     EXPECT_LT(m->elapsed() - before, 1.0);
 }
 
-}  // namespace
-}  // namespace portalix
-
-namespace portalix {
-namespace {
+// The user's screen with a prompt on its last row and the cursor after it;
+// portalix started there, Enter on its title hands over to the calculator.
+void HandOverFromPrompt(SimMachine& m, const std::string& prompt) {
+    for (std::size_t i = 0; i < prompt.size(); ++i)
+        m.poke(0xB800, static_cast<uint16_t>(24 * 160 + 2 * i), prompt[i]);
+    m.setCursor({25, 17, true});
+    m.typeKey("\r", 2);
+    EXPECT_THROW(RunPortalix(m), ProgramStarted);
+}
 
 // portalix hands over to the calculator, whose Leave gives the user's
 // screen and cursor back and removes the snapshot files: the next run keeps
@@ -288,11 +292,7 @@ TEST(ProgramEnds, TheCalculatorsLeaveGivesTheScreenBackAndTheNextRunRestoresItsO
 
     {
         SimMachine first(o);  // each run holds the directory while it lasts
-        for (std::size_t i = 0; i < prompt.size(); ++i)
-            first.poke(0xB800, static_cast<uint16_t>(24 * 160 + 2 * i), prompt[i]);
-        first.setCursor({25, 17, true});
-        first.typeKey("\r", 2);
-        EXPECT_THROW(RunPortalix(first), ProgramStarted);
+        HandOverFromPrompt(first, prompt);
         EXPECT_EQ(dir.read(kScreenFile).size(), 4007u);
         EXPECT_EQ(dir.read(kCursorFile), " 25 , 17 \r\n");
     }
@@ -338,12 +338,8 @@ TEST(ProgramEnds, TheCalculatorStartedFromAShellLeavesSnapshotFilesAlone) {
     EXPECT_EQ(dir.read(kCursorFile), " 2 , 2 \r\n");
 }
 
-}  // namespace
-}  // namespace portalix
-
-namespace portalix {
-namespace {
-
+// A calculator that ends without its Leave (killed, or one that knows
+// nothing of the files) leaves them, and a later closing restores them.
 TEST(ProgramEnds, SnapshotsLeftByTheCalculatorRunAreRestoredByALaterClosing) {
     TempDir dir;
     dir.write("BALORNIX.EXE", "#!/bin/sh\n");
@@ -354,11 +350,7 @@ TEST(ProgramEnds, SnapshotsLeftByTheCalculatorRunAreRestoredByALaterClosing) {
 
     {
         SimMachine first(o);
-        for (std::size_t i = 0; i < prompt.size(); ++i)
-            first.poke(0xB800, static_cast<uint16_t>(24 * 160 + 2 * i), prompt[i]);
-        first.setCursor({25, 17, true});
-        first.typeKey("\r", 2);
-        EXPECT_THROW(RunPortalix(first), ProgramStarted);
+        HandOverFromPrompt(first, prompt);
         ASSERT_EQ(first.starts.size(), 1u);
         EXPECT_TRUE(first.starts[0].directoryLockPassedOn);  // the calculator holds it
         std::string screen = dir.read(kScreenFile), cursor = dir.read(kCursorFile);
