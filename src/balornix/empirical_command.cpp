@@ -1,7 +1,5 @@
 #include "balornix/empirical_command.h"
 
-#include <algorithm>
-
 #include "balornix/input_errors.h"
 #include "balornix/json_writer.h"
 #include "balornix/text_style.h"
@@ -9,6 +7,7 @@
 #include "chem/amount.h"
 #include "chem/empirical.h"
 #include "chem/number_format.h"
+#include "unicode/utf8.h"
 
 namespace portalix {
 
@@ -89,10 +88,7 @@ chem::Result<chem::EmpiricalResult> Compute(const BalornixCommand& c) {
         parts.back().column += column;
         parts.back().valueColumn += column;
         typed.append(typed.empty() ? "" : " ").append(text);
-        column = static_cast<int>(std::count_if(
-                     typed.begin(), typed.end(),
-                     [](char b) { return (static_cast<unsigned char>(b) & 0xC0) != 0x80; })) +
-                 1;
+        column = static_cast<int>(Utf8Characters(typed)) + 1;
     }
     auto result = chem::Empirical(parts, molarMass);
     if (!result && !parts.empty()) throw BadText{typed, result.error()};

@@ -4,27 +4,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "unicode/utf8.h"
+
 namespace portalix {
 
 namespace {
-
-// The length of the well-formed UTF-8 sequence of two or more bytes at
-// `text[at]`, 0 if there is none (overlong forms and surrogates included).
-size_t Utf8Length(std::string_view text, size_t at) {
-    const auto c = static_cast<unsigned char>(text[at]);
-    const size_t length = c >= 0xC2 && c < 0xE0   ? 2
-                          : c >= 0xE0 && c < 0xF0 ? 3
-                          : c >= 0xF0 && c < 0xF5 ? 4
-                                                  : 0;
-    if (length == 0 || at + length > text.size()) return 0;
-    for (size_t i = 1; i < length; ++i)
-        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 0;
-    const auto c1 = static_cast<unsigned char>(text[at + 1]);
-    if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0) || (c == 0xF0 && c1 < 0x90) ||
-        (c == 0xF4 && c1 >= 0x90))
-        return 0;
-    return length;
-}
 
 // The JSON string of `text` after its opening quote, escaped as it needs,
 // with its closing quote; its first `at` bytes are known to be plain.
@@ -37,10 +21,13 @@ void AppendEscapedRest(std::string& out, std::string_view text, size_t at) {
             ++at;
             continue;
         }
-        const size_t length = c < 0x80 ? 0 : Utf8Length(text, at);
-        if (length > 0) {
-            at += length;
-            continue;
+        if (c >= 0x80) {
+            const Utf8Char read = DecodeUtf8Sequence(text, at);
+            // C1 controls are commands to some terminals: escaped as C0 are.
+            if (read.wellFormed && !IsControlCharacter(read.code)) {
+                at += read.length;
+                continue;
+            }
         }
         out.append(text.data() + plain, at - plain);
         switch (c) {
@@ -66,9 +53,13 @@ void AppendEscapedRest(std::string& out, std::string_view text, size_t at) {
                 out.append("\\t");
                 break;
             default:
-                if (c < 0x20) {
+                if (c < 0x80) {  // C0 and DEL
                     out.append("\\u00").push_back(kHex[c >> 4]);
                     out.push_back(kHex[c & 0xF]);
+                } else if (const Utf8Char read = DecodeUtf8Sequence(text, at); read.wellFormed) {
+                    out.append("\\u00").push_back(kHex[read.code >> 4]);  // C1
+                    out.push_back(kHex[read.code & 0xF]);
+                    at += read.length - 1;
                 } else {
                     out.append("\xEF\xBF\xBD");  // not UTF-8: U+FFFD
                 }
@@ -222,6 +213,13 @@ JsonWriter& JsonWriter::value(double number) {
 }
 
 JsonWriter& JsonWriter::value(long long number) {
+    beforeValue();
+    char* text = room(24);
+    used_ += std::to_chars(text, text + 24, number).ptr - text;
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(unsigned long long number) {
     beforeValue();
     char* text = room(24);
     used_ += std::to_chars(text, text + 24, number).ptr - text;

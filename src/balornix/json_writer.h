@@ -12,8 +12,13 @@
 // Commas and colons are the writer's business.  Keys are written in the
 // order given and as they are: they are the program's own names (and
 // element symbols), never text from outside.  Strings are escaped as JSON
-// needs; bytes that are not UTF-8 (only an input echoed in an error can hold
-// them) become U+FFFD.  The text gathers in a small buffer of the writer's
+// needs, control characters (C0, DEL and C1) as \u escapes so that none
+// reaches a terminal; bytes that are not UTF-8 (only an input echoed in an
+// error can hold them) become U+FFFD.  A misuse that would write text that
+// is no JSON (an end that does not match its begin, a key outside an object
+// or a value inside one without its key, a line ended with something still
+// open, nesting past kMaxDepth) throws std::logic_error: a fault of the
+// program, never to be written out.  The text gathers in a small buffer of the writer's
 // own and reaches `out` at endLine(), when the buffer is full, and when the
 // writer ends.
 #pragma once
@@ -21,6 +26,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +36,7 @@ namespace portalix {
 // Printable ASCII but the quote and the backslash: in a JSON string as it is.
 inline bool IsPlainJsonByte(char c) {
     const auto u = static_cast<unsigned char>(c);
-    return u >= 0x20 && u < 0x80 && u != '"' && u != '\\';
+    return u >= 0x20 && u < 0x7F && u != '"' && u != '\\';
 }
 
 class JsonWriter {
@@ -40,13 +46,18 @@ class JsonWriter {
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
 
+    // Objects and arrays nest at most this deep.
+    static constexpr int kMaxDepth = 64;
+
     JsonWriter& beginObject() { return open('{'); }
     JsonWriter& endObject() { return close('}'); }
     JsonWriter& beginArray() { return open('['); }
     JsonWriter& endArray() { return close(']'); }
     // Inlined where called: a key is mostly a name known when compiled.
     [[gnu::always_inline]] JsonWriter& key(std::string_view name) {
-        beforeValue();
+        if (afterKey_ || depth_ == 0 || !(objects_ & Level(depth_ - 1)))
+            Misuse("a key belongs in an object, after a value or at its start");
+        comma();
         put('"');
         put(name);
         put(std::string_view("\":", 2));
@@ -70,7 +81,11 @@ class JsonWriter {
     JsonWriter& value(long long number);
     JsonWriter& value(int number) { return value(static_cast<long long>(number)); }
     JsonWriter& value(long number) { return value(static_cast<long long>(number)); }
-    JsonWriter& value(unsigned long number) { return value(static_cast<long long>(number)); }
+    JsonWriter& value(unsigned long long number);
+    JsonWriter& value(unsigned number) { return value(static_cast<unsigned long long>(number)); }
+    JsonWriter& value(unsigned long number) {
+        return value(static_cast<unsigned long long>(number));
+    }
     JsonWriter& value(bool truth) { return raw(truth ? "true" : "false"); }
     JsonWriter& null() { return raw("null"); }
     // [] in one step: most answers' lists of notes and warnings are empty.
@@ -100,6 +115,7 @@ class JsonWriter {
 
     // The line end after an object at the top; the line goes to `out`.
     void endLine() {
+        if (depth_ != 0 || afterKey_) Misuse("a line ends with every object and array closed");
         put('\n');
         spill();
     }
@@ -107,26 +123,43 @@ class JsonWriter {
   private:
     static constexpr size_t kChunk = 1024;
 
+    static uint64_t Level(int depth) { return uint64_t{1} << depth; }
+    [[noreturn]] static void Misuse(const char* what) {
+        throw std::logic_error(std::string("JSON written wrongly: ") + what);
+    }
+
     [[gnu::always_inline]] void beforeValue() {
         if (afterKey_) {
             afterKey_ = false;
             return;
         }
         if (depth_ == 0) return;
-        const uint64_t bit = uint64_t{1} << ((depth_ - 1) & 63);
+        if (objects_ & Level(depth_ - 1)) Misuse("a value in an object needs its key first");
+        comma();
+    }
+    // The comma before a member of the innermost container but its first.
+    [[gnu::always_inline]] void comma() {
+        const uint64_t bit = Level(depth_ - 1);
         if (empty_ & bit)
             empty_ &= ~bit;
         else
             put(',');
     }
     JsonWriter& open(char bracket) {
+        if (depth_ == kMaxDepth) Misuse("nested deeper than kMaxDepth");
         beforeValue();
         put(bracket);
-        empty_ |= uint64_t{1} << (depth_ & 63);
+        empty_ |= Level(depth_);
+        if (bracket == '{')
+            objects_ |= Level(depth_);
+        else
+            objects_ &= ~Level(depth_);
         ++depth_;
         return *this;
     }
     JsonWriter& close(char bracket) {
+        if (depth_ == 0 || afterKey_ || ((objects_ & Level(depth_ - 1)) != 0) != (bracket == '}'))
+            Misuse("an end that does not match its begin, or a key without its value");
         --depth_;
         put(bracket);
         return *this;
@@ -164,9 +197,10 @@ class JsonWriter {
     JsonWriter& escaped(std::string_view text, size_t at);
 
     std::string& out_;
-    // One bit a nesting level: set while the container holds no value yet.
-    // No answer nests anywhere near 64 levels.
+    // One bit a nesting level: set while the container holds no value yet,
+    // and set while it is an object (not an array).
     uint64_t empty_ = 0;
+    uint64_t objects_ = 0;
     int depth_ = 0;
     bool afterKey_ = false;
     size_t used_ = 0;

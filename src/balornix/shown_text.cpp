@@ -1,12 +1,11 @@
 #include "balornix/shown_text.h"
 
+#include "unicode/utf8.h"
+
 namespace portalix {
 
 size_t DisplayWidth(std::string_view text) {
-    size_t width = 0;
-    // Each code point starts with a byte that is no continuation (10xxxxxx).
-    for (char c : text) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return width;
+    return Utf8Characters(text);
 }
 
 void AppendPadded(std::string& out, std::string_view text, size_t width) {

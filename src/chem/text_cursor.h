@@ -1,6 +1,7 @@
 // A cursor over UTF-8 text that knows the column (in characters) it is at,
-// shared by the readers of formulas, equations and amounts.  Bytes that are
-// not UTF-8 read as one character each, U+FFFD, so no input stops it.
+// shared by the readers of formulas, equations and amounts.  Characters are
+// read by the tree's one UTF-8 decoder: bytes that are not UTF-8 read as one
+// character each, U+FFFD, so no input stops it.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +12,7 @@
 
 namespace portalix::chem {
 
-inline constexpr char32_t kInvalidCharacter = 0xFFFD;
+inline constexpr char32_t kInvalidCharacter = kNotUtf8;
 
 class TextCursor {
   public:

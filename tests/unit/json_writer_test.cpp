@@ -76,6 +76,14 @@ TEST(JsonWriter, StringsAreEscapedAndKeptWhole) {
         {"\xc0\xaf", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},  // overlong
         {"\xe2\x82", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},  // cut short
         {std::string("a\0b", 3), "\"a\\u0000b\""},
+        // DEL and the C1 controls (CSI is U+009B) are commands to terminals.
+        {"a\x7f"
+         "b",
+         "\"a\\u007fb\""},
+        {"\xc2\x80\xc2\x9b"
+         "2J\xc2\x9f",
+         "\"\\u0080\\u009b2J\\u009f\""},
+        {"\xc2\xa0\xc2\xb2", "\"\xc2\xa0\xc2\xb2\""},  // just past them: as it is
     };
     for (const Case& k : cases) {
         std::string out;
@@ -158,6 +166,53 @@ TEST(JsonWriter, WholeCoefficientsKeepEveryDigit) {
         JsonWriter(out).integer(text);
         EXPECT_EQ(out, "\"" + std::string(text) + "\"");
     }
+}
+
+// Each misuse would write text that is no JSON (or a line cut in two): the
+// writer refuses it instead of writing it.
+TEST(JsonWriter, RefusesEndsThatDoNotMatchAndKeysOutOfPlace) {
+    using Use = void (*)(JsonWriter&);
+    const std::pair<const char*, Use> misuses[] = {
+        {"object ended as an array", [](JsonWriter& j) { j.beginObject().endArray(); }},
+        {"array ended as an object", [](JsonWriter& j) { j.beginArray().endObject(); }},
+        {"end with nothing open", [](JsonWriter& j) { j.beginArray().endArray().endArray(); }},
+        {"end right after a key", [](JsonWriter& j) { j.beginObject().key("a").endObject(); }},
+        {"key in an array", [](JsonWriter& j) { j.beginArray().key("a"); }},
+        {"key at the top", [](JsonWriter& j) { j.key("a"); }},
+        {"key after a key", [](JsonWriter& j) { j.beginObject().key("a").key("b"); }},
+        {"value without its key", [](JsonWriter& j) { j.beginObject().field("a", 1).value(2); }},
+        {"line ended inside", [](JsonWriter& j) { j.beginObject().field("a", 1).endLine(); }},
+    };
+    for (const auto& [what, use] : misuses) {
+        std::string out;
+        JsonWriter json(out);
+        EXPECT_THROW(use(json), std::logic_error) << what;
+    }
+    // Nesting: kMaxDepth levels are written and read back, one more is refused.
+    std::string deep;
+    {
+        JsonWriter json(deep);
+        for (int i = 0; i < JsonWriter::kMaxDepth; ++i) json.beginArray();
+        EXPECT_THROW(json.beginArray(), std::logic_error);
+        EXPECT_THROW(json.beginObject(), std::logic_error);
+        for (int i = 0; i < JsonWriter::kMaxDepth; ++i) json.endArray();
+        json.endLine();
+    }
+    EXPECT_EQ(nlohmann::json::parse(deep).dump(), std::string(64, '[') + std::string(64, ']'));
+}
+
+TEST(JsonWriter, UnsignedValuesKeepEveryDigit) {
+    const unsigned long long largest = std::numeric_limits<unsigned long long>::max();
+    const size_t size = std::numeric_limits<size_t>::max();
+    std::string out;
+    {
+        JsonWriter json(out);
+        json.beginArray().value(largest).value(size).value(4294967295u);
+        json.value(std::numeric_limits<long long>::min()).endArray().endLine();
+    }
+    EXPECT_EQ(out, "[18446744073709551615,18446744073709551615,4294967295,-9223372036854775808]\n");
+    const auto read = nlohmann::json::parse(out);
+    EXPECT_EQ(read[0].get<unsigned long long>(), largest);
 }
 
 }  // namespace
