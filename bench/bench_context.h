@@ -42,5 +42,6 @@ void AddLineInput(const BenchContext& ctx, ReportTable& table);
 void AddBalornix(const BenchContext& ctx, ReportTable& table);
 void AddBalance(const BenchContext& ctx, ReportTable& table);
 void AddLongList(const BenchContext& ctx, ReportTable& table);
+void AddPxboxBoxes(const BenchContext& ctx, ReportTable& table);
 
 }  // namespace bench

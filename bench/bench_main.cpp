@@ -30,12 +30,13 @@ int main(int argc, char** argv) {
         const char* name;
         void (*add)(const bench::BenchContext&, bench::ReportTable&);
     };
-    for (Step step : {Step{"wait CPU", bench::AddWaitCpu}, Step{"wakeups", bench::AddWakeups},
-                      Step{"key latency", bench::AddKeyLatency}, Step{"title", bench::AddTitle},
-                      Step{"menu bytes", bench::AddMenuBytes}, Step{"start-up", bench::AddStartup},
-                      Step{"page bytes", bench::AddPageBytes},
-                      Step{"line input", bench::AddLineInput}, Step{"balornix", bench::AddBalornix},
-                      Step{"balance", bench::AddBalance}, Step{"long list", bench::AddLongList}}) {
+    for (Step step :
+         {Step{"wait CPU", bench::AddWaitCpu}, Step{"wakeups", bench::AddWakeups},
+          Step{"key latency", bench::AddKeyLatency}, Step{"title", bench::AddTitle},
+          Step{"menu bytes", bench::AddMenuBytes}, Step{"start-up", bench::AddStartup},
+          Step{"page bytes", bench::AddPageBytes}, Step{"line input", bench::AddLineInput},
+          Step{"balornix", bench::AddBalornix}, Step{"balance", bench::AddBalance},
+          Step{"long list", bench::AddLongList}, Step{"pxbox boxes", bench::AddPxboxBoxes}}) {
         const char* only = std::getenv("BENCH_ONLY");
         if (only && *only && !std::strstr(step.name, only)) continue;
         std::fprintf(stderr, "bench: %s ...\n", step.name);

@@ -11,6 +11,7 @@
 
 #include "command_line/shown_input.h"
 #include "platform/standard_descriptors.h"
+#include "platform/stream_input.h"
 #include "platform/terminal_machine.h"
 #include "pxbox/exit_status.h"
 #include "pxbox/item_file.h"
@@ -33,13 +34,17 @@ int main(int argc, char** argv) {
         std::fputs(help ? kPxboxUsage : kPxboxVersion, stdout);
         return std::fflush(stdout) == 0 ? 0 : pxbox_exit::kNoTerminal;
     }
+    for (const auto& note : command.notes) std::fprintf(stderr, "pxbox: %s\n", note.c_str());
     std::unique_ptr<TerminalMachine> machine;
     try {
         // The box is drawn where it is placed: the terminal's cursor is
         // not needed.  The backdrop is light grey on blue.
         machine = TerminalMachine::open(
             TerminalOptions{.askCursor = false, .paceRetrace = false, .backdrop = 0x17});
-        const PxboxOutcome outcome = RunPxbox(*machine, command, std::cin);
+        // A gauge's values as they come, knowing when none is waiting.
+        DescriptorInput standardInput(0);
+        std::istream input(&standardInput);
+        const PxboxOutcome outcome = RunPxbox(*machine, command, input);
         machine->giveBack();
         // A script must not take a lost answer for a choice.
         if (std::fputs(outcome.output.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {

@@ -15,6 +15,9 @@ LineInputRequest FieldRequest(const std::vector<std::string>& lines, const std::
     LineInputRequest field;
     field.width = width;
     field.placement = placement;
+    // The terminal's own cursor marks the insertion point: a typed key
+    // costs the terminal a cell, not a repainted one beside it.
+    field.hardwareCursor = true;
     // Black on light grey stands out on the backdrop and in every box.
     field.colours = PlainPalette({0, 7}, {0, 7});
     if (lines.empty()) field.caption = title;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <istream>
-#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -25,10 +24,15 @@ constexpr double kIdleSeconds = 3600;
 // Long enough for a drawn change to reach the terminal before the gauge
 // waits on its input.
 constexpr double kFrameSeconds = 1.0 / 50;
-constexpr int kHeaderRows = 4;  // rule, title, rule, blank
+// Rule, title, rule and a blank row; without a title only the blank row.
+int HeaderRows(const std::string& title) {
+    return title.empty() ? 1 : 4;
+}
 constexpr char kRule = static_cast<char>(205), kShade = static_cast<char>(176);
 // The longest gauge line read: a screen line.
 constexpr size_t kLongestGaugeLine = 80;
+// Characters read between two drawings while more keeps coming.
+constexpr size_t kMostReadAtOnce = 64 * 1024;
 
 int16_t Attr(int foreground, int background) {
     return static_cast<int16_t>((background & 7) * 16 + foreground);
@@ -87,12 +91,14 @@ std::string Centred(const std::string& text, size_t width) {
 void DrawBox(Machine& m, const MessageBoxLayout& b, const Colours& c,
              const std::vector<std::string>& lines, const std::string& title) {
     Window(m, b.top, b.left, b.bottom, b.right, c.foreground, c.background, 1);
-    const std::string rule(static_cast<size_t>(b.width), kRule);
-    Write(m, rule, b.top, b.left, c.box);
-    Write(m, Centred(title, static_cast<size_t>(b.width)), b.top + 1, b.left, c.title);
-    Write(m, rule, b.top + 2, b.left, c.box);
+    if (!title.empty()) {
+        const std::string rule(static_cast<size_t>(b.width), kRule);
+        Write(m, rule, b.top, b.left, c.box);
+        Write(m, Centred(title, static_cast<size_t>(b.width)), b.top + 1, b.left, c.title);
+        Write(m, rule, b.top + 2, b.left, c.box);
+    }
     for (size_t i = 0; i < lines.size(); ++i)
-        Write(m, lines[i], b.top + kHeaderRows + static_cast<int>(i), b.left + 1, c.line);
+        Write(m, lines[i], b.top + HeaderRows(title) + static_cast<int>(i), b.left + 1, c.line);
 }
 
 std::string ButtonCaption(const std::string& button) {
@@ -119,23 +125,49 @@ std::optional<int16_t> Percentage(const std::string& line) {
     return static_cast<int16_t>(std::clamp(value, 0L, 100L));
 }
 
-// The next line of `input` no longer than a screen line, without its line
-// end.  A longer one (an endless line of zeros too) is passed over as it is
-// read, never held.  False at the end of the input.
-bool NextGaugeLine(std::istream& input, std::string& line) {
-    char buffer[kLongestGaugeLine + 1];
-    for (;;) {
-        input.getline(buffer, sizeof buffer);
-        const auto got = static_cast<size_t>(input.gcount());
-        if (!input.fail()) {
-            line.assign(buffer, input.eof() ? got : got - 1);  // less the line end read
-            return true;
+// The gauge's input taken a character at a time: each line no longer than
+// a screen line is given to `value` without its line end; a longer one
+// (an endless line of zeros too) is passed over as it is read, never held.
+class GaugeLines {
+  public:
+    explicit GaugeLines(std::istream& input) : input_(*input.rdbuf()) {}
+
+    bool atHand() { return input_.in_avail() > 0; }
+
+    // Reads what is waiting, or waits for something when nothing is, but
+    // at most `most` characters, so that an endless feed is drawn now and
+    // then all the same.  The last percentage read goes into `percent`.
+    // False at the end of the input.
+    bool readWaiting(size_t most, int16_t& percent) {
+        for (size_t taken = 0; taken < most && (taken == 0 || atHand()); ++taken) {
+            const auto c = input_.sbumpc();
+            if (c == std::char_traits<char>::eof()) {
+                take(percent);  // a last line without its line end
+                return false;
+            }
+            if (c == '\n') {
+                take(percent);
+            } else if (line_.size() < kLongestGaugeLine) {
+                line_ += static_cast<char>(c);
+            } else {
+                tooLong_ = true;
+            }
         }
-        if (input.eof()) return false;
-        input.clear();
-        input.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        return true;
     }
-}
+
+  private:
+    void take(int16_t& percent) {
+        if (!tooLong_)
+            if (auto value = Percentage(line_)) percent = *value;
+        line_.clear();
+        tooLong_ = false;
+    }
+
+    std::streambuf& input_;
+    std::string line_;
+    bool tooLong_ = false;
+};
 
 bool Inside(int row, int column, int top, int left, int bottom, int right) {
     return row >= top && row <= bottom && column >= left && column <= right;
@@ -159,7 +191,7 @@ MessageBoxLayout LayOutMessageBox(const std::vector<std::string>& lines, const s
     width = std::min<size_t>(width, 32767);
     MessageBoxLayout b;
     b.width = static_cast<int16_t>(width);
-    const int height = kHeaderRows + static_cast<int>(lines.size()) + shape.footRows;
+    const int height = HeaderRows(title) + static_cast<int>(lines.size()) + shape.footRows;
     std::string place = placement;
     if (IsRowColumnPlacement(place)) {
         const PlacementCell cell = RowColumnPlacement(place, "01", RoundHalfEven(40 - width / 2.0));
@@ -235,24 +267,24 @@ void GaugeBox(Machine& m, const std::vector<std::string>& lines, const std::stri
     DrawBox(m, b, c, lines, title);
     const int row = b.bottom - 1, column = b.left + 1;
     const auto width = static_cast<size_t>(b.width - 2);
-    std::string line;
-    for (;;) {
+    const auto draw = [&] {
         const std::string text = Centred(std::to_string(percent) + "%", width);
         const auto filled = static_cast<size_t>(RoundHalfEven(width * percent / 100.0));
         std::string empty = text.substr(filled);
         std::replace(empty.begin(), empty.end(), ' ', kShade);
         Write(m, text.substr(0, filled), row, column, c.button);
         Write(m, empty, row, column + static_cast<int>(filled), c.box);
-        // Only once nothing more is at hand: a fast feed draws its last value.
-        if (input.rdbuf()->in_avail() <= 0) m.idle(kFrameSeconds);
-        bool read = false;
-        while (!read && NextGaugeLine(input, line)) {
-            if (auto value = Percentage(line)) {
-                percent = *value;
-                read = true;
-            }
-        }
-        if (!read) return;
+    };
+    draw();
+    GaugeLines feed(input);
+    for (bool more = true; more;) {
+        // Nothing at hand: the drawing goes out before the read waits.
+        if (!feed.atHand()) m.idle(kFrameSeconds);
+        // All that is waiting is read first: a fast feed draws its last value.
+        const int16_t before = percent;
+        more = feed.readWaiting(kMostReadAtOnce, percent);
+        if (percent != before) draw();
+        m.idle(0);  // a frame that is due goes out
     }
 }
 

@@ -269,6 +269,16 @@ OptionTable ListOptions(PxboxCommand& c, Given& g) {
     return options;
 }
 
+// The item --default names, counted from 1; one no item reads falls back
+// to the first, as a script that remembers the last choice needs, with a
+// note that says so.
+int WantedItem(const ListItems& items, const std::string& wanted, std::vector<std::string>& notes) {
+    const int k = items.find(wanted);
+    if (k >= 0) return k + 1;
+    notes.push_back("--default: no item is " + Quoted(wanted) + ", the first is highlighted");
+    return 1;
+}
+
 void FinishList(PxboxCommand& c, Given& g, const ReadFile& readFile) {
     ListRequest& r = c.list;
     if (g.file) {
@@ -287,11 +297,7 @@ void FinishList(PxboxCommand& c, Given& g, const ReadFile& readFile) {
     if (r.selection > r.items.size())
         throw Failure{"--select: " + std::to_string(r.selection) + " is beyond the last item, " +
                       std::to_string(r.items.size())};
-    if (g.wanted) {
-        const int k = r.items.find(*g.wanted);
-        if (k < 0) throw Failure{"--default: no item is " + Quoted(*g.wanted) + ""};
-        r.selection = k + 1;
-    }
+    if (g.wanted) r.selection = WantedItem(r.items, *g.wanted, c.notes);
     // A list that scrolls shows its scroll marks, seven columns, inside its
     // frame: a narrower list is widened by blanks around its title.
     constexpr size_t kMarksWidth = 7;

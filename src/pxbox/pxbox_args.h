@@ -73,7 +73,10 @@ struct InputRequest {
 struct PxboxCommand {
     enum class Action { Help, Version, Choice, List, Message, Gauge, Input, Error };
     Action action = Action::Error;
-    std::string error;   // what is wrong, for Action::Error
+    std::string error;  // what is wrong, for Action::Error
+    // What the box did instead of what was asked, for standard error (a
+    // --default no item reads: the first item).
+    std::vector<std::string> notes;
     double timeout = 0;  // seconds without a key before giving up; 0 never
     ChoiceRequest choice;
     ListRequest list;

@@ -59,6 +59,11 @@ ROWS = [
         "printf 'Hydrogen\\nHelium\\nLithium\\n' | " + pxbox("list", "--file", "-", "--default",
                                                               "Helium", "--print", "text"),
         "Lithium", ["Enter"], "Helium\n", 0, selected="Helium", plain="Lithium"),
+    # A remembered choice no longer there: the first item, status 0.
+    Row("list --default no item reads",
+        pxbox("list", "--print", "text", "--default", "Neon", "Hydrogen", "Helium") +
+        " 2>/dev/null", "Helium", ["Enter"], "Hydrogen\n", 0, selected="Hydrogen",
+        plain="Helium"),
     # Items from streams with no size: a process substitution, /dev/stdin
     # from a pipe, a FIFO; a file over 64 MiB with --max-input raised.
     Row("list --file <(...)",
@@ -305,7 +310,7 @@ class PxboxMessagesShowTextsHarmlessly(TerminalTest):
     def test_no_message_sends_an_escape(self):
         e = self.ESCAPE
         commands = [
-            ["list", "--default", e, "a"], ["list", "--page", e, "a"],
+            ["list", "--page", e, "a"],
             ["list", "--select", e, "a"], ["choice", "--scheme", e, "a"],
             ["gauge", "--percent", e, "a"], ["choice", "--timeout", e, "a"],
             ["list", "--max-input", e, "a"], ["list", "--colours", e, "a"],
@@ -319,9 +324,15 @@ class PxboxMessagesShowTextsHarmlessly(TerminalTest):
                 self.assertIn(self.SHOWN, errors)
                 self.assertFalse({"\x1b", "\x07"} & set(errors), repr(errors))
 
+    def test_the_default_fallback_note_shows_it_harmlessly(self):
+        status, errors = run_pxbox(pxbox("list", "--default", self.ESCAPE, "a"))
+        self.assertEqual(status, 3)  # the note, then no terminal to draw on
+        self.assertIn("--default: no item is '%s', the first is highlighted" % self.SHOWN, errors)
+        self.assertFalse({"\x1b", "\x07"} & set(errors), repr(errors))
+
     def test_the_window_title_stays(self):
         t = self.terminal()
-        t.start(pxbox("list", "--default", self.ESCAPE, "a"))
+        t.start(pxbox("list", "--page", self.ESCAPE, "a"))
         self.assertEqual(t.wait_exit(), 2)
         t.wait_for_text(self.SHOWN)
         self.assertNotIn(b"INJECTED\x07", t.raw_output())

@@ -217,7 +217,6 @@ TEST(PxboxArgs, BadArgumentsAreNamed) {
         {{"list", "--select", "0", "a"}, "--select: 0 is no item's number (1 is the first)"},
         {{"list", "--select", "3", "a", "b"}, "--select: 3 is beyond the last item, 2"},
         {{"list", "--select", "1", "--default", "a", "a"}, "--select and --default both given"},
-        {{"list", "--default", "c", "a", "b"}, "--default: no item is 'c'"},
         {{"list", "--print", "name", "a"}, "--print: 'name' is neither index nor text"},
         {{"list", "--file", "missing"}, "--file: missing: No such file or directory"},
         {{"list", "--file", "items", "a"}, "items given both on the command line and by --file"},
@@ -261,6 +260,31 @@ TEST(PxboxArgs, BadArgumentsAreNamed) {
     }
 }
 
+// A remembered choice that is no longer there must not break the script:
+// the first item, and a note for standard error that names the text.
+TEST(PxboxArgs, ADefaultNoItemReadsFallsBackToTheFirst) {
+    const std::string e = "\x1b]2;INJECTED\x07";
+    struct Case {
+        Args args;
+        int selection;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {{"list", "--default", "c", "a", "b"},
+         1,
+         {"--default: no item is 'c', the first is highlighted"}},
+        {{"list", "--default", "b", "a", "b"}, 2, {}},
+        {{"list", "--default", e, "a"},
+         1,
+         {"--default: no item is '?]2;INJECTED?', the first is highlighted"}},
+    };
+    for (const auto& c : cases) {
+        const PxboxCommand command = ParsePxboxArgs(c.args);
+        ASSERT_EQ(command.action, PxboxCommand::Action::List) << command.error;
+        EXPECT_EQ(command.list.selection, c.selection);
+        EXPECT_EQ(command.notes, c.notes);
+    }
+}
+
 // Every text of the command line that a message echoes is shown with its
 // control characters made visible: an escape sequence given as an option's
 // value, an option, a box or a file name cannot command the terminal.
@@ -270,7 +294,6 @@ TEST(PxboxArgs, MessagesShowControlCharactersVisibly) {
         Args args;
         std::string message;
     } cases[] = {
-        {{"list", "--default", e, "a"}, "--default: no item is '" + shown + "'"},
         {{"list", "--page", e, "a"}, "--page: '" + shown + "' is not a whole number"},
         {{"list", "--page", "9" + e, "a"}, "--page: '9" + shown + "' is not a whole number"},
         {{"list", "--select", e, "a"}, "--select: '" + shown + "' is not a whole number"},

@@ -179,5 +179,32 @@ TEST(PxboxRun, AGaugeShowsEachPercentageItReads) {
     EXPECT_LT(column, b.left + width);
 }
 
+// Lines waiting at once are all read before the bar is drawn again: a
+// hundred values fed at once take no pause of their own, and the last one
+// shows.
+TEST(PxboxRun, AGaugeFedAtOnceDrawsTheLastValueWithoutPausing) {
+    std::string lines;
+    for (int p = 0; p <= 100; ++p) lines += std::to_string(p) + "\n";
+    SimMachine m;
+    EXPECT_EQ(RunWithKeys(m, {"gauge", "files"}, {}, lines).exitStatus, 0);
+    EXPECT_GT(Find(m, "100%").first, 0);
+    EXPECT_LT(m.elapsed(), 0.1);
+}
+
+// Without a title the box has no rule and title rows: the first line
+// stands right under a blank row below the frame.
+TEST(PxboxRun, AMessageWithoutATitleDrawsNoTitleBar) {
+    SimMachine m;
+    RunWithKeys(m, {"message", "All files copied."}, {kEnter});
+    const auto [row, column] = Find(m, "All files copied.");
+    ASSERT_GT(row, 0);
+    const char kTopLeft = static_cast<char>(218);
+    EXPECT_EQ(m.rowText(row - 2)[static_cast<size_t>(column - 3)], kTopLeft);
+    EXPECT_EQ(m.rowText(row - 1).find(static_cast<char>(205)), std::string::npos);
+    SimMachine titled;
+    RunWithKeys(titled, {"message", "--title", "Done", "All files copied."}, {kEnter});
+    EXPECT_EQ(Find(titled, "All files copied.").first, Find(titled, "Done").first + 3);
+}
+
 }  // namespace
 }  // namespace portalix
