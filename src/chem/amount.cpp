@@ -18,33 +18,103 @@ struct Number {
     int figures = 0;
 };
 
-// A number at the start of `text` (moving past it), or false when there is none.
-bool TakeNumber(std::string_view& text, Number& number) {
+// A number typed lies within these bounds: beyond them is no measurement,
+// and products of a few such numbers keep every digit a double holds.
+constexpr double kLargestNumber = 1e100;
+constexpr double kSmallestNumber = 1e-100;
+// More significant figures than a double tells apart are not computed with.
+constexpr int kMaxFigures = 15;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsHexDigit(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Digits from the first nonzero one to the last: what must be held exactly.
+int HeldFigures(std::string_view mantissa) {
+    size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return 0;
+    size_t last = mantissa.find_last_of("123456789");
+    int figures = 0;
+    for (size_t i = first; i <= last; ++i) figures += IsDigit(mantissa[i]);
+    return figures;
+}
+
+// The digits of a decimal comma at text[at] ("0,250": ",250"), or 0 when
+// no comma with digits after it stands there.
+size_t DecimalCommaBytes(std::string_view text, size_t at) {
+    if (at >= text.size() || text[at] != ',') return 0;
+    size_t end = at + 1;
+    while (end < text.size() && IsDigit(text[end])) ++end;
+    return end - at - 1 == 0 ? 0 : end - at;
+}
+
+// What the decimal comma at text[at] should have been, after the digits
+// of `whole`: "write 0.250: a comma separates amounts".
+std::string DecimalCommaAdvice(std::string_view whole, std::string_view text, size_t at) {
+    const size_t bytes = DecimalCommaBytes(text, at);
+    return "write " + std::string(whole) + "." + std::string(text.substr(at + 1, bytes - 1)) +
+           ": a comma separates amounts";
+}
+
+enum class Taken { Number, None, Fault };
+
+// A number at the start of `text` (moving past it).  None when no number
+// starts there; Fault, with `fault` saying why, for one that cannot be
+// computed with as typed (hexadecimal, beyond the bounds, too many figures).
+Taken TakeNumber(std::string_view& text, Number& number, std::string& fault) {
     size_t i = 0;
     auto digits = [&] {
         size_t start = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i;
         return i > start;
     };
     bool whole = digits();
+    if (i == 1 && text[0] == '0' && i + 1 < text.size() && (text[i] == 'x' || text[i] == 'X') &&
+        IsHexDigit(text[i + 1])) {
+        size_t end = i + 1;
+        while (end < text.size() && IsHexDigit(text[end])) ++end;
+        fault = QuotedText(text.substr(0, end)) +
+                " is a hexadecimal number: write the number in decimal digits";
+        return Taken::Fault;
+    }
     bool fraction = false;
     if (i < text.size() && text[i] == '.') {
         ++i;
         fraction = digits();
     }
-    if (!whole && !fraction) return false;
+    if (!whole && !fraction) return Taken::None;
     size_t mantissaEnd = i;
+    bool negativeExponent = false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         size_t mark = i++;
+        negativeExponent = i < text.size() && text[i] == '-';
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
         if (!digits()) i = mark;  // an "e" that starts no exponent is not part of the number
     }
     std::string_view written = text.substr(0, i);
     auto result = std::from_chars(written.data(), written.data() + written.size(), number.value);
-    if (result.ec != std::errc() || !std::isfinite(number.value)) return false;
+    const bool beyond = result.ec == std::errc::result_out_of_range;
+    if (result.ec != std::errc() && !beyond) return Taken::None;
+    const bool tooSmall =
+        beyond ? negativeExponent : number.value != 0 && std::fabs(number.value) < kSmallestNumber;
+    const bool tooLarge = beyond ? !negativeExponent : !(std::fabs(number.value) <= kLargestNumber);
+    if (tooSmall || tooLarge) {
+        fault =
+            QuotedText(written) + (tooSmall ? " is smaller than any measurement (at least 1e-100)"
+                                            : " is larger than any measurement (at most 1e100)");
+        return Taken::Fault;
+    }
+    if (HeldFigures(text.substr(0, mantissaEnd)) > kMaxFigures) {
+        fault = QuotedText(written) + " has more significant figures than can be computed with " +
+                "(at most " + std::to_string(kMaxFigures) + ")";
+        return Taken::Fault;
+    }
     number.figures = SignificantFigures(text.substr(0, mantissaEnd));
     text.remove_prefix(i);
-    return true;
+    return Taken::Number;
 }
 
 struct Unit {
@@ -60,16 +130,43 @@ constexpr Unit kUnits[] = {
     {"mmol", Amount::Kind::Moles, 1e-3},
     {"cm3", Amount::Kind::Solution, 1e-3},
     {"cm\u00B3", Amount::Kind::Solution, 1e-3},
+    {"cm^3", Amount::Kind::Solution, 1e-3},
+    {"cc", Amount::Kind::Solution, 1e-3},
     {"mL", Amount::Kind::Solution, 1e-3},
     {"ml", Amount::Kind::Solution, 1e-3},
     {"dm3", Amount::Kind::Solution, 1},
     {"dm\u00B3", Amount::Kind::Solution, 1},
+    {"dm^3", Amount::Kind::Solution, 1},
     {"L", Amount::Kind::Solution, 1},
     {"l", Amount::Kind::Solution, 1},
 };
 
-constexpr std::string_view kConcentrationUnits[] = {"M", "mol/dm3", "mol/dm\u00B3", "mol/L",
-                                                    "mol/l"};
+// The ways a concentration is written, with the factor to mol/dm3; some
+// hold a blank ("mol dm-3").
+constexpr std::pair<std::string_view, double> kConcentrationUnits[] = {
+    {"M", 1},           {"mM", 1e-3},
+    {"mol/dm3", 1},     {"mol/dm\u00B3", 1},
+    {"mol/dm^3", 1},    {"mol/L", 1},
+    {"mol/l", 1},       {"mol dm-3", 1},
+    {"mol dm^-3", 1},   {"mol dm\u207B\u00B3", 1},
+    {"mol L-1", 1},     {"mol l-1", 1},
+    {"mmol/dm3", 1e-3}, {"mmol/L", 1e-3}};
+
+bool EndsWord(std::string_view text, size_t at) {
+    return at >= text.size() || text[at] == ' ' || text[at] == '\t' || text[at] == ',' ||
+           text[at] == '@' || text[at] == '=';
+}
+
+// The concentration unit written at text[at], the longest that fits, or null.
+const std::pair<std::string_view, double>* ConcentrationUnitAt(std::string_view text, size_t at) {
+    const std::pair<std::string_view, double>* found = nullptr;
+    for (const auto& unit : kConcentrationUnits)
+        if (text.substr(at, unit.first.size()) == unit.first &&
+            EndsWord(text, at + unit.first.size()) &&
+            (!found || unit.first.size() > found->first.size()))
+            found = &unit;
+    return found;
+}
 
 // The column (1-based, in characters) at which `at`, a view into `text`,
 // starts.
@@ -106,10 +203,19 @@ class AmountText {
     void SkipBlanks() {
         while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
     }
-    bool NumberHere(Number& number) {
+    // A number at the cursor; a fault in it is the error, at its start.
+    Taken NumberHere(Number& number) {
         std::string_view rest = text_.substr(at_);
-        if (!TakeNumber(rest, number)) return false;
-        at_ = text_.size() - rest.size();
+        std::string fault;
+        const Taken taken = TakeNumber(rest, number, fault);
+        if (taken == Taken::Fault) Fail(std::move(fault), at_);
+        if (taken == Taken::Number) at_ = text_.size() - rest.size();
+        return taken;
+    }
+    // A decimal comma right after the number that started at `start`.
+    bool DecimalComma(size_t start) {
+        if (!DecimalCommaBytes(text_, at_)) return false;
+        Fail(DecimalCommaAdvice(text_.substr(start, at_ - start), text_, at_), at_);
         return true;
     }
     // A unit: the characters up to a blank, a comma, "@", "=" or the end.
@@ -135,10 +241,17 @@ bool AmountText::ReadTemperature(GasConditions& gas, size_t start) {
     const size_t numberAt = at_;
     const bool negative = at_ < text_.size() && text_[at_] == '-';
     if (negative) ++at_;
-    if (!NumberHere(t))
+    const Taken taken = NumberHere(t);
+    if (taken == Taken::Fault) return false;
+    if (taken == Taken::None)
         return Fail("gas conditions are RTP, STP or a temperature and pressure such as 25C,100kPa",
                     at_);
     if (negative) t.value = -t.value;
+    if (const size_t comma = DecimalCommaBytes(text_, at_);
+        comma && at_ + comma < text_.size() &&
+        std::string_view("CK\xC2").find(text_[at_ + comma]) != std::string_view::npos &&
+        DecimalComma(numberAt))
+        return false;
     const std::string number(text_.substr(numberAt, at_ - numberAt));
     SkipBlanks();
     std::string_view rest = text_.substr(at_);
@@ -184,7 +297,10 @@ bool AmountText::ReadConditions(GasConditions& gas) {
     SkipBlanks();
     const size_t pressureAt = at_;
     Number p;
-    if (!NumberHere(p)) return Fail("the pressure is a number with its unit (100kPa, 1atm)", at_);
+    const Taken taken = NumberHere(p);
+    if (taken == Taken::Fault || DecimalComma(pressureAt)) return false;
+    if (taken == Taken::None)
+        return Fail("the pressure is a number with its unit (100kPa, 1atm)", at_);
     const std::string_view pressureNumber = text_.substr(pressureAt, at_ - pressureAt);
     SkipBlanks();
     const size_t unitAt = at_;
@@ -216,7 +332,9 @@ bool AmountText::ReadAmount(Amount& amount) {
         amount.quantityGiven = false;
     } else {
         Number quantity;
-        if (!NumberHere(quantity))
+        const Taken taken = NumberHere(quantity);
+        if (taken == Taken::Fault || DecimalComma(start)) return false;
+        if (taken == Taken::None)
             return Fail("an amount starts with a number (4.0g, 2mol, 25.0cm3@0.100M, 1.2dm3@RTP)",
                         at_);
         if (!Positive(quantity)) return Fail("an amount must be more than 0", start);
@@ -255,21 +373,25 @@ bool AmountText::ReadAmount(Amount& amount) {
     SkipBlanks();
     const size_t condition = at_;
     Number concentration;
-    if (NumberHere(concentration)) {
+    const Taken taken = NumberHere(concentration);
+    if (taken == Taken::Fault) return false;
+    if (taken == Taken::Number) {
+        if (const size_t comma = DecimalCommaBytes(text_, at_);
+            comma && ConcentrationUnitAt(text_, at_ + comma) && DecimalComma(condition))
+            return false;
         SkipBlanks();
         const size_t unitAt = at_;
-        const std::string_view unit = Word();
-        bool known = false;
-        for (std::string_view u : kConcentrationUnits) known = known || unit == u;
-        if (known) {
+        if (const auto* known = ConcentrationUnitAt(text_, at_)) {
+            at_ += known->first.size();
             if (!Positive(concentration))
                 return Fail("a concentration must be more than 0", condition);
             amount.kind = Amount::Kind::Solution;
-            amount.concentration = concentration.value;
+            amount.concentration = concentration.value * known->second;
             amount.figures = amount.quantityGiven ? std::min(amount.figures, concentration.figures)
                                                   : concentration.figures;
             return true;
         }
+        const std::string_view unit = Word();
         const bool temperature =
             !unit.empty() && (unit[0] == 'K' || unit[0] == 'C' || unit.substr(0, 2) == "\u00B0");
         if (unit.empty()) {
@@ -389,9 +511,18 @@ Result<Measure> ParseMeasure(std::string_view text,
     skipBlanks();
     const int numberColumn = ColumnOf(text, rest);
     Number number;
-    if (!TakeNumber(rest, number))
+    std::string fault;
+    const std::string_view numberText = rest;
+    const Taken taken = TakeNumber(rest, number, fault);
+    if (taken == Taken::Fault) return ChemError{std::move(fault), numberColumn};
+    if (taken == Taken::None)
         return ChemError{std::string(what) + " is a number with its unit (" + example + ")",
                          numberColumn};
+    const size_t numberBytes = numberText.size() - rest.size();
+    if (DecimalCommaBytes(numberText, numberBytes))
+        return ChemError{
+            DecimalCommaAdvice(numberText.substr(0, numberBytes), numberText, numberBytes),
+            ColumnOf(text, rest)};
     if (!Positive(number))
         return ChemError{std::string(what) + " must be more than 0", numberColumn};
     skipBlanks();
@@ -411,15 +542,14 @@ Result<Measure> ParseMeasure(std::string_view text,
 
 Result<Measure> ParseVolume(std::string_view text) {
     static const std::pair<std::string_view, double> kVolumes[] = {
-        {"cm3", 1e-3},   {"cm\u00B3", 1e-3}, {"mL", 1e-3}, {"ml", 1e-3}, {"dm3", 1},
-        {"dm\u00B3", 1}, {"L", 1},           {"l", 1},     {"m3", 1000}, {"m\u00B3", 1000}};
+        {"cm3", 1e-3}, {"cm\u00B3", 1e-3}, {"cm^3", 1e-3},    {"cc", 1e-3}, {"mL", 1e-3},
+        {"ml", 1e-3},  {"dm3", 1},         {"dm\u00B3", 1},   {"dm^3", 1},  {"L", 1},
+        {"l", 1},      {"m3", 1000},       {"m\u00B3", 1000}, {"m^3", 1000}};
     return ParseMeasure(text, kVolumes, "a volume", "250cm3, 0.250dm3, 25mL");
 }
 
 Result<Measure> ParseConcentration(std::string_view text) {
-    static const std::pair<std::string_view, double> kConcentrations[] = {
-        {"M", 1}, {"mol/dm3", 1}, {"mol/dm\u00B3", 1}, {"mol/L", 1}, {"mol/l", 1}, {"mM", 1e-3}};
-    return ParseMeasure(text, kConcentrations, "a concentration", "0.100M, 0.100mol/dm3");
+    return ParseMeasure(text, kConcentrationUnits, "a concentration", "0.100M, 0.100mol/dm3");
 }
 
 Result<Measure> ParseMass(std::string_view text) {

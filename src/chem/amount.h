@@ -4,11 +4,16 @@
 //   amount     := number unit ("@" condition)?  |  "@" condition
 //                 blanks allowed between the parts: "25.0 cm3 @ 0.100 M", "25 g"
 //   number     := digits ("." digits)? (("e"|"E") sign? digits)?   e.g. 4.0, 2.5e-3
+//                 between 1e-100 and 1e100 (or 0), at most 15 significant
+//                 figures; a hexadecimal number or a decimal comma (0,250)
+//                 is refused with what to write instead
 //   unit       := g | kg | mg                      a mass
 //               | mol | mmol                       an amount of substance
-//               | cm3 | cm³ | mL | ml | dm3 | dm³ | L | l    a volume, which needs
-//                 "@" a concentration (solution) or gas conditions
-//   condition  := number ("M" | "mol/dm3" | "mol/dm³" | "mol/L")    solution
+//               | cm3 | cm³ | cm^3 | cc | mL | ml | dm3 | dm³ | dm^3 | L | l
+//                 a volume, which needs "@" a concentration (solution) or gas
+//                 conditions
+//   condition  := number ("M" | "mM" | "mol/dm3" | "mol/dm³" | "mol/dm^3" | "mol/L"
+//                        | "mol dm-3" | "mol dm^-3" | "mol dm⁻³" | "mol L-1")  solution
 //               | "RTP" | "STP" | temperature "," pressure           gas
 //                 ("298 K, 100 kPa": the comma belongs to the conditions)
 //   temperature:= number ("K" | "C" | "°C")

@@ -679,7 +679,8 @@ class WorksheetTest(unittest.TestCase):
         status, out, _ = run("gas", "H2=0.0100mol", "--ascii")
         self.assertIn("0.240 dm3 (240 cm3) at RTP", out)
         for args, said in ((("gas", "CO2(s)=1.0g"), "has no gas volume"),
-                           (("gas", "1.00mol", "--at", "1e308K,1Pa"), "not a finite number")):
+                           (("gas", "1.00mol", "--at", "1e308K,1Pa"),
+                            '"1e308" is larger than any measurement')):
             with self.subTest(args=args):
                 status, out, err = run(*args)
                 self.assertEqual((status, out), (2, ""))
@@ -756,15 +757,33 @@ class ReactRulesTest(unittest.TestCase):
         status, out, _ = run("react", "--steps", "CaCO3 -> CaO + CO2", "CaCO3=10.0g")
         self.assertIn("Working:\n" + "".join("  %s\n" % s for s in steps), out)
 
-    def test_results_that_are_no_finite_number_are_errors(self):
-        for args in (("H2 + O2 -> H2O", "H2O=1e308mol"),
-                     ("CaCO3 -> CaO + CO2", "CaCO3=1e-300g", "--actual", "CaO=1e300g"),
-                     ("CaCO3 -> CaO + CO2(g)", "CaCO3=10g", "--gas", "1e308K,1Pa")):
+    def test_numbers_that_cannot_be_computed_with_say_why_at_their_column(self):
+        cases = ((("react", "H2 + O2 -> H2O", "H2O=1e308mol"),
+                  'H2O=1e308mol: column 5: "1e308" is larger than any measurement'),
+                 (("react", "CaCO3 -> CaO + CO2", "CaCO3=1e-300g", "--actual", "CaO=1e300g"),
+                  'CaCO3=1e-300g: column 7: "1e-300" is smaller than any measurement'),
+                 (("react", "2H2 + O2 -> 2H2O", "H2=0x10g"),
+                  'H2=0x10g: column 4: "0x10" is a hexadecimal number'),
+                 (("react", "2H2 + O2 -> 2H2O", "H2=1e400g"),
+                  'H2=1e400g: column 4: "1e400" is larger than any measurement (at most 1e100)'),
+                 (("react", "2H2 + O2 -> 2H2O", "H2=4.9e-324g"),
+                  'column 4: "4.9e-324" is smaller than any measurement (at least 1e-100)'),
+                 (("react", "2H2 + O2 -> 2H2O", "H2=0,250g"),
+                  "H2=0,250g: column 5: write 0.250: a comma separates amounts"),
+                 (("gas", "--at", "1e-320K,1e308atm", "1mol"),
+                  '1e-320K,1e308atm: column 1: "1e-320" is smaller than any measurement'),
+                 (("dilute", "25cm3@0.1M", "0.1000000000000001M"),
+                  "column 1: \"0.1000000000000001\" has more significant figures than can be "
+                  "computed with (at most 15)"),
+                 (("dilute", "1e-320cm3@0.1M", "0.05M"),
+                  '"1e-320" is smaller than any measurement'))
+        for args, said in cases:
             with self.subTest(args=args):
-                status, out, err = run("react", *args)
+                status, out, err = run(*args)
                 self.assertEqual((status, out), (2, ""))
-                self.assertIn("not a finite number", err)
-                self.assertNotIn("inf", err.replace("finite", ""))
+                self.assertIn(said, err)
+                self.assertNotIn("more than 0", err)
+                self.assertNotIn("finite", err)
 
     def test_a_species_on_both_sides_gets_advice_that_can_be_followed(self):
         status, _, err = run("react", "N2(g) -> N2(g)", "N2=1mol")

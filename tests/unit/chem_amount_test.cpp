@@ -141,6 +141,92 @@ TEST(ChemAmount, RefusesAmountsItCannotReadAndPointsAtTheFault) {
     }
 }
 
+// Numbers that cannot be computed with as typed are refused with what is
+// wrong with them, at the number (or the comma), never "must be more than 0"
+// for a number that is not 0 nor "starts with a number" for one that does.
+TEST(ChemAmount, SaysWhatIsWrongWithANumberAsTyped) {
+    struct Case {
+        const char* text;
+        const char* says;
+        int column;
+    };
+    const Case cases[] = {
+        {"0x10g", "\"0x10\" is a hexadecimal number: write the number in decimal digits", 1},
+        {"1e400g", "\"1e400\" is larger than any measurement (at most 1e100)", 1},
+        {"1e101g", "\"1e101\" is larger than any measurement", 1},
+        {"4.9e-324g", "\"4.9e-324\" is smaller than any measurement (at least 1e-100)", 1},
+        {"1e-320 g", "\"1e-320\" is smaller than any measurement", 1},
+        {"1e-320cm3@0.1M", "\"1e-320\" is smaller than any measurement", 1},
+        {"1e-101mol", "\"1e-101\" is smaller than any measurement", 1},
+        {"0.1000000000000001g",
+         "has more significant figures than can be computed with (at most 15)", 1},
+        {"25cm3@0.1000000000000001M", "has more significant figures", 7},
+        {"0,250g", "write 0.250: a comma separates amounts", 2},
+        {"25cm3@0,100M", "write 0.100: a comma separates amounts", 8},
+        {"1dm3@25,5C,1atm", "write 25.5: a comma separates amounts", 8},
+        {"1dm3@25C,1,5atm", "write 1.5: a comma separates amounts", 11},
+        {"1dm3@1e-320K,1e308atm", "\"1e-320\" is smaller than any measurement", 6},
+        {"1dm3@300K,1e308atm", "\"1e308\" is larger than any measurement", 11},
+        {"0g", "an amount must be more than 0", 1},
+        {"25cm3@0M", "a concentration must be more than 0", 7},
+    };
+    for (const Case& c : cases) {
+        auto a = ParseAmount(c.text);
+        ASSERT_FALSE(a.ok()) << c.text;
+        EXPECT_NE(a.error().message.find(c.says), std::string::npos)
+            << c.text << ": " << a.error().message;
+        EXPECT_EQ(a.error().column, c.column) << c.text << ": " << a.error().message;
+    }
+    // Both sides of each bound, and 15 figures, are read.
+    for (const char* text : {"1e100g", "1e-100g", "0.100000000000001g", "123456789012345mg",
+                             "100000000000000000000g", "0.000000000000000000001g"})
+        EXPECT_TRUE(ParseAmount(text).ok()) << text;
+    // The one-quantity readers say the same.
+    EXPECT_EQ(ParseVolume("0,250dm3").error().message, "write 0.250: a comma separates amounts");
+    EXPECT_EQ(ParseVolume("0,250dm3").error().column, 2);
+    EXPECT_NE(ParseConcentration("0.1000000000000001M").error().message.find("significant"),
+              std::string::npos);
+    EXPECT_NE(ParseMass("4.9e-324g").error().message.find("smaller than any measurement"),
+              std::string::npos);
+    EXPECT_NE(ParseGasConditions("1e-320K,1e308atm").error().message.find("\"1e-320\""),
+              std::string::npos);
+}
+
+// The units as students write them, each against the value in the base
+// unit worked by hand (1 cm3 = 1 mL = 1 cc = 1e-3 dm3; 1 mM = 1e-3 mol/dm3).
+TEST(ChemAmount, UnitsAsStudentsWriteThem) {
+    struct Case {
+        const char* text;
+        double quantity;       // dm3
+        double concentration;  // mol/dm3
+    };
+    const Case cases[] = {
+        {"25cm^3@0.1M", 0.025, 0.1},        {"2dm^3@0.1M", 2, 0.1},
+        {"25cc@0.1M", 0.025, 0.1},          {"25cm3@100mM", 0.025, 0.1},
+        {"25cm3@0.1mol/L", 0.025, 0.1},     {"25cm3@0.1mol dm-3", 0.025, 0.1},
+        {"25cm3@0.1 mol dm-3", 0.025, 0.1}, {"25cm3@0.1mol/dm3", 0.025, 0.1},
+        {"25cm3@0.1mol dm^-3", 0.025, 0.1}, {"25cm3@0.1mol dm⁻³", 0.025, 0.1},
+        {"25cm3@0.1mol/dm^3", 0.025, 0.1},  {"25cm3@0.1mol L-1", 0.025, 0.1},
+        {"25 cm^3 @ 250 mM", 0.025, 0.25},  {"25cm3@0.1mol dm-3 ", 0.025, 0.1},
+    };
+    for (const Case& c : cases) {
+        auto a = ParseAmount(c.text);
+        ASSERT_TRUE(a.ok()) << c.text << ": " << a.error().message;
+        EXPECT_EQ(a->kind, Amount::Kind::Solution) << c.text;
+        EXPECT_DOUBLE_EQ(a->quantity, c.quantity) << c.text;
+        EXPECT_DOUBLE_EQ(a->concentration, c.concentration) << c.text;
+    }
+    EXPECT_DOUBLE_EQ(ParseVolume("250cm^3")->value, 0.25);
+    EXPECT_DOUBLE_EQ(ParseVolume("250cc")->value, 0.25);
+    EXPECT_DOUBLE_EQ(ParseVolume("2dm^3")->value, 2);
+    EXPECT_DOUBLE_EQ(ParseConcentration("50mM")->value, 0.05);
+    EXPECT_DOUBLE_EQ(ParseConcentration("0.05mol dm-3")->value, 0.05);
+    EXPECT_DOUBLE_EQ(ParseConcentration("0.05mol/dm3")->value, 0.05);
+    EXPECT_DOUBLE_EQ(ParseConcentration("0.05mol/L")->value, 0.05);
+    // "mol dm-3" is one unit; what follows it is not part of it.
+    EXPECT_FALSE(ParseAmount("25cm3@0.1mol dm-3x").ok());
+}
+
 // Blanks between the parts read as the compact form does.
 TEST(ChemAmount, BlanksAroundThePartsReadAsTheCompactForm) {
     struct Case {

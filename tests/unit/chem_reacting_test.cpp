@@ -282,21 +282,34 @@ TEST(ChemReacting, YieldAboveTheTheoreticalIsWarned) {
 }
 
 // Absurd amounts are errors naming the amount, never inf or nan.
+// The readers refuse numbers beyond any measurement; amounts made by a
+// caller are not read, so the results are checked as well.
 TEST(ChemReacting, ResultsThatAreNotFiniteAreErrors) {
+    auto made = [](Amount::Kind kind, double quantity) {
+        Amount amount;
+        amount.kind = kind;
+        amount.quantity = quantity;
+        amount.figures = 3;
+        return amount;
+    };
     Reaction huge("H2 + O2 -> H2O");
-    huge.Given("H2O", "1e308mol");
+    huge.request.amounts.push_back({huge.Index("H2O"), made(Amount::Kind::Moles, 1e308)});
     auto r = React(huge.equation, huge.request);
     ASSERT_FALSE(r.ok());
     EXPECT_NE(r.error().message.find("H2O"), std::string::npos) << r.error().message;
 
     Reaction yield("CaCO3 -> CaO + CO2");
-    yield.Given("CaCO3", "1e-300g");
-    yield.request.actual = GivenAmount{yield.Index("CaO"), *ParseAmount("1e300g")};
+    yield.request.amounts.push_back({yield.Index("CaCO3"), made(Amount::Kind::Mass, 1e-300)});
+    yield.request.actual = GivenAmount{yield.Index("CaO"), made(Amount::Kind::Mass, 1e300)};
     EXPECT_FALSE(React(yield.equation, yield.request).ok());
 
     Reaction hot("CaCO3 -> CaO + CO2(g)");
     hot.Given("CaCO3", "10.0g");
-    hot.request.gas = *ParseGasConditions("1e308K,1Pa");
+    GasConditions beyond;
+    beyond.kind = GasConditions::Kind::Custom;
+    beyond.kelvin = 1e308;
+    beyond.pascals = 1;
+    hot.request.gas = beyond;
     auto h = React(hot.equation, hot.request);
     ASSERT_FALSE(h.ok());
     EXPECT_NE(h.error().message.find("gas conditions"), std::string::npos) << h.error().message;

@@ -237,7 +237,9 @@ TEST(ChemGas, VolumesAndMasses) {
     solid.substance = *ParseFormula("CO2(s)");
     EXPECT_FALSE(GasVolume(solid).ok());
     GasRequest hot = ideal;
-    hot.at = *ParseGasConditions("1e308K,1Pa");
+    hot.at.kind = GasConditions::Kind::Custom;  // made by a caller: no reader bounds it
+    hot.at.kelvin = 1e308;
+    hot.at.pascals = 1;
     EXPECT_FALSE(GasVolume(hot).ok());
 }
 
