@@ -20,7 +20,6 @@ constexpr int16_t kReportAttribute = 16 * 3 + 0;  // black on cyan
 constexpr int16_t kErrorAttribute = 16 * 4 + 15;  // bright white on red
 constexpr int16_t kMarkAttribute = 16 * 4 + 14;   // yellow on red
 constexpr int16_t kHelpAttribute = 16 * 7 + 0;    // black on light grey
-constexpr int kLastDeskRow = pc::kRows - 1;       // the key line below it
 constexpr size_t kReportWidth = 75;               // the results window's text, after a blank
 
 std::string Centred(const std::string& text, size_t width) {
@@ -40,9 +39,14 @@ void Window(Machine& m, int frameTop, int frameBottom, int frameLeft, int frameR
 void DrawDesk(Machine& m, const std::string& keys) {
     MouseHide(m);
     WriteAt(m, Centred("BALORNIX  \xc4  Chemistry calculator", pc::kColumns), 1, 1, kBandAttribute);
-    ClearDesk(m, 2, kLastDeskRow);
+    ClearDesk(m, kFirstDeskRow, kLastDeskRow);
     DrawKeys(m, keys);
     MouseShow(m);
+}
+
+Palette ListColours() {
+    return PlainPalette({kColourNumbers[0], kColourNumbers[3]},
+                        {kColourNumbers[15], kColourNumbers[3]});
 }
 
 void DrawKeys(Machine& m, const std::string& keys) {
@@ -164,7 +168,7 @@ void DrawError(Machine& m, const std::string& typedCells, const chem::ChemError&
 
 void ShowHelp(Machine& m, const std::string& title, const std::vector<std::string>& lines) {
     const int height = static_cast<int>(lines.size()) + 3;
-    const int frameTop = std::max(2, (pc::kRows - height) / 2);
+    const int frameTop = std::max(kFirstDeskRow, (pc::kRows - height) / 2);
     const int frameBottom = std::min(kLastDeskRow, frameTop + height - 1);
     // Keep what the window covers, to put it back.
     std::vector<uint16_t> saved;

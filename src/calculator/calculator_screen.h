@@ -8,20 +8,28 @@
 
 #include "calculator/report.h"
 #include "platform/machine.h"
+#include "toolkit/palette.h"
 
 namespace portalix {
 
 // The width of a help window's lines.
 inline constexpr size_t kHelpTextWidth = 74;
 
-// Row 1 names the program, row 25 the keys; rows 2-24 are the desk.
+// Row 1 names the program, the last row says the keys; the rows between
+// are the desk.
+inline constexpr int kFirstDeskRow = 2;
+inline constexpr int kLastDeskRow = pc::kRows - 1;
+
 void DrawDesk(Machine& m, const std::string& keys);
-// Row 25 says which keys work.
+// The calculator's lists: black on cyan, the title white.
+Palette ListColours();
+
+// The last row says which keys work.
 void DrawKeys(Machine& m, const std::string& keys);
 // Blanks the desk's rows `top` to `bottom`, leaving the bands.
 void ClearDesk(Machine& m, int top, int bottom);
 
-// The report in a window whose frame spans rows `frameTop` to 24, black on
+// The report in a window whose frame spans rows `frameTop` to the desk's last, black on
 // cyan with the report's title in the frame, from its line `firstLine` (0
 // the first) on.  Lines above and below the window are counted in its
 // bottom line, with the keys that bring them into view.  Gives the first

@@ -9,13 +9,14 @@
 namespace portalix {
 namespace {
 
-constexpr int kFirstColumn = 3, kWidth = 76;
+constexpr int16_t kFirstColumn = 3, kWidth = 76;
+// The frame line holds "[caption]" and a border of two either side.
+constexpr size_t kCaptionMargin = 5;
 
 LineInputRequest RequestFor(Field& field, const ScriptCodes& codes) {
     LineInputRequest r;
     r.caption = field.caption;
-    r.placement = std::to_string(field.frameTop) + ":" + std::to_string(kFirstColumn);
-    r.width = kWidth;
+    r.layout = LayOutField(field);
     r.maxLength = static_cast<int>(field.limit);
     r.refuseOverflow = true;
     const ColourPair whiteOnBlack{kColourNumbers[15], kColourNumbers[0]};
@@ -36,6 +37,25 @@ LineInputRequest RequestFor(Field& field, const ScriptCodes& codes) {
 
 }  // namespace
 
+LineInputLayout LayOutField(const Field& field) {
+    LineInputLayout f;
+    f.width = kWidth;
+    f.row = static_cast<int16_t>(field.frameTop + 1);
+    f.left = kFirstColumn;
+    f.right = static_cast<int16_t>(kFirstColumn + kWidth - 1);
+    return f;
+}
+
+bool CaptionFits(const std::string& caption) {
+    return caption.size() + kCaptionMargin <= static_cast<size_t>(kWidth);
+}
+
+std::string FieldName(const Field& field) {
+    std::string name = field.caption.substr(0, field.caption.find_first_of(":("));
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name;
+}
+
 std::string ShownCells(const Field& field, const ScriptCodes& codes) {
     switch (field.kind) {
         case FieldKind::Amounts:
@@ -54,12 +74,13 @@ std::string TooLongMessage(const Field& field) {
 
 void DrawField(Machine& m, const Field& field, const ScriptCodes& codes) {
     const int16_t foreground = kColourNumbers[15], background = kColourNumbers[0];
+    const LineInputLayout f = LayOutField(field);
     MouseHide(m);
-    DrawWindow(m, field.frameTop + 1, kFirstColumn, field.frameTop + 1, kFirstColumn + kWidth - 1,
-               FrameStyle::Single, foreground, background, 0, field.caption);
+    DrawWindow(m, f.row, f.left, f.row, f.right, FrameStyle::Single, foreground, background, 0,
+               field.caption);
     std::string shown = ShownCells(field, codes);
-    shown.resize(kWidth, ' ');
-    WriteAt(m, shown, field.frameTop + 1, kFirstColumn, WindowAttribute(foreground, background));
+    shown.resize(static_cast<size_t>(f.width), ' ');
+    WriteAt(m, shown, f.row, f.left, WindowAttribute(foreground, background));
     MouseShow(m);
 }
 
@@ -105,10 +126,10 @@ FieldEnd EditField(Machine& m, Field& field, const ScriptCodes& codes, size_t& c
 }
 
 std::optional<size_t> PositionAt(const Field& field, int row, int column) {
-    if (row != field.frameTop + 1 || column < kFirstColumn || column >= kFirstColumn + kWidth)
-        return std::nullopt;
+    const LineInputLayout f = LayOutField(field);
+    if (row != f.row || column < f.left || column > f.right) return std::nullopt;
     // Drawn from its first character when not being edited.
-    return std::min(static_cast<size_t>(column - kFirstColumn), field.text.size());
+    return std::min(static_cast<size_t>(column - f.left), field.text.size());
 }
 
 }  // namespace portalix

@@ -48,10 +48,29 @@ struct Field {
     std::string caption;
     FieldKind kind;
     size_t limit;
+    // An optional field may stay empty when the answer is worked out.
+    bool optional = false;
     int frameTop = 2;  // the field's frame takes this row and the two below
     std::string text;  // kept from one question to the next
     InputHistory history;
 };
+
+// The same field, one that may stay empty.
+inline Field Optional(Field field) {
+    field.optional = true;
+    return field;
+}
+
+// The one layout of a field, for drawing it and for editing it: its text
+// row below the frame's top, across the desk from column 3 to 78.
+LineInputLayout LayOutField(const Field& field);
+// Whether a caption fits that frame line, with a border either side of its
+// brackets (one that does not is left out of the frame: a fault of the
+// screen the tests refuse).
+bool CaptionFits(const std::string& caption);
+// The caption up to its examples ("Amounts" of "Amounts: H2=4.0g ..."), to
+// name the field.
+std::string FieldName(const Field& field);
 
 // Where the editing of a field starts and how it ended.
 struct FieldEdit {

@@ -1,3 +1,4 @@
+#include "calculator/help_texts.h"
 #include "calculator/task_screen.h"
 #include "calculator/worksheet_reports.h"
 
@@ -5,9 +6,10 @@ namespace portalix {
 
 TaskScreen GasScreen() {
     TaskScreen s;
+    s.help = GasHelp;
     s.fields.emplace_back("Amount of gas: 1.00mol, CO2=4.40g, CO2=2.40dm3", FieldKind::Amounts);
-    s.fields.emplace_back("At: RTP, STP, or a temperature and pressure: 25C,100kPa (empty: RTP)",
-                          FieldKind::Plain);
+    s.fields.push_back(Optional(Field(
+        "At: RTP, STP, or a temperature and pressure: 25C,100kPa (empty: RTP)", FieldKind::Plain)));
     s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes) {
         return GasReport(texts[0], texts[1], codes);
     };

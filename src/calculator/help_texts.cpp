@@ -1,29 +1,17 @@
 #include "calculator/help_texts.h"
 
-namespace portalix {
+#include "calculator/task_table.h"
 
-const std::vector<std::string>& TaskNames() {
-    static const std::vector<std::string> names{"Molecular mass",
-                                                "Balance an equation",
-                                                "Reacting masses for an experiment",
-                                                "Yield and atom economy",
-                                                "Amount of a substance",
-                                                "Percentage composition",
-                                                "Empirical formula",
-                                                "Solutions and dilution",
-                                                "Gas volumes",
-                                                "Oxidation states",
-                                                "Notes",
-                                                "Leave"};
-    return names;
-}
+namespace portalix {
 
 namespace {
 
 const std::vector<std::string> kFormulaKeys{
-    "Enter works it out, Esc goes back, Tab and Shift+Tab (or a click) move",
-    "between fields, Up and Down bring back what you typed before. After an",
-    "answer a new entry starts as you type; Left, Right, Home, End keep it.",
+    "Enter works it out once every field needed is filled (one marked optional",
+    "may stay empty), or moves on to one still needed.  Esc goes back a field,",
+    "and right after an answer to the menu.  Tab and Shift+Tab (or a click)",
+    "move between fields, Up and Down bring back what you typed before.  After",
+    "an answer a new entry starts as you type; Left, Right, Home, End keep it.",
     "Ctrl+A start, Ctrl+E end, Ctrl+U and Ctrl+K delete to the start or end,",
     "Ctrl+W a word back, Insert types over; PgUp, PgDn or the wheel page.",
 };
@@ -36,8 +24,8 @@ std::vector<std::string> With(std::vector<std::string> lines) {
 
 }  // namespace
 
-const std::vector<std::string>& HelpFor(Task task) {
-    static const std::vector<std::string> mass = With({
+const std::vector<std::string>& MassHelp() {
+    static const std::vector<std::string> lines = With({
         "Type a formula: H2O, Ca(OH)2, K4[Fe(CN)6], CuSO4.5H2O, SO4^2-.",
         "Symbols are case-sensitive: Co is cobalt, CO carbon monoxide.",
         "A leading number multiplies the whole formula: 2H2O is two water.",
@@ -46,13 +34,21 @@ const std::vector<std::string>& HelpFor(Task task) {
         "MnO4^-, Fe(3+) is Fe^3+; a ^ always says it.  Names work: glucose.",
         "Type an equation (with -> or =) for the mass of every species.",
     });
-    static const std::vector<std::string> balance = With({
+    return lines;
+}
+
+const std::vector<std::string>& BalanceHelp() {
+    static const std::vector<std::string> lines = With({
         "Type an equation: Fe + O2 -> Fe2O3, or with ions: Cu + Ag^+ -> Cu^2+ + Ag.",
         "Without coefficients the smallest whole ones are found; with",
         "coefficients they are checked, element by element and the charge.",
         "Arrows: ->, -->, =>, =, <=>, <->.  Electrons as e^- for half-equations.",
     });
-    static const std::vector<std::string> react = With({
+    return lines;
+}
+
+const std::vector<std::string>& ReactHelp() {
+    static const std::vector<std::string> lines = With({
         "Type the equation, then the amounts you have, separated by blanks:",
         "  H2=4.0g O2=2mol   NaOH=25.0cm3@0.100M   CO2=1.2dm3@RTP",
         "Units: g kg mg, mol mmol, cm3 mL dm3 L with @ a concentration (M)",
@@ -62,7 +58,11 @@ const std::vector<std::string>& HelpFor(Task task) {
         "The table gives each species' grams given, reacting (or forming) and",
         "left over; the working below it, with PgDn where it does not fit.",
     });
-    static const std::vector<std::string> yield = With({
+    return lines;
+}
+
+const std::vector<std::string>& YieldHelp() {
+    static const std::vector<std::string> lines = With({
         "Type the equation, the amounts of the reactants used, then the",
         "product and what you obtained: CaCO3 -> CaO + CO2, CaCO3=10.0g,",
         "CaO=5.0g.  The yield is obtained over theoretical; the atom",
@@ -70,20 +70,32 @@ const std::vector<std::string>& HelpFor(Task task) {
         "For the atom economy alone leave the amounts empty and name the",
         "product: CaO.",
     });
-    static const std::vector<std::string> volumes = With({
+    return lines;
+}
+
+const std::vector<std::string>& VolumeHelp() {
+    static const std::vector<std::string> lines = With({
         "Type a formula, = and an amount:",
         "  CO2=1.2dm3@RTP    NaOH=25.0cm3@0.100M    NaCl=5.85g",
         "The moles and grams, the volume as a gas at RTP (24.0 dm3/mol) and",
         "STP (22.4 dm3/mol), and for a solution its volume and concentration.",
     });
-    static const std::vector<std::string> composition = With({
+    return lines;
+}
+
+const std::vector<std::string>& CompositionHelp() {
+    static const std::vector<std::string> lines = With({
         "Type a formula for its percentage composition by mass.  In the",
         "second field a sample (25g, 0.5mol) gives the grams of each element",
         "in it; leave it empty for percentages alone.  In the third a part",
         "(H2O in CuSO4.5H2O, SO4 in Al2(SO4)3) gives its share of the mass.",
         "The working below the table shows each share worked out.",
     });
-    static const std::vector<std::string> empirical = With({
+    return lines;
+}
+
+const std::vector<std::string>& EmpiricalHelp() {
+    static const std::vector<std::string> lines = With({
         "Type each element and its share, by mass percent or in grams:",
         "  C=40.00% H=6.71% O=53.29%       Mg=2.40g O=1.60g",
         "The moles of each are divided by the smallest and made whole (x2 for",
@@ -94,68 +106,55 @@ const std::vector<std::string>& HelpFor(Task task) {
         "A molar mass (180.16) in the second field gives the molecular formula;",
         "leave it empty for the empirical formula alone.",
     });
-    static const std::vector<std::string> solutions = With({
+    return lines;
+}
+
+const std::vector<std::string>& SolutionHelp() {
+    static const std::vector<std::string> lines = With({
         "A solution: the solute and its amount, then the volume it is made up to:",
         "  NaCl=5.85g   then   250cm3        the concentration in mol/dm3, g/dm3",
         "A dilution: the stock's volume @ its concentration, then the",
         "concentration wanted:",
         "  25.0cm3@2.00M   then   0.100M     the volume in all, the water to add",
     });
-    static const std::vector<std::string> gases = With({
+    return lines;
+}
+
+const std::vector<std::string>& GasHelp() {
+    static const std::vector<std::string> lines = With({
         "Type an amount of gas: 1.00mol, CO2=4.40g (a mass needs the formula),",
         "CO2=2.40dm3 (measured at the conditions below) or CO2=2.40dm3@STP.",
         "Then the conditions: RTP (24.0 dm3/mol), STP (22.4 dm3/mol) or a",
         "temperature and pressure (25C,100kPa: pV = nRT); empty for RTP.",
         "Species marked (s), (l) or (aq) have no gas volume.",
     });
-    static const std::vector<std::string> oxidation = With({
+    return lines;
+}
+
+const std::vector<std::string>& OxidationHelp() {
+    static const std::vector<std::string> lines = With({
         "Type a formula (KMnO4, Cr2O7^2-, Fe3O4) for the oxidation state of each",
         "element by the school rules, or an equation (Fe2O3 + 3CO -> 2Fe + 3CO2)",
         "for each species' states and what is oxidised and what is reduced.",
         "Several atoms of one element share one state, an average where need be.",
     });
-    static const std::vector<std::string> none{
-        "Choose a task with the arrows or its first letter and Enter, or click it;",
-        "Esc, or Leave, asks whether to leave the calculator.",
-        "",
-        "Molecular mass: a formula's molar mass and composition, or each species'.",
-        "Balance an equation: the smallest whole coefficients, or why none exist.",
-        "Reacting masses: each species' moles, grams and volume from the amounts.",
-        "Yield and atom economy: the yield from what you obtained, the economy.",
-        "Amount of a substance: the moles, grams and volumes of one amount.",
-        "Percentage composition: each element's share, a sample's, a part's.",
-        "Empirical formula: from percentages, masses or combustion; molecular too.",
-        "Solutions and dilution: a concentration, or the water to dilute.",
-        "Gas volumes: an amount of gas at RTP, STP or a temperature and pressure.",
-        "Oxidation states: of a formula, or what an equation oxidises, reduces.",
-        "",
-        "In every task F1 explains what to type; the working shows below each",
-        "answer (PgDn where it does not fit).",
-    };
-    switch (task) {
-        case Task::Mass:
-            return mass;
-        case Task::Balance:
-            return balance;
-        case Task::React:
-            return react;
-        case Task::Yield:
-            return yield;
-        case Task::Volumes:
-            return volumes;
-        case Task::Composition:
-            return composition;
-        case Task::Empirical:
-            return empirical;
-        case Task::Solutions:
-            return solutions;
-        case Task::Gases:
-            return gases;
-        case Task::Oxidation:
-            return oxidation;
-        default:
-            return none;
-    }
+    return lines;
+}
+
+const std::vector<std::string>& MenuHelp() {
+    static const std::vector<std::string> lines = [] {
+        std::vector<std::string> all{
+            "Choose a task with the arrows or its first letter and Enter, or click it;",
+            "Esc, or Leave, asks whether to leave the calculator.",
+            "",
+        };
+        for (const CalculatorTask& task : CalculatorTasks()) all.push_back(task.about);
+        all.insert(all.end(),
+                   {"", "In every task F1 explains what to type; the working shows below each",
+                    "answer (PgDn where it does not fit)."});
+        return all;
+    }();
+    return lines;
 }
 
 const std::vector<std::string>& GasConditionsHelp() {

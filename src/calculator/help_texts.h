@@ -1,4 +1,4 @@
-// The help window of each calculator screen and the notes of the menu.
+// The help window of each calculator screen, of the menu, and the notes.
 #pragma once
 
 #include <string>
@@ -6,24 +6,19 @@
 
 namespace portalix {
 
-enum class Task {
-    Mass,
-    Balance,
-    React,
-    Yield,
-    Volumes,
-    Composition,
-    Empirical,
-    Solutions,
-    Gases,
-    Oxidation,
-    Notes,
-    Leave
-};
-
-// The menu's items, in the order of Task, each with a first letter of its own.
-const std::vector<std::string>& TaskNames();
-const std::vector<std::string>& HelpFor(Task task);
+// F1 on each task's screen.
+const std::vector<std::string>& MassHelp();
+const std::vector<std::string>& BalanceHelp();
+const std::vector<std::string>& ReactHelp();
+const std::vector<std::string>& YieldHelp();
+const std::vector<std::string>& VolumeHelp();
+const std::vector<std::string>& CompositionHelp();
+const std::vector<std::string>& EmpiricalHelp();
+const std::vector<std::string>& SolutionHelp();
+const std::vector<std::string>& GasHelp();
+const std::vector<std::string>& OxidationHelp();
+// F1 on the menu: every task of the table with its line.
+const std::vector<std::string>& MenuHelp();
 const std::vector<std::string>& Notes();
 // What to type for a temperature and pressure of the gas volumes.
 const std::vector<std::string>& GasConditionsHelp();

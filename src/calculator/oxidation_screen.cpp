@@ -1,3 +1,4 @@
+#include "calculator/help_texts.h"
 #include "calculator/task_screen.h"
 #include "calculator/worksheet_reports.h"
 
@@ -5,6 +6,7 @@ namespace portalix {
 
 TaskScreen OxidationScreen() {
     TaskScreen s;
+    s.help = OxidationHelp;
     s.fields.emplace_back("Formula or equation: KMnO4, or Fe2O3 + 3CO -> 2Fe + 3CO2");
     s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes) {
         return OxidationReport(texts[0], codes);

@@ -1,3 +1,4 @@
+#include "calculator/help_texts.h"
 #include "calculator/task_screen.h"
 #include "calculator/worksheet_reports.h"
 
@@ -5,6 +6,7 @@ namespace portalix {
 
 TaskScreen SolutionScreen() {
     TaskScreen s;
+    s.help = SolutionHelp;
     s.fields.emplace_back("Solute and amount: NaCl=5.85g, or a stock to dilute: 25.0cm3@2.00M",
                           FieldKind::Amounts);
     s.fields.emplace_back("Volume of solution: 250cm3, or the concentration wanted: 0.100M",

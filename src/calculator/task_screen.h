@@ -1,28 +1,49 @@
-// A task of the worksheet as a screen: its fields, top to bottom, and the
-// report made from what they hold.  The calculator asks the fields in turn
-// and shows the report below them, as it does for every task.
+// A task of the calculator as a screen: its fields, top to bottom, its help,
+// and the report made from what the fields hold.  Every task screen is
+// worked by one form (task_form.h); a screen only says what it asks.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calculator/field.h"
 #include "calculator/report.h"
 #include "calculator/script_cells.h"
+#include "platform/machine.h"
 
 namespace portalix {
 
+// A question asked once the fields are filled and before the answer, below
+// them from row `top` (the gas conditions from a list): its answer as a text
+// that joins the fields' texts, or nothing when the user went back.
+using FollowUp = std::function<std::optional<std::string>(
+    Machine& m, const std::vector<std::string>& texts, int top, const ScriptCodes& codes)>;
+
 struct TaskScreen {
     std::vector<Field> fields;
-    // From the fields' texts (UTF-8, one per field); an error names the field.
+    const std::vector<std::string>& (*help)();  // F1
+    // From the texts (UTF-8: one per field, then the follow-up's); an
+    // error names the field.
     std::function<Report(const std::vector<std::string>& texts, const ScriptCodes& codes)> report;
+    FollowUp followUp;  // none: the answer follows the fields
 };
 
 // Each in a file of its own.
-TaskScreen EmpiricalScreen();  // percentages or masses, a molar mass
-TaskScreen SolutionScreen();   // a solute in a volume, or a stock to dilute
-TaskScreen GasScreen();        // an amount of gas and its conditions
-TaskScreen OxidationScreen();  // a formula or an equation
+TaskScreen MassScreen();         // a formula or an equation
+TaskScreen BalanceScreen();      // an equation
+TaskScreen ReactScreen();        // an equation and amounts, gas conditions
+TaskScreen YieldScreen();        // the same and the product obtained
+TaskScreen VolumeScreen();       // one species and its amount
+TaskScreen CompositionScreen();  // a formula, a sample, a part
+TaskScreen EmpiricalScreen();    // percentages or masses, a molar mass
+TaskScreen SolutionScreen();     // a solute in a volume, or a stock to dilute
+TaskScreen GasScreen();          // an amount of gas and its conditions
+TaskScreen OxidationScreen();    // a formula or an equation
+
+// The follow-up of the reacting screens: when the equation (the first
+// text) has a gas, the conditions for its volume.
+FollowUp GasConditionsFollowUp();
 
 }  // namespace portalix

@@ -12,7 +12,7 @@ namespace portalix {
 
 // The widest field: inside a box centred on the screen, with its frame and
 // a blank column either side.
-inline constexpr int16_t kWidestField = 72;
+inline constexpr int16_t kWidestInputBox = 72;
 
 struct InputBoxLayout {
     // The interior of the outermost window: the box, or the field alone.

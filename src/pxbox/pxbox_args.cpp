@@ -356,7 +356,7 @@ OptionTable InputOptions(PxboxCommand& c, Given&) {
     InputRequest& r = c.input;
     OptionTable options = {
         {"--text", kValue, [&](auto&, auto& v) { Text(r.text, v); }},
-        {"--width", kValue, [&](auto& o, auto& v) { r.width = Number(o, v, 1, kWidestField); }},
+        {"--width", kValue, [&](auto& o, auto& v) { r.width = Number(o, v, 1, kWidestInputBox); }},
         {"--max", kValue, [&](auto& o, auto& v) { r.maxLength = Number(o, v, 1, 32767); }},
         {"--scheme", kValue, [&](auto& o, auto& v) { r.scheme = Number(o, v, -32768, 32767); }},
     };

@@ -17,7 +17,7 @@ namespace portalix {
 namespace {
 
 constexpr char kMoreLeft = 17, kMoreRight = 16;  // the triangles on the field's frame
-constexpr int16_t kWidestField = pc::kColumns - 2;
+constexpr int16_t kWidestLineInput = pc::kColumns - 2;
 constexpr char kRubout = 127;  // DEL, a control character here
 
 }  // namespace
@@ -243,13 +243,14 @@ void InputHistory::add(const std::string& entry) {
 }
 
 LineInputLayout LayOutLineInput(LineInputRequest& request) {
+    if (request.layout) return *request.layout;
     LineInputLayout f;
     // The caption goes into the frame line with room for a border either
     // side of its brackets.
     const long captionFits =
         request.caption.empty() ? 1 : static_cast<long>(request.caption.size()) + 5;
     f.width = static_cast<int16_t>(
-        std::clamp<long>(std::max<long>(request.width, captionFits), 1, kWidestField));
+        std::clamp<long>(std::max<long>(request.width, captionFits), 1, kWidestLineInput));
 
     if (IsRowColumnPlacement(request.placement)) {
         const PlacementCell cell =

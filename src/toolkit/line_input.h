@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,12 @@ class InputHistory {
 // another length is cut or padded with blanks; positions do not change.
 using InputDisplay = std::function<std::string(const std::string& text)>;
 
+// Where the field goes, as LineInput works it out.
+struct LineInputLayout {
+    int16_t width = 0;  // field columns, the window's interior
+    int16_t row = 0, left = 0, right = 0;
+};
+
 struct LineInputRequest {
     std::string text;     // the text to edit, cut to `maxLength`
     std::string caption;  // set into the top frame line; widens the field to fit
@@ -52,6 +59,10 @@ struct LineInputRequest {
     // field's first column (rewritten as "0" row ":0" column).
     std::string placement = "0";
     int16_t width = 20;  // columns of the field; the text scrolls when longer
+    // The field's place exactly, for a caller that lays its fields out
+    // itself: placement and width are not read and the caption does not
+    // widen it (a caption that does not fit the frame line is left out).
+    std::optional<LineInputLayout> layout;
     int maxLength = 60;  // longest text; a key beyond it sounds RejectSound
     // Instead of that sound: a burst of keys (a paste, keys coming less than
     // kBurstGapSeconds apart) that would go past `maxLength` is refused
@@ -102,13 +113,8 @@ struct LineInputResult {
     int clickRow = 0, clickColumn = 0;  // Clicked: the cell
 };
 
-// Where the field goes, as LineInput works it out.
-struct LineInputLayout {
-    int16_t width = 0;  // field columns, the window's interior
-    int16_t row = 0, left = 0, right = 0;
-};
-
-// Rewrites `request.placement` when it has the row and column form.
+// Rewrites `request.placement` when it has the row and column form; an
+// exact `layout` comes back as it is.
 LineInputLayout LayOutLineInput(LineInputRequest& request);
 
 class LineInput {

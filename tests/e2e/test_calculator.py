@@ -38,9 +38,9 @@ class Calculator(TerminalTest):
         t.send_keys("Fe + O2 -> Fe2O3", "Enter")
         t.wait_for_text("4Fe + 3O\u2082 \u2192 2Fe\u2082O\u2083")
 
-        t.send_keys("Esc", "Esc")  # the field, then the menu
+        t.send_keys("Esc", "Esc")  # the menu, then Leave
         t.wait_for_text("Leave the calculator?")
-        t.send_keys("Enter")
+        t.send_keys("y", "Enter")
         self.assertEqual(t.wait_exit(), 0)
         before, after = t.modes_before_after()
         self.assertEqual(before, after)
@@ -61,7 +61,7 @@ class Calculator(TerminalTest):
 
         t.send_keys("E", "Enter")  # the first letter finds the task
         t.wait_for_text("[Amounts: C=40.00% H=6.71% O=53.29%")
-        t.send_keys("C=40.00% H=6.71% O=53.29%", "Enter", "180.16", "Enter")
+        t.send_keys("C=40.00% H=6.71% O=53.29%", "Tab", "180.16", "Enter")
         # C 40.00 / 12.011, H 6.71 / 1.008, O 53.29 / 15.999 are 1 : 2 : 1;
         # CH2O is 30.03 g/mol, a sixth of 180.16.
         t.wait_for_text("Empirical formula   CH\u2082O   (30.03 g/mol)")
@@ -70,7 +70,7 @@ class Calculator(TerminalTest):
         t.send_keys("PgDn")
         t.wait_for_text("180.16 \u00f7 30.03 = 6.00; molecular formula (CH2O) x")
 
-        t.send_keys("Esc", "Esc", "R", "Enter")  # back to the menu, Reacting masses
+        t.send_keys("Esc", "R", "Enter")  # back to the menu, Reacting masses
         t.wait_for_text("[Equation]")
         t.send_keys("CaCO3 -> CaO + CO2", "Enter", "CaCO3=10.0g", "Enter")
         # 10.0 g / 100.09 g/mol = 0.0999 mol of CaO, x 56.08 g/mol = 5.60 g.
@@ -79,9 +79,9 @@ class Calculator(TerminalTest):
         t.send_keys("PgDn")
         t.wait_for_text("m(CaO) = 0.0999 mol x 56.08 g/mol = 5.60 g")
 
-        t.send_keys("Esc", "Esc", "Esc")  # the fields, then the menu
+        t.send_keys("Esc", "Esc")  # the menu, then Leave
         t.wait_for_text("Leave the calculator?")
-        t.send_keys("Enter")
+        t.send_keys("y", "Enter")
         self.assertEqual(t.wait_exit(), 0)
         for name in ("VXOVXOVX.SCR", "VXOVXOVX.CUR"):
             self.assertFalse(os.path.exists(os.path.join(directory, name)), name)
@@ -101,12 +101,12 @@ class Calculator(TerminalTest):
         t.wait_for_text("too long: this field holds at most 4096 characters")
         self.assertIsNone(t.screen().find("HHHH"))  # the field as before: empty
         # Tab to the sample, Shift+Tab back to the formula; Enter works it out
-        # from the last field: 18.015 g/mol, 11.19 % hydrogen.
-        t.send_keys("Tab", "2mol", "BTab", "H2O", "Enter", "Enter", "Enter")
+        # with the part left empty: 18.015 g/mol, 11.19 % hydrogen.
+        t.send_keys("Tab", "2mol", "BTab", "H2O", "Enter")
         t.wait_for_text("Sample: 36.0 g")
-        t.send_keys("Esc", "Esc", "Esc", "Esc")
+        t.send_keys("Esc", "Esc")
         t.wait_for_text("Leave the calculator?")
-        t.send_keys("Enter")
+        t.send_keys("y", "Enter")
         self.assertEqual(t.wait_exit(), 0)
         before, after = t.modes_before_after()
         self.assertEqual(before, after)

@@ -115,7 +115,7 @@ class Ways(TerminalTest):
             # Each run keeps its own user's screen: the last one's are gone.
             snapshots = self.snapshots(directory)
             self.assertEqual(len(snapshots["VXOVXOVX.SCR"]), 4007)
-            t.send_keys("Esc", "Enter")  # the menu's Esc, then Yes to leave
+            t.send_keys("Esc", "y", "Enter")  # the menu's Esc, then Yes to leave
             self.assertEqual(t.wait_exit(), 0)
             for name in SNAPSHOTS:
                 self.assertFalse(os.path.exists(os.path.join(directory, name)), name)
@@ -166,7 +166,7 @@ class Ways(TerminalTest):
         self.assertGreaterEqual(time.monotonic() - started, 81)
         for name in SNAPSHOTS:
             self.assertTrue(os.path.exists(os.path.join(directory, name)), name)
-        t.send_keys("Esc", "Enter")
+        t.send_keys("Esc", "y", "Enter")
         self.assertEqual(t.wait_exit(), 0)
 
     @harness.takes(34)

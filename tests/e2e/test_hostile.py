@@ -200,7 +200,7 @@ class Planted(TerminalTest):
         third.send_keys("Enter")
         third.wait_for_text(CALCULATOR, row=1)
         refused()
-        third.send_keys("Esc", "Enter")  # the menu's Esc, then Yes to leave
+        third.send_keys("Esc", "y", "Enter")  # the menu's Esc, then Yes to leave
         self.assertEqual(third.wait_exit(), 0)
         # Free again once the calculator has ended.
         self.close_from_title(self.start(directory))

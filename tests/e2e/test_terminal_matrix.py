@@ -112,7 +112,7 @@ def reach_calculator(t, d):
 def leave_calculator(t):
     t.send_keys("Esc")
     t.wait_for_text("Leave the calculator?")
-    t.send_keys("Enter")
+    t.send_keys("y", "Enter")
 
 
 MOMENTS = [

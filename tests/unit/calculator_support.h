@@ -56,15 +56,16 @@ inline std::string ScreenText(const SimMachine& m) {
 }
 
 // After the keys `choose` (which pick a task on the menu) each field's text
-// typed with Enter after it; then the texts the screen must hold (each on
-// some row, as the screen shows it) and must not.
+// typed, Tab after each but the last and Enter after that; then the texts
+// the screen must hold (each on some row, as the screen shows it) and must
+// not.
 inline void ExpectFieldsGive(std::vector<std::string> keys, const std::vector<std::string>& fields,
                              const std::vector<std::string>& expected,
                              const std::vector<std::string>& absent) {
-    for (const auto& field : fields) {
-        const auto typed = Typed(field);
+    for (size_t k = 0; k < fields.size(); ++k) {
+        const auto typed = Typed(fields[k]);
         keys.insert(keys.end(), typed.begin(), typed.end());
-        keys.push_back(keys::kEnter);
+        keys.push_back(k + 1 < fields.size() ? keys::kTab : keys::kEnter);
     }
     SimMachine m;
     RunScript(m, keys);

@@ -4,7 +4,7 @@
 // machine with values worked by hand.
 #include <gtest/gtest.h>
 
-#include "calculator/help_texts.h"
+#include "calculator/task_table.h"
 #include "calculator_support.h"
 
 namespace portalix {
@@ -18,7 +18,8 @@ using test::Shown;
 using test::Typed;
 
 // A task chosen by the first letter of its name, its fields typed one
-// after another with Enter, and texts the screen must and must not show.
+// after another with Tab and Enter after the last, and texts the screen
+// must and must not show.
 struct TaskCase {
     std::string letter;
     std::vector<std::string> fields;
@@ -292,8 +293,9 @@ TEST(CalculatorTasksTest, ReadingsAreSaid) {
 }
 
 TEST(CalculatorTasksTest, EveryTaskHasALetterOfItsOwn) {
-    std::string letters;
-    for (const auto& name : TaskNames()) {
+    std::string letters = "NL";  // Notes and Leave, after the tasks
+    for (const auto& task : CalculatorTasks()) {
+        const std::string& name = task.name;
         EXPECT_EQ(letters.find(name[0]), std::string::npos) << name;
         letters += name[0];
     }

@@ -8,6 +8,7 @@
 #include "calculator/help_texts.h"
 #include "calculator/report.h"
 #include "calculator/script_cells.h"
+#include "calculator/task_table.h"
 #include "calculator_support.h"
 
 namespace portalix {
@@ -397,9 +398,8 @@ TEST(CalculatorTest, PageKeysBringResultsBeyondTheWindowIntoView) {
 }
 
 TEST(CalculatorTest, EveryHelpLineFitsItsWindow) {
-    std::vector<const std::vector<std::string>*> texts{&Notes(), &GasConditionsHelp()};
-    for (size_t task = 0; task < TaskNames().size(); ++task)
-        texts.push_back(&HelpFor(static_cast<Task>(task)));
+    std::vector<const std::vector<std::string>*> texts{&Notes(), &GasConditionsHelp(), &MenuHelp()};
+    for (const CalculatorTask& task : CalculatorTasks()) texts.push_back(&task.screen().help());
     for (const auto* lines : texts) {
         for (const auto& line : *lines) EXPECT_LE(line.size(), kHelpTextWidth) << line;
         // Its frame, the lines and "any key to go on" within rows 2 to 24.

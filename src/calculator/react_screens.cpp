@@ -1,0 +1,48 @@
+// The two screens of an experiment's reacting quantities: the amounts
+// alone, or with the product obtained for its yield.  Both ask the gas
+// conditions after the fields when the equation has a gas.
+#include "calculator/equation_reports.h"
+#include "calculator/help_texts.h"
+#include "calculator/task_screen.h"
+#include "chem/amount.h"
+
+namespace portalix {
+namespace {
+
+// The follow-up's text, empty when no volumes are wanted.
+std::optional<chem::GasConditions> GasOf(const std::vector<std::string>& texts, size_t at) {
+    if (texts.size() <= at || texts[at].empty()) return std::nullopt;
+    auto read = chem::ParseGasConditions(texts[at]);
+    if (!read) return std::nullopt;
+    return *read;
+}
+
+}  // namespace
+
+TaskScreen ReactScreen() {
+    TaskScreen s;
+    s.help = ReactHelp;
+    s.fields.emplace_back("Equation");
+    s.fields.emplace_back("Amounts: H2=4.0g O2=2mol ...", FieldKind::Amounts);
+    s.followUp = GasConditionsFollowUp();
+    s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes) {
+        return ExperimentReport({texts[0], texts[1], "", GasOf(texts, 2)}, codes);
+    };
+    return s;
+}
+
+TaskScreen YieldScreen() {
+    TaskScreen s;
+    s.help = YieldHelp;
+    s.fields.emplace_back("Equation");
+    // Empty for the atom economy alone.
+    s.fields.push_back(Optional(Field("Amounts: H2=4.0g O2=2mol ...", FieldKind::Amounts)));
+    s.fields.emplace_back("Product obtained: CaO=5.0g", FieldKind::Amounts);
+    s.followUp = GasConditionsFollowUp();
+    s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes) {
+        return ExperimentReport({texts[0], texts[1], texts[2], GasOf(texts, 3)}, codes);
+    };
+    return s;
+}
+
+}  // namespace portalix
