@@ -1,6 +1,7 @@
 # Set-up, build, run and test in one place.  `make run` and `make test` work
 # on a fresh Debian machine: missing packages are installed when running as
-# root, otherwise the one apt-get line to run is printed.
+# root (each set named, with what it is for), otherwise the one apt-get line
+# to run is printed.  `make run` installs and builds only what running needs.
 
 BUILD      ?= build
 SAN_BUILD  ?= build-san
@@ -16,31 +17,49 @@ DEB_BUILD  ?= build-deb
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
-# The package tools (build-essential: dpkg-buildpackage asks for it) are in
-# the test set too: a test builds the package.
-DEB_PACKAGES := build-essential dpkg-dev debhelper lintian fakeroot bash-completion
-PACKAGES   := cmake make g++ libgtest-dev tmux python3 libncurses-dev nlohmann-json3-dev \
-              libgmp-dev python3-periodictable man-db groff-base $(DEB_PACKAGES)
+# The Debian packages each target needs, by what they are for; the set-up
+# targets install what is missing and say which and why.
+# To build and run the programs: the compiler, CMake, ncurses' terminfo
+# library (the terminal's capabilities) and GMP (the engine's exact numbers).
+RUN_PACKAGES   := cmake make g++ libncurses-dev libgmp-dev
+# The package tools (build-essential: dpkg-buildpackage asks for it); a test
+# builds the package.
+DEB_PACKAGES   := build-essential dpkg-dev debhelper lintian fakeroot bash-completion
+# The tests: GoogleTest, tmux and Python for the end-to-end runs, JSON for
+# the unit tests, python3-periodictable as the independent reference for
+# masses, man and groff to render the manual pages, and the package tools.
+TEST_PACKAGES  := libgtest-dev tmux python3 nlohmann-json3-dev python3-periodictable man-db \
+                  groff-base $(DEB_PACKAGES)
+PACKAGES       := $(RUN_PACKAGES) $(TEST_PACKAGES)
 BENCH_PACKAGES := libbenchmark-dev libncurses-dev dialog whiptail time
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
+ENSURE         := @sh tools/ensure-packages.sh
 
+# cmake --build runs make within make: its "Entering directory" lines say
+# nothing here.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: format-check
-.PHONY: all build run test install deb test-san setup setup-bench setup-fuzz setup-deb bench fuzz-build fuzz-smoke fuzz format clean
+.PHONY: all build run test install uninstall deb test-san setup setup-run setup-bench setup-fuzz setup-deb \
+        bench fuzz-build fuzz-smoke fuzz format clean
 
 all: build
 
-setup:
-	@sh tools/ensure-packages.sh $(PACKAGES)
+setup-run:
+	$(ENSURE) "to build the programs (compiler, CMake, terminfo library, GMP)" $(RUN_PACKAGES)
 
-setup-bench:
-	@sh tools/ensure-packages.sh $(PACKAGES) $(BENCH_PACKAGES)
+setup: setup-run
+	$(ENSURE) "for the tests (GoogleTest, tmux, Python, periodictable, man, package tools)" \
+	  $(TEST_PACKAGES)
 
-setup-fuzz:
-	@sh tools/ensure-packages.sh $(PACKAGES) $(FUZZ_PACKAGES)
+setup-bench: setup
+	$(ENSURE) "for the benchmarks (Google Benchmark, dialog, whiptail, time)" $(BENCH_PACKAGES)
 
-setup-deb:
-	@sh tools/ensure-packages.sh $(PACKAGES) $(DEB_PACKAGES)
+setup-fuzz: setup
+	$(ENSURE) "for the fuzz targets (clang, libFuzzer)" $(FUZZ_PACKAGES)
+
+setup-deb: setup-run
+	$(ENSURE) "to build the Debian package" $(DEB_PACKAGES)
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -48,14 +67,26 @@ $(BUILD)/CMakeCache.txt:
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: setup build
+# Only the programs and the files beside them: the tests need more.
+run: setup-run $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target programs
 	cd $(BUILD)/product && ./portalix
 
-test: setup build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+# Configured again, so that a build made before the test packages were
+# installed takes the tests in.
+test: setup
+	cmake -S . -B $(BUILD)
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-install: setup build
+install: setup-run $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target programs
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+
+# What `make install` put there, with the same PREFIX and DESTDIR.  The
+# private copies users' portalix made in their data directories are theirs.
+uninstall:
+	sh tools/uninstall.sh "$(DESTDIR)$(PREFIX)"
 
 # The Debian package, lintian clean: $(DEB_BUILD)/portalix_*.deb.
 deb: setup-deb
@@ -86,10 +117,11 @@ bench: setup-bench
 	$(BENCH_BUILD)/bench/portalix_bench $(CURDIR)/$(BENCH_BUILD)/product $(CURDIR)/$(BENCH_BUILD)/bench
 
 format:
+	$(ENSURE) "to lay the sources out" clang-format
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 format-check:
-	@sh tools/ensure-packages.sh clang-format
+	$(ENSURE) "to check the layout of the sources" clang-format
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:

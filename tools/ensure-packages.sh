@@ -1,18 +1,26 @@
 #!/bin/sh
-# Installs the Debian packages named as arguments that are missing.  As root
-# it runs apt-get; otherwise it prints the one line to run and fails.
+# Installs the Debian packages named that are missing, saying which and why.
+#   tools/ensure-packages.sh "WHAT THEY ARE FOR" PACKAGE...
+# As root it runs apt-get, its progress in view; otherwise it prints the one
+# line to run and fails.
+[ $# -ge 1 ] || { echo "usage: $0 PURPOSE PACKAGE..." >&2; exit 2; }
+purpose=$1
+shift
 missing=""
 for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
 done
 [ -z "$missing" ] && exit 0
 if [ "$(id -u)" = 0 ]; then
-    echo "Installing:$missing"
+    echo "Installing, $purpose:$missing"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get install -y --no-install-recommends $missing >/dev/null 2>&1 ||
-        { apt-get update >/dev/null && apt-get install -y --no-install-recommends $missing >/dev/null; } ||
+    # A fresh machine may not have the package lists yet: fetch them once
+    # when the first attempt fails.
+    apt-get install -y --no-install-recommends $missing ||
+        { echo "Updating the package lists and trying again" &&
+          apt-get update && apt-get install -y --no-install-recommends $missing; } ||
         { echo "apt-get failed for:$missing" >&2; exit 1; }
 else
-    echo "Missing packages. Run:  sudo apt-get install -y$missing" >&2
+    echo "Missing packages, $purpose. Run:  sudo apt-get install -y$missing" >&2
     exit 1
 fi

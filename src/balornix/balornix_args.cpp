@@ -6,6 +6,7 @@
 
 #include "balornix/subcommands.h"
 #include "command_line/option_walker.h"
+#include "command_line/release_note.h"
 #include "command_line/shown_input.h"
 
 namespace portalix {
@@ -34,7 +35,8 @@ const char* const kBalornixUsage =
     "Exit status: 0 answered, 1 no answer exists, 2 bad input or arguments,\n"
     "3 the answer could not be written (a full disk, a closed output).\n";
 
-const char* const kBalornixVersion = "balornix (PORTALIX) 1.0\n";
+const char* const kBalornixVersion =
+    "balornix (PORTALIX) " PORTALIX_VERSION "\n" PORTALIX_RELEASE_NOTE;
 
 namespace {
 

@@ -1,16 +1,23 @@
 // PORTALIX on the terminal it was started from.
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
+#include "command_line/release_note.h"
 #include "command_line/shown_input.h"
 #include "platform/standard_descriptors.h"
 #include "platform/terminal_machine.h"
 #include "startup/main_flow.h"
 
-int main() {
+int main(int argc, char** argv) {
     using namespace portalix;
     // Before anything is opened: nothing may take the place of a closed one.
     if (!OpenStandardDescriptors()) return 1;
+    // Any other argument is passed over, as the program always did.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::fputs("portalix (PORTALIX) " PORTALIX_VERSION "\n" PORTALIX_RELEASE_NOTE, stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     std::unique_ptr<TerminalMachine> machine;
     try {
         machine = TerminalMachine::open();

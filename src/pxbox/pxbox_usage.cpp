@@ -1,9 +1,10 @@
 // The text of `pxbox --help` and `pxbox --version`.
+#include "command_line/release_note.h"
 #include "pxbox/pxbox_args.h"
 
 namespace portalix {
 
-const char* const kPxboxVersion = "pxbox (PORTALIX) 1.0\n";
+const char* const kPxboxVersion = "pxbox (PORTALIX) " PORTALIX_VERSION "\n" PORTALIX_RELEASE_NOTE;
 
 const char* const kPxboxUsage =
     "Usage: pxbox choice [OPTIONS] LINE...\n"

@@ -486,7 +486,10 @@ class CommandTest(unittest.TestCase):
     def test_version(self):
         for args in (["--version"], ["mass", "H2O", "--version"]):
             with self.subTest(args=args):
-                self.assertEqual(run(*args), (0, "balornix (PORTALIX) 1.0\n", ""))
+                status, out, err = run(*args)
+                self.assertEqual((status, out.splitlines()[0], err), (0, "balornix (PORTALIX) 1.0", ""))
+                # The title's release number is explained beside the package's.
+                self.assertIn('"Release 3.1" on portalix\'s title screen is the release text', out)
 
     def test_unknown_options_and_subcommands_cannot_drive_the_terminal(self):
         for args, shown in ((["\x1b]2;INJECTED\x07"], "unknown subcommand '?]2;INJECTED?'"),

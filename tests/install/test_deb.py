@@ -14,6 +14,8 @@ SOURCE = sys.argv.pop(1)
 TOOLS = ("dpkg-buildpackage", "dh", "lintian", "dpkg-deb")
 SKIPPED = 77
 PRODUCT = "./usr/lib/portalix/"
+RELEASE_NOTE = ("1.0 is the version of this package; \"Release 3.1\" on portalix's title screen"
+                " is the release text of the program it re-creates.\n")
 
 
 def new_files():
@@ -62,14 +64,19 @@ class Package(unittest.TestCase):
         entries = {}
         for line in self.deb_query("--contents").splitlines():
             fields = line.split(None, 5)
-            entries[fields[5].split(" -> ")[0]] = fields
+            entries[fields[5].split(" -> ")[0].split(" link to ")[0]] = fields
         for name in ("portalix", "pxbox", "balornix", "BALORNIX.EXE", "RESTFONT.COM"):
-            self.assertEqual(entries[PRODUCT + name][0], "-rwxr-xr-x", name)
+            self.assertEqual(entries[PRODUCT + name][0][1:], "rwxr-xr-x", name)
+        # The calculator is balornix once: one of the names a hard link to the other.
+        links = {entries[PRODUCT + n][5] for n in ("balornix", "BALORNIX.EXE")}
+        self.assertTrue(links & {f"{PRODUCT}BALORNIX.EXE link to {PRODUCT}balornix",
+                                 f"{PRODUCT}balornix link to {PRODUCT}BALORNIX.EXE"}, links)
         self.assertEqual(entries[PRODUCT + "COMMENT.DOC"][0], "-rw-r--r--")
         for name in ("pxbox", "balornix"):
             self.assertEqual(entries["./usr/bin/" + name][5],
                              f"./usr/bin/{name} -> ../lib/portalix/{name}")
-        self.assertNotIn("./usr/bin/portalix", entries)  # it runs in a copy of its directory
+        # portalix on PATH is the script that runs it in a private copy.
+        self.assertEqual(entries["./usr/bin/portalix"][0], "-rwxr-xr-x")
         for page in ("portalix", "pxbox", "balornix"):
             self.assertIn(f"./usr/share/man/man1/{page}.1.gz", entries)
         completions = "./usr/share/bash-completion/completions/"
@@ -88,7 +95,7 @@ class Package(unittest.TestCase):
             subprocess.run(["dpkg-deb", "--extract", self.built_deb(), root], check=True)
             version = subprocess.run([os.path.join(root, "usr/bin/pxbox"), "--version"],
                                      capture_output=True, text=True)
-            self.assertEqual((version.returncode, version.stdout), (0, "pxbox (PORTALIX) 1.0\n"))
+            self.assertEqual((version.returncode, version.stdout), (0, "pxbox (PORTALIX) 1.0\n" + RELEASE_NOTE))
             mass = subprocess.run([os.path.join(root, "usr/bin/balornix"), "mass", "--ascii", "H2O"],
                                   capture_output=True, text=True)
             self.assertEqual(mass.returncode, 0, mass.stderr)
