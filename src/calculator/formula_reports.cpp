@@ -82,7 +82,10 @@ Report FormulaMass(std::string_view text, const ScriptCodes& codes) {
     }
     r.add("Molar mass    " + MassText(f));
     r.add("Hill formula  " + ChemCells(HillText(f), codes));
-    if (f.charge != 0) r.add("Charge        " + std::to_string(f.charge));
+    // The chemist's form, as balornix writes it: 2+, 2-.
+    if (f.charge != 0)
+        r.add("Charge        " + std::to_string(f.charge < 0 ? -f.charge : f.charge) +
+              (f.charge < 0 ? "-" : "+"));
     r.add("");
     AddComposition(r, f, 24, 0);
     AddEstimatedNote(r, f);

@@ -12,13 +12,12 @@ namespace {
 using namespace chem;
 
 // "K +1, Mn +7, O -2", or why the rules give none.
-std::string StatesText(const OxidationResult& o) {
-    if (!o.assigned) return PcText(o.reason);
-    std::string text;
-    for (const ElementState& e : o.states)
-        text += (text.empty() ? "" : ", ") + std::string(ElementById(e.element).symbol) + " " +
-                e.state.Text();
-    return text;
+std::string StatesOrReason(const OxidationResult& o) {
+    return PcText(o.assigned ? StatesText(o) : o.reason);
+}
+
+std::string Place(const std::string& place) {
+    return place.empty() ? "" : " (" + PcText(place) + ")";
 }
 
 // "Fe  +2 in FeO to +3 in Fe2O3" for each change of one kind.
@@ -28,8 +27,9 @@ void AddChanges(Report& r, const Equation& eq, const std::vector<StateChange>& c
     r.add(what, report::kHeading);
     for (const StateChange& c : changes)
         r.add("  " + Fit(std::string(ElementById(c.element).symbol), 4) + c.from.Text() + " in " +
-              ChemCells(eq.species[c.reactant].formula.plain, codes) + " to " + c.to.Text() +
-              " in " + ChemCells(eq.species[c.product].formula.plain, codes));
+              ChemCells(eq.species[c.reactant].formula.plain, codes) + Place(c.fromPlace) + " to " +
+              c.to.Text() + " in " + ChemCells(eq.species[c.product].formula.plain, codes) +
+              Place(c.toPlace));
 }
 
 Report FormulaStates(std::string_view text, const ScriptCodes& codes) {
@@ -43,9 +43,10 @@ Report FormulaStates(std::string_view text, const ScriptCodes& codes) {
     if (!o.assigned) {
         r.add(PcText(o.reason), report::kMarked);
     } else {
-        for (const ElementState& e : o.states)
+        for (const ElementState& e : o.sites)
             r.add("  " + Fit(std::string(ElementById(e.element).symbol), 4) +
-                  Fit(e.state.Text(), 7) + PcText(e.rule));
+                  Fit(e.state.Text(), 7) +
+                  PcText(e.place.empty() ? e.rule : e.place + ": " + e.rule));
     }
     AddWorking(r, o.working);
     return r;
@@ -61,7 +62,7 @@ Report EquationStates(std::string_view text, const ScriptCodes& codes) {
     AddReadings(r, eq);
     for (size_t k = 0; k < eq.species.size(); ++k)
         r.addRow(ChemCells(eq.species[k].formula.plain, codes), 16,
-                 eq.species[k].formula.IsElectron() ? "" : StatesText(redox.species[k]));
+                 eq.species[k].formula.IsElectron() ? "" : StatesOrReason(redox.species[k]));
     r.add("");
     AddChanges(r, eq, redox.oxidised, "Oxidised:", codes);
     AddChanges(r, eq, redox.reduced, "Reduced:", codes);

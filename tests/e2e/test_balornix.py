@@ -706,9 +706,26 @@ class WorksheetTest(unittest.TestCase):
         self.assertEqual([c["element"] for c in answer["oxidised"]], ["Fe"])
         self.assertEqual([(c["element"], c["from"], c["to"]) for c in answer["reduced"]],
                          [("Mn", 7, 2)])
-        status, out, err = run("oxidation", "[Fe(CN)6]^3-")
+        status, out, err = run("oxidation", "CuFeS2")
         self.assertEqual((status, out), (1, ""))
         self.assertIn("cannot be assigned by the rules", err)
+        # Each place keeps its state: N -3 in NH4+ and +5 in NO3-, both change.
+        status, out, _ = run("oxidation", "NH4NO3 -> N2O + H2O", "--ascii")
+        self.assertEqual(status, 0)
+        self.assertIn("NH4NO3: N -3 (NH4^+) and +5 (NO3^-), H +1, O -2\n", out)
+        self.assertIn("Oxidised: N, -3 in NH4NO3 (NH4^+) to +1 in N2O\n", out)
+        self.assertIn("Reduced: N, +5 in NH4NO3 (NO3^-) to +1 in N2O\n", out)
+        answer = self.answer("oxidation", "NH4NO3")
+        self.assertEqual(answer["states"]["N"], 1)
+        self.assertEqual([(s["element"], s["state"], s["atoms"], s["place"])
+                          for s in answer["sites"] if s["element"] == "N"],
+                         [("N", -3, 1, "NH4^+"), ("N", 5, 1, "NO3^-")])
+        self.assertIs(self.answer("oxidation", "Zn + CuSO4 -> ZnSO4 + Cu")["redox"], True)
+        self.assertIs(self.answer("oxidation", "NaOH + HCl -> NaCl + H2O")["redox"], False)
+        # A species the rules cannot assign: redox is not judged, and the status says so.
+        status, out, _ = run("oxidation", "--json", "Fe4[Fe(CN)6]3 + KOH -> K4[Fe(CN)6] + Fe(OH)3")
+        self.assertEqual(status, 1)
+        self.assertIsNone(json.loads(out)["redox"])
 
     def test_every_subcommand_says_its_usage_and_shows_its_working(self):
         for sub in ("mass", "balance", "react", "empirical", "solution", "dilute", "gas",

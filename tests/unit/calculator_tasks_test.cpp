@@ -164,7 +164,7 @@ TEST(CalculatorTasksTest, OxidationStates) {
          {"  K   +1", "  Mn  +7", "  O   -2", "check: (+1) + (+7) + 4 x (-2) = 0"},
          {}},
         // Fe3O4: 4 x -2 shared by three Fe, +8/3 each, an average.
-        {"O", {"Fe3O4"}, {"  Fe  +8/3", "is an average"}, {}},
+        {"O", {"Fe3O4"}, {"  Fe  +8/3", "is the average"}, {}},
         // Fe +3 to 0 is reduced, C +2 to +4 oxidised.
         {"O",
          {"Fe2O3 + 3CO -> 2Fe + 3CO2"},
@@ -290,6 +290,12 @@ TEST(CalculatorTasksTest, ReadingsAreSaid) {
         {"M", {"H2O"}, {"Molar mass    18.015 g/mol"}, {"Note:"}},
     };
     for (const auto& c : cases) ExpectTask(c);
+}
+
+// The charge as chemists write it, as balornix does: 2-, 3+.
+TEST(CalculatorTasksTest, ChargesAreWrittenNumberThenSign) {
+    ExpectTask({"M", {"SO4^2-"}, {"Charge        2-"}, {"Charge        -2"}});
+    ExpectTask({"M", {"Fe^3+"}, {"Charge        3+"}, {"Charge        3\n"}});
 }
 
 TEST(CalculatorTasksTest, EveryTaskHasALetterOfItsOwn) {

@@ -277,9 +277,10 @@ TEST(ChemOxidation, SchoolRules) {
         }
     }
     EXPECT_NEAR(OxidationStates(*ParseFormula("Fe3O4")).states[0].state.Value(), 8.0 / 3, 1e-15);
-    OxidationResult cyanide = OxidationStates(*ParseFormula("[Fe(CN)6]^3-"));
-    EXPECT_FALSE(cyanide.assigned);
-    EXPECT_TRUE(cyanide.reason.starts_with("cannot be assigned by the rules")) << cyanide.reason;
+    // Chalcopyrite: Cu and Fe could each take several states.
+    OxidationResult two = OxidationStates(*ParseFormula("CuFeS2"));
+    EXPECT_FALSE(two.assigned);
+    EXPECT_TRUE(two.reason.starts_with("cannot be assigned by the rules")) << two.reason;
 }
 
 TEST(ChemOxidation, WhatIsOxidisedAndReduced) {
