@@ -73,11 +73,11 @@ struct Search {
 }  // namespace
 
 std::string CaseSuggestion(std::string_view text,
-                           const std::function<bool(std::string_view)>& reads) {
+                           const std::function<bool(std::string_view)>& reads, bool schoolOnly) {
     if (text.empty() || text.size() > kMaxSuggestedBytes) return {};
     Search search{text, reads, std::string(text), {}, {}};
     search.From(0);
-    if (search.school.empty()) return search.other;
+    if (search.school.empty()) return schoolOnly ? std::string() : search.other;
     // Both are taught (co: Co or CO): each is named, the nearest first.
     std::stable_sort(search.school.begin(), search.school.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -11,8 +11,11 @@ namespace portalix::chem {
 // The casings of `text` that `reads` accepts: those that are formulas of
 // substances taught at school ("CO2" for co2, not Co2; "Co or CO" for co),
 // else the one with the fewest letters changed; empty when there is none
-// (or `text` is too long to try).
+// (or `text` is too long to try).  With `schoolOnly`, only formulas of
+// named substances are suggested: a word ("brine") is not advised to be
+// an odd formula ("BrINe").
 std::string CaseSuggestion(std::string_view text,
-                           const std::function<bool(std::string_view)>& reads);
+                           const std::function<bool(std::string_view)>& reads,
+                           bool schoolOnly = false);
 
 }  // namespace portalix::chem

@@ -601,12 +601,22 @@ bool FormulaReader::Read(std::string_view text, Formula& out, ChemError& error, 
             return true;
         }
     }
-    const std::string suggestion = CaseSuggestion(written, [this](std::string_view candidate) {
-        Formula formula;
-        ChemError unused;
-        return ReadNotation(candidate, formula, unused);
-    });
-    if (!suggestion.empty()) error.message += ": did you mean " + suggestion + "?";
+    const bool words = LooksLikeName(written);
+    const std::string suggestion = CaseSuggestion(
+        written,
+        [this](std::string_view candidate) {
+            Formula formula;
+            ChemError unused;
+            return ReadNotation(candidate, formula, unused);
+        },
+        words);
+    if (!suggestion.empty()) {
+        error.message += ": did you mean " + suggestion + "?";
+    } else if (words) {
+        // Words are a name, not a formula to advise on letter by letter.
+        error = {"unknown substance name " + QuotedText(written),
+                 firstColumn + static_cast<int>(start)};
+    }
     return false;
 }
 

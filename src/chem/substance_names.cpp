@@ -114,7 +114,9 @@ constexpr SubstanceName kNames[] = {
     {"sodium hydrogen carbonate", "NaHCO3"},
     {"sodium bicarbonate", "NaHCO3"},
     {"sodium sulfate", "Na2SO4"},
+    {"sodium sulfite", "Na2SO3"},
     {"sodium nitrate", "NaNO3"},
+    {"sodium nitrite", "NaNO2"},
     {"sodium phosphate", "Na3PO4"},
     {"sodium thiosulfate", "Na2S2O3"},
     {"sodium chlorate", "NaClO3"},
@@ -130,8 +132,11 @@ constexpr SubstanceName kNames[] = {
     {"potassium carbonate", "K2CO3"},
     {"potassium hydrogencarbonate", "KHCO3"},
     {"potassium sulfate", "K2SO4"},
+    {"potassium sulfite", "K2SO3"},
     {"potassium nitrate", "KNO3"},
+    {"potassium nitrite", "KNO2"},
     {"potassium chlorate", "KClO3"},
+    {"potassium iodate", "KIO3"},
     {"potassium permanganate", "KMnO4"},
     {"potassium manganate(vii)", "KMnO4"},
     {"potassium dichromate", "K2Cr2O7"},
@@ -180,17 +185,45 @@ constexpr SubstanceName kNames[] = {
     {"iron(iii) chloride", "FeCl3"},
     {"iron(ii) hydroxide", "Fe(OH)2"},
     {"iron(iii) hydroxide", "Fe(OH)3"},
+    {"iron(iii) sulfate", "Fe2(SO4)3"},
+    {"iron(iii) nitrate", "Fe(NO3)3"},
+    {"ferrous oxide", "FeO"},
+    {"ferrous sulfide", "FeS"},
+    {"ferrous sulfate", "FeSO4"},
+    {"ferrous chloride", "FeCl2"},
+    {"ferrous hydroxide", "Fe(OH)2"},
+    {"ferric oxide", "Fe2O3"},
+    {"ferric chloride", "FeCl3"},
+    {"ferric hydroxide", "Fe(OH)3"},
+    {"ferric sulfate", "Fe2(SO4)3"},
+    {"ferric nitrate", "Fe(NO3)3"},
     {"copper(i) oxide", "Cu2O"},
     {"copper(ii) oxide", "CuO"},
     {"copper oxide", "CuO"},
     {"copper(ii) sulfate", "CuSO4"},
     {"copper sulfate", "CuSO4"},
     {"copper(ii) sulfate pentahydrate", "CuSO4.5H2O"},
+    {"copper sulfate pentahydrate", "CuSO4.5H2O"},
+    {"hydrated copper(ii) sulfate", "CuSO4.5H2O"},
+    {"hydrated copper sulfate", "CuSO4.5H2O"},
+    {"anhydrous copper(ii) sulfate", "CuSO4"},
+    {"anhydrous copper sulfate", "CuSO4"},
     {"copper(ii) carbonate", "CuCO3"},
     {"copper carbonate", "CuCO3"},
     {"copper(ii) chloride", "CuCl2"},
     {"copper(ii) nitrate", "Cu(NO3)2"},
     {"copper(ii) hydroxide", "Cu(OH)2"},
+    {"copper(i) chloride", "CuCl"},
+    {"copper(i) iodide", "CuI"},
+    {"cupric oxide", "CuO"},
+    {"cupric sulfate", "CuSO4"},
+    {"cupric chloride", "CuCl2"},
+    {"cupric nitrate", "Cu(NO3)2"},
+    {"cupric hydroxide", "Cu(OH)2"},
+    {"cupric carbonate", "CuCO3"},
+    {"cuprous oxide", "Cu2O"},
+    {"cuprous chloride", "CuCl"},
+    {"cuprous iodide", "CuI"},
     {"zinc oxide", "ZnO"},
     {"zinc chloride", "ZnCl2"},
     {"zinc sulfate", "ZnSO4"},
@@ -248,6 +281,10 @@ constexpr SubstanceName kNames[] = {
     {"ethanol", "C2H5OH"},
     {"propan-1-ol", "C3H7OH"},
     {"propanol", "C3H7OH"},
+    {"propan-2-ol", "CH3CH(OH)CH3"},
+    {"2-propanol", "CH3CH(OH)CH3"},
+    {"isopropanol", "CH3CH(OH)CH3"},
+    {"isopropyl alcohol", "CH3CH(OH)CH3"},
     {"butan-1-ol", "C4H9OH"},
     {"butanol", "C4H9OH"},
     {"glycerol", "C3H8O3"},
@@ -330,6 +367,36 @@ std::string_view FormulaOfName(std::string_view name) {
     for (const SubstanceName& entry : kNames)
         if (entry.name == wanted) return entry.formula;
     return {};
+}
+
+bool LooksLikeName(std::string_view text) {
+    if (text.empty() || text.size() > kMaxNameBytes) return false;
+    auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    bool blank = false, digit = false;
+    int letters = 0, depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool wordStart = i == 0 || text[i - 1] == ' ' || text[i - 1] == '-';
+        if (c == ' ') {
+            blank = true;
+        } else if (c == '(' || c == ')') {
+            depth += c == '(' ? 1 : -1;  // iron(III)
+        } else if (depth > 0 && std::string_view("ivxIVX").find(c) == std::string_view::npos) {
+            return false;  // a name holds only a Roman number in brackets
+        } else if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (lower(c)) {
+            ++letters;
+        } else if (upper(c)) {
+            if (!wordStart && depth == 0) return false;  // NaCL, KMnO: a formula's capitals
+            ++letters;
+        } else if (c != '-' && c != '\'' && c != ',') {
+            return false;
+        }
+    }
+    if (depth != 0 || !(lower(text[0]) || upper(text[0]))) return false;
+    return blank ? letters >= 4 : !digit && letters >= 4;
 }
 
 bool IsSchoolFormula(std::string_view formula) {

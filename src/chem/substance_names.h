@@ -11,6 +11,12 @@ namespace portalix::chem {
 // (sulphur, aluminium, caesium) do not matter.
 std::string_view FormulaOfName(std::string_view name);
 
+// Whether `text` is written as words, not as a formula: "brine", "sodium
+// chloridee", "Hello world" (a single word of four letters or more, lower
+// case after its first letter; or words with blanks between them).  Such a
+// text that is no known name is an unknown name, not a formula to advise on.
+bool LooksLikeName(std::string_view text);
+
 // Whether `formula`, written as the table writes it, is one of a named substance.
 bool IsSchoolFormula(std::string_view formula);
 
