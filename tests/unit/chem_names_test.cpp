@@ -4,6 +4,8 @@
 // planted wrong in the table fails here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -80,53 +82,10 @@ const struct {
     const char* name;
     const char* formula;
 } kByHand[] = {
-    // Elements as found
-    {"hydrogen", "H2"},
-    {"oxygen", "O2"},
+    // Elements by other names, or not as their atoms
     {"ozone", "O3"},
-    {"nitrogen", "N2"},
-    {"fluorine", "F2"},
-    {"chlorine", "Cl2"},
-    {"bromine", "Br2"},
-    {"iodine", "I2"},
-    {"helium", "He"},
-    {"neon", "Ne"},
-    {"argon", "Ar"},
-    {"krypton", "Kr"},
-    {"xenon", "Xe"},
-    {"carbon", "C"},
     {"graphite", "C"},
     {"diamond", "C"},
-    {"sulfur", "S"},
-    {"silicon", "Si"},
-    {"boron", "B"},
-    {"lithium", "Li"},
-    {"sodium", "Na"},
-    {"potassium", "K"},
-    {"rubidium", "Rb"},
-    {"cesium", "Cs"},
-    {"beryllium", "Be"},
-    {"magnesium", "Mg"},
-    {"calcium", "Ca"},
-    {"strontium", "Sr"},
-    {"barium", "Ba"},
-    {"aluminum", "Al"},
-    {"titanium", "Ti"},
-    {"chromium", "Cr"},
-    {"manganese", "Mn"},
-    {"iron", "Fe"},
-    {"cobalt", "Co"},
-    {"nickel", "Ni"},
-    {"copper", "Cu"},
-    {"zinc", "Zn"},
-    {"silver", "Ag"},
-    {"tin", "Sn"},
-    {"platinum", "Pt"},
-    {"gold", "Au"},
-    {"mercury", "Hg"},
-    {"lead", "Pb"},
-    {"tungsten", "W"},
-    {"uranium", "U"},
     // Molecules of the non-metals
     {"water", "H2O"},
     {"heavy water", "D2O"},
@@ -275,9 +234,28 @@ std::optional<std::string> ComposedSalt(std::string name) {
     return std::nullopt;
 }
 
+constexpr std::string_view kDiatomic[] = {"H", "N", "O", "F", "Cl", "Br", "I"};
+
+// An element by the element table's own name, as found: the diatomic
+// gases and halogens as molecules, the others as atoms.
+std::optional<std::string> ElementAsFound(const std::string& name) {
+    for (const Element& e : Elements()) {
+        std::string own;
+        for (char c : e.name) own += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (own == "aluminium") own = "aluminum";
+        if (own == "caesium") own = "cesium";
+        if (e.symbol.empty() || own != name) continue;
+        const bool diatomic =
+            std::find(std::begin(kDiatomic), std::end(kDiatomic), e.symbol) != std::end(kDiatomic);
+        return std::string(e.symbol) + (diatomic ? "2" : "");
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> IndependentFormula(const std::string& name) {
     for (const auto& entry : kByHand)
         if (name == entry.name) return entry.formula;
+    if (auto element = ElementAsFound(name)) return element;
     return ComposedSalt(name);
 }
 
