@@ -11,6 +11,7 @@
 #include "chem/balance.h"
 #include "chem/given_amounts.h"
 #include "chem/number_format.h"
+#include "chem/react_question.h"
 #include "chem/reacting.h"
 
 namespace portalix {
@@ -59,45 +60,43 @@ const char* const kReactUsage =
 
 namespace {
 
-// A piece of the command line that could not be read.
-struct BadText {
-    std::string text;
-    chem::ChemError error;
+// The texts of the question's fields as the command line gives them: the
+// equation, the amounts (its words after the equation, read as one list,
+// so that "H2 = 4.0 g" given unquoted reads as typed) and the options.
+struct CommandTexts {
+    explicit CommandTexts(const BalornixCommand& c)
+        : equation(c.texts[0]),
+          actual(c.value("--actual").value_or("")),
+          economy(c.value("--economy").value_or("")),
+          gas(c.value("--gas").value_or("")) {
+        for (size_t i = 1; i < c.texts.size(); ++i)
+            amounts.append(i > 1 ? " " : "").append(c.texts[i]);
+    }
+    chem::ReactFields fields() const {
+        chem::ReactFields f;
+        f.equation = equation;
+        f.amounts = amounts;
+        f.actual = actual;
+        f.economy = economy;
+        f.gas = gas;
+        return f;
+    }
+    const std::string& of(int field) const {
+        switch (field) {
+            case chem::kReactAmounts:
+                return amounts;
+            case chem::kReactActual:
+                return actual;
+            case chem::kReactEconomy:
+                return economy;
+            case chem::kReactGas:
+                return gas;
+            default:
+                return equation;
+        }
+    }
+    std::string equation, amounts, actual, economy, gas;
 };
-
-// The amounts of the command line: its words after the equation, read as
-// one list, so that "H2 = 4.0 g" given unquoted reads as typed.
-std::vector<chem::GivenAmount> ReadGivenAmounts(const chem::Equation& equation,
-                                                const std::string& text) {
-    auto given = chem::ReadGivenAmounts(equation, text);
-    if (!given) throw BadText{text, given.error()};
-    return *given;
-}
-
-chem::ReactRequest ReadRequest(const chem::Equation& equation, const BalornixCommand& c) {
-    chem::ReactRequest request;
-    std::string amounts;
-    for (size_t i = 1; i < c.texts.size(); ++i) amounts.append(i > 1 ? " " : "").append(c.texts[i]);
-    request.amounts = ReadGivenAmounts(equation, amounts);
-    if (const auto actual = c.value("--actual")) {
-        const auto obtained = ReadGivenAmounts(equation, *actual);
-        if (obtained.size() != 1)
-            throw BadText{*actual,
-                          {"give one product and the amount obtained, such as CO2=4.00g", 1}};
-        request.actual = obtained[0];
-    }
-    if (const auto economy = c.value("--economy")) {
-        auto product = chem::FindSpecies(equation, *economy);
-        if (!product) throw BadText{*economy, {product.error().message, 1}};
-        request.economyProduct = *product;
-    }
-    if (const auto gasText = c.value("--gas")) {
-        auto gas = chem::ParseGasConditions(*gasText);
-        if (!gas) throw BadText{*gasText, gas.error()};
-        request.gas = *gas;
-    }
-    return request;
-}
 
 std::string Shown(double value, int figures) {
     return chem::FormatSignificant(value, figures);
@@ -230,23 +229,19 @@ int NoAnswer(OutputBuffer& out, std::FILE* err, const BalornixCommand& c, const 
 
 // Reads no standard input: the equation and amounts are its words.
 int RunReact(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE* err) {
-    auto equation = chem::ParseEquation(c.texts[0]);
-    if (!equation) {
-        ReportInputError(out, err, c.json, "equation", c.texts[0], equation.error(), 0);
+    const CommandTexts texts(c);
+    auto question = chem::ReadReactQuestion(texts.fields());
+    if (!question) {
+        const chem::FieldError& bad = question.error();
+        ReportInputError(out, err, c.json,
+                         bad.field == chem::kReactEquation ? "equation" : "amount",
+                         texts.of(bad.field), bad.error, 0);
         return 2;
     }
-    const chem::Equation& eq = *equation;
-    chem::ReactRequest request;
-    try {
-        request = ReadRequest(eq, c);
-    } catch (const BadText& bad) {
-        ReportInputError(out, err, c.json, "amount", bad.text, bad.error, 0);
-        return 2;
-    }
+    const chem::Equation& eq = question->equation;
+    const chem::ReactRequest& request = question->request;
     if (request.amounts.empty())
-        return NoAnswer(out, err, c, eq, "no-amount",
-                        "no amount given: name a reactant or product with its amount, such as "
-                        "H2=4.0g or O2=2mol");
+        return NoAnswer(out, err, c, eq, "no-amount", chem::kNoAmountGiven);
     if (!eq.CoefficientsGiven()) {
         const chem::BalanceResult b = chem::Balance(eq);
         if (b.status == chem::BalanceStatus::Impossible)

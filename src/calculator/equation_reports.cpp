@@ -10,6 +10,7 @@
 #include "chem/gas_table.h"
 #include "chem/given_amounts.h"
 #include "chem/number_format.h"
+#include "chem/react_question.h"
 #include "chem/reacting.h"
 #include "chem/reacting_steps.h"
 
@@ -43,27 +44,32 @@ std::string VolumeCell(double dm3, int figures) {
     return dm3 < 1 ? Figures(dm3 * 1000, figures) + " cm3" : Figures(dm3, figures) + " dm3";
 }
 
-// The atom economy alone, for a product named with or without an amount:
-// "CaO" or "CaO=5.0g".  Errors in the third field.
-Report EconomyReport(const Equation& eq, std::string_view product, const ScriptCodes& codes) {
-    const size_t start = product.find_first_not_of(' ');
-    const std::string_view word = product.substr(start, product.find_first_of(" =", start) - start);
-    auto species = FindSpecies(eq, word);
-    if (!species) return Report::Failed({species.error().message, static_cast<int>(start) + 1}, 2);
-    if (eq.species[*species].side != Side::Product)
-        return Report::Failed({"the atom economy is of a product", static_cast<int>(start) + 1}, 2);
-    auto economy = AtomEconomy(eq, *species);
+// The atom economy alone of the product with index `product`.
+Report EconomyReport(const Equation& eq, size_t product, const ScriptCodes& codes) {
+    auto economy = AtomEconomy(eq, product);
     if (!economy) return Report::Failed(economy.error(), 0);
     Report r;
     r.title = "Atom economy";
     AddEquation(r, ChemCells(EquationText(eq, economy->coefficients, false), codes),
                 report::kHeading);
     AddReadings(r, eq);
-    r.add("Atom economy for " + ChemCells(eq.species[*species].formula.plain, codes) + ": " +
+    r.add("Atom economy for " + ChemCells(eq.species[product].formula.plain, codes) + ": " +
               FormatSignificant(economy->percent, 3) + " %",
           report::kHeading);
     AddWorking(r, economy->working);
     return r;
+}
+
+// The screen's field of each of the question's fields.
+int ScreenField(int field) {
+    switch (field) {
+        case kReactAmounts:
+            return 1;
+        case kReactObtained:
+            return 2;
+        default:
+            return 0;
+    }
 }
 
 }  // namespace
@@ -159,31 +165,19 @@ bool HasGas(std::string_view equation) {
 }
 
 Report ExperimentReport(const ExperimentFields& fields, const ScriptCodes& codes) {
-    auto parsed = ParseEquation(fields.equation);
-    if (!parsed) return Report::Failed(parsed.error(), 0);
-    const Equation& eq = *parsed;
-    ReactRequest request;
-    request.gas = fields.gas;
-    auto amounts = ReadGivenAmounts(eq, fields.amounts);
-    if (!amounts) return Report::Failed(amounts.error(), 1);
-    request.amounts = *amounts;
-    if (request.amounts.empty() && Filled(fields.actual))
-        return EconomyReport(eq, fields.actual, codes);
-    if (request.amounts.empty())
-        return Report::Failed({"give the amount of at least one species, such as H2=4.0g", 1}, 1);
-    auto actual = ParseNamedAmounts(fields.actual);
-    if (!actual) return Report::Failed(actual.error(), 2);
-    if (actual->size() > 1)
-        return Report::Failed({"give one product and the amount obtained", (*actual)[1].column}, 2);
-    if (actual->size() == 1) {
-        const NamedAmount& obtained = actual->front();
-        auto product = FindSpecies(eq, obtained.species);
-        if (!product) return Report::Failed({product.error().message, obtained.column}, 2);
-        if (eq.species[*product].side != Side::Product)
-            return Report::Failed({"the yield is of a product", obtained.column}, 2);
-        request.actual = GivenAmount{*product, obtained.amount};
-        request.economyProduct = *product;
-    }
+    ReactFields asked;
+    asked.equation = fields.equation;
+    asked.amounts = fields.amounts;
+    asked.obtained = fields.obtained;
+    asked.gas = fields.gas;
+    auto question = ReadReactQuestion(asked);
+    if (!question)
+        return Report::Failed(question.error().error, ScreenField(question.error().field));
+    const Equation& eq = question->equation;
+    const ReactRequest& request = question->request;
+    if (request.amounts.empty() && request.economyProduct)
+        return EconomyReport(eq, *request.economyProduct, codes);
+    if (request.amounts.empty()) return Report::Failed({kNoAmountGiven, 0}, 1);
 
     auto result = React(eq, request);
     if (!result) return Report::Failed(result.error(), 0);

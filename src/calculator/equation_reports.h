@@ -2,12 +2,12 @@
 // the reacting quantities of an experiment with its yield and atom economy.
 #pragma once
 
-#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "calculator/report.h"
 #include "calculator/script_cells.h"
-#include "chem/amount.h"
 
 namespace portalix {
 
@@ -16,11 +16,11 @@ Report BalanceReport(std::string_view equation, const ScriptCodes& codes);
 // The fields of a reacting-quantities question, as typed.
 struct ExperimentFields {
     std::string_view equation;
-    std::string_view amounts;                // "H2=4.0g O2=2mol", separated by blanks
-    std::string_view actual;                 // "H2O=30g", or empty: no yield asked
-    std::optional<chem::GasConditions> gas;  // for the volume of every gas
+    std::string_view amounts;   // "H2=4.0g O2=2mol", separated by blanks
+    std::string_view obtained;  // "CaO=5.0g", "CaO" for its atom economy alone, or empty
+    std::string_view gas;       // for the volume of every gas: "RTP", "25C,100kPa", or empty
 };
-// Fields of the report's error: 0 the equation, 1 the amounts, 2 the actual.
+// Fields of the report's error: 0 the equation, 1 the amounts, 2 the product obtained.
 Report ExperimentReport(const ExperimentFields& fields, const ScriptCodes& codes);
 
 // Whether any species of the equation is marked as a gas, so that the

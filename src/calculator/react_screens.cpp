@@ -4,17 +4,13 @@
 #include "calculator/equation_reports.h"
 #include "calculator/help_texts.h"
 #include "calculator/task_screen.h"
-#include "chem/amount.h"
 
 namespace portalix {
 namespace {
 
-// The follow-up's text, empty when no volumes are wanted.
-std::optional<chem::GasConditions> GasOf(const std::vector<std::string>& texts, size_t at) {
-    if (texts.size() <= at || texts[at].empty()) return std::nullopt;
-    auto read = chem::ParseGasConditions(texts[at]);
-    if (!read) return std::nullopt;
-    return *read;
+// The follow-up's text: the gas conditions, empty for none.
+std::string_view GasOf(const std::vector<std::string>& texts, size_t at) {
+    return texts.size() > at ? std::string_view(texts[at]) : std::string_view();
 }
 
 }  // namespace

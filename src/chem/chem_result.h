@@ -43,11 +43,13 @@ struct ChemError {
     }
 };
 
-template <class T>
+// A value or an error: a ChemError, or for a question of several fields
+// the field's error (question.h).
+template <class T, class E = ChemError>
 class Result {
   public:
     Result(T value) : held_(std::move(value)) {}
-    Result(ChemError error) : held_(std::move(error)) {}
+    Result(E error) : held_(std::move(error)) {}
 
     bool ok() const { return held_.index() == 0; }
     explicit operator bool() const { return ok(); }
@@ -56,10 +58,10 @@ class Result {
     T&& value() && { return std::get<0>(std::move(held_)); }
     const T& operator*() const { return value(); }
     const T* operator->() const { return &value(); }
-    const ChemError& error() const { return std::get<1>(held_); }
+    const E& error() const { return std::get<1>(held_); }
 
   private:
-    std::variant<T, ChemError> held_;
+    std::variant<T, E> held_;
 };
 
 }  // namespace portalix::chem

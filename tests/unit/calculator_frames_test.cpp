@@ -13,7 +13,6 @@ namespace {
 
 using test::RunScript;
 using test::ScreenText;
-using test::Typed;
 
 constexpr char kTopLeft = '\xDA', kTopRight = '\xBF', kBottomLeft = '\xC0', kBottomRight = '\xD9',
                kSide = '\xB3', kLine = '\xC4';
@@ -86,14 +85,8 @@ TEST(CalculatorFramesTest, EveryScreensFramesStandWhole) {
     };
     ASSERT_EQ(CalculatorTasks().size(), 10u) << "a new task: add its screen here";
     for (const ScreenCase& c : answers) {
-        std::vector<std::string> keys{c.letter, keys::kEnter};
-        for (size_t k = 0; k < c.fields.size(); ++k) {
-            const auto typed = Typed(c.fields[k]);
-            keys.insert(keys.end(), typed.begin(), typed.end());
-            keys.push_back(k + 1 < c.fields.size() ? keys::kTab : keys::kEnter);
-        }
         SimMachine m;
-        RunScript(m, keys);
+        RunScript(m, test::Join({{c.letter, keys::kEnter}, test::FieldKeys(c.fields)}));
         const std::vector<std::string> faults = BrokenFrames(m);
         EXPECT_TRUE(faults.empty()) << c.fields[0] << ": " << faults.front() << "\n"
                                     << ScreenText(m);

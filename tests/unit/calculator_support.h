@@ -55,18 +55,26 @@ inline std::string ScreenText(const SimMachine& m) {
     return all;
 }
 
-// After the keys `choose` (which pick a task on the menu) each field's text
-// typed, Tab after each but the last and Enter after that; then the texts
-// the screen must hold (each on some row, as the screen shows it) and must
-// not.
-inline void ExpectFieldsGive(std::vector<std::string> keys, const std::vector<std::string>& fields,
-                             const std::vector<std::string>& expected,
-                             const std::vector<std::string>& absent) {
+// Each field's text typed, Tab after each but the last and Enter after
+// that.
+inline std::vector<std::string> FieldKeys(const std::vector<std::string>& fields) {
+    std::vector<std::string> keys;
     for (size_t k = 0; k < fields.size(); ++k) {
         const auto typed = Typed(fields[k]);
         keys.insert(keys.end(), typed.begin(), typed.end());
         keys.push_back(k + 1 < fields.size() ? keys::kTab : keys::kEnter);
     }
+    return keys;
+}
+
+// After the keys `choose` (which pick a task on the menu) the fields typed
+// as FieldKeys types them; then the texts the screen must hold (each on
+// some row, as the screen shows it) and must not.
+inline void ExpectFieldsGive(std::vector<std::string> keys, const std::vector<std::string>& fields,
+                             const std::vector<std::string>& expected,
+                             const std::vector<std::string>& absent) {
+    const auto typed = FieldKeys(fields);
+    keys.insert(keys.end(), typed.begin(), typed.end());
     SimMachine m;
     RunScript(m, keys);
     const std::string first = fields.empty() ? "" : fields[0];

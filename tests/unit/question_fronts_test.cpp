@@ -1,0 +1,115 @@
+// One bad input, two fronts: balornix (words and options) and the
+// calculator's screen (its fields) read a task's question with the same
+// engine reader, so they give the same message at the same column of the
+// same text; the calculator puts the insertion point there.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "balornix/balornix_args.h"
+#include "balornix/balornix_run.h"
+#include "calculator_support.h"
+
+namespace portalix {
+namespace {
+
+using test::RowWith;
+using test::ScreenText;
+
+struct FrontsCase {
+    // The calculator: the task's letter and its fields' texts.
+    std::string letter;
+    std::vector<std::string> fields;
+    // balornix: the words after "balornix".
+    std::vector<std::string> words;
+    std::string message;
+    size_t field;  // the screen's faulty field, 0 the first
+    int column;    // in that field's text, as in balornix's word or option
+};
+
+// balornix's first line on standard error.
+std::string BalornixSays(const std::vector<std::string>& words) {
+    const BalornixCommand c = ParseBalornixArgs(words);
+    EXPECT_EQ(c.action, BalornixCommand::Action::Run) << c.error;
+    using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+    File out(tmpfile(), fclose), err(tmpfile(), fclose);
+    EXPECT_EQ(RunBalornix(c, nullptr, out.get(), err.get()), 2) << words[1];
+    std::rewind(err.get());
+    std::string text;
+    for (int ch; (ch = std::fgetc(err.get())) != EOF && ch != '\n';)
+        text.push_back(static_cast<char>(ch));
+    return text;
+}
+
+void ExpectSameFault(const FrontsCase& c) {
+    const std::string& typed = c.fields[c.field];
+    EXPECT_EQ(BalornixSays(c.words),
+              "balornix: " + typed + ": column " + std::to_string(c.column) + ": " + c.message);
+
+    SimMachine m;
+    test::RunScript(m, test::Join({{c.letter, keys::kEnter}, test::FieldKeys(c.fields)}));
+    EXPECT_GT(RowWith(m, c.message), 0) << c.message << "\n" << ScreenText(m);
+    EXPECT_GT(RowWith(m, "^ column " + std::to_string(c.column)), 0) << c.message;
+    // The editing goes on in that field, at the fault.
+    EXPECT_EQ(m.cursor().row, 3 + 3 * static_cast<int>(c.field)) << c.message;
+    EXPECT_EQ(m.cursor().column, 3 + c.column - 1) << c.message;
+}
+
+TEST(QuestionFrontsTest, ReactingQuantitiesAndYield) {
+    const std::string eq = "CaCO3 -> CaO + CO2";
+    const FrontsCase cases[] = {
+        // The yield of a reactant.
+        {"Y",
+         {eq, "CaCO3=10.0g", "CaCO3=5.0g"},
+         {"react", eq, "CaCO3=10.0g", "--actual", "CaCO3=5.0g"},
+         "the yield is of a product: give the product obtained, such as CaO=5.0g",
+         2,
+         1},
+        // Two products obtained: the second is one too many.
+        {"Y",
+         {eq, "CaCO3=10.0g", "CaO=5.0g CO2=4.0g"},
+         {"react", eq, "CaCO3=10.0g", "--actual", "CaO=5.0g CO2=4.0g"},
+         "give one product and the amount obtained, such as CaO=5.0g",
+         2,
+         10},
+        // A product obtained with no quantity.
+        {"Y",
+         {eq, "CaCO3=10.0g", "CaO=@0.100M"},
+         {"react", eq, "CaCO3=10.0g", "--actual", "CaO=@0.100M"},
+         "give the amount obtained, such as CaO=5.0g",
+         2,
+         1},
+        {"Y",
+         {eq, "CaCO3=10.0g", "NaCl=5.0g"},
+         {"react", eq, "CaCO3=10.0g", "--actual", "NaCl=5.0g"},
+         "\"NaCl\" is not in the equation",
+         2,
+         1},
+        // The atom economy of a reactant: the calculator's product alone,
+        // balornix's --economy.
+        {"Y",
+         {eq, "CaCO3=10.0g", "CaCO3"},
+         {"react", eq, "CaCO3=10.0g", "--economy", "CaCO3"},
+         "the atom economy is of a product",
+         2,
+         1},
+        // Faults of the amounts and of the equation, on the reacting screen.
+        {"R",
+         {eq, "CaCO3=10.0q"},
+         {"react", eq, "CaCO3=10.0q"},
+         "unknown unit \"q\": use g, kg, mg, mol, mmol, cm3, mL, dm3 or L",
+         1,
+         11},
+        {"R",
+         {"CaCO3 -> CaO + Xq2", "CaCO3=10.0g"},
+         {"react", "CaCO3 -> CaO + Xq2", "CaCO3=10.0g"},
+         "unknown element symbol \"Xq\"",
+         0,
+         16},
+    };
+    for (const auto& c : cases) ExpectSameFault(c);
+}
+
+}  // namespace
+}  // namespace portalix
