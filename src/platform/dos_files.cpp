@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 namespace portalix {
 namespace {
@@ -31,6 +32,9 @@ std::string ErrorName(int err) {
             return errors::kPathAccess;
         case ENAMETOOLONG:
             return errors::kBadFileName;
+        case EMFILE:
+        case ENFILE:
+            return errors::kTooManyFiles;
         default:
             return errors::kDeviceIo;
     }
@@ -40,12 +44,41 @@ std::string ErrorName(int err) {
     throw PlatformError(ErrorName(err), name);
 }
 
+// While a file is written, a write past the file size limit (ulimit -f)
+// fails as a full disk does, instead of ending the program by SIGXFSZ
+// with half a file left behind.
+class FileSizeLimitAsFullDisk {
+  public:
+    FileSizeLimitAsFullDisk() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGXFSZ, &ignore, &previous_);
+    }
+    ~FileSizeLimitAsFullDisk() { sigaction(SIGXFSZ, &previous_, nullptr); }
+    FileSizeLimitAsFullDisk(const FileSizeLimitAsFullDisk&) = delete;
+    FileSizeLimitAsFullDisk& operator=(const FileSizeLimitAsFullDisk&) = delete;
+
+  private:
+    struct sigaction previous_ {};
+};
+
 // The mode bits decide for everyone: root, whom the system lets write
 // anywhere, is held to them too, so that what nobody may write (a
 // read-only file, a directory without write permission) root does not
 // write either.  For anyone else the system's own checks are stricter.
 bool AnyoneMayWrite(const struct stat& st) {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+// Whether the user may write the plain file at `path`: the mode bits
+// (for root too), and for anyone else the system's own answer for the
+// effective IDs, so that a file of root's or another user's standing in
+// the user's directory is neither replaced nor deleted, though the
+// directory would let the name go.
+bool UserMayWrite(const std::string& path, const struct stat& st) {
+    return AnyoneMayWrite(st) &&
+           faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool DirectoryMayBeWritten(const std::string& directory) {
@@ -73,7 +106,7 @@ bool PlainFileAt(const std::string& path, const std::string& name, struct stat& 
 void CheckReplaceable(const std::string& directory, const std::string& path,
                       const std::string& name) {
     struct stat st {};
-    if (PlainFileAt(path, name, st) && !AnyoneMayWrite(st))
+    if (PlainFileAt(path, name, st) && !UserMayWrite(path, st))
         throw PlatformError(errors::kPermissionDenied, name);
     CheckDirectoryWritable(directory, name);
 }
@@ -105,6 +138,9 @@ DosFiles::~DosFiles() {
 bool DosFiles::lockDirectory() {
     if (lockFd_ >= 0) return true;
     int fd = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
+    // Out of descriptors, the run could not keep what it opens either.
+    if (fd < 0 && (errno == EMFILE || errno == ENFILE))
+        Fail(errno, directory_ == "." ? "the current directory" : directory_);
     if (fd < 0) return true;
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
         lockFd_ = fd;
@@ -121,6 +157,11 @@ void DosFiles::passLockOn(bool pass) {
 
 bool DosFiles::passesLockOn() const {
     return lockFd_ >= 0 && (fcntl(lockFd_, F_GETFD) & FD_CLOEXEC) == 0;
+}
+
+bool DosFiles::directoryWritable() const {
+    return DirectoryMayBeWritten(directory_) &&
+           faccessat(AT_FDCWD, directory_.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 std::string DosFiles::pathOf(const std::string& name) const {
@@ -151,7 +192,7 @@ int DosFiles::open(const std::string& name, OpenMode mode) {
     } else if (mode == OpenMode::Binary) {
         bool exists = PlainFileAt(path, name, st);
         // Only reading is asked of it where it may not be written.
-        bool writable = exists ? AnyoneMayWrite(st) : DirectoryMayBeWritten(directory_);
+        bool writable = exists ? UserMayWrite(path, st) : DirectoryMayBeWritten(directory_);
         check(FileOp::SystemOpen, name);
         if (writable) fd = OpenPlain(path, name, exists ? O_RDWR : O_RDWR | O_CREAT | O_EXCL);
         if (!writable || (fd < 0 && (errno == EACCES || errno == EROFS)))
@@ -184,6 +225,7 @@ std::size_t DosFiles::read(int ch, void* buffer, std::size_t n) {
 void DosFiles::write(int ch, const void* data, std::size_t n) {
     const Open& f = channel(ch);
     check(FileOp::Write, f.name);
+    FileSizeLimitAsFullDisk limit;
     std::size_t done = 0;
     while (done < n) {
         ssize_t put = ::write(f.fd, static_cast<const char*>(data) + done, n - done);
@@ -207,12 +249,22 @@ void DosFiles::remove(const std::string& name) {
     struct stat st {};
     if (lstat(path.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) throw PlatformError(errors::kPathAccess, name);
-        // A link goes, not what it points to; a read-only file stays.
-        if (!S_ISLNK(st.st_mode) && !AnyoneMayWrite(st))
+        // A link goes, not what it points to; a file the user may not
+        // write stays, as rm asks before it removes one.
+        if (!S_ISLNK(st.st_mode) && !UserMayWrite(path, st))
             throw PlatformError(errors::kPermissionDenied, name);
         CheckDirectoryWritable(directory_, name);
     }
     if (::unlink(path.c_str()) != 0) Fail(errno, name);
+}
+
+bool DosFiles::discard(const std::string& name) noexcept {
+    try {
+        remove(name);
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 // Never writes into a file that stands at the name, whoever planted it
@@ -238,6 +290,7 @@ void DosFiles::writeWhole(const std::string& name, const std::string& bytes) {
         ::unlink(temp.c_str());
         Fail(err, name);
     };
+    FileSizeLimitAsFullDisk limit;
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);

@@ -1,13 +1,12 @@
 // DOS file services over a directory: open, read, write, close and delete
 // by bare 8.3 name, and a lock on the directory for the run.  Every
 // failure throws PlatformError naming the file.  Writing goes by the mode
-// bits for every user, root included: a read-only file is neither
-// overwritten nor deleted, a directory without write permission gets no
-// new file.  Only plain files are opened: a symbolic link, a pipe, a
-// device or a directory at a name is refused, for reading as for writing,
-// and never waited on.  A file is never written into where it stands: it
-// is made new under its name.  Both machines use it; tests point it at a
-// scratch directory and may inject failures.
+// bits for every user, root included: a file the user may not write (a
+// read-only one, or another user's) is neither overwritten nor deleted, a
+// directory without write permission gets no new file.  Only plain files are opened: a symbolic
+// link, a pipe, a device or a directory at a name is refused, for reading as for writing, and never
+// waited on.  A file is never written into where it stands: it is made new under its name.  Both
+// machines use it; tests point it at a scratch directory and may inject failures.
 #pragma once
 
 #include <cstddef>
@@ -49,9 +48,15 @@ class DosFiles {
     void write(int channel, const void* data, std::size_t n);
     void close(int channel);
     void remove(const std::string& name);
+    // Removes a file this run made, on the way out of a failure, where
+    // that can be done; false where it stays.  Never throws: the failure
+    // on the way is the one to report.
+    bool discard(const std::string& name) noexcept;
     // Writes a whole file so that it appears complete or not at all (a kill
     // or a full disk part way leaves no truncated file behind).
     void writeWhole(const std::string& name, const std::string& bytes);
+    // Whether the user may make files in the directory (a full disk aside).
+    bool directoryWritable() const;
     // The path of a bare name in the directory.
     std::string pathOf(const std::string& name) const;
 

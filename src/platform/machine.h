@@ -50,6 +50,9 @@ struct UserGlyph {
 struct ProgramEnd {
     int exitCode = 0;
     bool displayRefused = false;  // the end of the refusal of an unsuitable display
+    // What to do about it, for standard error once the screen is given
+    // back; the screen's own words stay as they are.
+    std::string advice = "";
 };
 
 // Well-known addresses.

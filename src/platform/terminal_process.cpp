@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/borrowed_rights.h"
 #include "platform/ending_signals.h"
 
 namespace portalix {
@@ -30,6 +31,12 @@ void PlainSignals(const std::vector<int>& ending) {
     sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
+// Nothing is started with rights the user does not have: the programs
+// refuse to run so, and this holds even for a caller that did not.
+bool RightsBorrowed() {
+    return !BorrowedRights(CurrentProcessIds()).empty();
+}
+
 }  // namespace
 
 PlatformError StartError(int error, const std::string& program) {
@@ -48,6 +55,9 @@ PlatformError StartError(int error, const std::string& program) {
         case ENOMEM:
         case EAGAIN:
             return PlatformError("Out of memory", subject);
+        case EMFILE:
+        case ENFILE:
+            return PlatformError(errors::kTooManyFiles, subject);
         default:
             return PlatformError(errors::kPathAccess, subject);
     }
@@ -55,6 +65,7 @@ PlatformError StartError(int error, const std::string& program) {
 
 int ExecInPlace(const std::vector<std::string>& argv) {
     if (argv.empty() || argv[0].empty()) return ENOENT;
+    if (RightsBorrowed()) return EPERM;
     auto args = ArgvOf(argv);
     execv(args[0], args.data());
     return errno;
@@ -62,6 +73,7 @@ int ExecInPlace(const std::vector<std::string>& argv) {
 
 ChildResult RunChild(const std::vector<std::string>& argv) {
     if (argv.empty() || argv[0].empty()) return {ENOENT, 0};
+    if (RightsBorrowed()) return {EPERM, 0};
     auto args = ArgvOf(argv);
     // The child reports a failed exec through this pipe; a successful exec
     // closes it unwritten.

@@ -13,6 +13,7 @@
 #include "balornix/balornix_run.h"
 #include "calculator/calculator.h"
 #include "command_line/shown_input.h"
+#include "platform/borrowed_rights.h"
 #include "platform/standard_descriptors.h"
 #include "platform/terminal_machine.h"
 
@@ -52,6 +53,8 @@ int WriteText(const char* text) {
 
 int main(int argc, char** argv) {
     using namespace portalix;
+    // Not 1, which is an answer (none exists); 3 as for no terminal.
+    if (RefuseBorrowedRights("balornix")) return 3;
     const BalornixCommand command =
         ParseBalornixArgs(std::vector<std::string>(argv + 1, argv + argc));
     switch (command.action) {

@@ -5,12 +5,15 @@
 
 #include "command_line/release_note.h"
 #include "command_line/shown_input.h"
+#include "platform/borrowed_rights.h"
 #include "platform/standard_descriptors.h"
 #include "platform/terminal_machine.h"
 #include "startup/main_flow.h"
 
 int main(int argc, char** argv) {
     using namespace portalix;
+    // Commands and the calculator would run with the file owner's rights.
+    if (RefuseBorrowedRights("portalix")) return 1;
     // Before anything is opened: nothing may take the place of a closed one.
     if (!OpenStandardDescriptors()) return 1;
     // Any other argument is passed over, as the program always did.
@@ -21,12 +24,13 @@ int main(int argc, char** argv) {
     std::unique_ptr<TerminalMachine> machine;
     try {
         machine = TerminalMachine::open();
-        bool displayRefused = false;
-        int code = RunPortalix(*machine, &displayRefused);
+        ProgramEnd end;
+        int code = RunPortalix(*machine, &end);
         machine->finish();
         // The refusal's own words stay on the screen; this says why.
-        if (displayRefused)
+        if (end.displayRefused)
             std::fprintf(stderr, "portalix: %s\n", ShownInput(machine->shortcoming(), 200).c_str());
+        if (!end.advice.empty()) std::fprintf(stderr, "portalix: %s\n", end.advice.c_str());
         return code;
     } catch (const std::exception& e) {
         // An error stop leaves the page readable as an orderly end does, on

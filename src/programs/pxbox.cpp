@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "command_line/shown_input.h"
+#include "platform/borrowed_rights.h"
 #include "platform/standard_descriptors.h"
 #include "platform/stream_input.h"
 #include "platform/terminal_machine.h"
@@ -20,6 +21,8 @@
 
 int main(int argc, char** argv) {
     using namespace portalix;
+    // Not 1, which is an answer: the right button.
+    if (RefuseBorrowedRights("pxbox")) return pxbox_exit::kNoTerminal;
     // Before anything is opened: nothing may take the place of a closed one.
     if (!OpenStandardDescriptors()) return pxbox_exit::kNoTerminal;
     const PxboxCommand command =

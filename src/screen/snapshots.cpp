@@ -77,8 +77,31 @@ void SaveScreen(Machine& m, const std::string& fileName) {
     m.files().writeWhole(fileName, bytes);
 }
 
+namespace {
+
+// True when it wrote the file, false when one was there.
+bool SaveScreenIfMissing(Machine& m) {
+    if (FilePresent(m, kScreenFile)) return false;
+    SaveScreen(m, kScreenFile);
+    return true;
+}
+
+}  // namespace
+
 void SaveScreenOnce(Machine& m) {
-    if (!FilePresent(m, kScreenFile)) SaveScreen(m, kScreenFile);
+    SaveScreenIfMissing(m);
+}
+
+void SaveSnapshotsOnce(Machine& m) {
+    const bool wroteScreen = SaveScreenIfMissing(m);
+    try {
+        SaveCursorOnce(m);
+    } catch (const PlatformError&) {
+        // Half a pair would be kept by the next run as if it were a whole
+        // one: the screen file this run wrote goes with the failure.
+        if (wroteScreen) m.files().discard(kScreenFile);
+        throw;
+    }
 }
 
 std::string CursorLine(int row, int column) {

@@ -27,6 +27,10 @@ struct SavedScreen {
 // write the snapshot is not caught.
 void SaveScreenOnce(Machine& m);
 void SaveCursorOnce(Machine& m);
+// Both steps in their order, as a pair: where the cursor file cannot be
+// written, a screen file written by this call is removed again before the
+// failure goes on, so that no run leaves half a pair of its own behind.
+void SaveSnapshotsOnce(Machine& m);
 
 // The text page as a 4007-byte memory image file: FDh, segment, offset 0,
 // length 4000, then the page.  It appears whole or not at all.

@@ -50,7 +50,7 @@ void CheckAdapter(Machine& m) {
     float seconds = 9;
     int16_t key = 0;
     WaitOrKey(m, seconds, key);
-    throw ProgramEnd{0, true};
+    throw ProgramEnd{.exitCode = 0, .displayRefused = true};
 }
 
 }  // namespace portalix

@@ -16,14 +16,20 @@ void WriteScratchFile(DosFiles& files) {
     try {
         files.write(channel, kScratchLine.data(), kScratchLine.size());
     } catch (const PlatformError&) {
-        // The channel is not left open behind the failure; the file stays.
+        // The channel is not left open behind the failure.
         try {
             files.close(channel);
         } catch (const PlatformError&) {
         }
+        files.discard(kScratchFile);
         throw;
     }
-    files.close(channel);
+    try {
+        files.close(channel);
+    } catch (const PlatformError&) {
+        files.discard(kScratchFile);
+        throw;
+    }
 }
 
 }  // namespace
@@ -32,12 +38,15 @@ void CheckDiskWritable(Machine& m) {
     try {
         WriteScratchFile(m.files());
         m.files().remove(kScratchFile);
-    } catch (const PlatformError&) {
-        DiskErrorScreen(m);
+    } catch (const PlatformError& e) {
+        // Says nothing about the disk: the program ran short of files of
+        // its own, which an error stop names as it is.
+        if (e.error() == errors::kTooManyFiles) throw;
+        DiskErrorScreen(m, m.files().directoryWritable() ? "" : kCopyAdvice);
     }
 }
 
-void DiskErrorScreen(Machine& m) {
+void DiskErrorScreen(Machine& m, const std::string& advice) {
     SetColours(m, kColourNumbers[7], kColourNumbers[0]);
     ClearScreen(m);
     m.bell();
@@ -47,7 +56,7 @@ void DiskErrorScreen(Machine& m) {
     WriteLine(m, "Please restart after correcting the problem.");
     MoveCursor(m, 9, 15);
     WriteLine(m, "Thank you.");
-    throw ProgramEnd{0};
+    throw ProgramEnd{.exitCode = 0, .advice = advice};
 }
 
 }  // namespace portalix

@@ -23,8 +23,7 @@ void RunStartUp(Machine& m, ProgramState& state) {
     CheckDiskWritable(m);
     SetColours(m, state.colourNumbers[0], state.colourNumbers[0]);
     // While the user's screen is still showing.
-    SaveScreenOnce(m);
-    SaveCursorOnce(m);
+    SaveSnapshotsOnce(m);
     ClearScreen(m);
     BuildReleaseLine(state);
     CheckAdapter(m);
@@ -42,7 +41,7 @@ void RunStartUp(Machine& m, ProgramState& state) {
 
 }  // namespace
 
-int RunPortalix(Machine& m, bool* displayRefused) {
+int RunPortalix(Machine& m, ProgramEnd* ended) {
     // The text screen's colours and cursor flag are the text layer's own;
     // a run starts them afresh as a new process would.
     ResetTextScreen();
@@ -51,7 +50,7 @@ int RunPortalix(Machine& m, bool* displayRefused) {
         RunStartUp(m, state);
         return 0;
     } catch (const ProgramEnd& end) {
-        if (displayRefused) *displayRefused = end.displayRefused;
+        if (ended) *ended = end;
         return end.exitCode;
     }
 }

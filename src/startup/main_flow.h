@@ -12,7 +12,7 @@ namespace portalix {
 // fresh program finds (ProgramState); returns the exit code
 // of an orderly end.  Platform failures outside the caught places propagate
 // as PlatformError; a hand-over to the calculator does not return.
-// `displayRefused`, if given, tells whether it ended refusing the display.
-int RunPortalix(Machine& m, bool* displayRefused = nullptr);
+// `end`, if given, receives how an orderly end came about.
+int RunPortalix(Machine& m, ProgramEnd* end = nullptr);
 
 }  // namespace portalix

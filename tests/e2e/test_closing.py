@@ -125,6 +125,28 @@ class Ways(TerminalTest):
             self.assertTrue(t.cursor_visible())
             t.close()
 
+    def test_a_calculator_of_ones_own_gets_the_terminal_modes_as_found(self):
+        # A #! script in BALORNIX.EXE's place notes the modes it is given
+        # and leaves the title in view while it runs.
+        directory, _ = self.product()
+        calculator = os.path.join(directory, "BALORNIX.EXE")
+        with open(calculator, "w") as f:
+            f.write("#!/bin/sh\nstty -g > modes.part && mv modes.part modes\n"
+                    "while [ ! -e done ]; do sleep 0.05; done\n")
+        os.chmod(calculator, 0o755)
+        t = self.start(directory)
+        t.send_keys("Enter")
+        modes = os.path.join(directory, "modes")
+        t.wait_for(lambda s: os.path.exists(modes), what="the calculator's modes")
+        t.wait_for_text(TITLE, row=12)  # the page kept
+        self.assertFalse(t.mouse_on())
+        self.assertTrue(t.cursor_visible())
+        open(os.path.join(directory, "done"), "w").close()
+        self.assertEqual(t.wait_exit(), 0)
+        before, _ = t.modes_before_after()
+        with open(modes) as f:
+            self.assertEqual(f.read().strip(), before)
+
     def test_the_wipes_sweep_from_the_middle_outward_where_one_can_see_them(self):
         directory, _ = self.product()
         t = self.start(directory)

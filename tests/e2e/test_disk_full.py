@@ -20,6 +20,8 @@ MESSAGE = [
 ]
 SCRATCH = "ZSXAQ852.VXO"
 ROOT = 0
+# Said on standard error where the directory itself may not be written.
+COPY_ADVICE = "copy the product directory to a place you can write (see README)"
 
 
 def read_only_directory():
@@ -34,6 +36,14 @@ def read_only_scratch_file():
     with open(path, "wb") as f:
         f.write(b"old\r\n")
     os.chmod(path, 0o444)
+    return directory
+
+
+def users_copy():
+    """A copy the unprivileged user owns, as one copied for oneself."""
+    directory = harness.product_copy()
+    if os.geteuid() == 0:
+        os.chown(directory, NOBODY, NOBODY)
     return directory
 
 
@@ -63,12 +73,14 @@ class DiskFull(TerminalTest):
         return directory
 
 
-    def run_portalix(self, directory, user=NOBODY):
+    def run_portalix(self, directory, user=NOBODY, limit=""):
+        """`limit`: a ulimit set for the program alone."""
         t = self.terminal(cwd=directory)
         before = sorted(os.listdir(directory))
         # Something of the user's on the screen, which must stay.
-        t.start("echo user screen; exec %s" % shlex.quote(harness.product("portalix")),
-                user=user)
+        t.start("echo user screen; %s exec %s" % (
+            "ulimit %s;" % limit if limit else "", shlex.quote(harness.product("portalix"))),
+            user=user)
         self.assertEqual(t.wait_exit(), 0)
         return t, before
 
@@ -93,18 +105,23 @@ class DiskFull(TerminalTest):
         self.assertTrue(t.cursor_visible())
         self.assertFalse(t.mouse_on())
 
-    def check_disk_message(self, directory, user=NOBODY):
-        t, before = self.run_portalix(directory, user)
+    def check_disk_message(self, directory, user=NOBODY, advised=False, limit=""):
+        t, before = self.run_portalix(directory, user, limit)
         self.check_message_left_below(t)
         self.assertEqual(t.bell_count(), 1)
         self.check_terminal_handed_back(t)
-        # No snapshot file written, nothing removed.
+        # No snapshot file written, nothing removed, nothing left.
         self.assertEqual(sorted(os.listdir(directory)), before)
+        # The advice follows the message, below the page, where it applies.
+        self.assertEqual(t.screen().find(COPY_ADVICE) is not None, advised, t.screen().text())
+        return t
 
     def test_read_only_directory(self):
         for user in (NOBODY, ROOT):
             with self.subTest(user=user):
-                self.check_disk_message(read_only_directory(), user)
+                t = self.check_disk_message(read_only_directory(), user, advised=True)
+                message, advice = t.screen().find(MESSAGE[-1]), t.screen().find(COPY_ADVICE)
+                self.assertGreater(advice[0], message[0])
 
     def test_full_disk(self):
         directory = self.small_filesystem(free_pages=0)
@@ -112,10 +129,39 @@ class DiskFull(TerminalTest):
         self.check_message_left_below(t)
         self.assertEqual(t.bell_count(), 1)
         self.check_terminal_handed_back(t)
-        # The scratch file was created before the write failed: it stays,
-        # empty, and no snapshot file is written.
-        self.assertEqual(sorted(os.listdir(directory)), [SCRATCH, "filler"])
-        self.assertEqual(os.path.getsize(os.path.join(directory, SCRATCH)), 0)
+        # The scratch file was made before the write failed: it goes again,
+        # and no snapshot file is written.
+        self.assertEqual(sorted(os.listdir(directory)), ["filler"])
+        self.assertIsNone(t.screen().find(COPY_ADVICE))
+
+    def test_a_file_size_limit_is_a_full_disk_and_leaves_nothing(self):
+        # No byte may be written: the scratch file's line fails.
+        directory = users_copy()
+        self.check_disk_message(directory, limit="-f 0")
+        # Room for the scratch file, not for the screen file: an error stop
+        # that names it, and neither snapshot stays, nor a part of one.
+        t = self.terminal(cwd=directory)
+        before = sorted(os.listdir(directory))
+        t.start("ulimit -f 2; exec %s" % shlex.quote(harness.product("portalix")), user=NOBODY)
+        self.assertEqual(t.wait_exit(), 1)
+        t.wait_for_text("portalix: Disk full (VXOVXOVX.SCR)")
+        self.assertEqual(sorted(os.listdir(directory)), before)
+        self.check_terminal_handed_back(t)
+
+    def test_too_few_descriptors_is_an_error_stop_of_its_own(self):
+        directory = users_copy()
+        before = sorted(os.listdir(directory))
+        for limit in (4, 5, 6, 7):
+            with self.subTest(descriptors=limit):
+                t = self.terminal(cwd=directory)
+                t.start("ulimit -n %d; exec %s" % (limit, shlex.quote(harness.product("portalix"))),
+                        user=NOBODY)
+                self.assertEqual(t.wait_exit(), 1)
+                t.wait_for_text("portalix: Too many open files")
+                self.assertIsNone(t.screen().find(MESSAGE[0]), t.screen().text())
+                self.assertEqual(sorted(os.listdir(directory)), before)
+                self.check_terminal_handed_back(t)
+                t.close()
 
     def test_room_for_the_disk_test_but_not_for_both_snapshots(self):
         # One page: the scratch file and then the screen file fit, the
@@ -125,16 +171,15 @@ class DiskFull(TerminalTest):
         t.start([harness.product("portalix")], user=NOBODY)
         self.assertEqual(t.wait_exit(), 1)
         t.wait_for_text("portalix: Disk full (VXOVXOVX.CUR)")
-        names = sorted(os.listdir(directory))
-        self.assertEqual(names, ["VXOVXOVX.SCR", "filler"])
-        self.assertEqual(os.path.getsize(os.path.join(directory, "VXOVXOVX.SCR")), 4007)
+        # The screen file this run wrote goes with its pair's failure.
+        self.assertEqual(sorted(os.listdir(directory)), ["filler"])
         self.check_terminal_handed_back(t)
 
     def test_read_only_scratch_file(self):
         for user in (NOBODY, ROOT):
             with self.subTest(user=user):
                 directory = read_only_scratch_file()
-                self.check_disk_message(directory, user)
+                self.check_disk_message(directory, user, advised=False)
                 with open(os.path.join(directory, SCRATCH), "rb") as f:
                     self.assertEqual(f.read(), b"old\r\n")
 

@@ -12,6 +12,7 @@
 #include "text/text_screen.h"
 #include "toolkit/key_texts.h"
 #include "toolkit_support.h"
+#include "unprivileged.h"
 
 namespace portalix {
 namespace {
@@ -259,6 +260,32 @@ TEST_F(Closing, FailuresStopWithTheSnapshotFilesLeft) {
         EXPECT_EQ(dir.exists(kCursorFile), cursorFileThere);
         EXPECT_EQ(dir.exists(kScreenFile), c.screenFileLeft);
     }
+}
+
+// A screen file of root's that only root may write, in the user's own
+// directory: the directory would let its name go, but the file is not the
+// user's to delete.  It stays, and the stop names it.
+TEST_F(Closing, ASnapshotTheUserMayNotWriteIsNotDeleted) {
+    if (geteuid() != 0) GTEST_SKIP() << "a file of another user's needs root to arrange";
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    ASSERT_EQ(chmod(dir.file(kScreenFile).c_str(), 0644), 0);
+    ASSERT_EQ(chown(dir.file(kCursorFile).c_str(), test::kNobody, test::kNobody), 0);
+    const std::string screen = dir.read(kScreenFile);
+    struct Result {
+        int code;
+        bool namesTheScreenFile;
+    };
+    auto result = test::RunUnprivileged([&] {
+        auto m = machine();
+        std::string error;
+        const int code = Run(*m, &error);
+        return Result{code, error == "Permission denied (VXOVXOVX.SCR)"};
+    });
+    ASSERT_TRUE(result) << "the scenario did not finish";
+    EXPECT_EQ(result->code, -1);
+    EXPECT_TRUE(result->namesTheScreenFile);
+    EXPECT_FALSE(dir.exists(kCursorFile));  // the user's own goes
+    EXPECT_EQ(dir.read(kScreenFile), screen);
 }
 
 TEST_F(Closing, AKeyAlreadyWaitingEndsTheWaitAtOnce) {

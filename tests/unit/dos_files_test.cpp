@@ -87,6 +87,40 @@ TEST(DosFiles, AUsersReadOnlyFileIsNotDeletedFromAWritableDirectory) {
     EXPECT_EQ(dir.read("USER.TXT"), "the user's");
 }
 
+// A file of root's that only its owner may write, in a directory the user
+// may write: the directory would let the name go, but the file is not the
+// user's to replace or delete.
+TEST(DosFiles, AFileOfAnotherUsersIsNeitherReplacedNorDeleted) {
+    if (geteuid() != 0) GTEST_SKIP() << "a file of another user's needs root to arrange";
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    dir.write("ROOTS.TXT", "root's");
+    ASSERT_EQ(chmod(dir.file("ROOTS.TXT").c_str(), 0644), 0);
+    struct Refused {
+        bool output, whole, removed, readable;
+    };
+    auto refused = test::RunUnprivileged([&] {
+        DosFiles files(dir.path());
+        auto denied = [&](const std::function<void()>& operation) {
+            return ErrorOf(operation) == errors::kPermissionDenied;
+        };
+        // Opened to read and write where it may not be written, it is only read.
+        int channel = files.open("ROOTS.TXT", OpenMode::Binary);
+        char first = 0;
+        const bool readable = files.read(channel, &first, 1) == 1 && first == 'r';
+        files.close(channel);
+        return Refused{denied([&] { WriteFile(files, "ROOTS.TXT", "new"); }),
+                       denied([&] { files.writeWhole("ROOTS.TXT", "new"); }),
+                       denied([&] { files.remove("ROOTS.TXT"); }), readable};
+    });
+    ASSERT_TRUE(refused) << "the scenario did not finish";
+    EXPECT_TRUE(refused->output);
+    EXPECT_TRUE(refused->whole);
+    EXPECT_TRUE(refused->removed);
+    EXPECT_TRUE(refused->readable);
+    EXPECT_EQ(dir.read("ROOTS.TXT"), "root's");
+}
+
 TEST(DosFiles, WritableFilesAreStillWrittenAndDeleted) {
     TempDir dir;
     dir.write("OLD.TXT", "old");

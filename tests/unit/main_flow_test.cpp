@@ -24,6 +24,7 @@ struct Outcome {
     int bells = 0;
     std::array<uint8_t, pc::kPageBytes> page{};
     int cursorRow = 0, cursorColumn = 0;
+    bool advisedToCopy = false;  // the advice to copy the product directory, for standard error
 
     std::string row(int r) const {
         std::string s;
@@ -41,7 +42,9 @@ Outcome RunOn(SimMachine& m) {
     for (size_t i = 0; i < kUserRow.size(); ++i)
         m.poke(0xB800, static_cast<uint16_t>(24 * 160 + 2 * i), kUserRow[i]);
     Outcome o;
-    o.exitCode = RunPortalix(m);
+    ProgramEnd end;
+    o.exitCode = RunPortalix(m, &end);
+    o.advisedToCopy = end.advice == kCopyAdvice;
     o.bells = m.bells;
     o.page = m.hardware().page();
     o.cursorRow = m.cursor().row;
@@ -100,7 +103,7 @@ TEST(MainFlow, WritableDirectoryPassesAndTheScreenGoesBlack) {
 // Once as an ordinary user and once as whoever runs the tests (root in many
 // containers and CI jobs): the mode bits refuse both alike.
 template <class Prepare>
-void ExpectDiskMessageForEveryone(Prepare prepare) {
+void ExpectDiskMessageForEveryone(Prepare prepare, bool advisedToCopy) {
     for (bool unprivileged : {true, false}) {
         SCOPED_TRACE(unprivileged ? "an ordinary user" : "the user running the tests");
         test::TempDir dir;
@@ -109,6 +112,7 @@ void ExpectDiskMessageForEveryone(Prepare prepare) {
         auto o = unprivileged ? test::RunUnprivileged(run) : std::optional<Outcome>(run());
         ASSERT_TRUE(o) << "the scenario did not finish";
         ExpectDiskMessage(*o, dir);
+        EXPECT_EQ(o->advisedToCopy, advisedToCopy);
         if (dir.exists(kScratchFile)) {
             EXPECT_EQ(dir.read(kScratchFile), "old");
         }
@@ -116,32 +120,74 @@ void ExpectDiskMessageForEveryone(Prepare prepare) {
 }
 
 TEST(MainFlow, ReadOnlyDirectoryShowsTheDiskMessage) {
-    ExpectDiskMessageForEveryone([](const test::TempDir& dir) {
-        fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec |
-                                        fs::perms::group_read | fs::perms::group_exec |
-                                        fs::perms::others_read | fs::perms::others_exec);
-    });
+    ExpectDiskMessageForEveryone(
+        [](const test::TempDir& dir) {
+            fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                            fs::perms::group_read | fs::perms::group_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
+        },
+        true);
 }
 
 TEST(MainFlow, ReadOnlyScratchFileShowsTheDiskMessageAndStays) {
-    ExpectDiskMessageForEveryone([](const test::TempDir& dir) {
-        fs::permissions(dir.path(), fs::perms::all);
-        dir.write(kScratchFile, "old");
-        fs::permissions(dir.file(kScratchFile),
-                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    });
+    ExpectDiskMessageForEveryone(
+        [](const test::TempDir& dir) {
+            fs::permissions(dir.path(), fs::perms::all);
+            dir.write(kScratchFile, "old");
+            fs::permissions(dir.file(kScratchFile),
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        },
+        false);
+}
+
+// In the user's own directory, a scratch file that is root's and only its
+// owner may write: the directory would let the name go, but the file is
+// not the user's to replace.
+TEST(MainFlow, AScratchFileTheUserMayNotWriteShowsTheDiskMessageAndStays) {
+    test::TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    dir.write(kScratchFile, "root's");
+    fs::permissions(dir.file(kScratchFile), fs::perms::owner_read | fs::perms::owner_write |
+                                                fs::perms::group_read | fs::perms::others_read);
+    auto o = test::RunUnprivileged([&] { return RunIn(dir.path()); });
+    ASSERT_TRUE(o) << "the scenario did not finish";
+    ExpectDiskMessage(*o, dir);
+    EXPECT_FALSE(o->advisedToCopy);
+    EXPECT_EQ(dir.read(kScratchFile), "root's");
+}
+
+// Out of descriptors the disk is not to blame: an error stop that says so,
+// and the scratch file made before the failure does not stay.
+TEST(MainFlow, TooManyOpenFilesIsAnErrorStopNotTheDiskMessage) {
+    for (FileOp failing : {FileOp::Open, FileOp::Write}) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        test::TempDir dir;
+        SimMachine::Options options;
+        options.directory = dir.path();
+        SimMachine m(options);
+        m.files().fault = [&](FileOp op, const std::string&) -> std::optional<std::string> {
+            if (op == failing) return std::string(errors::kTooManyFiles);
+            return std::nullopt;
+        };
+        std::string subject;
+        EXPECT_EQ(test::ErrorOf([&] { RunPortalix(m); }, &subject), errors::kTooManyFiles);
+        EXPECT_EQ(subject, kScratchFile);
+        EXPECT_EQ(m.bells, 0);
+        EXPECT_EQ(m.rowText(5).find("Disk"), std::string::npos);
+        EXPECT_FALSE(dir.exists(kScratchFile));
+    }
 }
 
 TEST(MainFlow, AFailureAtAnyStepOfTheDiskTestShowsTheDiskMessage) {
     struct Case {
         FileOp op;
         const char* left;  // the scratch file's content afterwards; nullptr: absent
-    } cases[] =
-        {
-            {FileOp::Open, nullptr},       {FileOp::Write, ""},
-            {FileOp::Close, "HULLO\r\n"},  {FileOp::Remove, "HULLO\r\n"},
-            {FileOp::SystemOpen, nullptr},  // the name taken again once it was freed
-        };
+    } cases[] = {
+        // Made and then failed: the file made goes again.
+        {FileOp::Open, nullptr},       {FileOp::Write, nullptr}, {FileOp::Close, nullptr},
+        {FileOp::Remove, "HULLO\r\n"},  // only the removal itself leaves it
+        {FileOp::SystemOpen, nullptr},  // the name taken again once it was freed
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.op));
         test::TempDir dir;

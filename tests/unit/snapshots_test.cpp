@@ -128,6 +128,32 @@ TEST_F(Snapshots, AFailedWriteIsReportedAndLeavesNoFile) {
     EXPECT_FALSE(dir.exists(kCursorFile));
 }
 
+// The disk full at the cursor file: the screen file this run wrote goes
+// again, so that the next run does not keep half a pair as its own; one
+// an earlier run left stays, with its pair partly held as before.
+TEST_F(Snapshots, ACursorFileThatCannotBeWrittenTakesThisRunsScreenFileWithIt) {
+    for (bool earlierScreen : {false, true}) {
+        SCOPED_TRACE(earlierScreen ? "a screen file of an earlier run" : "no screen file yet");
+        TempDir fresh;
+        SimMachine::Options o;
+        o.directory = fresh.path();
+        SimMachine m(o);
+        if (earlierScreen) fresh.write(kScreenFile, "earlier");
+        m.files().fault = [](FileOp op, const std::string& name) -> std::optional<std::string> {
+            if (op == FileOp::WriteWhole && name == kCursorFile) return errors::kDiskFull;
+            return std::nullopt;
+        };
+        std::string subject;
+        EXPECT_EQ(test::ErrorOf([&] { SaveSnapshotsOnce(m); }, &subject), errors::kDiskFull);
+        EXPECT_EQ(subject, kCursorFile);
+        EXPECT_EQ(fresh.exists(kScreenFile), earlierScreen);
+        if (earlierScreen) {
+            EXPECT_EQ(fresh.read(kScreenFile), "earlier");
+        }
+        EXPECT_FALSE(fresh.exists(kCursorFile));
+    }
+}
+
 // A file size limit makes the disk refuse the snapshot after its first
 // bytes, as a disk that fills up part way does.
 class FileSizeLimit {

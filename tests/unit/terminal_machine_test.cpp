@@ -621,6 +621,41 @@ TEST_F(TerminalMachineTest, TheProgramStartedInPlaceGetsTheKeysReadAndNotUsed) {
     EXPECT_EQ(DecodeTypedAhead(dir.read("typed")), "x\x1b[1");
 }
 
+// The program started in place finds the terminal's modes as the user
+// had them (a #! script with a line-reading shell in it, say), and the
+// page still on the screen it draws over.
+TEST_F(TerminalMachineTest, TheProgramStartedInPlaceGetsTheUsersModes) {
+    test::TempDir dir;
+    const std::string terminal = ptsname(master_);
+    const std::string modes = "stty -g < " + terminal + " > ";
+    ASSERT_EQ(std::system((modes + dir.file("before")).c_str()), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TerminalCaps caps;
+        caps.colours = ColourDepth::Ansi16;
+        caps.mouse = true;
+        auto m = TerminalMachine::openOn(slave_, caps);
+        Registers reset;
+        m->int33(reset);  // mouse reporting on
+        m->idle(0.01);
+        try {
+            m->startProgram("/bin/sh", {"-c", modes + dir.file("after")});
+        } catch (...) {
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(dir.read("after"), dir.read("before"));
+    const std::string sent = received();
+    const size_t lastMouseOff = sent.rfind("\x1b[?1000l");
+    ASSERT_NE(lastMouseOff, std::string::npos);
+    EXPECT_GT(lastMouseOff, sent.rfind("\x1b[?1000h"));
+    EXPECT_EQ(sent.find("\x1b[?1049l"), std::string::npos);  // the page stays in view
+}
+
 // At the end, keys read and not used go back into the terminal for the
 // shell, in front of those not read yet, where the system allows it.
 TEST_F(TerminalMachineTest, AtTheEndKeysReadAndNotUsedGoBackToTheTerminal) {

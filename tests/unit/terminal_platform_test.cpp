@@ -356,6 +356,7 @@ TEST(StartError, NamesTheFailureAndTheProgram) {
     EXPECT_STREQ(StartError(ENOENT, "BALORNIX.EXE").what(), "File not found (BALORNIX.EXE)");
     EXPECT_STREQ(StartError(EACCES, "/bin").what(), "Permission denied (/bin)");
     EXPECT_EQ(StartError(ENOEXEC, "X").error(), errors::kBadFileName);
+    EXPECT_STREQ(StartError(EMFILE, "/bin/sh").what(), "Too many open files (/bin/sh)");
     EXPECT_EQ(StartError(ENOENT, "").subject(), "\"\"");
 }
 
