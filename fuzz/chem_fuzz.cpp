@@ -21,6 +21,7 @@
 #include "chem/formula.h"
 #include "chem/given_amounts.h"
 #include "chem/oxidation.h"
+#include "chem/oxidation_elements.h"
 #include "chem/reacting.h"
 #include "chem/solution.h"
 #include "fuzz_check.h"
@@ -211,7 +212,8 @@ void CheckDilution(std::string_view text) {
     FUZZ_CHECK(std::isfinite(diluted->waterDm3) && diluted->waterDm3 >= 0);
 }
 
-// Assigned states always add up to the charge.
+// Assigned states always add up to the charge, place by place too, and no
+// place holds a state beyond its element's limits.
 void CheckOxidation(std::string_view text) {
     auto formula = ParseFormula(text);
     if (!formula) return;
@@ -229,6 +231,20 @@ void CheckOxidation(std::string_view text) {
         }
     }
     FUZZ_CHECK(sum == formula->charge);
+    int64_t siteSum = 0;
+    for (const ElementState& s : r.sites) {
+        FUZZ_CHECK(s.state.denominator > 0 && s.atoms % s.state.denominator == 0);
+        FUZZ_CHECK(s.state.Value() <= HighestState(s.element) &&
+                   s.state.Value() >= LowestState(s.element));
+        siteSum += s.state.numerator * (s.atoms / s.state.denominator);
+    }
+    FUZZ_CHECK(siteSum == formula->charge);
+    for (const AtomCount& a : formula->atoms) {
+        int64_t atoms = 0;
+        for (const ElementState& s : r.sites)
+            if (s.element == a.element) atoms += s.atoms;
+        FUZZ_CHECK(atoms == a.count);
+    }
 }
 
 }  // namespace

@@ -43,10 +43,12 @@ Report FormulaStates(std::string_view text, const ScriptCodes& codes) {
     if (!o.assigned) {
         r.add(PcText(o.reason), report::kMarked);
     } else {
-        for (const ElementState& e : o.sites)
+        // One row per place: "N   -3     ammonium NH4^+", "C   -3     ethanoate CH3COO^- (CH3)".
+        for (const ElementState& e : o.sites) {
+            const bool placeSaid = e.place.empty() || e.rule.ends_with(e.place);
             r.add("  " + Fit(std::string(ElementById(e.element).symbol), 4) +
-                  Fit(e.state.Text(), 7) +
-                  PcText(e.place.empty() ? e.rule : e.place + ": " + e.rule));
+                  Fit(e.state.Text(), 7) + PcText(e.rule) + (placeSaid ? "" : Place(e.place)));
+        }
     }
     AddWorking(r, o.working);
     return r;

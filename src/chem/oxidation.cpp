@@ -25,6 +25,7 @@ struct Unit {
     std::string unknownPlace;
     std::vector<const KnownIon*> choices;  // one of these, as the charge left decides
     std::vector<std::string> notes;
+    bool ligand = false;  // a neutral molecule bound to a metal: Fe(CO)5, Cu(NH3)4SO4
 };
 
 std::vector<ElementState> SitesOf(const KnownIon& ion, const std::string& rule) {
@@ -45,6 +46,7 @@ Unit IonUnit(const KnownIon& ion, int64_t count) {
     Unit u;
     u.count = count;
     u.sites = SitesOf(ion, ion.name + " " + ion.plain);
+    u.ligand = ion.charge == 0;
     if (!ion.note.empty()) u.notes.push_back(ion.note);
     return u;
 }
@@ -172,7 +174,8 @@ bool AddAnions(const std::vector<WrittenPiece>& pieces, size_t from, size_t to,
             if (pieces[i].open == '[') {
                 unit = ComplexUnit(pieces[i]);
             } else {
-                unit = AnionUnit(pieces[i].inside, pieces[i].count, false);
+                // A bracket may hold a neutral ligand: Fe(CO)5, Cu(NH3)4SO4.
+                unit = AnionUnit(pieces[i].inside, pieces[i].count, true);
             }
             ++i;
         } else {
@@ -245,7 +248,9 @@ std::optional<PartStates> IonicStates(const std::vector<WrittenPiece>& pieces, i
         const OxidationState s = OxidationState::Of(charge - known, atoms);
         if (s.Value() > HighestState(left->unknown) || s.Value() < LowestState(left->unknown))
             return std::nullopt;
-        if (IsMetal(left->unknown) && left->unknownPlace.empty() && s.Value() <= 0)
+        const bool ligands =
+            std::any_of(units.begin(), units.end(), [](const Unit& u) { return u.ligand; });
+        if (IsMetal(left->unknown) && left->unknownPlace.empty() && !ligands && s.Value() <= 0)
             return std::nullopt;
         ElementState e;
         e.element = left->unknown;
@@ -310,7 +315,11 @@ PartStates PartSites(const WrittenPart& part, int64_t charge) {
         out.notes = u.notes;
         return out;
     }
-    if (auto ionic = IonicStates(part.pieces, charge)) return *ionic;
+    const bool hydrogen = std::all_of(atoms.begin(), atoms.end(), [](const AtomCount& a) {
+        return IsHydrogenIsotope(a.element);
+    });
+    if (!hydrogen)  // HD is an element, not H^+ and D^-
+        if (auto ionic = IonicStates(part.pieces, charge)) return *ionic;
     std::vector<AtomCount> inOrder;
     PartStates states = RuleStates(AtomsInOrder(part.pieces, 1, inOrder), charge);
     // The rules give one state to all atoms of an element: where it is

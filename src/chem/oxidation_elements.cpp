@@ -99,7 +99,7 @@ int LowestState(ElementId id) {
     return group == 18 ? 0 : group == 1 ? -1 : group - 18;
 }
 
-int UsualHighestState(ElementId id) {
+int HighestWithSulfide(ElementId id) {
     switch (AtomicNumber(id)) {
         case 26:
             return 3;  // Fe
@@ -109,6 +109,12 @@ int UsualHighestState(ElementId id) {
             return 2;  // Ni
         case 29:
             return 2;  // Cu
+        case 25:
+            return 2;  // Mn: MnS2 is hauerite, Mn(II)
+        case 44:
+            return 2;  // Ru: RuS2, laurite
+        case 76:
+            return 2;  // Os: OsS2, erlichmanite
         default:
             return HighestState(id);
     }

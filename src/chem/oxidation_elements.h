@@ -22,10 +22,11 @@ double Electronegativity(ElementId id);
 int HighestState(ElementId id);
 int LowestState(ElementId id);
 
-// The highest state a first-year course meets for a metal whose state
-// varies (Fe +3, Co +3, Ni +2, Cu +2), the group limit for the others:
-// beyond it a metal sulfide is read as a disulfide (FeS2: Fe +2).
-int UsualHighestState(ElementId id);
+// The highest state a metal takes beside sulfide S^2- (Fe +3 in Fe2S3; Co
+// +3; Ni, Cu +2; Mn, Ru, Os +2: their MS2 are disulfides), the group limit
+// for the others (SnS2, MoS2, PtS2: M +4): beyond it a sulfide is read as
+// a disulfide (FeS2: Fe +2, S -1).
+int HighestWithSulfide(ElementId id);
 
 // The state of a metal that takes one state in all its common compounds:
 // group 1 +1, group 2 +2, Al +3, Zn +2, Ag +1.

@@ -13,9 +13,9 @@ constexpr ElementId kSulfur = 16;
 constexpr ElementId kFluorine = 9;
 
 // H is -1 only beside elements clearly less electronegative than it: P
-// (2.19) and As (2.18) are within this of H (2.20) and keep H +1, as every
-// textbook writes PH3 and AsH3.
-constexpr double kHydrideMargin = 0.15;
+// (2.19), As (2.18) and Sb (2.05) are within this of H (2.20) and keep H +1,
+// as textbooks write PH3, AsH3 and SbH3; B (2.04) and Si (1.90) are beyond.
+constexpr double kHydrideMargin = 0.155;
 
 constexpr const char* kBySum = "the sum equals the charge";
 constexpr const char* kOxide = "O is -2";
@@ -164,7 +164,7 @@ bool Rules::PairsOf(Slot& central, Slot& partner, int highest, int lowest, PartS
 bool Rules::WithinLimits(PartStates& out) {
     for (Slot& s : slots_) {
         const double v = s.state.Value();
-        const bool sulfide = IsMetal(s.element) && v > UsualHighestState(s.element);
+        const bool sulfide = IsMetal(s.element) && v > HighestWithSulfide(s.element);
         if (v <= HighestState(s.element) && !sulfide) continue;
         if (s.rule == kBySum) {
             for (Slot& partner : slots_) {
@@ -175,7 +175,7 @@ bool Rules::WithinLimits(PartStates& out) {
                 if (!oxide && !sulfur) continue;
                 // Peroxo species keep the element at its highest state (CrO5: Cr +6);
                 // a metal disulfide takes the state that fits (FeS2: Fe +2).
-                const int from = oxide ? HighestState(s.element) : UsualHighestState(s.element);
+                const int from = oxide ? HighestState(s.element) : HighestWithSulfide(s.element);
                 if (PairsOf(s, partner, from, oxide ? from : 1, out)) return WithinLimits(out);
             }
         }
@@ -183,8 +183,8 @@ bool Rules::WithinLimits(PartStates& out) {
         out.reason = "cannot be assigned by the rules: they give " +
                      StateWithSymbol(s.element, s.state) + ", beyond the highest state of " +
                      std::string(ElementById(s.element).symbol) + " (" +
-                     OxidationState::Of(HighestState(s.element)).Text() +
-                     "), and the formula does not show its structure";
+                     OxidationState::Of(HighestState(s.element)).Text() + ")" +
+                     (slots_.size() > 1 ? ", and the formula does not show its structure" : "");
         return false;
     }
     for (const Slot& s : slots_) {
@@ -216,6 +216,26 @@ PartStates Rules::Sites() const {
 
 PartStates Rules::Run() {
     PartStates out;
+    // H2, HD, D2: one element, whatever its isotopes.
+    const bool hydrogen = std::all_of(slots_.begin(), slots_.end(),
+                                      [](const Slot& s) { return IsHydrogenIsotope(s.element); });
+    if (hydrogen && slots_.size() > 1) {
+        int64_t atoms = 0;
+        for (const Slot& s : slots_) atoms += s.atoms;
+        for (Slot& s : slots_) {
+            s.state = OxidationState::Of(charge_, atoms);
+            s.rule = charge_ == 0 ? "an element alone is 0" : "its atoms share the charge";
+            s.known = true;
+        }
+        if (KnownSum() != charge_) {
+            out.reason =
+                "cannot be assigned by the rules: the charge does not divide among its atoms";
+            return out;
+        }
+        out = Sites();
+        out.assigned = true;
+        return out;
+    }
     if (slots_.size() == 1) {
         Slot& only = slots_[0];
         only.state = OxidationState::Of(charge_, only.atoms);
@@ -223,6 +243,8 @@ PartStates Rules::Run() {
                     : only.atoms == 1 ? "a simple ion has its charge"
                                       : "its atoms share the charge";
         only.known = true;
+        PartStates limits;
+        if (!WithinLimits(limits)) return limits;
         out = Sites();
         out.sites[0].average = false;
         out.assigned = true;

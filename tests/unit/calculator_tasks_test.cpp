@@ -165,6 +165,15 @@ TEST(CalculatorTasksTest, OxidationStates) {
          {}},
         // Fe3O4: 4 x -2 shared by three Fe, +8/3 each, an average.
         {"O", {"Fe3O4"}, {"  Fe  +8/3", "is the average"}, {}},
+        // Each place its own row: N -3 in ammonium, +5 in nitrate; C -3 and +3.
+        {"O", {"NH4NO3"}, {"  N   -3     ammonium NH4^+", "  N   +5     nitrate NO3^-"}, {}},
+        {"O", {"CH3COOH"}, {"  C   -3     ethanoate CH3COO^- (CH3)"}, {}},
+        // Zn displaces Cu: Zn 0 to +2, Cu +2 to 0.
+        {"O",
+         {"Zn + CuSO4 -> ZnSO4 + Cu"},
+         {"  Zn  0 in Zn to +2 in " + Shown("ZnSO4"),
+          "  Cu  +2 in " + Shown("CuSO4") + " to 0 in Cu"},
+         {"not a redox reaction"}},
         // Fe +3 to 0 is reduced, C +2 to +4 oxidised.
         {"O",
          {"Fe2O3 + 3CO -> 2Fe + 3CO2"},

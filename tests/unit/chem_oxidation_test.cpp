@@ -79,6 +79,10 @@ TEST(ChemOxidationTextbook, HydrogenAndElectronegativity) {
         {"CaH2", {{"Ca", {"+2"}}, {"H", {"-1"}}}},
         // P and As are as electronegative as H: PH3 is P -3.
         {"PH3", {{"P", {"-3"}}, {"H", {"+1"}}}},
+        {"SbH3", {{"Sb", {"-3"}}, {"H", {"+1"}}}},
+        {"B2H6", {{"B", {"+3"}}, {"H", {"-1"}}}},
+        // HD is the element: both 0.
+        {"HD", {{"H", {"0"}}, {"D", {"0"}}}},
         {"NH3", {{"N", {"-3"}}, {"H", {"+1"}}}},
         // Interhalogens: the more electronegative halogen is -1.
         {"ICl", {{"I", {"+1"}}, {"Cl", {"-1"}}}},
@@ -176,6 +180,11 @@ TEST(ChemOxidationTextbook, SaltsOfOxoanionsHydratesCyanidesAndComplexes) {
          {{"Cu", {"+2"}}, {"N", {"-3"}}, {"H", {"+1"}}, {"S", {"+6"}}, {"O", {"-2"}}}},
         {"[Ni(CO)4]", {{"Ni", {"0"}}, {"C", {"+2"}}, {"O", {"-2"}}}},
         {"FeS2", {{"Fe", {"+2"}}, {"S", {"-1"}}}},
+        {"MnS2", {{"Mn", {"+2"}}, {"S", {"-1"}}}},
+        // Carbonyls without brackets: the metal is 0.
+        {"Fe(CO)5", {{"Fe", {"0"}}, {"C", {"+2"}}, {"O", {"-2"}}}},
+        {"Hg2Cl2", {{"Hg", {"+1"}}, {"Cl", {"-1"}}}},
+        {"Pb3O4", {{"Pb", {"+8/3"}}, {"O", {"-2"}}}},
         // Not disulfides: tin(IV) and lead(IV), manganese(IV) oxide, ferrate(VI).
         {"SnS2", {{"Sn", {"+4"}}, {"S", {"-2"}}}},
         {"PbO2", {{"Pb", {"+4"}}, {"O", {"-2"}}}},
