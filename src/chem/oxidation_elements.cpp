@@ -8,8 +8,6 @@ namespace portalix::chem {
 
 namespace {
 
-constexpr int kAtomicNumbers = 119;
-
 // Electronegativity on the Pauling scale, by atomic number: the revised
 // Pauling values of A. L. Allred, J. Inorg. Nucl. Chem. 17 (1961) 215, as
 // tabulated in the CRC Handbook of Chemistry and Physics ("Electronegativity
