@@ -14,12 +14,21 @@
 declare -gA _portalix_options=(
     ["pxbox"]="--help --version"
     ["pxbox choice"]="--title --left --left-keys --right --right-keys --scheme --choice
-                      --placement --timeout --help"
+                      --placement --timeout --backtitle --help"
     ["pxbox list"]="--title --page --select --default --file --max-input --print --colours --shadow
-                    --placement --timeout --help"
-    ["pxbox message"]="--title --button --scheme --placement --timeout --help"
-    ["pxbox gauge"]="--title --percent --scheme --placement --help"
-    ["pxbox input"]="--title --text --width --max --scheme --placement --timeout --help"
+                    --placement --timeout --backtitle --help"
+    ["pxbox message"]="--title --button --scheme --placement --timeout --backtitle --help"
+    ["pxbox gauge"]="--title --percent --scheme --placement --backtitle --help"
+    ["pxbox input"]="--title --text --width --max --scheme --placement --timeout --backtitle --help"
+    ["pxbox menu"]="--title --page --default --file --max-input --colours --shadow --placement
+                    --timeout --backtitle --help"
+    ["pxbox radiolist"]="--title --on --page --default --file --max-input --colours --shadow
+                         --placement --timeout --backtitle --help"
+    ["pxbox checklist"]="--title --on --page --default --file --max-input --colours --shadow
+                         --placement --timeout --backtitle --help"
+    ["pxbox password"]="--title --width --max --scheme --placement --timeout --backtitle --help"
+    ["pxbox info"]="--title --scheme --placement --backtitle --help"
+    ["pxbox text"]="--title --follow --placement --timeout --backtitle --help"
     ["balornix"]="--help"
     ["balornix mass"]="--json --ascii --steps --part --help"
     ["balornix balance"]="--json --ascii --steps --help"
@@ -33,7 +42,7 @@ declare -gA _portalix_options=(
 
 # The options that take no value; every other option is followed by one.
 declare -gA _portalix_flags=(
-    ["pxbox"]="--help --version --shadow"
+    ["pxbox"]="--help --version --shadow --follow"
     ["balornix"]="--help --json --ascii --steps"
 )
 

@@ -58,7 +58,8 @@ std::unique_ptr<TerminalMachine> TerminalMachine::open(const TerminalOptions& op
         ::close(fd);
         throw NoTerminal("no terminal: /dev/tty is not a terminal");
     }
-    const TerminalCaps caps = DetectTerminalCaps(fd);
+    TerminalCaps caps = DetectTerminalCaps(fd);
+    if (!options.alternateScreen) caps.alternateScreen = false;
     if (!caps.cursorAddressing) {
         ::close(fd);
         throw NoTerminal("no terminal: TERM=" + caps.term + " cannot place the cursor");
@@ -116,6 +117,16 @@ TerminalMachine::~TerminalMachine() {
 void TerminalMachine::giveBack() {
     returnUnusedInput();
     modes_.handBack(true);
+}
+
+void TerminalMachine::giveBackCleared() {
+    if (!caps_.alternateScreen && !finished_) {
+        finished_ = true;
+        // The page and the backdrop around it take every row.
+        modes_.write(std::string(seq::kPlainAttributes) + seq::kClearScreen +
+                     CursorMove(CursorPlace{}, CursorPlace{rows_, 1}));
+    }
+    giveBack();
 }
 
 void TerminalMachine::finish() {

@@ -47,6 +47,10 @@ struct TerminalOptions {
     // Without a backdrop, the page rows that must be in view (by default all
     // 25): a program that can spare its top row works on a terminal of 24.
     int firstNeededRow = 1;
+    // The alternate screen, where the terminal has one.  Off, the program
+    // draws on the only screen, and what it leaves there stays in view
+    // after it has ended.
+    bool alternateScreen = true;
 };
 
 class TerminalMachine : public PcMachine {
@@ -64,6 +68,12 @@ class TerminalMachine : public PcMachine {
     void finish();
     // Any other end: the terminal as the user had it, nothing more.
     void giveBack();
+    // The end of a program whose screen means nothing once it has ended:
+    // as giveBack, and where there is no alternate screen (the Linux
+    // console) the rows drawn on are cleared and the cursor put on the
+    // last row first, so that what is printed next does not stand inside
+    // what was drawn.
+    void giveBackCleared();
     // What the terminal lacks for the program's display, for a message
     // ("TERM=vt100 shows no colours"); empty when it lacks nothing.
     std::string shortcoming() const;

@@ -18,6 +18,7 @@
 #include "pxbox/item_file.h"
 #include "pxbox/pxbox_args.h"
 #include "pxbox/pxbox_run.h"
+#include "pxbox/text_box.h"
 
 int main(int argc, char** argv) {
     using namespace portalix;
@@ -37,18 +38,31 @@ int main(int argc, char** argv) {
         std::fputs(help ? kPxboxUsage : kPxboxVersion, stdout);
         return std::fflush(stdout) == 0 ? 0 : pxbox_exit::kNoTerminal;
     }
+    if (command.action == PxboxCommand::Action::Text) {
+        if (auto problem = TextFileProblem(command.text.file)) {
+            std::fprintf(stderr, "pxbox: %s: %s\nTry 'pxbox --help'.\n",
+                         ShownInput(command.text.file, 255).c_str(), problem->c_str());
+            return pxbox_exit::kBadArguments;
+        }
+    }
     for (const auto& note : command.notes) std::fprintf(stderr, "pxbox: %s\n", note.c_str());
     std::unique_ptr<TerminalMachine> machine;
     try {
         // The box is drawn where it is placed: the terminal's cursor is
         // not needed.  The backdrop is light grey on blue.
-        machine = TerminalMachine::open(
-            TerminalOptions{.askCursor = false, .paceRetrace = false, .backdrop = 0x17});
+        // An info box stays on the screen after pxbox has ended, for the
+        // script's next step to run under it: it is drawn on the only screen.
+        const bool stays = command.action == PxboxCommand::Action::Info;
+        machine = TerminalMachine::open(TerminalOptions{
+            .askCursor = false, .paceRetrace = false, .backdrop = 0x17, .alternateScreen = !stays});
         // A gauge's values as they come, knowing when none is waiting.
         DescriptorInput standardInput(0);
         std::istream input(&standardInput);
         const PxboxOutcome outcome = RunPxbox(*machine, command, input);
-        machine->giveBack();
+        if (stays)
+            machine->finish();
+        else
+            machine->giveBackCleared();
         // A script must not take a lost answer for a choice.
         if (std::fputs(outcome.output.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
             std::fprintf(stderr, "pxbox: the answer could not be written: %s\n",

@@ -49,7 +49,7 @@ InputBoxLayout LayOutInputBox(const std::vector<std::string>& lines, const std::
 
 bool InputBox(Machine& m, const std::vector<std::string>& lines, const std::string& title,
               int16_t width, int16_t maxLength, int16_t scheme, const std::string& placement,
-              std::string& text) {
+              std::string& text, Shown shown) {
     const InputBoxLayout b = LayOutInputBox(lines, title, width, placement);
     if (!lines.empty()) {
         const MessageBoxLayout box = LayOutMessageBox(
@@ -59,6 +59,9 @@ bool InputBox(Machine& m, const std::vector<std::string>& lines, const std::stri
     LineInputRequest field = FieldRequest(lines, title, b.fieldWidth, b.fieldPlacement);
     field.maxLength = maxLength;
     field.text = text;
+    // No history is given: an entry is not kept for Up to bring back.
+    if (shown == Shown::Marks)
+        field.display = [](const std::string& typed) { return std::string(typed.size(), '*'); };
     const LineInputResult answer = LineInput(m, std::move(field)).run();
     if (answer.ended != Ended::Chosen) return false;
     text = answer.text;

@@ -26,10 +26,14 @@ struct InputBoxLayout {
 InputBoxLayout LayOutInputBox(const std::vector<std::string>& lines, const std::string& title,
                               int16_t width, const std::string& placement);
 
+// What the field shows: the text, or a mark for each of its characters
+// (a password, which is then neither drawn nor kept in a history).
+enum class Shown { Text, Marks };
+
 // Lets the user type; `text` comes in as the text the field starts with
 // and goes out as the one entered.  False after a cancel.
 bool InputBox(Machine& m, const std::vector<std::string>& lines, const std::string& title,
               int16_t width, int16_t maxLength, int16_t scheme, const std::string& placement,
-              std::string& text);
+              std::string& text, Shown shown = Shown::Text);
 
 }  // namespace portalix

@@ -184,6 +184,10 @@ MessageBoxShape GaugeShape() {
     return {20, 3};  // a blank row, the bar, a blank row
 }
 
+MessageBoxShape InfoShape() {
+    return {0, 1};
+}
+
 MessageBoxLayout LayOutMessageBox(const std::vector<std::string>& lines, const std::string& title,
                                   const std::string& placement, const MessageBoxShape& shape) {
     size_t width = std::max<size_t>(title.size(), static_cast<size_t>(shape.footWidth));
@@ -258,6 +262,12 @@ bool MessageBox(Machine& m, const std::vector<std::string>& lines, const std::st
     }
     MouseHide(m);
     return pressed;
+}
+
+void InfoBox(Machine& m, const std::vector<std::string>& lines, const std::string& title,
+             int16_t scheme, const std::string& placement) {
+    DrawBox(m, LayOutMessageBox(lines, title, placement, InfoShape()), SchemeColours(scheme), lines,
+            title);
 }
 
 void GaugeBox(Machine& m, const std::vector<std::string>& lines, const std::string& title,

@@ -20,6 +20,7 @@ struct MessageBoxShape {
 };
 MessageBoxShape MessageShape(const std::string& button);
 MessageBoxShape GaugeShape();
+MessageBoxShape InfoShape();  // a blank row below the lines
 
 struct MessageBoxLayout {
     int16_t width = 0;  // interior columns
@@ -40,6 +41,10 @@ void DrawMessageBox(Machine& m, const MessageBoxLayout& b, int16_t scheme,
 // it), false after a cancel (Esc, a click outside the box).
 bool MessageBox(Machine& m, const std::vector<std::string>& lines, const std::string& title,
                 const std::string& button, int16_t scheme, const std::string& placement);
+
+// Draws the box with its lines and returns at once, leaving it there.
+void InfoBox(Machine& m, const std::vector<std::string>& lines, const std::string& title,
+             int16_t scheme, const std::string& placement);
 
 // Shows the bar at `percent`, then at each percentage read from `input`, a
 // whole number a line (others, and lines longer than a screen line, are

@@ -30,7 +30,8 @@ constexpr uint64_t kMostInput = uint64_t{1} << 32;
 // The widest message line: a box centred on the screen's column 40 has 76
 // columns inside its frame, and keeps a blank column either side of its text.
 constexpr size_t kWidestLine = 74;
-constexpr const char* kBoxes = "choice, list, message, gauge or input";
+constexpr const char* kBoxes =
+    "choice, list, message, gauge, input, menu, radiolist, checklist, password, info or text";
 // A longest timeout that is still a number of seconds a clock can count.
 constexpr double kLongestTimeout = 2147483.0;
 
@@ -144,6 +145,7 @@ struct Given {
     std::optional<std::string> file, wanted;
     bool selected = false;
     uint64_t maxInput = kDefaultMaxInput;
+    std::vector<std::string> on;  // tags marked at the start
 };
 
 void Text(std::string& target, const std::string& value) {
@@ -190,12 +192,11 @@ void CheckChoiceFits(const ChoiceRequest& r) {
     CheckFits(b.top, b.left, b.bottom, b.right, true, "");
 }
 
-void CheckListFits(const ListRequest& r) {
+void CheckListFits(const ListRequest& r, const TextSource& items) {
     std::string placement = r.placement;
-    const int count = r.items.size();
+    const int count = items.size();
     int page = std::min(r.pageSize == 0 ? count : r.pageSize, 25);  // more never fits
-    const PopListLayout b =
-        LayOutLongPopList(r.title, page, count, TextArray(0, r.items), placement);
+    const PopListLayout b = LayOutLongPopList(r.title, page, count, TextArray(0, items), placement);
     const bool tooLong = r.pageSize == 0 && count > 20;
     CheckFits(b.top, b.left, b.bottom, b.right, r.shadow,
               tooLong ? " (--page shows a long list a page at a time)" : "");
@@ -210,6 +211,12 @@ void CheckMessageFits(const std::vector<std::string>& lines, const std::string& 
 
 void TakeTimeout(OptionTable& options, PxboxCommand& c) {
     options.push_back({"--timeout", kValue, [&](auto& o, auto& v) { c.timeout = Seconds(o, v); }});
+}
+
+void TakeBacktitle(OptionTable& options, PxboxCommand& c) {
+    options.push_back({"--backtitle", kValue, [&](auto&, auto& v) {
+                           c.backtitle = Cut(ArgumentText(v), pc::kColumns - 2);
+                       }});
 }
 
 void TakeTitleAndPlacement(OptionTable& options, std::string& title, std::string& placement) {
@@ -232,6 +239,7 @@ OptionTable ChoiceOptions(PxboxCommand& c, Given&) {
     };
     TakeTitleAndPlacement(options, r.title, r.placement);
     TakeTimeout(options, c);
+    TakeBacktitle(options, c);
     return options;
 }
 
@@ -242,12 +250,26 @@ void FinishChoice(PxboxCommand& c, Given& g, const ReadFile&) {
     c.action = PxboxCommand::Action::Choice;
 }
 
+// What a list and the lists with tags take alike.
+void TakeListLook(OptionTable& options, ListRequest& r, Given& g) {
+    options.insert(
+        options.end(),
+        {
+            {"--title", kValue,
+             [&](auto&, auto& v) { r.title = Cut(ArgumentText(v), ListItems::kWidest); }},
+            {"--page", kValue, [&](auto& o, auto& v) { r.pageSize = Number(o, v, 1, 32767); }},
+            {"--default", kValue, [&](auto&, auto& v) { g.wanted = v; }},
+            {"--colours", kValue, [&](auto&, auto& v) { Colours(v, r); }},
+            {"--file", kValue, [&](auto&, auto& v) { g.file = v; }},
+            {"--max-input", kValue, [&](auto& o, auto& v) { g.maxInput = Bytes(o, v); }},
+            {"--placement", kValue, [&](auto&, auto& v) { r.placement = Placement(v); }},
+            {"--shadow", &r.shadow},
+        });
+}
+
 OptionTable ListOptions(PxboxCommand& c, Given& g) {
     ListRequest& r = c.list;
     OptionTable options = {
-        {"--title", kValue,
-         [&](auto&, auto& v) { r.title = Cut(ArgumentText(v), ListItems::kWidest); }},
-        {"--page", kValue, [&](auto& o, auto& v) { r.pageSize = Number(o, v, 1, 32767); }},
         {"--select", kValue,
          [&](auto& o, auto& v) {
              const auto item = WholeNumber(v);
@@ -257,63 +279,115 @@ OptionTable ListOptions(PxboxCommand& c, Given& g) {
              r.selection = static_cast<int>(*item);
              g.selected = true;
          }},
-        {"--default", kValue, [&](auto&, auto& v) { g.wanted = v; }},
-        {"--colours", kValue, [&](auto&, auto& v) { Colours(v, r); }},
         {"--print", kValue, [&](auto&, auto& v) { r.print = PrintChoice(v); }},
-        {"--file", kValue, [&](auto&, auto& v) { g.file = v; }},
-        {"--max-input", kValue, [&](auto& o, auto& v) { g.maxInput = Bytes(o, v); }},
-        {"--placement", kValue, [&](auto&, auto& v) { r.placement = Placement(v); }},
-        {"--shadow", &r.shadow},
     };
+    TakeListLook(options, r, g);
     TakeTimeout(options, c);
+    TakeBacktitle(options, c);
     return options;
 }
 
 // The item --default names, counted from 1; one no item reads falls back
 // to the first, as a script that remembers the last choice needs, with a
 // note that says so.
-int WantedItem(const ListItems& items, const std::string& wanted, std::vector<std::string>& notes) {
+template <typename Items>
+int WantedItem(const Items& items, const std::string& wanted, std::vector<std::string>& notes) {
     const int k = items.find(wanted);
     if (k >= 0) return k + 1;
     notes.push_back("--default: no item is " + Quoted(wanted) + ", the first is highlighted");
     return 1;
 }
 
-void FinishList(PxboxCommand& c, Given& g, const ReadFile& readFile) {
-    ListRequest& r = c.list;
+// The lines of --file, or the words given, into `items`.
+void ReadItems(const Given& g, const ReadFile& readFile, ListItems& items) {
     if (g.file) {
         if (!g.texts.empty()) throw Failure{"items given both on the command line and by --file"};
-        const auto failure = readFile ? readFile(*g.file, g.maxInput, r.items)
+        const auto failure = readFile ? readFile(*g.file, g.maxInput, items)
                                       : std::optional<std::string>("nothing can be read");
         if (failure)
             throw Failure{"--file: " + ShownInput(*g.file, kLongestShownName) + ": " + *failure};
     } else {
-        for (const auto& text : g.texts) r.items.add(text);
+        for (const auto& text : g.texts) items.add(text);
     }
-    if (r.items.empty()) throw Failure{"no items given"};
-    if (r.items.size() > kMostItems)
+    if (items.empty()) throw Failure{"no items given"};
+    if (items.size() > kMostItems)
         throw Failure{"too many items: a list holds at most " + std::to_string(kMostItems)};
-    if (g.selected && g.wanted) throw Failure{"--select and --default both given"};
-    if (r.selection > r.items.size())
-        throw Failure{"--select: " + std::to_string(r.selection) + " is beyond the last item, " +
-                      std::to_string(r.items.size())};
-    if (g.wanted) r.selection = WantedItem(r.items, *g.wanted, c.notes);
-    // A list that scrolls shows its scroll marks, seven columns, inside its
-    // frame: a narrower list is widened by blanks around its title.
+}
+
+// A list that scrolls shows its scroll marks, seven columns, inside its
+// frame: a narrower list is widened by blanks around its title.  Then the
+// list must fit the screen.
+void FinishListLook(ListRequest& r, const TextSource& items) {
     constexpr size_t kMarksWidth = 7;
-    const bool scrolls = r.pageSize != 0 && r.pageSize < r.items.size();
+    const bool scrolls = r.pageSize != 0 && r.pageSize < items.size();
     if (scrolls && r.title.size() < kMarksWidth) {
         size_t widest = r.title.size();
-        for (int k = 0; k < r.items.size() && widest < kMarksWidth; ++k)
-            widest = std::max(widest, r.items.shown(k).size());
+        for (int k = 0; k < items.size() && widest < kMarksWidth; ++k)
+            widest = std::max(widest, items.text(k).size());
         if (widest < kMarksWidth) {
             const size_t front = (kMarksWidth - r.title.size()) / 2;
             r.title = std::string(front, ' ') + r.title;
             r.title.resize(kMarksWidth, ' ');
         }
     }
-    CheckListFits(r);
+    CheckListFits(r, items);
+}
+
+void FinishList(PxboxCommand& c, Given& g, const ReadFile& readFile) {
+    ListRequest& r = c.list;
+    ReadItems(g, readFile, r.items);
+    if (g.selected && g.wanted) throw Failure{"--select and --default both given"};
+    if (r.selection > r.items.size())
+        throw Failure{"--select: " + std::to_string(r.selection) + " is beyond the last item, " +
+                      std::to_string(r.items.size())};
+    if (g.wanted) r.selection = WantedItem(r.items, *g.wanted, c.notes);
+    FinishListLook(r, r.items);
     c.action = PxboxCommand::Action::List;
+}
+
+template <TaggedItems::Marks kMarks>
+OptionTable TaggedOptions(PxboxCommand& c, Given& g) {
+    c.tagged.items = TaggedItems(kMarks);
+    OptionTable options;
+    if (kMarks != TaggedItems::Marks::None)
+        options.push_back({"--on", kValue, [&](auto&, auto& v) { g.on.push_back(v); }});
+    TakeListLook(options, c.tagged.look, g);
+    TakeTimeout(options, c);
+    TakeBacktitle(options, c);
+    return options;
+}
+
+// Items in pairs, TAG TEXT, on the command line; from a file one a line,
+// the tag before the first tab and the text after it.
+void FinishTagged(PxboxCommand& c, Given& g, const ReadFile& readFile) {
+    TaggedItems& items = c.tagged.items;
+    if (g.file) {
+        ListItems lines;
+        ReadItems(g, readFile, lines);
+        for (int k = 0; k < lines.size(); ++k) {
+            const std::string line = lines.given(k);
+            const size_t tab = std::min(line.find('\t'), line.size());
+            items.add(line.substr(0, tab), tab < line.size() ? line.substr(tab + 1) : "");
+        }
+    } else {
+        if (g.texts.size() % 2 != 0)
+            throw Failure{"items come in pairs, TAG TEXT: " + Quoted(g.texts.back()) +
+                          " has no text"};
+        for (size_t i = 0; i < g.texts.size(); i += 2) items.add(g.texts[i], g.texts[i + 1]);
+    }
+    if (items.empty()) throw Failure{"no items given"};
+    if (items.marks() == TaggedItems::Marks::One && g.on.size() > 1)
+        throw Failure{"--on given more than once: a radio list marks one item"};
+    for (const auto& tag : g.on) {
+        const int k = items.find(tag);
+        if (k < 0) throw Failure{"--on: no item's tag is " + Quoted(tag)};
+        items.setOn(k);
+    }
+    if (g.wanted) c.tagged.look.selection = WantedItem(items, *g.wanted, c.notes);
+    FinishListLook(c.tagged.look, items);
+    c.action = items.marks() == TaggedItems::Marks::None  ? PxboxCommand::Action::Menu
+               : items.marks() == TaggedItems::Marks::One ? PxboxCommand::Action::RadioList
+                                                          : PxboxCommand::Action::CheckList;
 }
 
 OptionTable MessageOptions(PxboxCommand& c, Given&) {
@@ -325,6 +399,7 @@ OptionTable MessageOptions(PxboxCommand& c, Given&) {
     };
     TakeTitleAndPlacement(options, r.title, r.placement);
     TakeTimeout(options, c);
+    TakeBacktitle(options, c);
     return options;
 }
 
@@ -335,6 +410,24 @@ void FinishMessage(PxboxCommand& c, Given& g, const ReadFile&) {
     c.action = PxboxCommand::Action::Message;
 }
 
+// A message without a button, left on the screen: no keys, no timeout.
+OptionTable InfoOptions(PxboxCommand& c, Given&) {
+    MessageRequest& r = c.message;
+    OptionTable options = {
+        {"--scheme", kValue, [&](auto& o, auto& v) { r.scheme = Number(o, v, -32768, 32767); }},
+    };
+    TakeTitleAndPlacement(options, r.title, r.placement);
+    TakeBacktitle(options, c);
+    return options;
+}
+
+void FinishInfo(PxboxCommand& c, Given& g, const ReadFile&) {
+    MessageRequest& r = c.message;
+    r.lines = MessageLines(g.texts);
+    CheckMessageFits(r.lines, r.title, r.placement, InfoShape());
+    c.action = PxboxCommand::Action::Info;
+}
+
 OptionTable GaugeOptions(PxboxCommand& c, Given&) {
     GaugeRequest& r = c.gauge;
     OptionTable options = {
@@ -342,6 +435,7 @@ OptionTable GaugeOptions(PxboxCommand& c, Given&) {
         {"--percent", kValue, [&](auto& o, auto& v) { r.percent = Number(o, v, 0, 100); }},
     };
     TakeTitleAndPlacement(options, r.title, r.placement);
+    TakeBacktitle(options, c);
     return options;
 }
 
@@ -352,19 +446,24 @@ void FinishGauge(PxboxCommand& c, Given& g, const ReadFile&) {
     c.action = PxboxCommand::Action::Gauge;
 }
 
+// A password has no --text: a text given on the command line is in the
+// process list for every user of the machine to read.
+template <bool kPassword>
 OptionTable InputOptions(PxboxCommand& c, Given&) {
     InputRequest& r = c.input;
     OptionTable options = {
-        {"--text", kValue, [&](auto&, auto& v) { Text(r.text, v); }},
         {"--width", kValue, [&](auto& o, auto& v) { r.width = Number(o, v, 1, kWidestInputBox); }},
         {"--max", kValue, [&](auto& o, auto& v) { r.maxLength = Number(o, v, 1, 32767); }},
         {"--scheme", kValue, [&](auto& o, auto& v) { r.scheme = Number(o, v, -32768, 32767); }},
     };
+    if (!kPassword) options.push_back({"--text", kValue, [&](auto&, auto& v) { Text(r.text, v); }});
     TakeTitleAndPlacement(options, r.title, r.placement);
     TakeTimeout(options, c);
+    TakeBacktitle(options, c);
     return options;
 }
 
+template <bool kPassword>
 void FinishInput(PxboxCommand& c, Given& g, const ReadFile&) {
     InputRequest& r = c.input;
     if (!g.texts.empty()) r.lines = MessageLines(g.texts);
@@ -373,7 +472,22 @@ void FinishInput(PxboxCommand& c, Given& g, const ReadFile&) {
     const InputBoxLayout b = LayOutInputBox(r.lines, r.title, r.width, r.placement);
     if (r.lines.size() > pc::kRows) throw Failure{"too many lines for the screen"};
     CheckFits(b.top, b.left, b.bottom, b.right, !r.lines.empty(), "");
-    c.action = PxboxCommand::Action::Input;
+    c.action = kPassword ? PxboxCommand::Action::Password : PxboxCommand::Action::Input;
+}
+
+OptionTable TextOptions(PxboxCommand& c, Given&) {
+    TextRequest& r = c.text;
+    OptionTable options = {{"--follow", &r.follow}};
+    TakeTitleAndPlacement(options, r.title, r.placement);
+    TakeTimeout(options, c);
+    TakeBacktitle(options, c);
+    return options;
+}
+
+void FinishText(PxboxCommand& c, Given& g, const ReadFile&) {
+    if (g.texts.size() != 1) throw Failure{"text shows one file: name it"};
+    c.text.file = g.texts[0];
+    c.action = PxboxCommand::Action::Text;
 }
 
 // A box: the options its command line takes, and what makes its request
@@ -385,9 +499,17 @@ struct Box {
 };
 
 constexpr Box kBoxTable[] = {
-    {"choice", ChoiceOptions, FinishChoice},    {"list", ListOptions, FinishList},
-    {"message", MessageOptions, FinishMessage}, {"gauge", GaugeOptions, FinishGauge},
-    {"input", InputOptions, FinishInput},
+    {"choice", ChoiceOptions, FinishChoice},
+    {"list", ListOptions, FinishList},
+    {"message", MessageOptions, FinishMessage},
+    {"gauge", GaugeOptions, FinishGauge},
+    {"input", InputOptions<false>, FinishInput<false>},
+    {"menu", TaggedOptions<TaggedItems::Marks::None>, FinishTagged},
+    {"radiolist", TaggedOptions<TaggedItems::Marks::One>, FinishTagged},
+    {"checklist", TaggedOptions<TaggedItems::Marks::Many>, FinishTagged},
+    {"password", InputOptions<true>, FinishInput<true>},
+    {"info", InfoOptions, FinishInfo},
+    {"text", TextOptions, FinishText},
 };
 
 }  // namespace

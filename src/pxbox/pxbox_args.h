@@ -4,6 +4,11 @@
 //   pxbox message [options] LINE...  a framed text with one button
 //   pxbox gauge [options] LINE...    a progress bar fed from standard input
 //   pxbox input [options] [LINE...]  a one-line field to type a text in
+//   pxbox menu [options] TAG TEXT... a list that prints the chosen tag
+//   pxbox radiolist, checklist       the same with one mark, or many
+//   pxbox password [options] [LINE...]  a field that shows marks for what is typed
+//   pxbox info [options] LINE...     a framed text left on the screen
+//   pxbox text [options] FILE        a file to scroll through
 // Reading it is a pure function of the arguments (and of the item file's
 // text, read through the caller), so a bad command line is reported before
 // the terminal is touched.
@@ -17,6 +22,7 @@
 #include <vector>
 
 #include "pxbox/list_items.h"
+#include "pxbox/tagged_items.h"
 
 namespace portalix {
 
@@ -70,19 +76,51 @@ struct InputRequest {
     std::vector<std::string> lines;  // may be none: the field alone
 };
 
+// A menu, a radio list or a check list: the list's look (`look.items` and
+// `look.print` unused), with tagged items.
+struct TaggedListRequest {
+    ListRequest look;
+    TaggedItems items;
+};
+
+struct TextRequest {
+    std::string title;
+    std::string file;     // as given
+    bool follow = false;  // shows what is added to the file as it grows
+    std::string placement = "0";
+};
+
 struct PxboxCommand {
-    enum class Action { Help, Version, Choice, List, Message, Gauge, Input, Error };
+    enum class Action {
+        Help,
+        Version,
+        Choice,
+        List,
+        Message,
+        Gauge,
+        Input,
+        Menu,
+        RadioList,
+        CheckList,
+        Password,
+        Info,
+        Text,
+        Error
+    };
     Action action = Action::Error;
     std::string error;  // what is wrong, for Action::Error
     // What the box did instead of what was asked, for standard error (a
     // --default no item reads: the first item).
     std::vector<std::string> notes;
-    double timeout = 0;  // seconds without a key before giving up; 0 never
+    double timeout = 0;     // seconds without a key before giving up; 0 never
+    std::string backtitle;  // a line at the top of the screen, as the screen shows it
     ChoiceRequest choice;
     ListRequest list;
-    MessageRequest message;
+    MessageRequest message;  // and the info box's
     GaugeRequest gauge;
-    InputRequest input;
+    InputRequest input;  // and the password's
+    TaggedListRequest tagged;
+    TextRequest text;
 };
 
 // Adds the items of a named file ("-" standard input), one a line, to

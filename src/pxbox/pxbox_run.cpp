@@ -5,7 +5,9 @@
 #include "pxbox/exit_status.h"
 #include "pxbox/input_box.h"
 #include "pxbox/message_box.h"
+#include "pxbox/text_box.h"
 #include "text/colours.h"
+#include "text/video_write.h"
 #include "toolkit/makewind.h"
 #include "toolkit/pop_list.h"
 #include "toolkit/prompt_box.h"
@@ -14,14 +16,20 @@ namespace portalix {
 
 namespace {
 
-// The whole screen blank in light grey on blue, the cursor hidden.
-void DrawBackdrop(Machine& m) {
+// The whole screen blank in light grey on blue, the cursor hidden; the
+// back title, when there is one, on its top row in bright white.
+void DrawBackdrop(Machine& m, const std::string& backtitle) {
     WindowRequest w;
     w.top = 1, w.left = 1, w.bottom = pc::kRows, w.right = pc::kColumns;
     w.style = FrameStyle::Blank;
     w.foreground = kColourNumbers[7];
     w.background = kColourNumbers[1];
     MAKEWIND(m, w);
+    if (!backtitle.empty()) {
+        int16_t status = 0;
+        VideoWrite(m, backtitle, 1, 2,
+                   static_cast<int16_t>(kColourNumbers[1] * 16 + kColourNumbers[15]), status);
+    }
     CursorState c = m.cursor();
     c.visible = false;
     m.setCursor(c);
@@ -67,11 +75,40 @@ PxboxOutcome RunMessage(Machine& m, const MessageRequest& r) {
     return {pressed ? pxbox_exit::kLeft : pxbox_exit::kCancelled, ""};
 }
 
-PxboxOutcome RunInput(Machine& m, const InputRequest& r) {
+PxboxOutcome RunInput(Machine& m, const InputRequest& r, Shown shown) {
     std::string text = r.text;
-    if (!InputBox(m, r.lines, r.title, r.width, r.maxLength, r.scheme, r.placement, text))
+    if (!InputBox(m, r.lines, r.title, r.width, r.maxLength, r.scheme, r.placement, text, shown))
         return {pxbox_exit::kCancelled, ""};
     return {pxbox_exit::kLeft, ScreenTextUtf8(text) + "\n"};
+}
+
+// A menu prints the chosen item's tag; a radio list the marked one's, a
+// check list every marked one's in list order; each a line.
+PxboxOutcome RunTagged(Machine& m, const TaggedListRequest& r) {
+    TaggedItems items = r.items;
+    PopListRequest list;
+    list.items = TextArray(1, items);
+    list.itemCount = items.size();
+    list.title = r.look.title;
+    list.placement = r.look.placement;
+    list.pageSize = r.look.pageSize == 0 ? list.itemCount : r.look.pageSize;
+    list.colours = PlainPalette({r.look.foreground, r.look.background},
+                                {r.look.titleForeground, r.look.titleBackground});
+    list.shadow = r.look.shadow ? 1 : 0;
+    list.selection = r.look.selection;
+    if (items.marks() != TaggedItems::Marks::None) {
+        list.mark = [&](int item) { items.toggle(item - 1); };
+        list.searchFrom = TaggedItems::kMarkColumns;
+    }
+    const PopListResult answer = PopList(m, std::move(list)).run();
+    if (answer.ended != Ended::Chosen) return {pxbox_exit::kCancelled, ""};
+    std::string output;
+    for (int k = 0; k < items.size(); ++k) {
+        const bool chosen =
+            items.marks() == TaggedItems::Marks::None ? k == answer.item - 1 : items.on(k);
+        if (chosen) output += items.tag(k) + "\n";
+    }
+    return {pxbox_exit::kLeft, output};
 }
 
 PxboxOutcome RunBox(Machine& m, const PxboxCommand& command, std::istream& input) {
@@ -83,7 +120,20 @@ PxboxOutcome RunBox(Machine& m, const PxboxCommand& command, std::istream& input
         case PxboxCommand::Action::Message:
             return RunMessage(m, command.message);
         case PxboxCommand::Action::Input:
-            return RunInput(m, command.input);
+            return RunInput(m, command.input, Shown::Text);
+        case PxboxCommand::Action::Password:
+            return RunInput(m, command.input, Shown::Marks);
+        case PxboxCommand::Action::Menu:
+        case PxboxCommand::Action::RadioList:
+        case PxboxCommand::Action::CheckList:
+            return RunTagged(m, command.tagged);
+        case PxboxCommand::Action::Info: {
+            const MessageRequest& r = command.message;
+            InfoBox(m, r.lines, r.title, r.scheme, r.placement);
+            return {pxbox_exit::kLeft, ""};
+        }
+        case PxboxCommand::Action::Text:
+            return {TextBox(m, command.text) ? pxbox_exit::kLeft : pxbox_exit::kCancelled, ""};
         default: {
             const GaugeRequest& r = command.gauge;
             GaugeBox(m, r.lines, r.title, r.scheme, r.placement, r.percent, input);
@@ -98,7 +148,7 @@ PxboxOutcome RunPxbox(Machine& m, const PxboxCommand& command, std::istream& inp
     const bool buttons = command.action == PxboxCommand::Action::Choice ||
                          command.action == PxboxCommand::Action::Message;
     BoxMachine box(m, {.buttonKeys = buttons, .timeout = command.timeout});
-    DrawBackdrop(box);
+    DrawBackdrop(box, command.backtitle);
     PxboxOutcome outcome = RunBox(box, command, input);
     if (box.timedOut()) outcome.exitStatus = pxbox_exit::kTimedOut;
     return outcome;

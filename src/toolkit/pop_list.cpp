@@ -160,7 +160,8 @@ void PopList::letterSearch(char key) {
     int item = selection_;
     for (int tried = 0; tried < request_.itemCount; ++tried) {
         item = item >= request_.itemCount ? 1 : item + 1;
-        const std::string_view text = items.view(items.lowerBound + item - 1);
+        std::string_view text = items.view(items.lowerBound + item - 1);
+        text.remove_prefix(std::min(text.size(), static_cast<size_t>(request_.searchFrom)));
         const size_t first = text.find_first_not_of(' ');
         if (first != std::string_view::npos && UpperCase(text[first]) == wanted) {
             goTo(item);
@@ -176,6 +177,12 @@ bool PopList::readClick(std::string& key) {
     if (Zone{b.top + 2, b.left, b.bottom, b.right}.contains(row, column)) {
         const int item = firstVisible_ + row - (b.top + 2);
         if (!PressesPending(m_)) return false;
+        if (request_.mark) {
+            selection_ = item;
+            drawList();
+            markSelection();
+            return false;
+        }
         if (item == barItem_) {
             key = keys::kEnter;
             return true;
@@ -195,6 +202,11 @@ bool PopList::readClick(std::string& key) {
         key = keys::kEsc;
     }
     return true;
+}
+
+void PopList::markSelection() {
+    request_.mark(selection_);
+    drawList();
 }
 
 void PopList::home() {
@@ -346,7 +358,9 @@ PopListResult PopList::run() {
             result = {Ended::EndKey, selection_, static_cast<int>(endKey - r.endKeys.begin())};
             break;
         }
-        if (keys::IsExtended(key)) {
+        if (r.mark && key == " ") {
+            markSelection();
+        } else if (keys::IsExtended(key)) {
             handleExtended(keys::ScanCode(key));
         } else if (key == keys::kEnter) {
             result = {Ended::Chosen, selection_};

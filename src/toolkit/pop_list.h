@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,14 @@ struct PopListRequest {
     int selection = 1;  // the item highlighted first; outside the list, item 1
     // Keys (such as F1) that end the list with the highlighted item kept.
     std::vector<std::string> endKeys;
+    // For a list of items with marks (a check list): Space, or a click on
+    // an item, which then takes the bar, calls it with the item, for the
+    // caller to change the item's mark in its text; the page is drawn
+    // again.  A click then never accepts.  None: the usual list.
+    std::function<void(int item)> mark;
+    // The first letter an item is found by is looked for from this column
+    // of its text (past a mark in front of it).
+    int searchFrom = 0;
 };
 
 struct PopListResult {
@@ -79,6 +88,7 @@ class PopList {
     void showPageFrom(int first);
     void goTo(int item);
     void letterSearch(char key);
+    void markSelection();
     bool readClick(std::string& key);
     void home();
     void end();

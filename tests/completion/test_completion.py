@@ -22,6 +22,12 @@ SAMPLES = {
     "pxbox message": ["Done."],
     "pxbox gauge": ["Copying"],
     "pxbox input": ["Name?"],
+    "pxbox menu": ["web", "The web server"],
+    "pxbox radiolist": ["web", "The web server"],
+    "pxbox checklist": ["web", "The web server"],
+    "pxbox password": ["Password?"],
+    "pxbox info": ["Please wait"],
+    "pxbox text": [SCRIPT],
     "balornix mass": ["H2O"],
     "balornix balance": ["H2 + O2 -> H2O"],
     "balornix react": ["H2 + O2 -> H2O", "H2=4.0g"],
@@ -101,23 +107,25 @@ def option_lines(text):
 def pxbox_help():
     """{subcommand: {option: placeholder}} from `pxbox --help`: an option is
     listed under its subcommand's paragraph or under "Every box", which
-    says of an option "(not gauge)" where a box lacks it."""
+    says of an option "(not gauge)" or "(not gauge or info)" where a box
+    lacks it."""
     text = run("pxbox", "--help").stdout
     subcommands = set(re.findall(r"^(?:Usage:)?\s+pxbox ([a-z]+)", text, re.M))
     options = {s: {} for s in subcommands}
-    section = None
+    sections = set()
     for line in text.splitlines():
-        heading = re.match(r"(\w[\w ]*):", line)
+        heading = re.match(r"(\w[\w ,]*):", line)
         if heading:
-            section = heading.group(1)
+            sections = set(heading.group(1).split(", "))
         if not re.match(r"\s+--[a-z]", line):
             continue
         named = options_in([line])
-        if section in subcommands:
-            options[section].update(named)
-        elif section == "Every box":
-            lacking = re.findall(r"\(not (\w+)\)", line)
-            for s in subcommands - set(lacking):
+        if sections <= subcommands:
+            for s in sections:
+                options[s].update(named)
+        elif sections == {"Every box"}:
+            lacking = re.findall(r"\(not (\w+)(?: or (\w+))?\)", line)
+            for s in subcommands - {w for pair in lacking for w in pair}:
                 options[s].update(named)
     return options
 
@@ -136,10 +144,13 @@ def balornix_help():
 @unittest.skipUnless(os.path.exists(BASH_COMPLETION), "bash-completion is not installed")
 class Offers(unittest.TestCase):
     CASES = [
-        ("pxbox ", "choice gauge input list message --help --version"),
+        ("pxbox ", "checklist choice gauge info input list menu message password radiolist text"
+         " --help --version"),
+        ("pxbox checklist --o", "--on"),
+        ("pxbox text --f", "--follow"),
         ("pxbox li", "list"),
         ("pxbox --", "--help --version"),
-        ("pxbox gauge --", "--help --percent --placement --scheme --title"),
+        ("pxbox gauge --", "--backtitle --help --percent --placement --scheme --title"),
         ("pxbox list --s", "--select --shadow"),
         ("pxbox list --shadow --title T --s", "--select"),  # each option once
         ("pxbox list --placement ", "0 1 2 3 4"),

@@ -11,6 +11,7 @@ import harness
 from harness import TerminalTest, product
 
 ITEMS = ["Item %02d" % k for k in range(1, 21)]
+HOSTS = ["web", "The web server", "db", "The database", "mail", "The mail relay"]
 
 
 def pxbox(*args):
@@ -99,6 +100,32 @@ ROWS = [
     Row("input", pxbox("input", "--title", "Name", "Who are you?"), "Who are you?",
         ["A", "n", "n", "Enter"], "Ann\n", 0),
     Row("input Esc", pxbox("input", "--text", "Ann"), "Ann", ["Esc"], "", 255),
+    # Scripts as people write them: the status decides, the answer is read.
+    Row("menu in a script",
+        "if host=$(" + pxbox("menu", "--title", "Host", *HOSTS) + "); then echo \"go $host\"; fi",
+        "The mail relay", ["Down", "Enter"], "go db\n", 0, selected="web", plain="db"),
+    Row("checklist in a script",
+        "if " + pxbox("checklist", "--on", "mail", *HOSTS) + " > picked; then tr '\\n' , < picked; fi",
+        "The mail relay", ["Space", "Down", "Down", "Space", "Space", "Enter"], "web,mail,", 0),
+    Row("radiolist in a script",
+        "if r=$(" + pxbox("radiolist", "--on", "web", *HOSTS) + "); then echo \"[$r]\"; fi",
+        "The mail relay", ["End", "Space", "Enter"], "[mail]\n", 0),
+    Row("checklist Esc",
+        "if " + pxbox("checklist", *HOSTS) + "; then echo chosen; else echo \"no $?\"; fi",
+        "The mail relay", ["Space", "Esc"], "no 255\n", 0),
+    Row("password in a script, never on the terminal",
+        "if pw=$(" + pxbox("password", "--title", "Log in", "Password?") + "); then "
+        "echo \"${#pw} ${pw}\" > answer; cat answer; fi",
+        "Password?", list("Zq8v$Kx3") + ["Enter"], "8 Zq8v$Kx3\n", 0, absent="Zq8v"),
+    Row("--backtitle", pxbox("message", "--backtitle", "PORTALIX set-up", "Ready."),
+        "PORTALIX set-up", ["Enter"], "", 0),
+    Row("text with Enter",
+        "seq 1 200 > lines && if " + pxbox("text", "--title", "Lines", "lines") +
+        "; then echo read; fi", "21", ["End", "Enter"], "read\n", 0),
+    Row("menu at 200x50", pxbox("menu", "--page", "5", *HOSTS), "The mail relay",
+        ["Up", "Enter"], "mail\n", 0, size=(200, 50), backdrop=True),
+    Row("gauge fed from a pipe at full speed",
+        "seq 0 100 | " + pxbox("gauge", "Copying") + " && echo ended", None, [], "ended\n", 0),
     Row("choice at 80x24", pxbox("choice", "Go on?"), "Go on?", ["Enter"], "0\n", 0,
         size=(80, 24)),
     Row("backdrop at 160x50", pxbox("list", "--page", "5", *ITEMS), "Item 01", ["Esc"], "-1\n",
@@ -217,6 +244,39 @@ class PxboxTest(TerminalTest):
         t.wait_for(lambda s: t.mouse_on(), what="mouse reporting")
         t.click(1, 1)
         self.assertEqual(self.finish(t), (255, ""))
+
+    def test_on_the_linux_console_the_answer_comes_below_a_cleared_screen(self):
+        # No alternate screen there: the box's rows are cleared and what is
+        # printed next starts on the last row, not inside the box.
+        t = self.terminal(term="linux")
+        t.start(pxbox("choice", "Save the changes?") + '; echo "answer $?"; sleep 30')
+        t.wait_for_text("Save the changes?")
+        t.send_keys("Enter")
+        r, _ = t.wait_for_text("answer 0")
+        s = t.screen()
+        self.assertIsNone(s.find("Save the changes?"), s.text())
+        self.assertEqual(r, t.height - 1)  # the echo's line end scrolled once more
+        self.assertEqual(s.row_text(r - 1).strip(), "0")
+
+    def test_an_info_box_stays_when_pxbox_has_ended(self):
+        t = self.terminal()
+        t.start(pxbox("info", "--title", "Wait", "Installing the files") +
+                " && touch ended && sleep 30")
+        t.wait_for(lambda s: os.path.exists(os.path.join(t.cwd, "ended")), what="pxbox to end")
+        self.assertIsNotNone(t.screen().find("Installing the files"))
+        self.assertFalse(t.alternate_on())
+        self.assertTrue(t.cursor_visible())
+
+    def test_a_followed_text_shows_lines_as_they_come(self):
+        t = self.terminal()
+        t.start("printf 'first\\n' > log && " + pxbox("text", "--follow", "log"),
+                capture_stdout=True)
+        t.wait_for_text("first")
+        with open(os.path.join(t.cwd, "log"), "a") as f:
+            f.write("second line\n")
+        t.wait_for_text("second line")
+        t.send_keys("Enter")
+        self.assertEqual(self.finish(t), (0, ""))
 
     def test_gauge_ends_at_the_end_of_its_input(self):
         t = self.terminal()

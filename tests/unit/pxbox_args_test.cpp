@@ -197,8 +197,22 @@ TEST(PxboxArgs, BadArgumentsAreNamed) {
         Args args;
         std::string message;
     } cases[] = {
-        {{}, "no box named: choice, list, message, gauge or input"},
-        {{"menu", "a"}, "unknown box 'menu': choice, list, message, gauge or input"},
+        {{},
+         "no box named: choice, list, message, gauge, input, menu, radiolist, checklist, password, "
+         "info or text"},
+        {{"dialog", "a"},
+         "unknown box 'dialog': choice, list, message, gauge, input, menu, radiolist, checklist, "
+         "password, info or text"},
+        {{"menu", "a"}, "items come in pairs, TAG TEXT: 'a' has no text"},
+        {{"menu", "--file", "items", "a", "b"},
+         "items given both on the command line and by --file"},
+        {{"radiolist", "--on", "a", "--on", "b", "a", "x", "b", "y"},
+         "--on given more than once: a radio list marks one item"},
+        {{"checklist", "--on", "c", "a", "x"}, "--on: no item's tag is 'c'"},
+        {{"password", "--text", "secret"}, "unknown option --text"},
+        {{"info", "--timeout", "1", "a"}, "unknown option --timeout"},
+        {{"text"}, "text shows one file: name it"},
+        {{"text", "a", "b"}, "text shows one file: name it"},
         {{"input", "--width", "73"}, "--width: 73 is outside 1 to 72"},
         {{"input", "--max", "0"}, "--max: 0 is outside 1 to 32767"},
         {{"input", "--max", "2", "--text", "abc"}, "--text: longer than --max 2"},
@@ -260,6 +274,18 @@ TEST(PxboxArgs, BadArgumentsAreNamed) {
     }
 }
 
+// A file gives a tagged item a line, the tag before the first tab.
+TEST(PxboxArgs, TaggedItemsFromAFile) {
+    const PxboxCommand c =
+        ParsePxboxArgs({"menu", "--file", "-"}, Giving("web\tThe web server\tnew\ndb\n"));
+    ASSERT_EQ(c.action, PxboxCommand::Action::Menu) << c.error;
+    ASSERT_EQ(c.tagged.items.size(), 2);
+    EXPECT_EQ(c.tagged.items.tag(0), "web");
+    EXPECT_EQ(c.tagged.items.tag(1), "db");
+    EXPECT_EQ(c.tagged.items.text(0), "web  The web server new");
+    EXPECT_EQ(c.tagged.items.text(1), "db");
+}
+
 // A remembered choice that is no longer there must not break the script:
 // the first item, and a note for standard error that names the text.
 TEST(PxboxArgs, ADefaultNoItemReadsFallsBackToTheFirst) {
@@ -311,7 +337,10 @@ TEST(PxboxArgs, MessagesShowControlCharactersVisibly) {
          "--placement: '1:" + shown + "' is not 0-4 or ROW:COLUMN"},
         {{"list", "--file", e}, "--file: " + shown + ": No such file or directory"},
         {{"list", "--" + e, "a"}, "unknown option --" + shown},
-        {{e, "a"}, "unknown box '" + shown + "': choice, list, message, gauge or input"},
+        {{e, "a"},
+         "unknown box '" + shown +
+             "': choice, list, message, gauge, input, menu, radiolist, checklist, password, info "
+             "or text"},
     };
     for (const auto& c : cases) {
         const PxboxCommand r = ParsePxboxArgs(c.args, Fixture);

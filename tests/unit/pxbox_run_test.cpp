@@ -13,14 +13,6 @@ namespace {
 
 using namespace test;
 
-// Row and column where `text` first stands on the screen, or 0, 0.
-std::pair<int, int> Find(const SimMachine& m, const std::string& text) {
-    for (int row = 1; row <= 25; ++row)
-        if (size_t at = m.rowText(row).find(text); at != std::string::npos)
-            return {row, static_cast<int>(at) + 1};
-    return {0, 0};
-}
-
 PxboxOutcome RunWithKeys(SimMachine& m, const std::vector<std::string>& args,
                          const std::vector<std::string>& keys, const std::string& input = "") {
     TypeKeys(m, keys);
@@ -116,7 +108,7 @@ TEST(PxboxRun, AListLongerThanSixteenBitsCount) {
         std::istringstream none;
         const PxboxOutcome outcome = RunPxbox(m, command, none);
         EXPECT_EQ(outcome.output, w.output) << w.args.back();
-        EXPECT_NE(Find(m, w.lastShown).first, 0) << w.args.back();
+        EXPECT_NE(FindOnScreen(m, w.lastShown).first, 0) << w.args.back();
     }
 }
 
@@ -124,20 +116,20 @@ TEST(PxboxRun, AMessageWrapsItsLinesInsideItsFrame) {
     SimMachine m;
     const std::string line = std::string(60, 'a') + " " + std::string(30, 'b');
     RunWithKeys(m, {"message", "--title", "Note", line}, {kEnter});
-    const auto [row, column] = Find(m, std::string(60, 'a'));
+    const auto [row, column] = FindOnScreen(m, std::string(60, 'a'));
     ASSERT_GT(row, 0);
     EXPECT_EQ(m.rowText(row + 1).substr(static_cast<size_t>(column - 1), 31),
               std::string(30, 'b') + " ");
     EXPECT_EQ(m.charAt(row, column - 2), 0xB3);  // the frame, a blank column away
-    EXPECT_NE(Find(m, "Note").first, 0);
-    EXPECT_NE(Find(m, "   OK   ").first, 0);
+    EXPECT_NE(FindOnScreen(m, "Note").first, 0);
+    EXPECT_NE(FindOnScreen(m, "   OK   ").first, 0);
 }
 
 TEST(PxboxRun, AnInputFieldSitsInsideTheBoxBelowTheLines) {
     SimMachine m;
     RunWithKeys(m, {"input", "--width", "30", "--text", "hello", "Your greeting?"}, {kEnter});
-    const auto [line, lineColumn] = Find(m, "Your greeting?");
-    const auto [field, fieldColumn] = Find(m, "hello");
+    const auto [line, lineColumn] = FindOnScreen(m, "Your greeting?");
+    const auto [field, fieldColumn] = FindOnScreen(m, "hello");
     ASSERT_GT(line, 0);
     EXPECT_EQ(field, line + 3);  // a blank row and the field's frame between
     EXPECT_EQ(fieldColumn, lineColumn + 1);
@@ -157,7 +149,7 @@ TEST(PxboxRun, AGaugeSkipsLinesLongerThanAScreenLine) {
     for (const auto& [input, shown] : cases) {
         SimMachine m;
         EXPECT_EQ(RunWithKeys(m, {"gauge", "files"}, {}, input).exitStatus, 0);
-        EXPECT_GT(Find(m, shown).first, 0) << shown;
+        EXPECT_GT(FindOnScreen(m, shown).first, 0) << shown;
     }
 }
 
@@ -167,7 +159,7 @@ TEST(PxboxRun, AGaugeShowsEachPercentageItReads) {
         RunWithKeys(m, {"gauge", "--title", "Copying", "files"}, {}, "10\nnot a number\n 40 \n");
     EXPECT_EQ(outcome.exitStatus, 0);
     EXPECT_EQ(outcome.output, "");
-    const auto [row, column] = Find(m, "40%");
+    const auto [row, column] = FindOnScreen(m, "40%");
     ASSERT_GT(row, 0);
     // 40% of the bar's columns are in the bar's colour, the rest shaded.
     const MessageBoxLayout b = LayOutMessageBox({"files"}, "Copying", "0", GaugeShape());
@@ -187,7 +179,7 @@ TEST(PxboxRun, AGaugeFedAtOnceDrawsTheLastValueWithoutPausing) {
     for (int p = 0; p <= 100; ++p) lines += std::to_string(p) + "\n";
     SimMachine m;
     EXPECT_EQ(RunWithKeys(m, {"gauge", "files"}, {}, lines).exitStatus, 0);
-    EXPECT_GT(Find(m, "100%").first, 0);
+    EXPECT_GT(FindOnScreen(m, "100%").first, 0);
     EXPECT_LT(m.elapsed(), 0.1);
 }
 
@@ -196,14 +188,15 @@ TEST(PxboxRun, AGaugeFedAtOnceDrawsTheLastValueWithoutPausing) {
 TEST(PxboxRun, AMessageWithoutATitleDrawsNoTitleBar) {
     SimMachine m;
     RunWithKeys(m, {"message", "All files copied."}, {kEnter});
-    const auto [row, column] = Find(m, "All files copied.");
+    const auto [row, column] = FindOnScreen(m, "All files copied.");
     ASSERT_GT(row, 0);
     const char kTopLeft = static_cast<char>(218);
     EXPECT_EQ(m.rowText(row - 2)[static_cast<size_t>(column - 3)], kTopLeft);
     EXPECT_EQ(m.rowText(row - 1).find(static_cast<char>(205)), std::string::npos);
     SimMachine titled;
     RunWithKeys(titled, {"message", "--title", "Done", "All files copied."}, {kEnter});
-    EXPECT_EQ(Find(titled, "All files copied.").first, Find(titled, "Done").first + 3);
+    EXPECT_EQ(FindOnScreen(titled, "All files copied.").first,
+              FindOnScreen(titled, "Done").first + 3);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sim_machine.h"
@@ -58,6 +59,14 @@ inline void TypeKeys(SimMachine& m, const std::vector<std::string>& keys, double
 inline void ClickCell(SimMachine& m, int row, int column, double at) {
     m.moveMouseToCell(row, column, at);
     m.clickMouse(0, at + 0.1);
+}
+
+// Row and column where `text` first stands on the screen, or 0, 0.
+inline std::pair<int, int> FindOnScreen(const SimMachine& m, const std::string& text) {
+    for (int row = 1; row <= 25; ++row)
+        if (size_t at = m.rowText(row).find(text); at != std::string::npos)
+            return {row, static_cast<int>(at) + 1};
+    return {0, 0};
 }
 
 inline std::string Cells(const SimMachine& m, int row, int column, int count) {
