@@ -18,7 +18,7 @@ const char* const kOxidationUsage =
     "     C -3 and +3); a complex [...] takes the charge its counter-ions leave,\n"
     "     its metal what its ligands leave; one state left follows from the sum.\n"
     "  2. In what is left: an element alone is 0, a simple ion has its charge;\n"
-    "     F -1; group 1 +1, group 2 +2, Al +3, Zn +2, Ag +1; H +1, or -1 where\n"
+    "     F -1; group 1 +1, group 2 +2, Al +3, Zn +2; H +1, or -1 where\n"
     "     all else is a metal or less electronegative (NaH, NaBH4); one element\n"
     "     left takes what the sum leaves (H2O2, KO2, OF2); O -2; then the most\n"
     "     electronegative non-metal left (Pauling) takes its negative state\n"

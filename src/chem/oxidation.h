@@ -5,8 +5,8 @@
 //      a complex [..] takes what its counter-ions leave, its metal what its
 //      ligands leave;
 //   2. what is left follows the rules: an uncombined element is 0, a simple
-//      ion has its charge; F -1; group 1 +1, group 2 +2, Al +3, Zn +2,
-//      Ag +1; H +1, or -1 where every other element is a metal or clearly
+//      ion has its charge; F -1; group 1 +1, group 2 +2, Al +3, Zn +2;
+//      H +1, or -1 where every other element is a metal or clearly
 //      less electronegative (NaH, BH4^-); when one element is left the sum
 //      equals the charge (H2O2, KO2, OF2); O -2; then, among the non-metals
 //      left, the most electronegative (Pauling) takes its negative state

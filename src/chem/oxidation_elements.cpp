@@ -123,7 +123,6 @@ std::optional<int> FixedMetalState(ElementId id) {
     const int z = AtomicNumber(id);
     if (z == 13) return 3;  // Al
     if (z == 30) return 2;  // Zn
-    if (z == 47) return 1;  // Ag
     if (z == 1 || !IsMetal(id)) return std::nullopt;
     const int group = Group(z);
     if (group == 1 || group == 2) return group;

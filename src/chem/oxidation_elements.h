@@ -29,7 +29,8 @@ int LowestState(ElementId id);
 int HighestWithSulfide(ElementId id);
 
 // The state of a metal that takes one state in all its common compounds:
-// group 1 +1, group 2 +2, Al +3, Zn +2, Ag +1.
+// group 1 +1, group 2 +2, Al +3, Zn +2 (not Ag: AgO is Ag(I)Ag(III)O2, AgF2
+// Ag +2).
 std::optional<int> FixedMetalState(ElementId id);
 
 // The state a non-metal takes as the more electronegative partner (its

@@ -206,7 +206,10 @@ PartStates Rules::Sites() const {
         e.state = s.state;
         e.rule = s.rule;
         e.atoms = s.atoms;
-        e.average = s.atoms > 1 && s.rule == kBySum;
+        // A metal's atoms are alike cations unless the state is a fraction
+        // (Fe3O4), which is said as an average anyway.
+        e.average =
+            s.atoms > 1 && s.rule == kBySum && (!IsMetal(s.element) || s.state.denominator != 1);
         if (s.rule.starts_with("peroxide") || s.rule.starts_with("disulfide"))
             e.place = s.rule.substr(0, s.rule.find(" is"));
         out.sites.push_back(e);

@@ -1,5 +1,5 @@
 // The rules for one part of a formula that is not made of known ions:
-// fixed states first (F, groups 1 and 2, Al, Zn, Ag, H), then O -2, then
+// fixed states first (F, groups 1 and 2, Al, Zn, H), then O -2, then
 // electronegativity between the non-metals left, the sum giving the last;
 // and the group limit, with O-O pairs where O -2 would break it (CrO5).
 #pragma once
