@@ -3,6 +3,7 @@
 #include "balornix/worksheet_answer.h"
 #include "chem/reacting_steps.h"
 #include "chem/solution.h"
+#include "chem/solution_question.h"
 
 namespace portalix {
 
@@ -24,13 +25,13 @@ int RunDilute(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE
                     "give the stock and the concentration wanted: VOLUME@CONC CONC "
                     "(25.0cm3@2.00M 0.100M)"))
         return 2;
-    auto stock = chem::ParseAmount(c.texts[0]);
-    if (!stock) return a.bad(c.texts[0], stock.error());
-    if (stock->kind != chem::Amount::Kind::Solution || !stock->quantityGiven)
-        return a.bad(c.texts[0],
-                     {"the stock is a volume and its concentration (25.0cm3@2.00M)", 1});
-    auto wanted = chem::ParseConcentration(c.texts[1]);
-    if (!wanted) return a.bad(c.texts[1], wanted.error());
+    auto question = chem::ReadDilutionQuestion(c.texts[0], c.texts[1]);
+    if (!question) {
+        const chem::FieldError& e = question.error();
+        return a.bad(c.texts[e.field == chem::kDilutionWanted ? 1 : 0], e.error);
+    }
+    const chem::Amount* stock = &question->stock;
+    const chem::Measure* wanted = &question->wanted;
     auto result = chem::Dilute(*stock, *wanted);
     if (!result) return a.bad(c.texts[1], result.error());
     const chem::DilutionResult& r = *result;

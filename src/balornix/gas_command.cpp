@@ -2,6 +2,7 @@
 
 #include "balornix/text_style.h"
 #include "balornix/worksheet_answer.h"
+#include "chem/gas_question.h"
 #include "chem/gas_volume.h"
 #include "chem/given_amounts.h"
 #include "chem/number_format.h"
@@ -32,26 +33,11 @@ int RunGas(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE* e
     WorksheetAnswer a(c, out, err);
     if (a.needWords(1, "give one gas and its quantity: 1.00mol, CO2=2.40dm3 or O2=8.00g")) return 2;
     const std::string& text = c.texts[0];
-    chem::GasRequest request;
-    if (const auto at = c.value("--at")) {
-        auto conditions = chem::ParseGasConditions(*at);
-        if (!conditions) return a.bad(*at, conditions.error());
-        request.at = *conditions;
-    }
-    auto word = chem::ReadNamedQuantity(text);
-    if (!word) return a.bad(text, word.error());
-    request.substance = word->species;
-    // A volume alone is measured at the conditions asked; anything else is
-    // an amount as react takes it.
-    const auto volume = chem::ParseVolume(word->quantity);
-    if (word->quantity.find('@') == std::string_view::npos && volume) {
-        request.plainVolumeDm3 = volume->value;
-        request.plainVolumeFigures = volume->figures;
-    } else {
-        auto amount = chem::ParseAmount(word->quantity);
-        if (!amount) return a.bad(text, chem::InQuantity(*word, amount.error()));
-        request.amount = *amount;
-    }
+    const std::string at = c.value("--at").value_or("");
+    auto question = chem::ReadGasQuestion({text, at});
+    if (!question)
+        return a.bad(question.error().field == chem::kGasAt ? at : text, question.error().error);
+    const chem::GasRequest& request = *question;
     auto result = chem::GasVolume(request);
     if (!result) return a.bad(text, result.error());
     const chem::GasResult& r = *result;

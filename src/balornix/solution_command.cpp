@@ -6,6 +6,7 @@
 #include "chem/number_format.h"
 #include "chem/reacting_steps.h"
 #include "chem/solution.h"
+#include "chem/solution_question.h"
 
 namespace portalix {
 
@@ -25,29 +26,28 @@ int RunSolution(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FI
     WorksheetAnswer a(c, out, err);
     if (a.needWords(2, "give the solute and the volume: SOLUTE=AMOUNT VOLUME (NaCl=5.85g 250cm3)"))
         return 2;
-    auto word = chem::ReadNamedQuantity(c.texts[0]);
-    if (!word) return a.bad(c.texts[0], word.error());
-    if (!word->species)
-        return a.bad(c.texts[0], {"give the substance and its amount: NaCl=5.85g", 1});
-    auto amount = chem::ParseAmount(word->quantity);
-    if (!amount) return a.bad(c.texts[0], chem::InQuantity(*word, amount.error()));
-    auto volume = chem::ParseVolume(c.texts[1]);
-    if (!volume) return a.bad(c.texts[1], volume.error());
-    auto result = chem::MakeSolution(*word->species, *amount, *volume);
+    auto question = chem::ReadSolutionQuestion(c.texts[0], c.texts[1]);
+    if (!question) {
+        const chem::FieldError& e = question.error();
+        return a.bad(c.texts[e.field == chem::kSolutionVolume ? 1 : 0], e.error);
+    }
+    const chem::Formula& solute = question->solute;
+    const chem::Measure* volume = &question->volume;
+    auto result = chem::MakeSolution(solute, question->given, *volume);
     if (!result) return a.bad(c.texts[0], result.error());
     const chem::SolutionResult& r = *result;
     const int f = r.figures;
     if (a.json()) {
         a.answer(
             [&](JsonWriter& json) {
-                json.field("solute", word->species->plain).field("moles", r.moles);
+                json.field("solute", solute.plain).field("moles", r.moles);
                 json.field("grams", r.grams).field("volume_dm3", volume->value);
                 json.field("mol_per_dm3", r.molPerDm3).field("g_per_dm3", r.gramsPerDm3);
             },
             r.working);
         return 0;
     }
-    std::string text = FormulaText(word->species->plain, FormulaStyle{UnicodeFormulas(c.ascii)});
+    std::string text = FormulaText(solute.plain, FormulaStyle{UnicodeFormulas(c.ascii)});
     text.append(": ")
         .append(chem::FormatSignificant(r.grams, f))
         .append(" g = ")

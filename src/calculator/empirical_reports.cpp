@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "calculator/field_words.h"
 #include "calculator/working_lines.h"
 #include "calculator/worksheet_reports.h"
 #include "chem/amount.h"
 #include "chem/empirical.h"
+#include "chem/field_words.h"
 #include "chem/molar_mass_steps.h"
 #include "chem/number_format.h"
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "calculator/field_words.h"
 #include "calculator/working_lines.h"
 #include "chem/balance.h"
 #include "chem/balance_steps.h"
 #include "chem/equation.h"
+#include "chem/field_words.h"
 #include "chem/gas_table.h"
 #include "chem/given_amounts.h"
 #include "chem/number_format.h"

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <optional>
 
-#include "calculator/field_words.h"
 #include "calculator/working_lines.h"
 #include "chem/amount.h"
 #include "chem/equation.h"
+#include "chem/field_words.h"
 #include "chem/formula.h"
 #include "chem/molar_mass_steps.h"
 #include "chem/number_format.h"

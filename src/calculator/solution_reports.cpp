@@ -1,62 +1,32 @@
 #include <string>
 
-#include "calculator/field_words.h"
 #include "calculator/working_lines.h"
 #include "calculator/worksheet_reports.h"
+#include "chem/field_words.h"
+#include "chem/gas_question.h"
 #include "chem/gas_volume.h"
 #include "chem/given_amounts.h"
 #include "chem/molar_mass_steps.h"
 #include "chem/number_format.h"
 #include "chem/reacting_steps.h"
 #include "chem/solution.h"
+#include "chem/solution_question.h"
 
 namespace portalix {
 namespace {
 
 using namespace chem;
 
-std::string Blanks(std::string_view text) {
-    const size_t start = text.find_first_not_of(' ');
-    const size_t end = text.find_last_not_of(' ');
-    return start == std::string_view::npos ? "" : std::string(text.substr(start, end - start + 1));
-}
-
-// An error of a reader of part of a field, its column moved to count in
-// the whole field from `offset` on.
-ChemError Within(ChemError e, size_t offset) {
-    e.column = static_cast<int>(offset) + std::max(e.column, 1);
-    return e;
-}
-
-// A number and its unit, blanks between them allowed ("250 cm3"); an
-// error's column counts in `text`.
-Result<Measure> ReadMeasure(Result<Measure> (*read)(std::string_view), std::string_view text) {
-    const Squeezed squeezed = WithoutBlanks(text);
-    auto measure = read(squeezed.text);
-    if (measure) return measure;
-    ChemError e = measure.error();
-    e.column = squeezed.fieldColumn(e.column);
-    return e;
-}
-
 std::string Header(const Formula& f, const ScriptCodes& codes) {
     return ChemCells(f.plain, codes) + "   " + MolarMassShown(f.mass) + " g/mol";
 }
 
 Report Concentration(std::string_view first, std::string_view second, const ScriptCodes& codes) {
-    auto named = ReadNamedQuantity(first);
-    if (!named) return Report::Failed(named.error(), 0);
-    if (!named->species)
-        return Report::Failed({"write the formula, \"=\" and the amount, such as NaCl=5.85g", 1},
-                              0);
-    const Formula& solute = *named->species;
-    auto given = ParseAmount(named->quantity);
-    if (!given) return Report::Failed(InQuantity(*named, given.error()), 0);
-    if (!Filled(second))
-        return Report::Failed({"give the volume of the solution, such as 250cm3", 0}, 1);
-    auto volume = ReadMeasure(ParseVolume, second);
-    if (!volume) return Report::Failed(volume.error(), 1);
-    auto answer = MakeSolution(solute, *given, *volume);
+    auto question = ReadSolutionQuestion(first, second);
+    if (!question) return Report::Failed(question.error().error, question.error().field);
+    const Formula& solute = question->solute;
+    const Measure& volume = question->volume;
+    auto answer = MakeSolution(solute, question->given, volume);
     if (!answer) return Report::Failed(answer.error(), 0);
     const SolutionResult& s = *answer;
     const int fig = s.figures;
@@ -69,20 +39,18 @@ Report Concentration(std::string_view first, std::string_view second, const Scri
           report::kHeading);
     r.add("Solute         " + FormatSignificant(s.moles, fig) +
           " mol = " + FormatSignificant(s.grams, fig) + " g");
-    r.add("Volume         " + VolumeShown(volume->value, fig));
+    r.add("Volume         " + VolumeShown(volume.value, fig));
     AddWorking(r, s.working);
     return r;
 }
 
 Report Dilution(std::string_view first, std::string_view second) {
-    auto stock = ParseAmount(Blanks(first));
-    if (!stock) return Report::Failed(Within(stock.error(), first.find_first_not_of(' ')), 0);
-    if (!Filled(second))
-        return Report::Failed({"give the concentration wanted, such as 0.100M", 0}, 1);
-    auto wanted = ReadMeasure(ParseConcentration, second);
-    if (!wanted) return Report::Failed(wanted.error(), 1);
+    auto question = ReadDilutionQuestion(first, second);
+    if (!question) return Report::Failed(question.error().error, question.error().field);
+    const Amount* stock = &question->stock;
+    const Measure* wanted = &question->wanted;
     auto answer = Dilute(*stock, *wanted);
-    if (!answer) return Report::Failed(answer.error(), 0);
+    if (!answer) return Report::Failed(answer.error(), 1);
     const DilutionResult& d = *answer;
     const int fig = d.figures;
     Report r;
@@ -105,42 +73,15 @@ Report SolutionReport(std::string_view first, std::string_view second, const Scr
             {"give a solute and its amount (NaCl=5.85g) or a stock (25.0cm3@2.00M)", 0}, 0);
     // A formula before "=" names a solute; a volume at a concentration alone
     // is a stock to dilute.
-    if (first.find('=') != std::string_view::npos) return Concentration(first, second, codes);
+    if (NamesASolute(first)) return Concentration(first, second, codes);
     return Dilution(first, second);
 }
 
 Report GasReport(std::string_view amountText, std::string_view conditions,
                  const ScriptCodes& codes) {
-    if (!Filled(amountText))
-        return Report::Failed({"give the gas's amount: 1.00mol, CO2=4.40g or CO2=2.40dm3", 0}, 0);
-    GasRequest request;
-    auto named = ReadNamedQuantity(amountText);
-    if (!named) return Report::Failed(named.error(), 0);
-    request.substance = named->species;
-    const std::string_view quantity = named->quantity;
-    const size_t lead = quantity.find_first_not_of(' ');
-    const std::string trimmed = Blanks(quantity);
-    if (Filled(conditions)) {
-        auto at = ParseGasConditions(Blanks(conditions));
-        if (!at) return Report::Failed(Within(at.error(), conditions.find_first_not_of(' ')), 1);
-        request.at = *at;
-    }
-    // A volume with no conditions of its own is measured at those asked.
-    if (trimmed.find('@') == std::string::npos) {
-        if (auto volume = ReadMeasure(ParseVolume, quantity)) {
-            request.plainVolumeDm3 = volume->value;
-            request.plainVolumeFigures = volume->figures;
-        }
-    }
-    if (!request.plainVolumeDm3) {
-        auto amount = ParseAmount(trimmed);
-        if (!amount)
-            return Report::Failed(
-                InQuantity(*named,
-                           Within(amount.error(), lead == std::string_view::npos ? 0 : lead)),
-                0);
-        request.amount = *amount;
-    }
+    auto question = ReadGasQuestion({amountText, conditions});
+    if (!question) return Report::Failed(question.error().error, question.error().field);
+    const GasRequest& request = *question;
     auto answer = GasVolume(request);
     if (!answer) return Report::Failed(answer.error(), 0);
     const GasResult& g = *answer;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "calculator/calculator_screen.h"
-#include "calculator/field_words.h"
+#include "chem/field_words.h"
 #include "platform/cp437.h"
 #include "unicode/utf8.h"
 
@@ -21,7 +21,7 @@ std::string Utf8Of(const std::string& cells) {
 std::vector<std::string> StillNeeded(const std::vector<Field*>& fields) {
     std::vector<std::string> names;
     for (const Field* f : fields)
-        if (!f->optional && !Filled(f->text)) names.push_back(FieldName(*f));
+        if (!f->optional && !chem::Filled(f->text)) names.push_back(FieldName(*f));
     return names;
 }
 
@@ -49,7 +49,7 @@ class FormRun {
         resultsTop_ = ResultsTop(form_);
         moveTo(0);
         // Coming back, the entries of the last question are kept as answered.
-        edit_.replaceOnType = Filled(fields_[0]->text);
+        edit_.replaceOnType = chem::Filled(fields_[0]->text);
         for (;;) {
             const FieldEnd end = EditField(m_, *fields_[k_], codes_, edit_);
             switch (end) {

@@ -49,7 +49,8 @@ void ExpectSameFault(const FrontsCase& c) {
 
     SimMachine m;
     test::RunScript(m, test::Join({{c.letter, keys::kEnter}, test::FieldKeys(c.fields)}));
-    EXPECT_GT(RowWith(m, c.message), 0) << c.message << "\n" << ScreenText(m);
+    // A long message goes on in the next row.
+    EXPECT_GT(RowWith(m, c.message.substr(0, 60)), 0) << c.message << "\n" << ScreenText(m);
     EXPECT_GT(RowWith(m, "^ column " + std::to_string(c.column)), 0) << c.message;
     // The editing goes on in that field, at the fault.
     EXPECT_EQ(m.cursor().row, 3 + 3 * static_cast<int>(c.field)) << c.message;
@@ -107,6 +108,44 @@ TEST(QuestionFrontsTest, ReactingQuantitiesAndYield) {
          "unknown element symbol \"Xq\"",
          0,
          16},
+    };
+    for (const auto& c : cases) ExpectSameFault(c);
+}
+
+TEST(QuestionFrontsTest, GasesSolutionsAndDilution) {
+    const FrontsCase cases[] = {
+        {"G",
+         {"CO2=4.40q", ""},
+         {"gas", "CO2=4.40q"},
+         "unknown unit \"q\": use g, kg, mg, mol, mmol, cm3, mL, dm3 or L",
+         0,
+         9},
+        {"G", {"Xq=4.40g", ""}, {"gas", "Xq=4.40g"}, "unknown element symbol \"Xq\"", 0, 1},
+        // The conditions: the pressure's unit is missing after its number.
+        {"G",
+         {"1.00mol", "25C,100"},
+         {"gas", "1.00mol", "--at", "25C,100"},
+         "the pressure needs its unit: Pa, kPa, atm or bar",
+         1,
+         8},
+        {"S",
+         {"NaCl=5.85g", "250"},
+         {"solution", "NaCl=5.85g", "250"},
+         "a volume needs its unit (250cm3, 0.250dm3, 25mL)",
+         1,
+         4},
+        {"S",
+         {"25.0cm3@2.00M", "0.1Q"},
+         {"dilute", "25.0cm3@2.00M", "0.1Q"},
+         "a concentration needs its unit (0.100M, 0.100mol/dm3)",
+         1,
+         4},
+        {"S",
+         {"25.0cm3", "0.100M"},
+         {"dilute", "25.0cm3", "0.100M"},
+         "a volume needs @ and a concentration or gas conditions (25.0cm3@0.100M, 1.2dm3@RTP)",
+         0,
+         8},
     };
     for (const auto& c : cases) ExpectSameFault(c);
 }

@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
-namespace portalix {
+#include "chem/amount.h"
+#include "chem/chem_result.h"
+
+namespace portalix::chem {
 
 // Calls `each(word, offset)` for every run of characters that are not in
 // `separators`, with its offset in `text` (for the columns of errors).
@@ -36,12 +39,24 @@ struct Squeezed {
     std::vector<size_t> at;  // offsets in the field, one per character of text
 
     void append(std::string_view word, size_t offset);
-    // The field's column (1-based) of the text's column `column`; the last
-    // character's for a column past the end.
+    // The field's column (1-based) of the text's column `column`; past the
+    // end, as far past the field's last character.
     int fieldColumn(int column) const;
 };
 
 // `text` from its offset `offset` in the field, without its blanks.
 Squeezed WithoutBlanks(std::string_view text, size_t offset = 0);
 
-}  // namespace portalix
+// The text without the blanks around it.
+std::string Trimmed(std::string_view text);
+
+// An error of a reader of part of a field, its column moved to count in
+// the whole field from `offset` on (an error without a column points at
+// the part's start).
+ChemError Within(ChemError e, size_t offset);
+
+// A number and its unit, blanks between them allowed ("250 cm3"), read by
+// `read`; an error's column counts in `text`.
+Result<Measure> ReadMeasure(Result<Measure> (*read)(std::string_view), std::string_view text);
+
+}  // namespace portalix::chem

@@ -1,0 +1,39 @@
+// The questions of a solution's concentration and of a dilution, read from
+// their fields as typed: a solute and its amount with the volume made up
+// to ("NaCl=5.85g", "250cm3"), or a stock and the concentration wanted
+// ("25.0cm3@2.00M", "0.100M").  balornix solution and dilute and the
+// calculator's solutions screen read them here.
+#pragma once
+
+#include <string_view>
+
+#include "chem/amount.h"
+#include "chem/formula.h"
+#include "chem/question.h"
+
+namespace portalix::chem {
+
+enum SolutionField : int { kSolutionSolute, kSolutionVolume };
+
+struct SolutionQuestion {
+    Formula solute;
+    Amount given;
+    Measure volume;  // dm3
+};
+
+Question<SolutionQuestion> ReadSolutionQuestion(std::string_view solute, std::string_view volume);
+
+enum DilutionField : int { kDilutionStock, kDilutionWanted };
+
+struct DilutionQuestion {
+    Amount stock;    // a volume at a concentration
+    Measure wanted;  // mol/dm3
+};
+
+Question<DilutionQuestion> ReadDilutionQuestion(std::string_view stock, std::string_view wanted);
+
+// Which of the two a first field asks: a formula before "=" names a solute,
+// a volume at a concentration alone is a stock to dilute.
+bool NamesASolute(std::string_view first);
+
+}  // namespace portalix::chem
