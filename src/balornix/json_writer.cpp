@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "chem/number_format.h"
 #include "unicode/utf8.h"
 
 namespace portalix {
@@ -129,48 +130,6 @@ size_t LaidOut(char* into, double number) {
     return out.at - into;
 }
 
-// A number of at most six decimals, as masses are (2.016, 10.08, 143.991):
-// its digits found by scaling, which costs far less than the general search
-// for the shortest digits.  The text reads back as the same double because
-// the division that checks it is exact to the last bit, and no text of
-// fewer digits can, being at least a unit of its last decimal away.  0 for
-// the others, which take the general way.
-size_t ShortDecimal(char* into, double number) {
-    constexpr double kMillion = 1e6;
-    constexpr double kLargest = 1e7;  // a millionth still far above the rounding
-    const double magnitude = std::fabs(number);
-    if (!(magnitude >= 1e-3 && magnitude < kLargest)) return 0;
-    const double scaled = magnitude * kMillion;
-    auto whole = static_cast<unsigned long long>(scaled + 0.5);
-    if (std::fabs(scaled - static_cast<double>(whole)) > 0.01) return 0;
-    int decimals = 6;
-    double scale = kMillion;
-    while (decimals > 0 && whole % 10 == 0) {
-        whole /= 10;
-        scale /= 10;
-        --decimals;
-    }
-    if (static_cast<double>(whole) / scale != magnitude) return 0;
-    char buffer[24];
-    const int digits =
-        static_cast<int>(std::to_chars(buffer, buffer + sizeof buffer, whole).ptr - buffer);
-    Text out{into};
-    if (number < 0) out.put('-');
-    if (decimals == 0) {
-        out.put(buffer, digits);
-        out.put(".0", 2);
-    } else if (digits > decimals) {
-        out.put(buffer, digits - decimals);
-        out.put('.');
-        out.put(buffer + digits - decimals, decimals);
-    } else {
-        out.put("0.", 2);
-        out.zeros(decimals - digits);
-        out.put(buffer, digits);
-    }
-    return out.at - into;
-}
-
 }  // namespace
 
 size_t JsonNumberText(char* text, double number) {
@@ -183,14 +142,14 @@ size_t JsonNumberText(char* text, double number) {
         std::memcpy(text, zero.data(), zero.size());
         return zero.size();
     }
-    if (const size_t size = ShortDecimal(text, number)) return size;
     // Where the layout has no exponent the shortest digits in fixed notation
-    // are the text, and std::to_chars finds them sooner than when it must
-    // also weigh the exponent form.  A whole number gains its ".0".
+    // are the text, found in one pass: std::to_chars finds them sooner than
+    // when it must also weigh the exponent form.  A whole number gains its
+    // ".0".
     const double magnitude = std::fabs(number);
     if (magnitude >= 1e-4 && magnitude < 1e15) {
         size_t size = std::to_chars(text, text + 32, number, std::chars_format::fixed).ptr - text;
-        if (!std::memchr(text, '.', size)) {
+        if (std::trunc(number) == number) {
             std::memcpy(text + size, ".0", 2);
             size += 2;
         }
@@ -209,6 +168,33 @@ JsonWriter& JsonWriter::escaped(std::string_view text, size_t at) {
 JsonWriter& JsonWriter::value(double number) {
     beforeValue();
     used_ += JsonNumberText(room(32), number);
+    return *this;
+}
+
+void JsonWriter::putDecimals(char* text, size_t size, int places) {
+    if (places > 0) {
+        // The point stands `places` digits from the end: at least one is kept.
+        const size_t last = size - static_cast<size_t>(places);
+        while (size > last + 1 && text[size - 1] == '0') --size;
+    } else {
+        std::memcpy(text + size, ".0", 2);
+        size += 2;
+    }
+    used_ += size;
+}
+
+JsonWriter& JsonWriter::decimals(double number, int places) {
+    if (!std::isfinite(number)) return null();
+    beforeValue();
+    char* text = room(chem::kFixedTextSize);
+    putDecimals(text, chem::WriteFixed(text, number, places), places);
+    return *this;
+}
+
+JsonWriter& JsonWriter::scaled(unsigned long long units, int places) {
+    beforeValue();
+    char* text = room(chem::kScaledTextSize);
+    putDecimals(text, chem::WriteScaled(text, units, places), places);
     return *this;
 }
 

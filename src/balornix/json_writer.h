@@ -1,8 +1,8 @@
 // JSON written straight into an output buffer, one value after another, for
 // answers streamed a line at a time: no tree is built, nothing allocated.
 // Numbers are written without the locale (std::to_chars), doubles as the
-// shortest text that reads back the same, whole coefficients exactly
-// whatever their size.
+// shortest text that reads back the same (or to the decimals they are exact
+// to, decimals()), whole coefficients exactly whatever their size.
 //
 //   JsonWriter json(out);
 //   json.beginObject().field("formula", "H2O").field("mass", 18.015);
@@ -57,10 +57,24 @@ class JsonWriter {
     [[gnu::always_inline]] JsonWriter& key(std::string_view name) {
         if (afterKey_ || depth_ == 0 || !(objects_ & Level(depth_ - 1)))
             Misuse("a key belongs in an object, after a value or at its start");
-        comma();
-        put('"');
-        put(name);
-        put(std::string_view("\":", 2));
+        // In one stretch of the chunk: a char written through the buffer
+        // may alias every member, so each put() would load them anew.
+        const bool first = takeFirst();
+        if (name.size() > kChunk - 4) {
+            if (!first) put(',');
+            put('"');
+            put(name);
+            put(std::string_view("\":", 2));
+        } else {
+            char* at = room(name.size() + 4);
+            if (!first) *at++ = ',';
+            *at++ = '"';
+            std::memcpy(at, name.data(), name.size());
+            at += name.size();
+            *at++ = '"';
+            *at++ = ':';
+            used_ = static_cast<size_t>(at - chunk_);
+        }
         afterKey_ = true;
         return *this;
     }
@@ -70,14 +84,30 @@ class JsonWriter {
         size_t plain = 0;
         while (plain < text.size() && IsPlainJsonByte(text[plain])) ++plain;
         if (plain < text.size()) return escaped(text, plain);
-        put('"');
-        put(text);
-        put('"');
+        if (text.size() > kChunk - 2) {
+            put('"');
+            put(text);
+            put('"');
+            return *this;
+        }
+        char* at = room(text.size() + 2);
+        *at++ = '"';
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+        *at++ = '"';
+        used_ = static_cast<size_t>(at - chunk_);
         return *this;
     }
     JsonWriter& value(const char* text) { return value(std::string_view(text)); }
     JsonWriter& value(const std::string& text) { return value(std::string_view(text)); }
     JsonWriter& value(double number);  // not finite: null
+    // A number exact to `places` decimals, as a mass summed from atomic
+    // weights is (249.677, not the sum's 249.67700000000002): rounded to
+    // them, trailing zeros dropped, 18.0 for a whole one; not finite: null.
+    JsonWriter& decimals(double number, int places);
+    // The number that is `units` times 10^-places, exactly, as decimals()
+    // writes it: 2.016 from 2016 and 3.
+    JsonWriter& scaled(unsigned long long units, int places);
     JsonWriter& value(long long number);
     JsonWriter& value(int number) { return value(static_cast<long long>(number)); }
     JsonWriter& value(long number) { return value(static_cast<long long>(number)); }
@@ -139,11 +169,14 @@ class JsonWriter {
     }
     // The comma before a member of the innermost container but its first.
     [[gnu::always_inline]] void comma() {
+        if (!takeFirst()) put(',');
+    }
+    // Whether the innermost container holds nothing yet; it holds one after.
+    [[gnu::always_inline]] bool takeFirst() {
         const uint64_t bit = Level(depth_ - 1);
-        if (empty_ & bit)
-            empty_ &= ~bit;
-        else
-            put(',');
+        const bool first = (empty_ & bit) != 0;
+        empty_ &= ~bit;
+        return first;
     }
     JsonWriter& open(char bracket) {
         if (depth_ == kMaxDepth) Misuse("nested deeper than kMaxDepth");
@@ -193,6 +226,9 @@ class JsonWriter {
         out_.append(chunk_, used_);
         used_ = 0;
     }
+    // The fixed-point text of `size` characters at `text`, `places` of them
+    // decimals, made JSON's: trailing zeros dropped, 18.0 for a whole one.
+    void putDecimals(char* text, size_t size, int places);
     // The string whose byte `at` is the first that is not plain.
     JsonWriter& escaped(std::string_view text, size_t at);
 

@@ -1,5 +1,7 @@
 #include "balornix/mass_output.h"
 
+#include <algorithm>
+
 #include "balornix/json_writer.h"
 #include "balornix/shown_text.h"
 #include "balornix/text_table.h"
@@ -9,6 +11,11 @@
 namespace portalix {
 
 namespace {
+
+// A percentage in JSON: derived from the masses, shown to 2 decimals in the
+// text; 8 keep every share far below the weights' own precision, and a
+// formula's shares add up to 100 within a millionth.
+constexpr int kPercentDecimals = 8;
 
 // The mass column of a list: room for 999999.999 and more decimals.
 constexpr size_t kFormulaColumns = 20;
@@ -37,6 +44,43 @@ void AppendNotes(std::string& out, const chem::Formula& formula, FormulaStyle st
 
 std::string ChargeText(int charge) {
     return std::to_string(charge < 0 ? -charge : charge) + (charge < 0 ? "-" : "+");
+}
+
+// An atomic weight as a whole number of units of its last decimal: 1.008
+// is 1008 thousandths; 0 where it has more decimals than the JSON's exact masses take.
+constexpr int kMostPlaces = 6;
+unsigned long long WeightUnits(const chem::Element& e) {
+    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    if (e.decimals < 0 || e.decimals > kMostPlaces) return 0;
+    return static_cast<unsigned long long>(e.weight * kPowers[e.decimals] + 0.5);
+}
+
+// A formula's mass is a sum of atomic weights, exact to the most decimals
+// among them: summed in whole units of the last decimal, so that JSON
+// carries 249.677 and not the floating sum's 249.67700000000002.  The
+// electron's (no atoms) and a sum too large for 64 bits are written as
+// computed.
+void WriteMass(JsonWriter& json, const chem::Formula& formula) {
+    static constexpr unsigned long long kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    int places = -1;
+    for (const auto& a : formula.atoms)
+        places = std::max(places, chem::ElementById(a.element).decimals);
+    if (places < 0 || places > kMostPlaces) {
+        json.value(formula.mass);
+        return;
+    }
+    unsigned long long sum = 0;
+    for (const auto& a : formula.atoms) {
+        const chem::Element& e = chem::ElementById(a.element);
+        unsigned long long term = 0;
+        if (__builtin_mul_overflow(static_cast<unsigned long long>(a.count),
+                                   WeightUnits(e) * kPowers[places - e.decimals], &term) ||
+            __builtin_add_overflow(sum, term, &sum)) {
+            json.decimals(formula.mass, places);
+            return;
+        }
+    }
+    json.scaled(sum, places);
 }
 
 }  // namespace
@@ -85,7 +129,9 @@ void AppendMassJson(std::string& out, const chem::Formula& formula, std::string&
     JsonWriter json(out);
     json.beginObject();
     json.field("formula", formula.plain).field("hill", hill);
-    json.field("mass", formula.mass).field("charge", formula.charge);
+    json.key("mass");
+    WriteMass(json, formula);
+    json.field("charge", formula.charge);
     json.key("atoms").beginObject();
     for (const auto& a : formula.atoms) json.field(chem::ElementById(a.element).symbol, a.count);
     json.endObject();
@@ -93,7 +139,16 @@ void AppendMassJson(std::string& out, const chem::Formula& formula, std::string&
     for (const auto& atom : formula.atoms) {
         const chem::CompositionPart part = chem::PartOf(formula, atom);
         json.beginObject().field("element", chem::ElementById(part.element).symbol);
-        json.field("count", part.count).field("mass", part.mass).field("percent", part.percent);
+        json.field("count", part.count).key("mass");
+        const chem::Element& e = chem::ElementById(part.element);
+        unsigned long long units = 0;
+        if (e.decimals > kMostPlaces ||
+            __builtin_mul_overflow(static_cast<unsigned long long>(part.count), WeightUnits(e),
+                                   &units))
+            json.decimals(part.mass, e.decimals);
+        else
+            json.scaled(units, e.decimals);
+        json.key("percent").decimals(part.percent, kPercentDecimals);
         json.endObject();
     }
     json.endArray();

@@ -1,9 +1,11 @@
 #include "chem/number_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace portalix::chem {
 
@@ -56,45 +58,87 @@ namespace {
 // general conversion below costs several times more).  The scaled product
 // is within 2^-13 of the exact one while it stays below 2^40, so where its
 // fraction is farther than that from a half it rounds as the exact value
-// does.  False where that cannot be told (near a half, negative, large):
-// those take the general way.
-bool ScaledFixed(double value, int decimals, std::string& text) {
+// does.  0 where that cannot be told (near a half, negative, large): those
+// take the general way.
+size_t ScaledFixed(char* into, double value, int decimals) {
     static constexpr double kPowers[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
                                          1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
     constexpr double kLargest = 1099511627776.0;  // 2^40
     constexpr double kDoubt = 1.0 / 4096;         // twice the product's error
-    if (!(value >= 0) || std::signbit(value)) return false;
+    if (!(value >= 0) || std::signbit(value)) return 0;
     const double scaled = value * kPowers[decimals];
-    if (!(scaled < kLargest)) return false;
+    if (!(scaled < kLargest)) return 0;
     const double floor = std::floor(scaled);
     const double fraction = scaled - floor;
-    if (std::fabs(fraction - 0.5) <= kDoubt) return false;
+    if (std::fabs(fraction - 0.5) <= kDoubt) return 0;
     const auto whole = static_cast<unsigned long long>(floor) + (fraction > 0.5 ? 1 : 0);
-    char digits[24];
-    const size_t size = std::to_chars(digits, digits + sizeof digits, whole).ptr - digits;
-    const size_t places = static_cast<size_t>(decimals);
-    const size_t before = size > places ? size - places : 0;  // digits before the point
-    text.assign(before > 0 ? digits : "0", before > 0 ? before : 1);
-    if (places == 0) return true;
-    text.push_back('.');
-    text.append(places - (size - before), '0');
-    text.append(digits + before, size - before);
-    return true;
+    return WriteScaled(into, whole, decimals);
 }
 
 }  // namespace
 
-std::string FormatFixed(double value, int decimals) {
+size_t WriteScaled(char* into, unsigned long long units, int places) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    static constexpr unsigned long long kPowers[] = {1ULL,
+                                                     10ULL,
+                                                     100ULL,
+                                                     1000ULL,
+                                                     10000ULL,
+                                                     100000ULL,
+                                                     1000000ULL,
+                                                     10000000ULL,
+                                                     100000000ULL,
+                                                     1000000000ULL,
+                                                     10000000000ULL,
+                                                     100000000000ULL,
+                                                     1000000000000ULL,
+                                                     10000000000000ULL,
+                                                     100000000000000ULL,
+                                                     1000000000000000ULL,
+                                                     10000000000000000ULL,
+                                                     100000000000000000ULL,
+                                                     1000000000000000000ULL,
+                                                     10000000000000000000ULL};
+    // At least one digit before the point: counted from there on.
+    int shown = places + 1;
+    while (shown < 20 && units >= kPowers[shown]) ++shown;
+    // The digits two at a time from the last, into a scratch of their own;
+    // then the whole part, the point and the decimals, each moved in one
+    // copy of a fixed size (the room beyond is the caller's, kScaledTextSize).
+    char digits[44];  // 20 at most, ending at 24, and the copies' reach beyond
+    char* start = digits + 24;
+    for (int left = shown; left > 0; left -= 2) {
+        const auto pair = static_cast<size_t>(units % 100) * 2;
+        units /= 100;
+        *--start = kPairs[pair + 1];
+        *--start = kPairs[pair];
+    }
+    start += shown & 1;  // the odd one's leading zero
+    const int whole = shown - places;
+    std::memcpy(into, start, 20);
+    if (places == 0) return static_cast<size_t>(shown);
+    into[whole] = '.';
+    std::memcpy(into + whole + 1, start + whole, 20);
+    return static_cast<size_t>(shown + 1);
+}
+
+size_t WriteFixed(char* into, double value, int decimals) {
     if (decimals < 0) decimals = 0;
     if (decimals > 17) decimals = 17;
-    std::string fast;
-    if (ScaledFixed(value, decimals, fast)) return fast;
+    if (const size_t size = ScaledFixed(into, value, decimals)) return size;
     // The digits printf would give (correctly rounded), without its locale
     // and several times faster: masses are shown a million times a second.
-    char text[400];
-    const auto result =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    return std::string(text, result.ptr);
+    return std::to_chars(into, into + kFixedTextSize, value, std::chars_format::fixed, decimals)
+               .ptr -
+           into;
+}
+
+std::string FormatFixed(double value, int decimals) {
+    char text[kFixedTextSize];
+    return std::string(text, WriteFixed(text, value, decimals));
 }
 
 }  // namespace portalix::chem

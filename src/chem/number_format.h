@@ -2,6 +2,7 @@
 // number is shown to the figures its inputs support.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,13 @@ std::string FormatSignificant(double value, int figures);
 
 // `value` with exactly `decimals` decimals ("18.015", "162"), for masses.
 std::string FormatFixed(double value, int decimals);
+// The same into `into`, which holds kFixedTextSize characters; the length.
+inline constexpr size_t kFixedTextSize = 400;
+size_t WriteFixed(char* into, double value, int decimals);
+// `units` times 10^-places with exactly `places` decimals, exact: "2.016"
+// from 2016 and 3.  Into kScaledTextSize characters (beyond the text's own
+// some are scratch); the length.
+inline constexpr size_t kScaledTextSize = 48;
+size_t WriteScaled(char* into, unsigned long long units, int places);
 
 }  // namespace portalix::chem

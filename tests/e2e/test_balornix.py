@@ -95,6 +95,16 @@ class MassTest(unittest.TestCase):
         self.assertEqual(tc["estimated"], ["Tc"])
         self.assertAlmostEqual(tc["mass"], 98 + 4 * 15.999, places=6)
 
+    def test_json_masses_are_the_exact_sums_and_percentages_to_8_decimals(self):
+        status, out, _ = run("mass", "--json", "CuSO4.5H2O")
+        self.assertEqual(status, 0)
+        # By hand: 63.546 + 10 x 1.008 + 9 x 15.999 + 32.06, not a floating sum's tail.
+        self.assertIn('"mass":249.677,', out)
+        self.assertIn('{"element":"H","count":10,"mass":10.08,"percent":4.03721608}', out)
+        [answer] = json_lines(out)
+        for part in answer["composition"]:
+            self.assertAlmostEqual(part["percent"], 100 * part["mass"] / 249.677, places=7)
+
     def test_one_formula_shows_its_composition(self):
         status, out, err = run("mass", "CuSO4.5H2O")
         self.assertEqual((status, err), (0, ""))

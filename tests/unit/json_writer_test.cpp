@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -147,6 +148,69 @@ TEST(JsonWriter, NumbersReadBackAsTheSameDouble) {
                              .ptr;
         EXPECT_EQ(SignificantDigits(text), SignificantDigits(std::string(shortest, end))) << text;
         if (HasFailure()) return;
+    }
+}
+
+// printf's text of `number` to `places`, laid out as JSON: trailing zeros
+// dropped, one kept after the point.
+std::string PrintedDecimals(const char* printed) {
+    std::string text = printed;
+    if (text.find('.') == std::string::npos) return text + ".0";
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.push_back('0');
+    return text;
+}
+
+TEST(JsonWriter, ExactDecimalsAsTheirUnitsSayAndRoundedAsPrintfRounds) {
+    const struct {
+        unsigned long long units;
+        int places;
+        const char* text;
+    } scaled[] = {
+        {2016, 3, "2.016"},
+        {10080, 3, "10.08"},
+        {98, 0, "98.0"},
+        {0, 3, "0.0"},
+        {5, 3, "0.005"},
+        {249677, 3, "249.677"},
+        {12011000000, 3, "12011000.0"},
+        {18446744073709551615ULL, 6, "18446744073709.551615"},
+    };
+    for (const auto& c : scaled) {
+        std::string out;
+        JsonWriter(out).scaled(c.units, c.places);
+        EXPECT_EQ(out, c.text) << c.units;
+    }
+    // Rounded to the places, as printf rounds the double's exact value:
+    // a carry into the whole part, a half below its decimal, none finite.
+    const std::pair<double, const char*> rounded[] = {
+        {25.45128305771056, "25.45128306"},
+        {9.999999996, "10.0"},
+        {100.0, "100.0"},
+        {2.675, "2.67"},
+        {-18.015, "-18.015"},
+        {std::nan(""), "null"},
+    };
+    for (const auto& [number, text] : rounded) {
+        std::string out;
+        JsonWriter(out).decimals(number, text == std::string("2.67") ? 2 : 8);
+        EXPECT_EQ(out, text) << number;
+    }
+    std::mt19937_64 random(29);
+    for (int i = 0; i < 100000; ++i) {
+        const int places = static_cast<int>(random() % 9);
+        const unsigned long long units = random() >> (random() % 64);
+        const double number = static_cast<double>(random() % 100000000000) / 1e9;
+        std::string exact, near;
+        JsonWriter(exact).scaled(units, places);
+        JsonWriter(near).decimals(number, places);
+        char digits[32], printed[64];
+        std::snprintf(digits, sizeof digits, "%0*llu", places + 1, units);
+        std::string expected(digits);
+        if (places > 0) expected.insert(expected.size() - places, ".");
+        ASSERT_EQ(exact, PrintedDecimals(expected.c_str())) << units << " " << places;
+        std::snprintf(printed, sizeof printed, "%.*f", places, number);
+        ASSERT_EQ(near, PrintedDecimals(printed)) << number << " " << places;
     }
 }
 
