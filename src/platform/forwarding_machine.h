@@ -40,6 +40,8 @@ class ForwardingMachine : public Machine {
     void idle(double seconds) override { inner_.idle(seconds); }
     void bell() override { inner_.bell(); }
     void tone(int hertz, int ticks) override { inner_.tone(hertz, ticks); }
+    void queueTone(int hertz, int ticks) override { inner_.queueTone(hertz, ticks); }
+    bool sounding() override { return inner_.sounding(); }
     DosFiles& files() override { return inner_.files(); }
     std::optional<std::string> environment(const std::string& name) override {
         return inner_.environment(name);

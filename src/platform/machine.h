@@ -126,6 +126,12 @@ class Machine {
     // --- sound --------------------------------------------------------------
     virtual void bell() = 0;                      // BEL through direct console output
     virtual void tone(int hertz, int ticks) = 0;  // returns when the tone has sounded
+    // The tone generator in the background, as BASIC's PLAY "MB" has it:
+    // the tone is queued behind those still sounding and the call returns
+    // at once, so that keys are taken while it sounds.
+    virtual void queueTone(int hertz, int ticks) = 0;
+    // Whether tones queued are still sounding.
+    virtual bool sounding() = 0;
 
     // --- files, environment, programs ---------------------------------------
     virtual DosFiles& files() = 0;

@@ -136,6 +136,12 @@ void SimMachine::tone(int hertz, int ticks) {
     advance(ticks / pc::kTicksPerSecond);
 }
 
+void SimMachine::queueTone(int hertz, int ticks) {
+    const double at = std::max(elapsed(), soundsUntil_);
+    tones.push_back({hertz, ticks, at});
+    soundsUntil_ = at + std::max(ticks, 0) / pc::kTicksPerSecond;
+}
+
 std::optional<std::string> SimMachine::environment(const std::string& name) {
     auto it = env.find(name);
     if (it == env.end()) return std::nullopt;

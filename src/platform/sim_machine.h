@@ -44,7 +44,7 @@ class SimMachine : public PcMachine {
     };
     struct Tone {
         int hertz, ticks;
-        double at;
+        double at;  // when it starts sounding, as elapsed()
     };
     struct Command {
         std::optional<std::string> comspec;
@@ -96,6 +96,8 @@ class SimMachine : public PcMachine {
     void idle(double seconds) override;
     void bell() override { ++bells; }
     void tone(int hertz, int ticks) override;
+    void queueTone(int hertz, int ticks) override;
+    bool sounding() override { return elapsed() < soundsUntil_; }
     DosFiles& files() override { return files_; }
     std::optional<std::string> environment(const std::string& name) override;
     [[noreturn]] void startProgram(const std::string& path,
@@ -121,6 +123,7 @@ class SimMachine : public PcMachine {
     std::vector<std::string> keyBuffer_;
     unsigned long portReads_ = 0;
     bool lastRetrace_ = false;
+    double soundsUntil_ = 0;  // when the tones queued end, as elapsed()
 };
 
 }  // namespace portalix

@@ -374,6 +374,7 @@ void TerminalMachine::returnUnusedInput() {
 }
 
 bool TerminalMachine::pollInput(double seconds, Reading reading) {
+    if (!queuedTones_.empty()) soundDueTones(MonotonicSeconds());
     // While the page is not in view everything typed is taken as it comes,
     // to be dropped: none of it waits for the page.
     if (!geometry_.fits) reading = Reading::All;
@@ -408,6 +409,7 @@ void TerminalMachine::waitUntil(double deadline, Reading reading) {
         if (noteChange(MonotonicNs()))
             wait = std::min(wait, static_cast<double>(*pacer_.wakeAt()) * 1e-9 - now);
         if (auto due = decoder_.pendingDeadline()) wait = std::min(wait, *due - now);
+        if (!queuedTones_.empty()) wait = std::min(wait, queuedTones_.front().at - now);
         const bool came = pollInput(std::max(wait, 0.0), reading);
         // A hang-up ends a wait for input too: nothing will come.
         if ((came || hungUp_) && reading != Reading::None) return;
@@ -544,6 +546,33 @@ void TerminalMachine::tone(int hertz, int ticks) {
         inToneSequence_ = true;
     }
     waitUntil(start + length, Reading::None);
+}
+
+void TerminalMachine::queueTone(int hertz, int ticks) {
+    const double now = MonotonicSeconds();
+    const double at = std::max(now, soundsUntil_);
+    const double length = std::max(ticks, 0) / pc::kTicksPerSecond;
+    soundsUntil_ = at + length;
+    if (hertz <= 0 || ticks <= 0) return;
+    if (caps_.bellTones) {
+        queuedTones_.push_back({hertz, static_cast<int>(std::lround(length * 1000)), at});
+        soundDueTones(now);
+    } else if (at <= now) {
+        // Elsewhere a sound is one bell, at its first tone.
+        flush(MonotonicNs());
+        modes_.write(seq::kBell);
+    }
+}
+
+bool TerminalMachine::sounding() {
+    return MonotonicSeconds() < soundsUntil_;
+}
+
+void TerminalMachine::soundDueTones(double now) {
+    while (!queuedTones_.empty() && queuedTones_.front().at <= now) {
+        modes_.write(seq::ConsoleTone(queuedTones_.front().hertz, queuedTones_.front().ms));
+        queuedTones_.pop_front();
+    }
 }
 
 DosFiles& TerminalMachine::files() {

@@ -89,6 +89,8 @@ class TerminalMachine : public PcMachine {
     void idle(double seconds) override;
     void bell() override;
     void tone(int hertz, int ticks) override;
+    void queueTone(int hertz, int ticks) override;
+    bool sounding() override;
     DosFiles& files() override;
     std::optional<std::string> environment(const std::string& name) override;
     [[noreturn]] void startProgram(const std::string& path,
@@ -183,6 +185,14 @@ class TerminalMachine : public PcMachine {
     // Tones with no look at the keyboard or the mouse between them are one
     // sound (one call of a routine that plays a tune) and ring once.
     bool inToneSequence_ = false;
+    // Tones queued for the console, each sent when the one before ends.
+    struct QueuedTone {
+        int hertz, ms;
+        double at;
+    };
+    std::deque<QueuedTone> queuedTones_;
+    double soundsUntil_ = 0;
+    void soundDueTones(double now);
     double lastBell_ = -1e9;
     bool finished_ = false;
     bool inputReturned_ = false;

@@ -1,4 +1,6 @@
-// The three tones the toolkit plays for a key or a click without effect.
+// The three tones the toolkit plays for a key or a click without effect,
+// in the background: the keys after it are taken at once, and a burst of
+// keys without effect sounds once.
 #pragma once
 
 #include "platform/machine.h"

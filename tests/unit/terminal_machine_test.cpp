@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/terminal_sequences.h"
 #include "platform/typed_ahead.h"
 #include "test_support.h"
 
@@ -297,6 +298,48 @@ TEST_F(TerminalMachineTest, EachTuneBetweenLooksAtTheInputRingsOnce) {
     tune();
     std::string sent = received();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), '\a'), 3);
+}
+
+// Queued tones never hold the program up: a key typed meanwhile is read
+// at once.  Elsewhere the sound is one bell; the Linux console is sent
+// each tone when the one before has ended.
+TEST_F(TerminalMachineTest, QueuedTonesSoundWhileKeysAreTakenAtOnce) {
+    for (bool console : {false, true}) {
+        SCOPED_TRACE(console ? "the Linux console" : "a terminal with a bell");
+        machine_.reset();
+        type("\x1b[1;1R");
+        TerminalCaps caps;
+        caps.colours = ColourDepth::Ansi16;
+        caps.bellTones = console;
+        const int fd = ::open(ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        machine_ = TerminalMachine::openOn(fd, caps);
+        machine_->idle(0.05);
+        received();
+        type("x");
+        const auto started = Clock::now();
+        machine_->queueTone(1000, 1);
+        machine_->queueTone(1500, 2);
+        machine_->queueTone(500, 1);
+        EXPECT_TRUE(machine_->sounding());
+        std::string key;
+        while (key.empty() && SecondsSince(started) < 1) key = machine_->readKey();
+        EXPECT_EQ(key, "x");
+        EXPECT_LT(SecondsSince(started), 0.1);
+        machine_->idle(0.4);
+        EXPECT_FALSE(machine_->sounding());
+        const std::string sent = received();
+        if (console) {
+            const size_t first = sent.find(seq::ConsoleTone(1000, 55));
+            const size_t second = sent.find(seq::ConsoleTone(1500, 110));
+            const size_t third = sent.find(seq::ConsoleTone(500, 55));
+            EXPECT_LT(first, second);
+            EXPECT_LT(second, third);
+            EXPECT_NE(third, std::string::npos);
+        } else {
+            EXPECT_EQ(std::count(sent.begin(), sent.end(), '\a'), 1);
+        }
+    }
 }
 
 TEST_F(TerminalMachineTest, BellsInQuickSuccessionRingOnce) {
