@@ -1,12 +1,12 @@
 // The pxbox command line over arbitrary arguments: the first input byte
-// picks the box ("choice", "list", "message", "gauge", "input" or an
-// arbitrary word), the rest are the arguments, separated by NUL as in a process's
-// argument vector; a file --file names holds its own name as its text, one
-// item a line.  A command line that is refused names its fault; one that is
-// accepted holds texts without NUL, places the box on the 80x25 screen, and
-// runs to its end when the user presses Esc (a gauge, at the end of its
-// empty input).
+// picks the box ("choice", "list", "message", "gauge", "input", "menu",
+// "radiolist", "checklist", "password", "info" or an arbitrary word), the rest are the arguments,
+// separated by NUL as in a process's argument vector; a file --file names holds its own name as its
+// text, one item a line.  A command line that is refused names its fault; one that is accepted
+// holds texts without NUL, places the box on the 80x25 screen, and runs to its end when the user
+// presses Esc (a gauge, at the end of its empty input).
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,8 +29,10 @@ std::vector<std::string> Arguments(const uint8_t* data, size_t size) {
     std::vector<std::string> args;
     if (size == 0) return args;
     const uint8_t box = data[0];
-    static const char* const kBoxes[] = {"choice", "list", "message", "gauge", "input"};
-    if (box % 6 < 5) args.push_back(kBoxes[box % 6]);
+    static const char* const kBoxes[] = {"choice", "list",      "message",   "gauge",    "input",
+                                         "menu",   "radiolist", "checklist", "password", "info"};
+    constexpr size_t kCount = std::size(kBoxes);
+    if (box % (kCount + 1) < kCount) args.push_back(kBoxes[box % (kCount + 1)]);
     std::string arg;
     for (size_t i = 1; i < size; ++i) {
         if (data[i] == 0) {
@@ -86,6 +88,21 @@ void CheckList(const ListRequest& r) {
     CheckFits(b.top, b.left, b.bottom, b.right);
 }
 
+void CheckTagged(const TaggedListRequest& r) {
+    FUZZ_CHECK(!r.items.empty());
+    FUZZ_CHECK(r.look.selection >= 1 && r.look.selection <= r.items.size());
+    for (int k = 0; k < r.items.size(); ++k) {
+        CheckText(std::string(r.items.text(k)));
+        FUZZ_CHECK(r.items.text(k).size() <= ListItems::kWidest);
+    }
+    std::string placement = r.look.placement;
+    const int count = r.items.size();
+    int page = r.look.pageSize == 0 ? count : r.look.pageSize;
+    const PopListLayout b =
+        LayOutLongPopList(r.look.title, page, count, TextArray(1, r.items), placement);
+    CheckFits(b.top, b.left, b.bottom, b.right);
+}
+
 void CheckMessage(const std::vector<std::string>& lines, const std::string& title,
                   const std::string& placement, const MessageBoxShape& shape) {
     FUZZ_CHECK(!lines.empty());
@@ -130,7 +147,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             CheckMessage(command.gauge.lines, command.gauge.title, command.gauge.placement,
                          GaugeShape());
             break;
-        case PxboxCommand::Action::Input: {
+        case PxboxCommand::Action::Menu:
+        case PxboxCommand::Action::RadioList:
+        case PxboxCommand::Action::CheckList:
+            CheckTagged(command.tagged);
+            break;
+        case PxboxCommand::Action::Info:
+            CheckMessage(command.message.lines, command.message.title, command.message.placement,
+                         InfoShape());
+            break;
+        case PxboxCommand::Action::Text:
+            // Not run: the file it names would be read from the disk.
+            CheckText(command.text.title);
+            return 0;
+        case PxboxCommand::Action::Input:
+        case PxboxCommand::Action::Password: {
             const InputRequest& r = command.input;
             for (const auto& line : r.lines) CheckText(line);
             CheckText(r.text);
@@ -146,7 +177,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         std::istringstream input;
         const PxboxOutcome outcome = RunPxbox(m, command, input);
-        if (command.action == PxboxCommand::Action::Gauge) {
+        if (command.action == PxboxCommand::Action::Gauge ||
+            command.action == PxboxCommand::Action::Info) {
             FUZZ_CHECK(outcome.output.empty() && outcome.exitStatus == 0);
         } else {
             const bool printsIndex = command.action == PxboxCommand::Action::Choice ||
