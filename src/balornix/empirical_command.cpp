@@ -6,8 +6,8 @@
 #include "balornix/working_output.h"
 #include "chem/amount.h"
 #include "chem/empirical.h"
+#include "chem/empirical_question.h"
 #include "chem/number_format.h"
-#include "unicode/utf8.h"
 
 namespace portalix {
 
@@ -37,62 +37,28 @@ const char* const kEmpiricalUsage =
 
 namespace {
 
-struct BadText {
-    std::string text;
-    chem::ChemError error;
+// The texts of the question's fields as the command line gives them: the
+// parts (its words, one blank between, as the faults' columns count them),
+// --molar-mass and --burnt.
+struct CommandTexts {
+    explicit CommandTexts(const BalornixCommand& c)
+        : molarMass(c.value("--molar-mass").value_or("")), burnt(c.value("--burnt").value_or("")) {
+        for (const std::string& text : c.texts) parts.append(parts.empty() ? "" : " ").append(text);
+    }
+    const std::string& of(int field) const {
+        return field == chem::kEmpiricalMolarMass ? molarMass
+               : field == chem::kEmpiricalBurnt   ? burnt
+                                                  : parts;
+    }
+    std::string parts, molarMass, burnt;
 };
 
-// CO2=MASS or H2O=MASS of a combustion analysis.
-double ProductMass(const std::string& text, const char* name) {
-    const std::string prefix = std::string(name) + "=";
-    if (!text.starts_with(prefix))
-        throw BadText{text, {"a combustion analysis gives CO2=MASS and H2O=MASS", 1}};
-    auto mass = chem::ParseMass(std::string_view(text).substr(prefix.size()));
-    if (!mass) {
-        chem::ChemError e = mass.error();
-        e.column += static_cast<int>(prefix.size());
-        throw BadText{text, e};
-    }
-    return mass->value;
-}
-
-chem::Result<chem::EmpiricalResult> Compute(const BalornixCommand& c) {
-    std::optional<double> molarMass;
-    if (const auto m = c.value("--molar-mass")) {
-        auto parsed = chem::ParseMolarMass(*m);
-        if (!parsed) throw BadText{*m, parsed.error()};
-        molarMass = parsed->value;
-    }
-    if (const auto burnt = c.value("--burnt")) {
-        auto mass = chem::ParseMass(*burnt);
-        if (!mass) throw BadText{*burnt, mass.error()};
-        std::optional<double> co2, h2o;
-        for (const std::string& text : c.texts) {
-            std::optional<double>& target = text.starts_with("H2O") ? h2o : co2;
-            if (target) throw BadText{text, {"given twice", 1}};
-            target = ProductMass(text, text.starts_with("H2O") ? "H2O" : "CO2");
-        }
-        if (!co2 || !h2o)
-            throw BadText{*burnt, {"a combustion analysis needs CO2=MASS and H2O=MASS", 0}};
-        return chem::CombustionAnalysis(mass->value, *co2, *h2o, mass->figures, molarMass);
-    }
-    // A fault of one part points into that argument; a fault between parts
-    // (C given twice) into all of them as typed, one blank between.
-    std::vector<chem::ElementPart> parts;
-    std::string typed;
-    int column = 0;  // the characters of `typed` so far
-    for (const std::string& text : c.texts) {
-        auto part = chem::ParseElementPart(text);
-        if (!part) throw BadText{text, part.error()};
-        parts.push_back(*part);
-        parts.back().column += column;
-        parts.back().valueColumn += column;
-        typed.append(typed.empty() ? "" : " ").append(text);
-        column = static_cast<int>(Utf8Characters(typed)) + 1;
-    }
-    auto result = chem::Empirical(parts, molarMass);
-    if (!result && !parts.empty()) throw BadText{typed, result.error()};
-    return result;
+chem::Result<chem::EmpiricalResult> Compute(const chem::EmpiricalQuestion& q) {
+    if (q.burning)
+        return chem::CombustionAnalysis(q.burning->burnt.value, q.burning->co2.value,
+                                        q.burning->h2o.value, q.burning->burnt.figures,
+                                        q.molarMass);
+    return chem::Empirical(q.parts, q.molarMass);
 }
 
 std::string RatiosText(const chem::EmpiricalResult& r) {
@@ -126,16 +92,16 @@ void WriteJson(std::string& out, const chem::EmpiricalResult& r, bool steps) {
 
 int RunEmpirical(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE* err) {
     const bool steps = c.given("--steps");
-    chem::Result<chem::EmpiricalResult> result = chem::ChemError{};
-    try {
-        result = Compute(c);
-    } catch (const BadText& bad) {
-        ReportInputError(out, err, c.json, "amount", bad.text, bad.error, 0);
+    const CommandTexts texts(c);
+    auto question = chem::ReadEmpiricalQuestion({texts.parts, texts.molarMass, texts.burnt});
+    if (!question) {
+        const chem::FieldError& bad = question.error();
+        ReportInputError(out, err, c.json, "amount", texts.of(bad.field), bad.error, 0);
         return 2;
     }
+    const auto result = Compute(*question);
     if (!result) {
-        ReportInputError(out, err, c.json, "amount", c.texts.empty() ? "" : c.texts[0],
-                         result.error(), 0);
+        ReportInputError(out, err, c.json, "amount", texts.parts, result.error(), 0);
         return 2;
     }
     const chem::EmpiricalResult& r = *result;

@@ -635,11 +635,13 @@ class WorksheetTest(unittest.TestCase):
         self.assertEqual(status, 1)
         self.assertIn("Mole ratio: C 1.000 : H 1.370", out)
         self.assertIn("fit no simple ratio", err)
+        # The parts as typed, one blank between, as the calculator's field.
         for part, column in (("C=4x", 4), ("Q=4g", 1), ("C=4", 4)):
             with self.subTest(part=part):
                 status, out, err = run("empirical", part, "H=1g")
                 self.assertEqual((status, out), (2, ""))
-                self.assertTrue(err.startswith("balornix: %s: column %d: " % (part, column)), err)
+                self.assertTrue(err.startswith("balornix: %s H=1g: column %d: " % (part, column)),
+                                err)
 
     def test_faults_between_empirical_parts_name_their_column(self):
         # The parts as typed, one blank between: the second C is at 14, the

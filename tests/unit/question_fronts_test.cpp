@@ -150,5 +150,37 @@ TEST(QuestionFrontsTest, GasesSolutionsAndDilution) {
     for (const auto& c : cases) ExpectSameFault(c);
 }
 
+// balornix's words are the calculator's field, one blank between.
+TEST(QuestionFrontsTest, EmpiricalFormulas) {
+    const FrontsCase cases[] = {
+        {"E",
+         {"C=40.00% Xx=6.71%", ""},
+         {"empirical", "C=40.00%", "Xx=6.71%"},
+         "unknown element symbol \"Xx\"",
+         0,
+         10},
+        {"E",
+         {"C=40% H=6.7% C=53.3%", ""},
+         {"empirical", "C=40%", "H=6.7%", "C=53.3%"},
+         "C is given twice",
+         0,
+         14},
+        {"E",
+         {"C=40% H=6.7% O=53.3%", "180 kg"},
+         {"empirical", "C=40%", "H=6.7%", "O=53.3%", "--molar-mass", "180 kg"},
+         "a molar mass needs its unit (180.16, 180.16g/mol)",
+         1,
+         5},
+        // A combustion analysis typed as parts reads the same on both.
+        {"E",
+         {"burnt=0.255g CO2=0.561g CO2=0.306g", ""},
+         {"empirical", "burnt=0.255g", "CO2=0.561g", "CO2=0.306g"},
+         "CO2= is given twice",
+         0,
+         25},
+    };
+    for (const auto& c : cases) ExpectSameFault(c);
+}
+
 }  // namespace
 }  // namespace portalix

@@ -1,0 +1,39 @@
+// The question of an empirical formula, read from its fields as typed: the
+// elements' shares ("C=40.00% H=6.71% O=53.29%", "Mg=2.40g, O=1.60g",
+// blanks or commas between the parts, blanks inside them), or a combustion
+// analysis ("burnt=0.255g CO2=0.561g H2O=0.306g" in any order, or its
+// CO2= and H2O= with the mass burnt in a field of its own), and a molar
+// mass for the molecular formula ("180.16", "180.16 g/mol", or empty).
+// balornix empirical and the calculator's empirical screen read it here.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "chem/amount.h"
+#include "chem/empirical.h"
+#include "chem/question.h"
+
+namespace portalix::chem {
+
+enum EmpiricalField : int { kEmpiricalParts, kEmpiricalMolarMass, kEmpiricalBurnt };
+
+struct EmpiricalFields {
+    std::string_view parts, molarMass, burnt;
+};
+
+// The sample burnt and the carbon dioxide and water it gave, in grams.
+struct Burning {
+    Measure burnt, co2, h2o;
+};
+
+struct EmpiricalQuestion {
+    std::vector<ElementPart> parts;  // columns in the parts field; none for a burning
+    std::optional<Burning> burning;
+    std::optional<double> molarMass;  // g/mol
+};
+
+Question<EmpiricalQuestion> ReadEmpiricalQuestion(const EmpiricalFields& fields);
+
+}  // namespace portalix::chem
