@@ -228,7 +228,7 @@ int RunBalance(const BalornixCommand& command, std::FILE* in, OutputBuffer& out,
         }
     }
     if (reader.failed()) {
-        std::fputs("balornix: standard input could not be read\n", err);
+        std::fprintf(err, "balornix: %s\n", reader.failure().c_str());
         return 2;
     }
     return run.status;

@@ -1,5 +1,6 @@
 #include "balornix/line_reader.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "platform/stream_input.h"
@@ -32,10 +33,16 @@ bool LineReader::fill() {
     if (got <= 0) {
         eof_ = true;
         failed_ = got < 0;
+        error_ = failed_ ? errno : 0;
         return false;
     }
     end_ += static_cast<size_t>(got);
     return true;
+}
+
+std::string LineReader::failure() const {
+    const std::string what = "standard input could not be read";
+    return error_ != 0 ? what + ": " + std::strerror(error_) : what;
 }
 
 bool LineReader::next(InputLine& line) {

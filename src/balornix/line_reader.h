@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,9 @@ class LineReader {
     // told by failed().
     bool next(InputLine& line);
     bool failed() const { return failed_; }
+    // What went wrong, for the message: "standard input could not be
+    // read: Is a directory".
+    std::string failure() const;
 
     // Called before the reader may have to wait for more input: the place
     // to write out the answers so far.
@@ -41,6 +45,7 @@ class LineReader {
     size_t begin_ = 0, end_ = 0;
     size_t number_ = 0;
     bool eof_ = false, failed_ = false;
+    int error_ = 0;  // errno of the failed read
 };
 
 }  // namespace portalix

@@ -168,7 +168,7 @@ int RunMass(const BalornixCommand& command, std::FILE* in, OutputBuffer& out, st
         }
     }
     if (reader.failed()) {
-        std::fputs("balornix: standard input could not be read\n", err);
+        std::fprintf(err, "balornix: %s\n", reader.failure().c_str());
         return 2;
     }
     return run.bad ? 2 : 0;

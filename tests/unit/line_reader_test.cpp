@@ -46,5 +46,18 @@ TEST(LineReader, LinesEndsAndLinesTooLong) {
     EXPECT_TRUE(ReadAll("", 16, texts).empty());
 }
 
+// A directory given as standard input (balornix mass - < /tmp): the
+// message says what is wrong, as cat does.
+TEST(LineReader, AFailedReadSaysWhy) {
+    std::FILE* in = std::fopen("/", "r");
+    ASSERT_NE(in, nullptr);
+    LineReader reader(in);
+    InputLine line;
+    EXPECT_FALSE(reader.next(line));
+    EXPECT_TRUE(reader.failed());
+    EXPECT_EQ(reader.failure(), "standard input could not be read: Is a directory");
+    std::fclose(in);
+}
+
 }  // namespace
 }  // namespace portalix
