@@ -24,7 +24,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 RUN_PACKAGES   := cmake make g++ libncurses-dev libgmp-dev
 # The package tools (build-essential: dpkg-buildpackage asks for it); a test
 # builds the package.
-DEB_PACKAGES   := build-essential dpkg-dev debhelper lintian fakeroot bash-completion
+DEB_PACKAGES   := build-essential dpkg-dev debhelper lintian fakeroot bash-completion binutils
 # The tests: GoogleTest, tmux and Python for the end-to-end runs, JSON for
 # the unit tests, python3-periodictable as the independent reference for
 # masses, man and groff to render the manual pages, and the package tools.
@@ -61,10 +61,15 @@ setup-fuzz: setup
 setup-deb: setup-run
 	$(ENSURE) "to build the Debian package" $(DEB_PACKAGES)
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Our own builds stop at a warning; a packager's (debian/rules) does not.
+OUR_BUILD := -DPORTALIX_WERROR=ON
 
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(OUR_BUILD)
+
+# A build directory made before warnings stopped the build gains it here.
 build: $(BUILD)/CMakeCache.txt
+	@grep -q '^PORTALIX_WERROR:BOOL=ON' $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(OUR_BUILD)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Only the programs and the files beside them: the tests need more.
@@ -75,7 +80,7 @@ run: setup-run $(BUILD)/CMakeCache.txt
 # Configured again, so that a build made before the test packages were
 # installed takes the tests in.
 test: setup
-	cmake -S . -B $(BUILD)
+	cmake -S . -B $(BUILD) $(OUR_BUILD)
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
@@ -93,12 +98,12 @@ deb: setup-deb
 	sh tools/build-deb.sh $(DEB_BUILD) $(JOBS)
 
 test-san: setup
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPORTALIX_SANITIZE=ON
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPORTALIX_SANITIZE=ON $(OUR_BUILD)
 	cmake --build $(SAN_BUILD) -j $(JOBS) --target unit_tests
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 $(SAN_BUILD)/tests/unit_tests --gtest_brief=1
 
 fuzz-build: setup-fuzz
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPORTALIX_FUZZ=ON
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPORTALIX_FUZZ=ON $(OUR_BUILD)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 
 fuzz-smoke: fuzz-build
@@ -111,7 +116,7 @@ fuzz: fuzz-build
 # BENCH_QUICK=1 shortens the long waits.  GCC 12 reports false overlaps in
 # inlined string copies at -O3 (-Wrestrict), so that warning is off here.
 bench: setup-bench
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DPORTALIX_BENCH=ON \
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DPORTALIX_BENCH=ON $(OUR_BUILD) \
 	  -DCMAKE_CXX_FLAGS=-Wno-restrict
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/bench/portalix_bench $(CURDIR)/$(BENCH_BUILD)/product $(CURDIR)/$(BENCH_BUILD)/bench

@@ -11,7 +11,9 @@ import tempfile
 import unittest
 
 SOURCE = sys.argv.pop(1)
-TOOLS = ("dpkg-buildpackage", "dh", "lintian", "dpkg-deb")
+TOOLS = ("dpkg-buildpackage", "dh", "lintian", "dpkg-deb", "readelf")
+BINARIES = ("portalix", "pxbox", "balornix", "BALORNIX.EXE")
+PROGRAMS = BINARIES + ("RESTFONT.COM",)  # the last a shell script
 SKIPPED = 77
 PRODUCT = "./usr/lib/portalix/"
 RELEASE_NOTE = ("1.0 is the version of this package; \"Release 3.1\" on portalix's title screen"
@@ -65,7 +67,7 @@ class Package(unittest.TestCase):
         for line in self.deb_query("--contents").splitlines():
             fields = line.split(None, 5)
             entries[fields[5].split(" -> ")[0].split(" link to ")[0]] = fields
-        for name in ("portalix", "pxbox", "balornix", "BALORNIX.EXE", "RESTFONT.COM"):
+        for name in PROGRAMS:
             self.assertEqual(entries[PRODUCT + name][0][1:], "rwxr-xr-x", name)
         # The calculator is balornix once: one of the names a hard link to the other.
         links = {entries[PRODUCT + n][5] for n in ("balornix", "BALORNIX.EXE")}
@@ -88,6 +90,29 @@ class Package(unittest.TestCase):
         depends = self.deb_query("--field", "Depends")
         self.assertIn("libc6", depends)
         self.assertNotIn("tmux", depends)  # a run-time wish of the tests, not of the programs
+
+    def test_programs_are_hardened_and_warnings_do_not_stop_the_build(self):
+        # debian/rules asks for hardening=+all: each program a position
+        # independent executable, bound at load time, its relocations then
+        # read-only.
+        root = tempfile.mkdtemp(prefix="portalix-deb-elf-")
+        try:
+            subprocess.run(["dpkg-deb", "--extract", self.built_deb(), root], check=True)
+            for name in BINARIES:
+                path = os.path.join(root, PRODUCT, name)
+                header = subprocess.run(["readelf", "--file-header", "--dynamic", "--program-headers",
+                                         "--wide", path], capture_output=True, text=True, check=True).stdout
+                self.assertRegex(header, r"Type:\s+DYN ", name)  # PIE
+                self.assertRegex(header, r"\(FLAGS_1\).*\bNOW\b.*\bPIE\b", name)
+                self.assertRegex(header, r"\(FLAGS\).*\bBIND_NOW\b", name)
+                self.assertIn("GNU_RELRO", header, name)
+        finally:
+            shutil.rmtree(root)
+        # A packager's compiler may warn where ours does not: -Werror is for
+        # our own builds.  The build shows each compile command.
+        compiles = [l for l in self.built.stdout.splitlines() if " -c " in l and "-Wall" in l]
+        self.assertNotEqual(compiles, [], self.built.stdout[-3000:])
+        self.assertEqual([l for l in compiles if "-Werror" in l], [])
 
     def test_its_programs_run(self):
         root = tempfile.mkdtemp(prefix="portalix-deb-root-")
