@@ -27,9 +27,10 @@ RUN_PACKAGES   := cmake make g++ libncurses-dev libgmp-dev
 DEB_PACKAGES   := build-essential dpkg-dev debhelper lintian fakeroot bash-completion binutils
 # The tests: GoogleTest, tmux and Python for the end-to-end runs, JSON for
 # the unit tests, python3-periodictable as the independent reference for
-# masses, man and groff to render the manual pages, and the package tools.
-TEST_PACKAGES  := libgtest-dev tmux python3 nlohmann-json3-dev python3-periodictable man-db \
-                  groff-base $(DEB_PACKAGES)
+# masses, jsonschema to hold balornix --json to its reference, man and groff
+# to render the manual pages, and the package tools.
+TEST_PACKAGES  := libgtest-dev tmux python3 nlohmann-json3-dev python3-periodictable \
+                  python3-jsonschema man-db groff-base $(DEB_PACKAGES)
 PACKAGES       := $(RUN_PACKAGES) $(TEST_PACKAGES)
 BENCH_PACKAGES := libbenchmark-dev libncurses-dev dialog whiptail time
 FUZZ_PACKAGES  := clang libclang-rt-14-dev

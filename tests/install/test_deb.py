@@ -4,6 +4,7 @@ programs, their links, manual pages and bash completion.  Skipped (77)
 where the packaging tools are not installed."""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -85,6 +86,7 @@ class Package(unittest.TestCase):
         self.assertEqual(entries[completions + "pxbox"][0][0], "-")
         self.assertEqual(entries[completions + "balornix"][5], completions + "balornix -> pxbox")
         self.assertIn("./usr/share/doc/portalix/copyright", entries)
+        self.assertIn("./usr/share/doc/portalix/balornix.schema.json", entries)
 
     def test_depends_on_the_libraries_the_programs_load(self):
         depends = self.deb_query("--field", "Depends")
@@ -112,7 +114,9 @@ class Package(unittest.TestCase):
         # our own builds.  The build shows each compile command.
         compiles = [l for l in self.built.stdout.splitlines() if " -c " in l and "-Wall" in l]
         self.assertNotEqual(compiles, [], self.built.stdout[-3000:])
-        self.assertEqual([l for l in compiles if "-Werror" in l], [])
+        # (-Werror=format-security, which the hardening asks for, is one warning.)
+        stopping = [l for l in compiles if re.search(r"-Werror(\s|$)", l)]
+        self.assertEqual(stopping[:1], [])
 
     def test_its_programs_run(self):
         root = tempfile.mkdtemp(prefix="portalix-deb-root-")

@@ -186,6 +186,12 @@ class Install(unittest.TestCase):
         finally:
             subprocess.run(["rm", "-rf", stage])
 
+    def test_the_json_reference_is_installed_as_it_is_in_the_tree(self):
+        with open(os.path.join(SOURCE, "schema", "balornix.schema.json"), "rb") as source, \
+                open(os.path.join(self.root, "share", "doc", "portalix", "balornix.schema.json"),
+                     "rb") as installed:
+            self.assertEqual(installed.read(), source.read())
+
     def test_every_program_has_its_manual_page(self):
         man1 = os.path.join(self.root, "share", "man", "man1")
         programs = [n for n in os.listdir(self.product) if n.islower()]

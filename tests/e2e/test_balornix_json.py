@@ -1,0 +1,135 @@
+"""balornix --json against its reference, schema/balornix.schema.json: the
+real program run over a table of inputs for each subcommand, answers and
+bad inputs alike, and every object it writes must hold exactly the keys the
+reference documents for that subcommand, no other and none missing.
+
+A new subcommand needs its entry under $defs in the schema, named as the
+subcommand, and its row in CASES below: the tests say so when either is
+missing.  Plain programs with pipes: no terminal needed."""
+
+import json
+import os
+import re
+import subprocess
+import unittest
+
+import jsonschema
+
+import harness
+from harness import product
+
+SCHEMA_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "schema",
+                           "balornix.schema.json")
+
+# Arguments (before --json), and standard input for "-", for each subcommand:
+# each kind of answer it gives and each kind of fault.
+CASES = {
+    "mass": [
+        ["H2O"], ["--steps", "CuSO4.5H2O"], ["Fe2+"], ["e-"], ["TcO4-"], ["glucose"],
+        ["--part", "H2O", "CuSO4.5H2O"], ["--part", "H2O", "--steps", "CuSO4.5H2O"],
+        ["2H2 + O2 -> 2H2O"], ["Xx"], ["H2O)"], ["co"], ["-", "H2O\nXx\n\nNaCl\n"],
+        ["-", "H" * 70000 + "\nH2O\n"],
+    ],
+    "balance": [
+        ["H2 + O2 -> H2O"], ["--steps", "Fe^3+ + Fe -> Fe^2+"], ["H2 -> O2"],
+        ["H2 + O2 + H2O2 -> H2O"], ["2H2 + O2 -> 2H2O"], ["H2 + O2 -> 2H2O"],
+        ["H2(g) + O2(g) -> H2O(l)"], ["H2 + O2"], ["Xx + O2 -> H2O + Yy"],
+        ["-", "H2 + O2 -> H2O\nH2 ->\n"],
+    ],
+    "react": [
+        ["2H2 + O2 -> 2H2O", "H2=4.0g"], ["2H2 + O2 -> 2H2O", "H2=4.0g", "O2=16g"],
+        ["--steps", "--actual", "H2O=30g", "--economy", "H2O", "2H2 + O2 -> 2H2O", "H2=4.0g"],
+        ["--gas", "RTP", "2H2 + O2 -> 2H2O", "H2=4.0g"],
+        ["Zn + 2HCl -> ZnCl2 + H2", "HCl=25.0cm3@0.100M"],
+        ["H2 + O2 -> H2O"], ["H2 -> O2", "H2=1g"], ["H2 + O2 + H2O2 -> H2O", "H2=1g"],
+        ["2H2 + O2 -> 2H2O", "H2=4.0q"], ["Xx -> H2", "Xx=1g"],
+    ],
+    "empirical": [
+        ["C=40.00%", "H=6.71%", "O=53.29%"], ["--molar-mass", "180", "C=40%", "H=6.71%", "O=53.29%"],
+        ["--steps", "Mg=0.24g", "O=0.16g"], ["--molar-mass", "100", "C=40%", "H=6.71%", "O=53.29%"],
+        ["--burnt", "0.255g", "CO2=0.561g", "H2O=0.306g"], ["C=50%", "H=50.5%"],
+        ["Xx=1g"], ["C=1g", "C=2g"],
+    ],
+    "solution": [
+        ["NaCl=5.85g", "250cm3"], ["--steps", "NaCl=0.100mol", "0.500dm3"], ["NaCl=5.85g"],
+        ["Xx=1g", "1dm3"],
+    ],
+    "dilute": [
+        ["25.0cm3@2.00M", "0.100M"], ["--steps", "25.0cm3@2.00M", "0.100M"],
+        ["25.0cm3@2.00M", "2.00M"], ["25.0cm3@2.00M", "3.00M"], ["25.0cm3", "0.1M"],
+    ],
+    "gas": [
+        ["1.00mol"], ["--at", "STP", "CO2=2.40dm3"], ["--steps", "--at", "25,100000", "O2=3.2g"],
+        ["CO2=1.00mol"], ["Xx=1mol"], ["1.00q"],
+    ],
+    "oxidation": [
+        ["H2SO4"], ["--steps", "KMnO4"], ["Fe3O4"], ["Zn + Cu^2+ -> Zn^2+ + Cu"],
+        ["--steps", "2H2 + O2 -> 2H2O"], ["H2 + Xq -> H2"], ["Xx"], ["C6H12O6"],
+    ],
+}
+
+MISSING_SCHEMA = ("balornix {0} has no entry in schema/balornix.schema.json: add $defs/{0} "
+                  "(anyOf its answers' objects and input_error), documenting each key it writes")
+MISSING_CASES = ("balornix {0} has no row in CASES of tests/e2e/test_balornix_json.py: add its "
+                 "answers and bad inputs, each kind")
+WRONG_KEYS = ("balornix {0} {1} --json wrote an object that schema/balornix.schema.json does not "
+              "document ({2}):\n{3}\nIf the output is meant to change, change $defs/{0} there "
+              "(and balornix(1) if it names the key) in the same commit: scripts rely on these names.")
+
+
+def run(args, stdin=None):
+    env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANG"}
+    env["LANG"] = "C.UTF-8"
+    p = subprocess.run([product("balornix"), *args], input=stdin, capture_output=True, env=env,
+                       timeout=30, start_new_session=True, text=True)
+    return p.returncode, p.stdout
+
+
+def subcommands():
+    """The subcommands balornix --help names in its usage lines."""
+    _, out = run(["--help"])
+    return sorted(set(re.findall(r"^(?:Usage:)?\s+balornix ([a-z]+) ", out, re.M)))
+
+
+class JsonReference(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        with open(SCHEMA_FILE, encoding="utf-8") as f:
+            cls.schema = json.load(f)
+        jsonschema.Draft202012Validator.check_schema(cls.schema)
+
+    def validator(self, name):
+        return jsonschema.Draft202012Validator({"$ref": "#/$defs/" + name, "$defs": self.schema["$defs"]})
+
+    def test_every_subcommand_is_documented_and_tested(self):
+        names = subcommands()
+        self.assertIn("mass", names)  # the usage lines were found
+        for name in names:
+            self.assertIn(name, self.schema["$defs"], MISSING_SCHEMA.format(name))
+            self.assertIn(name, CASES, MISSING_CASES.format(name))
+
+    def test_every_object_written_holds_exactly_the_documented_keys(self):
+        for name, cases in CASES.items():
+            self.assertIn(name, self.schema["$defs"], MISSING_SCHEMA.format(name))
+            validator = self.validator(name)
+            for args in cases:
+                stdin = args[-1] if args[0] == "-" else None
+                argv = [name, "--json", *(args[:1] if stdin is not None else args)]
+                status, out = run(argv, stdin)
+                shown = " ".join(argv[2:])[:60]
+                with self.subTest(subcommand=name, args=shown):
+                    self.assertIn(status, (0, 1, 2), out)
+                    lines = out.splitlines()
+                    self.assertNotEqual(lines, [], "no JSON written")
+                    for line in lines:
+                        obj = json.loads(line)
+                        errors = sorted(validator.iter_errors(obj), key=lambda e: e.path)
+                        # The innermost reasons, where anyOf tried each object.
+                        reasons = [c.message for e in errors for c in (e.context or [e])]
+                        if errors:
+                            self.fail(WRONG_KEYS.format(name, shown, "; ".join(reasons[:6]),
+                                                        line[:400]))
+
+
+if __name__ == "__main__":
+    harness.main()
