@@ -1,5 +1,7 @@
 #include "platform/key_decoder.h"
 
+#include "unicode/typed_spelling.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -542,6 +544,7 @@ void KeyDecoder::key(std::string text) {
 }
 
 void KeyDecoder::key(std::string text, std::string bytes) {
+    afterSuperscript_ = false;
     events_.push_back({InputEvent::Kind::Key, std::move(text), 0, 0, 0, std::move(bytes)});
 }
 
@@ -561,6 +564,12 @@ void KeyDecoder::character(char32_t c) {
         key(ExtendedKey(3));  // Ctrl+2
     } else if (c < 0x80) {
         key(std::string(1, static_cast<char>(c)));
+    } else if (const std::string spelled = TypedSpelling(c, afterSuperscript_); !spelled.empty()) {
+        // One key for each character of the spelling; the first carries
+        // the bytes the terminal sent.
+        key(spelled.substr(0, 1));
+        for (size_t i = 1; i < spelled.size(); ++i) key(spelled.substr(i, 1), std::string());
+        afterSuperscript_ = IsSuperscript(c);
     } else if (auto code = UnicodeToCp437(c); code && *code >= 0x80) {
         key(std::string(1, static_cast<char>(*code)));
     }

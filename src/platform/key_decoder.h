@@ -26,7 +26,11 @@
 //   sequence inside the paste are dropped.
 // - A turn of the mouse wheel is PgUp (away) or PgDn (towards), a page a
 //   notch, as the keys would page.
-// - Characters without a code page 437 code, focus reports and
+// - Characters of chemistry that code page 437 lacks come as the keys of
+//   their ASCII spelling (unicode/typed_spelling.h): H₂O typed or pasted is
+//   H 2 O, Fe³⁺ F e ^ 3 +, → - >.  The superscript digits the code page has
+//   (²) are spelled too, so that a charge typed in superscripts reads as one.
+// - Other characters without a code page 437 code, focus reports and
 //   every sequence not listed here are dropped whole.  A terminal sends a
 //   sequence whole, so one cut off by a pause was typed: it comes out as Esc
 //   and the keys after it (a pause in a paste drops it; so does one within a
@@ -144,6 +148,9 @@ class KeyDecoder {
     std::string mouseBytes_;
     std::string bytes_;  // the bytes of the event in progress, capped
     bool bytesCut_ = false;
+    // The last character decoded was a superscript: a charge typed in them
+    // is spelled with one "^".
+    bool afterSuperscript_ = false;
     std::deque<InputEvent> events_;
 };
 

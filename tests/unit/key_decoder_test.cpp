@@ -85,6 +85,19 @@ const std::vector<Case>& Cases() {
         {"\xC0\x80\xFFx", {Ch('x')}},
         {"\xE9x", {Ch('x')}},
         {"\xED\xA0\x80x", {Ch('x')}},
+        // Chemistry that code page 437 lacks: the keys of its ASCII spelling.
+        // H₂O, Fe³⁺ (the charge's "^" once), SO₄²⁻ (² too: a charge of
+        // superscripts reads whole), Na⁺, →, ⇌, the minus sign.
+        {"H\xE2\x82\x82O", {Ch('H'), Ch('2'), Ch('O')}},
+        {"Fe\xC2\xB3\xE2\x81\xBA", {Ch('F'), Ch('e'), Ch('^'), Ch('3'), Ch('+')}},
+        {"SO\xE2\x82\x84\xC2\xB2\xE2\x81\xBB",
+         {Ch('S'), Ch('O'), Ch('4'), Ch('^'), Ch('2'), Ch('-')}},
+        {"Na\xE2\x81\xBA Cl\xE2\x81\xBB",
+         {Ch('N'), Ch('a'), Ch('^'), Ch('+'), Ch(' '), Ch('C'), Ch('l'), Ch('^'), Ch('-')}},
+        {"\xE2\x86\x92\xE2\x87\x8C\xE2\x88\x92",
+         {Ch('-'), Ch('>'), Ch('<'), Ch('='), Ch('>'), Ch('-')}},
+        // A superscript after another key starts a charge of its own.
+        {"\xC2\xB2\x1b[C\xC2\xB2", {Ch('^'), Ch('2'), Ext(77), Ch('^'), Ch('2')}},
         // Cursor and editing keys, CSI and SS3.
         {"\x1b[A\x1b[B\x1b[C\x1b[D", {Ext(72), Ext(80), Ext(77), Ext(75)}},
         {"\x1bOA\x1bOB\x1bOC\x1bOD", {Ext(72), Ext(80), Ext(77), Ext(75)}},
