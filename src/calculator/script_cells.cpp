@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
+#include "chem/equation.h"
+#include "chem/formula.h"
 #include "chem/text_cursor.h"
 #include "platform/cp437.h"
 
@@ -68,6 +71,40 @@ void Classify(std::string_view text, Emit emit) {
     }
 }
 
+// Where the characters typed before a sign written without "^" make the
+// formula it ends (back to a blank, an arrow or a separating "+").
+size_t FormulaStart(std::string_view text, size_t sign) {
+    size_t start = sign;
+    while (start > 0 && std::string_view(" +>=").find(text[start - 1]) == std::string_view::npos)
+        --start;
+    return start;
+}
+
+// How many digits before the sign at `sign` the engine reads as the charge
+// (Fe2+ one, SO42- one, MnO4- and Na+ none), or -1 when the sign is no charge as
+// the engine reads the text: a "+" between species of an equation ("H2+O2
+// -> H2O"), or a formula that does not read (yet).
+int ChargeDigits(std::string_view text, size_t sign) {
+    if (text[sign] == '+') {
+        const size_t next = text.find_first_not_of(' ', sign + 1);
+        const bool beforeSpecies = next != std::string_view::npos && text[next] != '+' &&
+                                   text.substr(next, 2) != "->" && text.substr(next, 2) != "<=" &&
+                                   text.substr(next, 2) != "<-" && text[next] != '=';
+        if (beforeSpecies && chem::ContainsArrow(text)) return -1;
+    }
+    std::string formula;  // the field's PC codes as the engine reads them
+    for (unsigned char c :
+         text.substr(FormulaStart(text, sign), sign + 1 - FormulaStart(text, sign)))
+        AppendUtf8(formula, c < 0x80 ? c : Cp437ToUnicode(c));
+    const auto read = chem::ParseFormula(formula);
+    if (!read) return -1;
+    const std::string& plain = read->plain;
+    const size_t caret = plain.rfind('^');
+    if (caret == std::string::npos) return -1;
+    const size_t digits = plain.find_first_not_of("0123456789", caret + 1);
+    return static_cast<int>(digits == std::string::npos ? 0 : digits - caret - 1);
+}
+
 char Raised(char c, const ScriptCodes& codes) {
     if (IsDigit(c)) return codes.superscript[static_cast<size_t>(c - '0')];
     if (c == '+') return codes.superPlus;
@@ -119,9 +156,25 @@ std::string ChemCells(std::string_view plain, const ScriptCodes& codes) {
 }
 
 std::string FieldCells(std::string_view typed, const ScriptCodes& codes) {
+    std::vector<Role> roles(typed.size(), Role::Normal);
+    Classify(typed, [&](size_t i, Role role) { roles[i] = role; });
+    // A sign without "^" after a formula (Fe2+, SO42-, MnO4-, Na+) is a
+    // charge or not, and takes some of the digits before it or none, as the
+    // engine reads it: shown as it will be read, not guessed.
+    for (size_t i = 1; i < typed.size(); ++i) {
+        const auto before = static_cast<unsigned char>(typed[i - 1]);
+        if ((typed[i] != '+' && typed[i] != '-') || roles[i] == Role::Charge ||
+            !(std::isalnum(before) || before == ')' || before == ']') || typed.substr(i, 2) == "->")
+            continue;
+        const int digits = ChargeDigits(typed, i);
+        if (digits < 0) continue;
+        roles[i] = Role::Charge;
+        for (size_t k = i - static_cast<size_t>(digits); k < i; ++k) roles[k] = Role::Charge;
+    }
     std::string out(typed);
-    Classify(typed, [&](size_t i, Role role) {
+    for (size_t i = 0; i < typed.size(); ++i) {
         const char c = typed[i];
+        const Role role = roles[i];
         if (role == Role::Count) {
             out[i] = codes.subscript[static_cast<size_t>(c - '0')];
         } else if (role == Role::Charge) {
@@ -131,7 +184,7 @@ std::string FieldCells(std::string_view typed, const ScriptCodes& codes) {
         } else if (c == '>' && i > 0 && typed[i - 1] == '-') {
             out[i] = codes.arrow;
         }
-    });
+    }
     return out;
 }
 

@@ -1,12 +1,11 @@
 #include "platform/key_decoder.h"
 
-#include "unicode/typed_spelling.h"
-
 #include <algorithm>
 #include <vector>
 
 #include "platform/cp437.h"
 #include "platform/dos_keys.h"
+#include "unicode/typed_spelling.h"
 
 namespace portalix {
 namespace {

@@ -571,6 +571,23 @@ TEST(ScriptCellsTest, CountsChargesAndArrows) {
         {"A <=> B", "A \x1d B", "A <=> B"},
         {"[Fe(CN)6]^{4-}", "[Fe(CN)\x86]\x94\xA1", "[Fe(CN)\x86]^{\x94\xA1}"},
     };
+    // A sign typed without "^" shows as the engine reads it: Fe2+ is Fe^2+,
+    // SO42- SO4^2-, MnO4- MnO4^- (its 4 a count), [Fe(CN)6]4- a charge of
+    // 4-; a "+" between species stays one, and a formula that does not read
+    // (yet) keeps its digits as counts.
+    const std::pair<std::string, std::string> typed[] = {
+        {"Fe2+", "Fe\x92\xA0"},
+        {"SO42-", "SO\x84\x92\xA1"},
+        {"MnO4-", "MnO\x84\xA1"},
+        {"NH4+ + OH- -> NH3 + H2O", "NH\x84\xA0 + OH\xA1 \xC4\x1a NH\x83 + H\x82O"},
+        {"H2+O2->H2O", "H\x82+O\x82\xC4\x1aH\x82O"},
+        {"Fe2+ + Cu -> Fe + Cu2+", "Fe\x92\xA0 + Cu \xC4\x1a Fe + Cu\x92\xA0"},
+        {"[Fe(CN)6]4-", "[Fe(CN)\x86]\x94\xA1"},
+        {"Xq2+", "Xq\x82+"},
+        {"Na+ + Cl-", "Na\xA0 + Cl\xA1"},
+        {"2e-", "2e\xA1"},
+    };
+    for (const auto& [text, field] : typed) EXPECT_EQ(FieldCells(text, codes), field) << text;
     for (const auto& c : cases) {
         EXPECT_EQ(ChemCells(c.plain, codes), c.cells) << c.plain;
         EXPECT_EQ(FieldCells(c.plain, codes), c.field) << c.plain;
