@@ -1,7 +1,7 @@
 #!/bin/sh
 # Removes what `make install` put under ROOT (DESTDIR and PREFIX together):
-# the product directory, the commands on PATH, the manual pages and the bash
-# completion.  A command on PATH is removed only when it is ours (a link into
+# the product directory, the commands on PATH, the manual pages, the JSON
+# reference and the bash completion.  A command on PATH is removed only when it is ours (a link into
 # the product directory, or the portalix script), so that another program of
 # the same name is left alone.
 #   tools/uninstall.sh ROOT
@@ -28,6 +28,11 @@ if [ -L "$completions/balornix" ] && [ "$(readlink "$completions/balornix")" = p
 fi
 if [ -f "$completions/pxbox" ] && grep -q balornix "$completions/pxbox"; then
     say "$completions/pxbox"; rm -f -- "$completions/pxbox"
+fi
+schema=$root/share/doc/portalix/balornix.schema.json
+if [ -f "$schema" ] && [ ! -L "$schema" ]; then
+    say "$schema"; rm -f -- "$schema"
+    rmdir -- "$root/share/doc/portalix" 2>/dev/null || true
 fi
 if [ -d "$root/lib/portalix" ] && [ ! -L "$root/lib/portalix" ]; then
     say "$root/lib/portalix"; rm -rf -- "$root/lib/portalix"

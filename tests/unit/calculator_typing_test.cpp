@@ -24,14 +24,15 @@ std::vector<std::string> TerminalKeys(const std::string& bytes) {
     return keys;
 }
 
-// The screen after the task `letter` with each field typed and Enter.
+// The screen after the task `letter` with each field typed, Tab between
+// them and Enter after the last.
 std::string ScreenAfter(const std::string& letter, const std::vector<std::string>& fields,
                         bool throughTerminal) {
     std::vector<std::string> keys{letter, keys::kEnter};
-    for (const std::string& field : fields) {
-        const auto typed = throughTerminal ? TerminalKeys(field) : test::Typed(field);
+    for (size_t k = 0; k < fields.size(); ++k) {
+        const auto typed = throughTerminal ? TerminalKeys(fields[k]) : test::Typed(fields[k]);
         keys.insert(keys.end(), typed.begin(), typed.end());
-        keys.push_back(keys::kEnter);
+        keys.push_back(k + 1 < fields.size() ? keys::kTab : keys::kEnter);
     }
     SimMachine m;
     RunScript(m, keys);
