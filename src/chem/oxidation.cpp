@@ -65,7 +65,7 @@ bool IsSymbol(const WrittenPiece& p, ElementId element, int64_t count) {
 std::optional<Unit> AnionUnit(const std::vector<WrittenPiece>& pieces, int64_t count, bool ligand) {
     const std::vector<AtomCount> atoms = AtomsOf(pieces);
     std::vector<const KnownIon*> found;
-    for (const KnownIon* ion : FindIons(atoms))
+    for (const KnownIon* ion : FindIons(atoms, PiecesText(pieces)))
         if (ion->charge < 0 || (ligand && ion->charge == 0 && !ion->pairOfAtoms))
             found.push_back(ion);
     const bool pairs = std::any_of(found.begin(), found.end(),
@@ -133,14 +133,14 @@ std::optional<Unit> CationUnit(const std::vector<WrittenPiece>& pieces, size_t a
     used = 1;
     if (p.IsGroup()) {
         if (p.open == '[') return ComplexUnit(p);
-        const auto found = FindIons(AtomsOf(p.inside), 1);
+        const auto found = FindIons(AtomsOf(p.inside), PiecesText(p.inside), 1);
         if (found.size() == 1) return IonUnit(*found[0], p.count);
         return std::nullopt;
     }
     if (IsSymbol(p, kNitrogen, 1) && at + 1 < pieces.size() &&
         IsSymbol(pieces[at + 1], kHydrogen, 4)) {
         used = 2;
-        return IonUnit(*FindIons(AtomsOf({p, pieces[at + 1]}), 1).at(0), 1);
+        return IonUnit(*FindIons(AtomsOf({p, pieces[at + 1]}), "NH4", 1).at(0), 1);
     }
     Unit u;
     ElementState e;
@@ -209,8 +209,8 @@ std::optional<PartStates> IonicStates(const std::vector<WrittenPiece>& pieces, i
     if (units.empty() && pieces.size() > 1) {
         // The cation written last: CH3COONa, CH3COOH, CH3COONH4.
         const size_t last = pieces.size() - 1;
-        const bool nh4 =
-            last >= 1 && IsSymbol(pieces[last - 1], 7, 1) && IsSymbol(pieces[last], kHydrogen, 4);
+        const bool nh4 = last >= 1 && IsSymbol(pieces[last - 1], kNitrogen, 1) &&
+                         IsSymbol(pieces[last], kHydrogen, 4);
         const size_t start = nh4 ? last - 1 : last;
         const bool acidH = IsSymbol(pieces[last], kHydrogen, 1);
         auto cation = CationUnit(pieces, start, acidH, used);
@@ -258,7 +258,7 @@ std::optional<PartStates> IonicStates(const std::vector<WrittenPiece>& pieces, i
         e.atoms = left->unknownAtoms;
         e.place = left->unknownPlace;
         e.rule = "the sum equals the charge";
-        e.average = atoms > 1 && !IsMetal(left->unknown);
+        e.average = atoms > 1 && (!IsMetal(left->unknown) || s.denominator != 1);
         left->sites.insert(left->sites.begin(), e);
         left->unknown = 0;
     } else if (known != charge) {
@@ -306,7 +306,7 @@ int PlacesWritten(const std::vector<WrittenPiece>& pieces, ElementId element) {
 PartStates PartSites(const WrittenPart& part, int64_t charge) {
     const std::vector<AtomCount> atoms = AtomsOf(part.pieces);
     // The whole part a known ion or molecule: NH4^+, SO4^2-, H2O, O2^-.
-    const auto whole = FindIons(atoms, static_cast<int>(charge));
+    const auto whole = FindIons(atoms, part.text, static_cast<int>(charge));
     if (whole.size() == 1) {
         const Unit u = IonUnit(*whole[0], 1);
         PartStates out;

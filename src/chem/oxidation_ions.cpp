@@ -146,6 +146,16 @@ constexpr Row kRows[] = {
     {"CO", "carbon monoxide", {{"C", 1, 2, 1, ""}, {"O", 1, -2, 1, ""}}, false, ""},
 };
 
+// The organic ions and how they may be written.
+struct Writings {
+    const char* plain;
+    const char* forms[2];
+};
+constexpr Writings kWritings[] = {
+    {"CH3COO^-", {"CH3COO", "CH3CO2"}},
+    {"HCOO^-", {"HCOO", "HCO2"}},
+};
+
 std::vector<KnownIon> BuildTable() {
     std::vector<KnownIon> table;
     FormulaReader reader;
@@ -160,6 +170,8 @@ std::vector<KnownIon> BuildTable() {
         ion.atoms = SortedAtoms(formula.atoms);
         ion.pairOfAtoms = row.pairOfAtoms;
         ion.note = row.note;
+        for (const Writings& w : kWritings)
+            if (std::string_view(w.plain) == row.plain) ion.writings = {w.forms[0], w.forms[1]};
         for (const SiteRow& s : row.sites) {
             if (!s.symbol) break;
             const Element* e = FindElement(s.symbol);
@@ -184,11 +196,14 @@ std::vector<AtomCount> SortedAtoms(std::vector<AtomCount> atoms) {
     return atoms;
 }
 
-std::vector<const KnownIon*> FindIons(const std::vector<AtomCount>& atoms,
+std::vector<const KnownIon*> FindIons(const std::vector<AtomCount>& atoms, std::string_view written,
                                       std::optional<int> charge) {
     std::vector<const KnownIon*> found;
     for (const KnownIon& ion : KnownIons()) {
         if (charge && ion.charge != *charge) continue;
+        if (!ion.writings.empty() &&
+            std::find(ion.writings.begin(), ion.writings.end(), written) == ion.writings.end())
+            continue;
         if (ion.atoms.size() != atoms.size()) continue;
         bool same = true;
         for (size_t i = 0; i < atoms.size() && same; ++i)

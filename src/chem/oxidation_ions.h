@@ -32,6 +32,9 @@ struct KnownIon {
     // partner's state is fixed, so that the charge decides.
     bool pairOfAtoms = false;
     std::string note;  // what the states mean, where a number alone misleads
+    // Organic ions are taken only as written (CH3COO, CH3CO2): the same
+    // atoms may be another compound's (HCOOCH3 is methyl methanoate).
+    std::vector<std::string> writings;
 };
 
 std::span<const KnownIon> KnownIons();
@@ -39,9 +42,9 @@ std::span<const KnownIon> KnownIons();
 // Atoms sorted by element id, so that two groups of atoms compare equal.
 std::vector<AtomCount> SortedAtoms(std::vector<AtomCount> atoms);
 
-// The table entries made of exactly these atoms (sorted), with this charge
-// when one is given.
-std::vector<const KnownIon*> FindIons(const std::vector<AtomCount>& atoms,
+// The table entries made of exactly these atoms (sorted), written so (for
+// those that must be), with this charge when one is given.
+std::vector<const KnownIon*> FindIons(const std::vector<AtomCount>& atoms, std::string_view written,
                                       std::optional<int> charge = std::nullopt);
 
 }  // namespace portalix::chem

@@ -104,6 +104,10 @@ TEST(ChemOxidationTextbook, AtomsInDifferentPlacesKeepTheirStates) {
         {"CH3COOH", {{"C", {"-3", "+3"}}, {"H", {"+1"}}, {"O", {"-2"}}}},
         {"CH3COONa", {{"C", {"-3", "+3"}}, {"H", {"+1"}}, {"O", {"-2"}}, {"Na", {"+1"}}}},
         {"CH3COO^-", {{"C", {"-3", "+3"}}, {"H", {"+1"}}, {"O", {"-2"}}}},
+        {"CH3CO2H", {{"C", {"-3", "+3"}}, {"H", {"+1"}}, {"O", {"-2"}}}},
+        // Methyl methanoate has the atoms of ethanoic acid, not its carbons
+        // (they are +2 and -2): only their average 0 is given.
+        {"HCOOCH3", {{"H", {"+1"}}, {"C", {"0"}}, {"O", {"-2"}}}},
     };
     for (const TextbookCase& c : cases) ExpectStates(c);
     // The mean is said to be only an average.
