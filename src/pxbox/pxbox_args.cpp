@@ -378,10 +378,13 @@ void FinishTagged(PxboxCommand& c, Given& g, const ReadFile& readFile) {
     if (items.empty()) throw Failure{"no items given"};
     if (items.marks() == TaggedItems::Marks::One && g.on.size() > 1)
         throw Failure{"--on given more than once: a radio list marks one item"};
+    // A remembered mark whose item is gone is no reason to stop the script.
     for (const auto& tag : g.on) {
         const int k = items.find(tag);
-        if (k < 0) throw Failure{"--on: no item's tag is " + Quoted(tag)};
-        items.setOn(k);
+        if (k >= 0)
+            items.setOn(k);
+        else
+            c.notes.push_back("--on: no item's tag is " + Quoted(tag) + ", none is marked for it");
     }
     if (g.wanted) c.tagged.look.selection = WantedItem(items, *g.wanted, c.notes);
     FinishListLook(c.tagged.look, items);

@@ -208,7 +208,6 @@ TEST(PxboxArgs, BadArgumentsAreNamed) {
          "items given both on the command line and by --file"},
         {{"radiolist", "--on", "a", "--on", "b", "a", "x", "b", "y"},
          "--on given more than once: a radio list marks one item"},
-        {{"checklist", "--on", "c", "a", "x"}, "--on: no item's tag is 'c'"},
         {{"password", "--text", "secret"}, "unknown option --text"},
         {{"info", "--timeout", "1", "a"}, "unknown option --timeout"},
         {{"text"}, "text shows one file: name it"},
@@ -299,14 +298,21 @@ TEST(PxboxArgs, ADefaultNoItemReadsFallsBackToTheFirst) {
          1,
          {"--default: no item is 'c', the first is highlighted"}},
         {{"list", "--default", "b", "a", "b"}, 2, {}},
+        {{"menu", "--default", "c", "a", "x", "b", "y"},
+         1,
+         {"--default: no item is 'c', the first is highlighted"}},
+        {{"checklist", "--on", "c", "--on", "b", "a", "x", "b", "y"},
+         1,
+         {"--on: no item's tag is 'c', none is marked for it"}},
         {{"list", "--default", e, "a"},
          1,
          {"--default: no item is '?]2;INJECTED?', the first is highlighted"}},
     };
     for (const auto& c : cases) {
         const PxboxCommand command = ParsePxboxArgs(c.args);
-        ASSERT_EQ(command.action, PxboxCommand::Action::List) << command.error;
-        EXPECT_EQ(command.list.selection, c.selection);
+        ASSERT_NE(command.action, PxboxCommand::Action::Error) << command.error;
+        const bool list = command.action == PxboxCommand::Action::List;
+        EXPECT_EQ(list ? command.list.selection : command.tagged.look.selection, c.selection);
         EXPECT_EQ(command.notes, c.notes);
     }
 }

@@ -50,6 +50,7 @@ TEST(PxboxBoxes, ListsWithTagsPrintTags) {
         {With({"checklist", "--on", "be"}), {kEsc}, "", 255},
         {With({"radiolist"}), {kDown, " ", kDown, " ", kEnter}, "gamma\n", 0},
         {With({"radiolist", "--on", "be"}), {kEnter}, "be\n", 0},
+        {With({"checklist", "--on", "gone", "--on", "be"}), {kEnter}, "be\n", 0},
         {With({"radiolist"}), {kEnter}, "", 0},  // nothing marked
     };
     for (const auto& c : cases) {
