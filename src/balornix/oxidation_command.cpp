@@ -87,9 +87,19 @@ void WriteChanges(JsonWriter& json, const chem::Equation& eq,
     json.endArray();
 }
 
+// How the text was read comes first among the notes (MnO4- read as MnO4^-).
+chem::AnswerWorking WithReadings(std::vector<std::string> readings,
+                                 const chem::AnswerWorking& working) {
+    readings.insert(readings.end(), working.notes.begin(), working.notes.end());
+    return {readings, working.warnings, working.steps};
+}
+
 int Formula(const BalornixCommand& c, const chem::Formula& formula, OutputBuffer& out,
             std::FILE* err, bool steps) {
     const chem::OxidationResult r = chem::OxidationStates(formula);
+    const std::string reading = chem::ReadingNote(formula, !c.json && UnicodeFormulas(c.ascii));
+    const chem::AnswerWorking working = WithReadings(
+        reading.empty() ? std::vector<std::string>{} : std::vector{reading}, r.working);
     if (c.json) {
         JsonWriter json(out.text());
         json.beginObject().field("formula", formula.plain);
@@ -98,12 +108,12 @@ int Formula(const BalornixCommand& c, const chem::Formula& formula, OutputBuffer
         } else {
             json.field("status", "not-assigned").field("reason", r.reason);
         }
-        WriteWorking(json, r.working, steps);
+        WriteWorking(json, working, steps);
         json.endObject().endLine();
     } else if (r.assigned) {
         AppendFormula(out.text(), formula.plain, FormulaStyle{UnicodeFormulas(c.ascii)});
         out.text().append(": ").append(chem::StatesText(r)).push_back('\n');
-        AppendWorkingText(out.text(), r.working, steps);
+        AppendWorkingText(out.text(), working, steps);
     }
     out.done();
     if (r.assigned) return 0;
@@ -115,6 +125,8 @@ int Formula(const BalornixCommand& c, const chem::Formula& formula, OutputBuffer
 int Equation(const BalornixCommand& c, const chem::Equation& eq, OutputBuffer& out, bool steps) {
     const chem::RedoxResult r = chem::RedoxChanges(eq);
     const FormulaStyle style{UnicodeFormulas(c.ascii)};
+    const chem::AnswerWorking working =
+        WithReadings(chem::ReadingNotes(eq, !c.json && style.unicode), r.working);
     if (c.json) {
         JsonWriter json(out.text());
         json.beginObject().key("species").beginArray();
@@ -137,7 +149,7 @@ int Equation(const BalornixCommand& c, const chem::Equation& eq, OutputBuffer& o
             json.value(!r.oxidised.empty() || !r.reduced.empty());
         else
             json.null();
-        WriteWorking(json, r.working, steps);
+        WriteWorking(json, working, steps);
         json.endObject().endLine();
         out.done();
         return r.judged ? 0 : 1;
@@ -162,7 +174,7 @@ int Equation(const BalornixCommand& c, const chem::Equation& eq, OutputBuffer& o
     };
     changes("Oxidised: ", r.oxidised);
     changes("Reduced: ", r.reduced);
-    AppendWorkingText(o, r.working, steps);
+    AppendWorkingText(o, working, steps);
     out.done();
     return r.judged ? 0 : 1;
 }

@@ -313,6 +313,8 @@ PartStates PartSites(const WrittenPart& part, int64_t charge) {
         out.assigned = true;
         out.sites = u.sites;
         out.notes = u.notes;
+        for (ElementState& s : out.sites)
+            if (s.place == whole[0]->plain) s.place.clear();  // the whole, not a place in it
         return out;
     }
     const bool hydrogen = std::all_of(atoms.begin(), atoms.end(), [](const AtomCount& a) {

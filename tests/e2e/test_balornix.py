@@ -718,6 +718,10 @@ class WorksheetTest(unittest.TestCase):
         self.assertEqual([c["element"] for c in answer["oxidised"]], ["Fe"])
         self.assertEqual([(c["element"], c["from"], c["to"]) for c in answer["reduced"]],
                          [("Mn", 7, 2)])
+        # Read as the school books write ions, and said so.
+        status, out, _ = run("oxidation", "[Fe(CN)6]3-", "--ascii")
+        self.assertEqual((status, out), (0, "[Fe(CN)6]^3-: Fe +3, C +2, N -3\n"
+                                            "[Fe(CN)6]3- read as [Fe(CN)6]^3-\n"))
         status, out, err = run("oxidation", "CuFeS2")
         self.assertEqual((status, out), (1, ""))
         self.assertIn("cannot be assigned by the rules", err)
