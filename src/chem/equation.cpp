@@ -174,8 +174,11 @@ bool EquationParser::Run(Equation& equation, ChemError& error) {
             inCharge = true;
         } else if (c == '+') {
             // A "+" written right after a formula and followed by another
-            // "+", an arrow or the end ends a charge (Na+ + Cl-).
+            // "+", an arrow or the end ends a charge (Na+ + Cl-), also with
+            // the magnitude after it (Fe+3 + e-).
             std::string_view after = cur.Rest().substr(1);
+            while (!after.empty() && after.front() >= '0' && after.front() <= '9')
+                after.remove_prefix(1);
             while (!after.empty() && IsBlank(after.front())) after.remove_prefix(1);
             bool attached = cur.Position() > start && !IsBlank(text_[cur.Position() - 1]);
             bool charge = attached && (after.empty() || after.front() == '+' || ArrowAt(after));

@@ -12,7 +12,8 @@
 // In an equation a leading number is always the species' coefficient (it
 // multiplies the whole species, hydrate parts included).  A "+" belongs to a
 // charge when it is written after "^", inside "^{...}", or right after a
-// formula and followed (after any spaces) by another "+", an arrow or the end;
+// formula and followed (after any digits and spaces: Fe+3) by another "+",
+// an arrow or the end;
 // every other "+" separates species: "Na^+ + Cl^-", "Na+ + Cl-" and
 // "H2+O2->H2O" all read as meant; so does a charge in brackets, Fe(2+).
 // Every species is read even after one fails, so that one reading reports

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "chem/case_suggestion.h"
+#include "chem/oxidation_elements.h"
 #include "chem/substance_names.h"
 #include "chem/text_cursor.h"
 
@@ -79,6 +80,25 @@ const StateLabel* StateAt(std::string_view rest) {
     return nullptr;
 }
 
+// Blanks and then a charge that ends the text (or comes before a state
+// label): " 2-", " 3+", " +3", " ++"; the bytes, or 0 when there is none.
+size_t LooseChargeBytes(std::string_view rest) {
+    size_t i = 0;
+    while (i < rest.size() && rest[i] == ' ') ++i;
+    if (i == 0) return 0;
+    const size_t leading = i;
+    while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') ++i;
+    const bool digitsFirst = i > leading;
+    const size_t signAt = i;
+    while (i < rest.size() && (rest[i] == '+' || rest[i] == '-')) ++i;
+    const size_t signs = i - signAt;
+    if (signs == 0 || (digitsFirst && signs > 1)) return 0;
+    if (!digitsFirst && signs == 1)
+        while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') ++i;
+    if (i < rest.size() && !StateAt(rest.substr(i))) return 0;
+    return i;
+}
+
 std::string Quote(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
@@ -129,6 +149,8 @@ class Parser {
     bool ReadSuperscriptCharge();
     bool ReadBracketCharge();
     bool ReadBareCharge();
+    bool ReadLooseCharge();
+    bool TakeSchoolCharge(int& magnitude, int64_t& count, int sign);
     bool Finish();
 
     // The count written last, kept so that a sign after it can take its
@@ -375,15 +397,116 @@ bool Parser::ReadSuperscriptCharge() {
     return true;
 }
 
+// The ions of one element whose atoms a school rule would misread, with
+// the count and charge they have: I3- is triiodide I3^-, not I^3-.
+struct HomonuclearIon {
+    ElementId element;
+    int count;
+    int charge;
+};
+constexpr HomonuclearIon kHomonuclearIons[] = {
+    {53, 3, -1},  // I3^- triiodide
+    {35, 3, -1},  // Br3^- tribromide
+    {1, 2, 1},    // H2^+ dihydrogen cation
+    {7, 3, -1},   // N3^- azide
+    {8, 3, -1},   // O3^- ozonide
+};
+
+bool IsHomonuclearIon(ElementId element, int64_t count, int charge) {
+    for (const HomonuclearIon& ion : kHomonuclearIons)
+        if (ion.element == element && ion.count == count && ion.charge == charge) return true;
+    return false;
+}
+
+// Whether one atom of `element` can carry `charge` as an ion: within the
+// states its group allows, and negative only for a non-metal.
+bool CanBeMonatomicIon(ElementId element, int charge) {
+    if (charge > 0) return charge <= HighestState(element);
+    return !IsMetal(element) && charge >= LowestState(element);
+}
+
+std::string SignedCharge(int charge) {
+    const int magnitude = charge < 0 ? -charge : charge;
+    return "^" + (magnitude == 1 ? std::string() : std::to_string(magnitude)) +
+           (charge < 0 ? "-" : "+");
+}
+
+// The one-digit school rule for a lone element symbol (Fe2+ is Fe^2+),
+// unless that charge is impossible for one atom and the digit's other
+// reading, a count, is a known ion (I3- is I3^-, H2+ is H2^+).  Where both
+// readings are real ions the text cannot tell them apart and is refused
+// (N3-: nitride N^3- or azide N3^-); where neither is, too (Na2+).
+bool Parser::TakeSchoolCharge(int& magnitude, int64_t& count, int sign) {
+    const ElementId element = terms_[count_.firstTerm].element;
+    const int digit = static_cast<int>(count_.value);
+    const std::string symbol(ElementById(element).symbol);
+    const std::string typed = symbol + std::to_string(digit) + (sign > 0 ? "+" : "-");
+    const bool asCharge = CanBeMonatomicIon(element, sign * digit);
+    const bool asCount = IsHomonuclearIon(element, digit, sign);
+    const std::string chargeForm = symbol + SignedCharge(sign * digit);
+    const std::string countForm = symbol + std::to_string(digit) + SignedCharge(sign);
+    if (asCharge && asCount)
+        return Fail(typed + " can be two ions: write " + chargeForm + " for one atom of charge " +
+                        std::to_string(digit) + (sign > 0 ? "+" : "-") + " or " + countForm +
+                        " for " + std::to_string(digit) + " atoms of charge " +
+                        (sign > 0 ? "1+" : "1-"),
+                    count_.column);
+    if (!asCharge && !asCount)
+        return Fail(typed + " is no ion: " + symbol + " takes no charge " + std::to_string(digit) +
+                        (sign > 0 ? "+" : "-") + " (" + chargeForm +
+                        "); write the charge with ^ (" + countForm + " for " +
+                        std::to_string(digit) + " atoms of charge " + (sign > 0 ? "1+)" : "1-)"),
+                    count_.column);
+    if (!asCharge) {
+        magnitude = 1;
+        count = digit;
+    }
+    return true;
+}
+
 // A sign without "^", read the way school books mean it: after two or more
 // digits the last digit is the charge and the rest the count (SO42- is
 // SO4^2-, Hg22+ Hg2^2+); after one digit, a lone element symbol (or a
 // bracket around the whole formula) takes it as the charge (Fe2+ is Fe^2+,
 // [Fe(CN)6]4- is [Fe(CN)6]^4-) and a group of symbols keeps it as its count
 // (MnO4- is MnO4^-).  Digits written as subscripts are always a count.
+// Signs repeated (Fe++) or digits after the sign (Fe+3, SO4-2) are the
+// charge, and the digits before it stay a count.
 bool Parser::ReadBareCharge() {
+    const char32_t sign = cur_.Peek();
+    const int signColumn = cur_.Column();
+    cur_.Advance();
+    int signs = 1;
+    while (cur_.Peek() == sign) {
+        ++signs;
+        cur_.Advance();
+    }
+    int after = 0;
+    bool digitsAfter = false;
+    if (signs == 1) {
+        while (cur_.PeekAscii() >= '0' && cur_.PeekAscii() <= '9') {
+            if (after <= kMaxCharge) after = after * 10 + (cur_.PeekAscii() - '0');
+            digitsAfter = true;
+            cur_.AdvanceAscii();
+        }
+    }
     int magnitude = 1;
-    if (lastWasDigit_ && count_.ascii) {
+    const bool loneCounted = lastWasDigit_ && count_.ascii && count_.unitAt == 0 && !joined_ &&
+                             count_.endTerm == count_.firstTerm + 1;
+    if ((signs > 1 || digitsAfter) && loneCounted)
+        return Fail(std::string(text_) + ": write the charge once, with ^ (" +
+                        std::string(ElementById(terms_[count_.firstTerm].element).symbol) +
+                        SignedCharge(static_cast<int>(count_.value) * SignOf(sign)) + ", or " +
+                        out_.plain + SignedCharge((digitsAfter ? after : signs) * SignOf(sign)) +
+                        ")",
+                    signColumn);
+    if (signs > 1 || digitsAfter) {
+        magnitude = digitsAfter ? after : signs;
+        if (magnitude == 0) return Fail("charge 0: leave the charge out", signColumn + 1);
+        if (magnitude > kMaxCharge)
+            return Fail("charge too large (at most " + std::to_string(kMaxCharge) + ")",
+                        signColumn);
+    } else if (lastWasDigit_ && count_.ascii) {
         int64_t count = count_.value;
         if (count_.digits >= 2) {
             magnitude = static_cast<int>(count % 10);
@@ -391,6 +514,9 @@ bool Parser::ReadBareCharge() {
         } else if (count_.unitAt == 0 && !joined_) {
             magnitude = static_cast<int>(count);
             count = 1;
+            if (count_.endTerm == count_.firstTerm + 1 &&
+                !TakeSchoolCharge(magnitude, count, SignOf(sign)))
+                return false;
         }
         const int chargeColumn = count_.column + count_.digits - 1;
         if (magnitude == 0) return Fail("charge 0: leave the charge out", chargeColumn);
@@ -400,7 +526,29 @@ bool Parser::ReadBareCharge() {
         out_.plain.resize(count_.plainAt);
         if (count > 1) AppendNumber(out_.plain, count);
     }
-    out_.charge = magnitude * SignOf(cur_.Peek());
+    out_.charge = magnitude * SignOf(sign);
+    out_.written.assign(text_);
+    return true;
+}
+
+// A charge after a blank, as typed from a book's superscript: "SO4 2-",
+// "Fe 3+", "Fe +3", "Cu ++".  The digits before the blank stay a count.
+bool Parser::ReadLooseCharge() {
+    while (cur_.Peek() == ' ') cur_.AdvanceAscii();
+    const int column = cur_.Column();
+    int before = 0;
+    bool digits = false;
+    while (cur_.PeekAscii() >= '0' && cur_.PeekAscii() <= '9') {
+        if (before <= kMaxCharge) before = before * 10 + (cur_.PeekAscii() - '0');
+        digits = true;
+        cur_.AdvanceAscii();
+    }
+    lastWasDigit_ = false;
+    if (!digits) return ReadBareCharge();
+    if (before == 0) return Fail("charge 0: leave the charge out", column);
+    if (before > kMaxCharge)
+        return Fail("charge too large (at most " + std::to_string(kMaxCharge) + ")", column);
+    out_.charge = before * SignOf(cur_.Peek());
     cur_.Advance();
     out_.written.assign(text_);
     return true;
@@ -437,6 +585,8 @@ bool Parser::ReadCharge() {
         if (!ReadSuperscriptCharge()) return false;
     } else if (IsSign(c)) {
         if (!ReadBareCharge()) return false;
+    } else if (c == ' ' && LooseChargeBytes(cur_.Rest())) {
+        if (!ReadLooseCharge()) return false;
     } else if (c == '(' && ChargeInBracketsBytes(cur_.Rest())) {
         if (!ReadBracketCharge()) return false;
     } else {
@@ -602,14 +752,21 @@ bool FormulaReader::Read(std::string_view text, Formula& out, ChemError& error, 
         }
     }
     const bool words = LooksLikeName(written);
-    const std::string suggestion = CaseSuggestion(
-        written,
-        [this](std::string_view candidate) {
-            Formula formula;
-            ChemError unused;
-            return ReadNotation(candidate, formula, unused);
-        },
-        words);
+    // Letter case is advised on only where the reading stopped at a letter.
+    TextCursor at(text, firstColumn);
+    while (!at.AtEnd() && at.Column() < error.column) at.Advance();
+    const char stopped = at.PeekAscii();
+    const bool atLetter = (stopped >= 'a' && stopped <= 'z') || (stopped >= 'A' && stopped <= 'Z');
+    const std::string suggestion = !atLetter && !words
+                                       ? std::string()
+                                       : CaseSuggestion(
+                                             written,
+                                             [this](std::string_view candidate) {
+                                                 Formula formula;
+                                                 ChemError unused;
+                                                 return ReadNotation(candidate, formula, unused);
+                                             },
+                                             words);
     if (!suggestion.empty()) {
         error.message += ": did you mean " + suggestion + "?";
     } else if (words) {

@@ -27,7 +27,12 @@
 // digits the last is the charge and the rest the count (SO42- is SO4^2-,
 // Cr2O72- Cr2O7^2-, Hg22+ Hg2^2+); with one digit a lone element symbol
 // takes it as its charge (Fe2+, Al3+, S2-) and a group of symbols as its
-// count, with charge 1 (MnO4-, NH4+, H3O+).  "^" forms are never reread.
+// count, with charge 1 (MnO4-, NH4+, H3O+), unless one atom cannot take
+// that charge and the count makes a known ion (I3- is I3^-, H2+ H2^+); a
+// text that could be either ion (N3-) or neither (Na2+) is refused with the
+// "^" forms to type.  A charge after its sign (Fe+3, SO4-2), as repeated
+// signs (Fe++) or after a blank (SO4 2-, Fe 3+) is the charge, and digits
+// before it a count.  "^" forms are never reread.
 // A charge read without "^" or superscripts, and a substance written by its
 // name (glucose, sulfuric acid: see substance_names.h), sets
 // Formula::written so the reading can be said; Formula::plain shows it.

@@ -190,7 +190,7 @@ TEST(ChemFormula, ErrorMessagesNameTheFault) {
         {"SO40-", 4, "charge 0"},
         {"S02-", 2, "count 0"},
         {"Fe(0+)", 4, "charge 0"},
-        {"Fe2+3", 5, "after the charge"},
+        {"Fe2+3", 4, "write the charge once, with ^ (Fe^2+, or Fe2^3+)"},
         {"Na+Cl", 4, "a charge goes at the end"},
         {"SO4^2-O", 7, "a charge goes at the end"},
         {"H2O(l)2", 7, "after the state label"},

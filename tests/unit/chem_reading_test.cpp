@@ -70,6 +70,23 @@ TEST(ChemReading, IonsWithoutCaretReadAsSchoolBooksWriteThem) {
         {"Fe(3+)", "Fe^3+", 3, "Fe(3+) read as Fe³⁺"},
         {"SO4(2-)", "SO4^2-", -2, "SO4(2-) read as SO₄²⁻"},
         {"Na(+)", "Na^+", 1, "Na(+) read as Na⁺"},
+        // A known ion of one element wins over the digit rule where that
+        // rule's charge is impossible for one atom (I^3-, H^2+).
+        {"I3-", "I3^-", -1, "I3- read as I₃⁻"},
+        {"Br3-", "Br3^-", -1, "Br3- read as Br₃⁻"},
+        {"H2+", "H2^+", 1, "H2+ read as H₂⁺"},
+        {"O3-", "O3^-", -1, "O3- read as O₃⁻"},
+        // The charge after a blank, after its sign, or as repeated signs.
+        {"SO4 2-", "SO4^2-", -2, "SO4 2- read as SO₄²⁻"},
+        {"Fe 3+", "Fe^3+", 3, "Fe 3+ read as Fe³⁺"},
+        {"Fe +3", "Fe^3+", 3, "Fe +3 read as Fe³⁺"},
+        {"Fe+3", "Fe^3+", 3, "Fe+3 read as Fe³⁺"},
+        {"SO4-2", "SO4^2-", -2, "SO4-2 read as SO₄²⁻"},
+        {"PO4-3", "PO4^3-", -3, "PO4-3 read as PO₄³⁻"},
+        {"Fe++", "Fe^2+", 2, "Fe++ read as Fe²⁺"},
+        {"Cu ++", "Cu^2+", 2, "Cu ++ read as Cu²⁺"},
+        {"O--", "O^2-", -2, "O-- read as O²⁻"},
+        {"SO4 2-(aq)", "SO4^2-(aq)", -2, "SO4 2-(aq) read as SO₄²⁻(aq)"},
         // With a state label.
         {"Fe2+(aq)", "Fe^2+(aq)", 2, "Fe2+(aq) read as Fe²⁺(aq)"},
         {"Cu(2+)(aq)", "Cu^2+(aq)", 2, "Cu(2+)(aq) read as Cu²⁺(aq)"},
@@ -87,6 +104,44 @@ TEST(ChemReading, IonsWithoutCaretReadAsSchoolBooksWriteThem) {
         // The ^ form is read as written and needs no note.
         EXPECT_EQ(plain->written, "") << c.caret;
     }
+}
+
+// Where the digit before a sign could be a charge or a count and the text
+// cannot tell which, or neither gives an ion, the reading is refused with
+// the "^" forms to type, at the digit (or the sign).
+TEST(ChemReading, AnIonThatCannotBeToldApartIsRefusedWithTheFormsToType) {
+    struct Case {
+        const char* typed;
+        const char* says;  // the whole message
+        int column;
+    };
+    const Case cases[] = {
+        {"N3-",
+         "N3- can be two ions: write N^3- for one atom of charge 3- or N3^- for 3 atoms of "
+         "charge 1-",
+         2},
+        {"Na2+",
+         "Na2+ is no ion: Na takes no charge 2+ (Na^2+); write the charge with ^ (Na2^+ for 2 "
+         "atoms of charge 1+)",
+         3},
+        {"Cl3-",
+         "Cl3- is no ion: Cl takes no charge 3- (Cl^3-); write the charge with ^ (Cl3^- for 3 "
+         "atoms of charge 1-)",
+         3},
+        {"Mg3+", "Mg3+ is no ion: Mg takes no charge 3+ (Mg^3+)", 3},
+        {"Fe2++", "Fe2++: write the charge once, with ^ (Fe^2+, or Fe2^2+)", 4},
+        {"Cu2+2", "Cu2+2: write the charge once, with ^ (Cu^2+, or Cu2^2+)", 4},
+    };
+    for (const Case& c : cases) {
+        auto f = ParseFormula(c.typed);
+        ASSERT_FALSE(f.ok()) << c.typed;
+        EXPECT_EQ(f.error().message.substr(0, std::string(c.says).size()), c.says) << c.typed;
+        EXPECT_EQ(f.error().column, c.column) << c.typed;
+        EXPECT_EQ(f.error().message.find("did you mean"), std::string::npos) << c.typed;
+    }
+    // The school rule still holds where the charge is possible.
+    for (const char* typed : {"N^3-", "N3^-", "Na^+", "Fe2+", "O2-", "S2-", "Al3+"})
+        EXPECT_TRUE(ParseFormula(typed).ok()) << typed;
 }
 
 TEST(ChemReading, CaretFormsAreNeverReread) {
@@ -126,6 +181,27 @@ TEST(ChemReading, IonEquationBalancesInOneGo) {
     EXPECT_EQ(notes, (std::vector<std::string>{"MnO4- read as MnO4^-", "Fe2+ read as Fe^2+",
                                                "H+ read as H^+", "Mn2+ read as Mn^2+",
                                                "Fe3+ read as Fe^3+"}));
+    // Triiodide, and charges typed after the sign or a blank.
+    const struct {
+        const char* equation;
+        std::vector<std::string> coefficients;
+    } more[] = {
+        {"I2 + I- -> I3-", {"1", "1", "1"}},
+        {"Fe+3 + e- -> Fe+2", {"1", "1", "1"}},
+        {"Fe 3+ + Sn 2+ -> Fe 2+ + Sn 4+", {"2", "1", "2", "1"}},
+        {"Ba+2 + SO4-2 -> BaSO4", {"1", "1", "1"}},
+        {"Fe++ + Ce4+ -> Fe+++ + Ce3+", {"1", "1", "1", "1"}},
+        {"H2 -> H2+ + e-", {"1", "1", "1"}},
+    };
+    for (const auto& m : more) {
+        auto e = ParseEquation(m.equation);
+        ASSERT_TRUE(e.ok()) << m.equation << ": " << e.error().message;
+        const BalanceResult r = Balance(*e);
+        ASSERT_EQ(r.status, BalanceStatus::Balanced) << m.equation << ": " << r.reason;
+        EXPECT_EQ(r.coefficients, m.coefficients) << m.equation;
+    }
+    EXPECT_EQ(ReadingNotes(*ParseEquation("Fe+3 + e- -> Fe 2+"), false),
+              (std::vector<std::string>{"Fe+3 read as Fe^3+", "Fe 2+ read as Fe^2+"}));
     // Brackets and spaces as well.
     auto bracketed = ParseEquation("Fe(3+) + e- --> Fe(2+)");
     ASSERT_TRUE(bracketed.ok()) << bracketed.error().message;
