@@ -46,9 +46,11 @@ int RunDilute(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE
             r.working);
         return 0;
     }
-    a.answer("Make up to " + chem::VolumeShown(r.finalDm3, r.figures) + " in all: add " +
-                 chem::VolumeShown(r.waterDm3, r.figures) + " of water\n",
-             r.working);
+    const std::string water =
+        r.waterDm3 == 0 ? "no water" : chem::VolumeShown(r.waterDm3, r.figures) + " of water";
+    a.answer(
+        "Make up to " + chem::VolumeShown(r.finalDm3, r.figures) + " in all: add " + water + "\n",
+        r.working);
     return 0;
 }
 

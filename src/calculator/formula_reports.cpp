@@ -103,7 +103,7 @@ Report EquationMasses(std::string_view text, const ScriptCodes& codes) {
     bool estimated = false;
     std::vector<std::string> steps;
     for (const auto& s : parsed->species) {
-        steps.push_back(MolarMassStep(s.formula));
+        steps.push_back(MolarMassStep(s.formula, s.formula.massDecimals));  // as the table
         const Formula& f = s.formula;
         r.addRow(ChemCells(f.plain, codes), 32,
                  " " + Fit(s.side == Side::Reactant ? "reactant" : "product", 10) +

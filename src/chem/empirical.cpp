@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "chem/amount.h"
 #include "chem/molar_mass_steps.h"
 #include "chem/number_format.h"
+#include "chem/working_numbers.h"
 
 namespace portalix::chem {
 
@@ -31,20 +33,38 @@ std::string FormulaOf(const std::vector<ElementId>& elements, const std::vector<
     return text;
 }
 
-// "C 1.000, H 1.999, O 1.000"
-std::string RatiosShown(const std::vector<ElementId>& elements, const std::vector<double>& ratios,
-                        double times) {
-    std::string text;
-    for (size_t i = 0; i < elements.size(); ++i)
-        text += (i ? ", " : "") + Symbol(elements[i]) + " " + FormatFixed(ratios[i] * times, 3);
-    return text;
+// The counts multiplier `times` gives the ratios (each at least 1), and the
+// worst of them against the ratio found, in percent.
+struct Candidate {
+    int multiplier = 1;
+    std::vector<int64_t> counts;
+    double offPercent = 0;
+};
+
+Candidate CandidateAt(const std::vector<double>& ratios, int times) {
+    Candidate c{times, {}, 0};
+    for (double ratio : ratios) {
+        const int64_t count = std::max<int64_t>(1, std::llround(ratio * times));
+        c.counts.push_back(count);
+        const double off = std::fabs(static_cast<double>(count) / times - ratio) / ratio;
+        c.offPercent = std::max(c.offPercent, 100 * off);
+    }
+    int64_t common = 0;
+    for (int64_t count : c.counts) common = std::gcd(common, count);
+    for (int64_t& count : c.counts) count /= common;
+    return c;
+}
+
+// The half unit of the last figure typed, relative to the value.
+double Coarseness(const ElementPart& part) {
+    if (!(part.value > 0)) return 0;
+    const double place = std::floor(std::log10(part.value)) - (part.figures - 1);
+    return 0.5 * std::pow(10.0, place) / part.value;
 }
 
 void WholeRatios(EmpiricalResult& r) {
     const double smallest = *std::min_element(r.moles.begin(), r.moles.end());
     for (double m : r.moles) r.ratios.push_back(m / smallest);
-    r.working.steps.push_back("divide by the smallest (" + FormatSignificant(smallest, 3) +
-                              " mol): " + RatiosShown(r.elements, r.ratios, 1));
     // A ratio beyond kMaxRatio is no simple ratio (and no count to compute with).
     const bool bounded = std::all_of(r.ratios.begin(), r.ratios.end(),
                                      [](double ratio) { return ratio <= kMaxRatio; });
@@ -56,59 +76,223 @@ void WholeRatios(EmpiricalResult& r) {
         r.fits = true;
         r.multiplier = times;
         for (double ratio : r.ratios) r.counts.push_back(std::llround(ratio * times));
+        r.offPercent = CandidateAt(r.ratios, times).offPercent;
         break;
     }
-    if (!r.fits) {
-        r.working.steps.push_back("no multiplier up to x" + std::to_string(kMaxMultiplier) +
-                                  " brings every ratio within " + FormatFixed(kRatioTolerance, 1) +
-                                  " of a whole number");
-        return;
-    }
-    if (r.multiplier > 1)
-        r.working.steps.push_back("x" + std::to_string(r.multiplier) + " to make them whole: " +
-                                  RatiosShown(r.elements, r.ratios, r.multiplier));
+    if (!r.fits) return;
     r.empirical = FormulaOf(r.elements, r.counts, 1);
-    r.working.steps.push_back("empirical formula " + r.empirical);
     for (size_t i = 0; i < r.elements.size(); ++i)
         r.empiricalMass += static_cast<double>(r.counts[i]) * ElementById(r.elements[i]).weight;
+}
+
+std::string OffText(double percent) {
+    return FormatSignificant(percent, 2) + " % off";
+}
+
+// How well the formula fits, the nearest simpler ones, and a warning where
+// the data are too coarse for the multiplier.
+void TellTheFit(EmpiricalResult& r, const std::vector<ElementPart>& parts) {
+    if (r.ratios.empty() ||
+        !std::all_of(r.ratios.begin(), r.ratios.end(), [](double x) { return x <= kMaxRatio; }))
+        return;
+    const int simplest = r.fits ? std::min(r.multiplier - 1, 4) : 4;
+    std::vector<Candidate> simpler;
+    for (int times = 1; times <= simplest; ++times) {
+        Candidate c = CandidateAt(r.ratios, times);
+        const std::string text = FormulaOf(r.elements, c.counts, 1);
+        const bool seen = text == r.empirical ||
+                          std::any_of(simpler.begin(), simpler.end(), [&](const Candidate& o) {
+                              return FormulaOf(r.elements, o.counts, 1) == text;
+                          });
+        if (!seen) simpler.push_back(std::move(c));
+    }
+    std::sort(simpler.begin(), simpler.end(),
+              [](const Candidate& a, const Candidate& b) { return a.offPercent < b.offPercent; });
+    if (simpler.size() > 2) simpler.resize(2);
+    std::string nearest;
+    for (const Candidate& c : simpler)
+        nearest += (nearest.empty() ? "" : ", ") + FormulaOf(r.elements, c.counts, 1) + " " +
+                   OffText(c.offPercent);
+    if (r.fits && r.multiplier < kLargeMultiplier && r.offPercent < 1) return;
+    std::string note = r.fits ? r.empirical + " (x" + std::to_string(r.multiplier) + ") is " +
+                                    OffText(r.offPercent) + " the mole ratio found"
+                              : "no formula up to x" + std::to_string(kMaxMultiplier) + " fits";
+    if (!nearest.empty()) note += "; the nearest simpler: " + nearest;
+    r.working.notes.push_back(note);
+    if (!r.fits || r.multiplier < kLargeMultiplier) return;
+    // The data's last figure, carried through the ratios and the multiplier,
+    // against how far the multiplied ratios are from whole.
+    double reach = 0, miss = 0;
+    const size_t least =
+        static_cast<size_t>(std::min_element(r.moles.begin(), r.moles.end()) - r.moles.begin());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const double multiplied = r.multiplier * r.ratios[i];
+        reach = std::max(reach, multiplied * (Coarseness(parts[i]) + Coarseness(parts[least])));
+        miss = std::max(miss, std::fabs(multiplied - std::round(multiplied)));
+    }
+    int fewest = parts.front().figures;
+    for (const ElementPart& part : parts) fewest = std::min(fewest, part.figures);
+    const std::string needs = r.empirical + " needs x" + std::to_string(r.multiplier) + ", and ";
+    if (reach >= kRatioTolerance)
+        r.working.warnings.push_back(needs + "data to " + std::to_string(fewest) +
+                                     " significant figure" + (fewest == 1 ? "" : "s") +
+                                     " cannot tell so large a multiplier from chance: the fit "
+                                     "may be wrong");
+    else if (miss > reach)
+        r.working.warnings.push_back(needs +
+                                     "its ratios miss whole numbers by more than the "
+                                     "data's figures allow: the fit may be chance");
 }
 
 void Molecular(EmpiricalResult& r, double molarMass) {
     const double times = molarMass / r.empiricalMass;
     const double whole = std::round(times);
-    std::string step = "M(" + r.empirical + ") = " + MolarMassShown(r.empiricalMass) + " g/mol; " +
-                       FormatSignificant(molarMass, 5) + kDivide + MolarMassShown(r.empiricalMass) +
-                       " = " + FormatFixed(times, 2);
-    r.multipleFits =
-        whole >= 1 && whole <= kMaxFactor && std::fabs(times - whole) <= kMultipleTolerance;
-    if (!r.multipleFits) {
-        r.working.steps.push_back(step + ", not a whole number");
-        return;
-    }
+    r.multipleFits = whole >= 1 && whole <= kMaxFactor &&
+                     std::fabs(times - whole) <= kMultipleReach &&
+                     std::fabs(molarMass - whole * r.empiricalMass) <=
+                         kMultipleTolerance * whole * r.empiricalMass;
+    if (!r.multipleFits) return;
     r.factor = static_cast<int>(whole);
     r.molecular = FormulaOf(r.elements, r.counts, *r.factor);
-    r.working.steps.push_back(step + "; molecular formula (" + r.empirical + ") x " +
-                              std::to_string(*r.factor) + " = " + r.molecular);
+    r.multipleOffPercent = 100 * (molarMass - whole * r.empiricalMass) / (whole * r.empiricalMass);
+    if (std::fabs(r.multipleOffPercent) >= 1)
+        r.working.warnings.push_back(
+            "the molar mass given, " +
+            FormatSignificant(molarMass, std::max(3, DigitsOf(molarMass))) + " g/mol, is " +
+            FormatSignificant(std::fabs(r.multipleOffPercent), 2) + " % " +
+            (r.multipleOffPercent < 0 ? "below" : "above") + " " + std::to_string(*r.factor) +
+            " x " + r.empirical + ": taken as " + r.molecular);
 }
 
-Result<EmpiricalResult> Finish(EmpiricalResult r, std::optional<double> molarMass) {
+// A combustion analysis: the masses burnt and formed, and whether the
+// oxygen left over counts.
+struct Burnt {
+    double burnt = 0, co2 = 0, h2o = 0;
+    bool oxygen = false;
+};
+
+void WriteSteps(EmpiricalResult& r, const std::vector<ElementPart>& parts,
+                std::optional<double> molarMass, const Burnt* burnt) {
+    r.working.steps = BuildWorking(3, [&](WorkingNumbers& n, std::vector<std::string>& steps) {
+        std::vector<ShownNumber> grams;
+        if (burnt) {
+            const Element& c = ElementById(kCarbon);
+            const Element& h = ElementById(kHydrogen);
+            const ShownNumber carbon =
+                WorkingNumbers::Exact(FormatFixed(c.weight, c.decimals), c.weight);
+            const ShownNumber hydrogen =
+                WorkingNumbers::Exact(FormatFixed(h.weight, h.decimals), h.weight);
+            const ShownNumber two = WorkingNumbers::Exact("2", 2);
+            // As the mass table gives them: the factors of the elements' shares.
+            const double co2Mass = c.weight + 2 * ElementById(8).weight;
+            const double h2oMass = 2 * h.weight + ElementById(8).weight;
+            const ShownNumber mCo2 = WorkingNumbers::Exact(FormatFixed(co2Mass, 3), co2Mass);
+            const ShownNumber mH2o = WorkingNumbers::Exact(FormatFixed(h2oMass, 3), h2oMass);
+            const ShownNumber co2 = n.Given(burnt->co2), h2o = n.Given(burnt->h2o);
+            const ShownNumber sample = n.Given(burnt->burnt);
+            grams.push_back(n.Carried(co2 * carbon / mCo2));
+            grams.push_back(n.Carried(h2o * two * hydrogen / mH2o));
+            steps.push_back("m(C) = " + co2.text + " g CO2 x " + carbon.text + kDivide + mCo2.text +
+                            " = " + grams[0].text + " g");
+            steps.push_back("m(H) = " + h2o.text + " g H2O x 2 x " + hydrogen.text + kDivide +
+                            mH2o.text + " = " + grams[1].text + " g");
+            const ShownNumber oxygen = n.Carried(sample - grams[0] - grams[1]);
+            steps.push_back("m(O) = " + sample.text + " g - " + grams[0].text + " g - " +
+                            grams[1].text + " g = " + (burnt->oxygen ? oxygen.text : "0") + " g");
+            if (burnt->oxygen) grams.push_back(oxygen);
+        } else {
+            if (parts.front().percent) steps.push_back("in 100 g: each percentage is grams");
+            for (const ElementPart& part : parts)
+                grams.push_back(n.Given(part.value, part.figures));
+        }
+        std::vector<ShownNumber> moles;
+        for (size_t i = 0; i < r.elements.size(); ++i) {
+            const Element& e = ElementById(r.elements[i]);
+            const ShownNumber weight =
+                WorkingNumbers::Exact(FormatFixed(e.weight, e.decimals), e.weight);
+            moles.push_back(n.Carried(grams[i] / weight));
+            steps.push_back("n(" + Symbol(r.elements[i]) + ") = " + grams[i].text + " g" + kDivide +
+                            weight.text + " g/mol = " + moles.back().text + " mol");
+        }
+        const size_t least =
+            static_cast<size_t>(std::min_element(r.moles.begin(), r.moles.end()) - r.moles.begin());
+        std::string divide = "divide by the smallest, n(" + Symbol(r.elements[least]) +
+                             ") = " + moles[least].text + " mol:";
+        std::vector<ShownNumber> ratios;
+        for (size_t i = 0; i < moles.size(); ++i) {
+            ratios.push_back(n.Fixed(moles[i] / moles[least], 3, true));
+            divide += std::string(i ? ", " : " ") + Symbol(r.elements[i]) + " " + moles[i].text +
+                      kDivide + moles[least].text + " = " + ratios.back().text;
+        }
+        steps.push_back(divide);
+        if (!r.fits) {
+            steps.push_back("no multiplier up to x" + std::to_string(kMaxMultiplier) +
+                            " brings every ratio within " + FormatFixed(kRatioTolerance, 1) +
+                            " of a whole number");
+            return;
+        }
+        if (r.multiplier > 1) {
+            const ShownNumber times =
+                WorkingNumbers::Exact(std::to_string(r.multiplier), r.multiplier);
+            std::string whole = "x" + times.text + " to make them whole:";
+            for (size_t i = 0; i < ratios.size(); ++i)
+                whole +=
+                    std::string(i ? ", " : " ") + Symbol(r.elements[i]) + " " + ratios[i].text +
+                    " x " + times.text + " = " +
+                    WorkingNumbers::Computed(ratios[i] * times, DecimalsOf(ratios[i].text)).text;
+            steps.push_back(whole);
+        }
+        steps.push_back("empirical formula " + r.empirical);
+        if (!molarMass) return;
+        std::string sum;
+        for (size_t i = 0; i < r.elements.size(); ++i) {
+            const Element& e = ElementById(r.elements[i]);
+            sum += (i ? " + " : "") +
+                   (r.counts[i] != 1 ? std::to_string(r.counts[i]) + " x " : "") +
+                   FormatFixed(e.weight, e.decimals);
+        }
+        const ShownNumber mass = n.MolarMass(r.empiricalMass, 3);
+        const ShownNumber given = n.Given(*molarMass);
+        const Worked times = given / mass;
+        std::string step = "M(" + r.empirical +
+                           ") = " + (sum.find(' ') != std::string::npos ? sum + " = " : "") +
+                           mass.text + " g/mol; " + given.text + kDivide + mass.text + " = " +
+                           WorkingNumbers::Computed(times, 2).text;
+        if (!r.multipleFits) {
+            steps.push_back(step + ", not within " +
+                            FormatSignificant(100 * kMultipleTolerance, 1) +
+                            " % of a whole multiple");
+            return;
+        }
+        const ShownNumber factor = WorkingNumbers::Exact(std::to_string(*r.factor), *r.factor);
+        if (std::fabs(r.multipleOffPercent) >= 1) {
+            const ShownNumber multiple =
+                WorkingNumbers::Computed(factor * mass, DecimalsOf(mass.text));
+            step +=
+                "; " + factor.text + " x " + mass.text + " = " + multiple.text +
+                " g/mol, off by (" + given.text + " - " + multiple.text + ")" + kDivide +
+                multiple.text + " x 100 = " +
+                WorkingNumbers::Computed((given - multiple) / multiple * Worked{100, 100}, 1).text +
+                " %";
+        }
+        steps.push_back(step + "; molecular formula (" + r.empirical + ") x " + factor.text +
+                        " = " + r.molecular);
+    });
+}
+
+Result<EmpiricalResult> Finish(EmpiricalResult r, const std::vector<ElementPart>& parts,
+                               std::optional<double> molarMass, const Burnt* burnt) {
+    if (molarMass && (!(*molarMass > 0) || !std::isfinite(*molarMass)))
+        return Error("the molar mass must be a positive number");
     WholeRatios(r);
-    if (!r.fits) return r;
-    if (molarMass) {
-        if (!(*molarMass > 0) || !std::isfinite(*molarMass))
-            return Error("the molar mass must be a positive number");
-        Molecular(r, *molarMass);
-    }
+    if (r.fits && molarMass) Molecular(r, *molarMass);
+    TellTheFit(r, parts);
+    WriteSteps(r, parts, r.fits ? molarMass : std::nullopt, burnt);
     return r;
 }
 
-}  // namespace
-
-Result<EmpiricalResult> Empirical(const std::vector<ElementPart>& parts,
-                                  std::optional<double> molarMass) {
-    if (parts.empty()) return Error("give each element with its mass or percentage (C=40.00%)");
+ChemError Faults(const std::vector<ElementPart>& parts, bool& any) {
     ChemError faults;
-    bool any = false;
     for (size_t k = 0; k < parts.size(); ++k) {
         const ElementPart& part = parts[k];
         const auto before = parts.begin() + static_cast<long>(k);
@@ -125,27 +309,33 @@ Result<EmpiricalResult> Empirical(const std::vector<ElementPart>& parts,
             faults.add(any, Symbol(part.element) + ": a percentage by mass is at most 100 %",
                        part.valueColumn);
     }
+    return faults;
+}
+
+Result<EmpiricalResult> Solve(const std::vector<ElementPart>& parts,
+                              std::optional<double> molarMass, const Burnt* burnt) {
+    if (parts.empty()) return Error("give each element with its mass or percentage (C=40.00%)");
+    bool any = false;
+    ChemError faults = Faults(parts, any);
     if (any) return faults;
     EmpiricalResult r;
     double totalPercent = 0;
     for (const ElementPart& part : parts) {
-        const Element& e = ElementById(part.element);
-        const double moles = part.value / e.weight;
         r.elements.push_back(part.element);
-        r.moles.push_back(moles);
+        r.moles.push_back(part.value / ElementById(part.element).weight);
         totalPercent += part.value;
-        const std::string grams = FormatSignificant(part.value, std::max(3, part.figures)) + " g";
-        r.working.steps.push_back("n(" + Symbol(part.element) + ") = " + grams + kDivide +
-                                  FormatFixed(e.weight, e.decimals) +
-                                  " g/mol = " + FormatSignificant(moles, 4) + " mol");
     }
-    if (parts.front().percent) {
-        r.working.steps.insert(r.working.steps.begin(), "in 100 g: each percentage is grams");
-        if (std::fabs(totalPercent - 100) > 1)
-            r.working.warnings.push_back("the percentages add up to " +
-                                         FormatFixed(totalPercent, 2) + " %, not 100 %");
-    }
-    return Finish(std::move(r), molarMass);
+    if (parts.front().percent && std::fabs(totalPercent - 100) > 1)
+        r.working.warnings.push_back("the percentages add up to " + FormatFixed(totalPercent, 2) +
+                                     " %, not 100 %");
+    return Finish(std::move(r), parts, molarMass, burnt);
+}
+
+}  // namespace
+
+Result<EmpiricalResult> Empirical(const std::vector<ElementPart>& parts,
+                                  std::optional<double> molarMass) {
+    return Solve(parts, molarMass, nullptr);
 }
 
 Result<EmpiricalResult> CombustionAnalysis(double burnt, double co2, double h2o, int figures,
@@ -156,34 +346,21 @@ Result<EmpiricalResult> CombustionAnalysis(double burnt, double co2, double h2o,
     const Element& c = ElementById(kCarbon);
     const Element& h = ElementById(kHydrogen);
     const Element& o = ElementById(8);
-    const double mCo2 = c.weight + 2 * o.weight;
-    const double mH2o = 2 * h.weight + o.weight;
-    const double gramsC = co2 * c.weight / mCo2;
-    const double gramsH = h2o * 2 * h.weight / mH2o;
+    const double gramsC = co2 * c.weight / (c.weight + 2 * o.weight);
+    const double gramsH = h2o * 2 * h.weight / (2 * h.weight + o.weight);
     const double gramsO = burnt - gramsC - gramsH;
-    auto g = [&](double v) { return FormatSignificant(v, std::max(3, figures)) + " g"; };
-    EmpiricalResult r;
-    r.working.steps.push_back("m(C) = " + g(co2) + " CO2 x " + FormatFixed(c.weight, c.decimals) +
-                              kDivide + MolarMassShown(mCo2) + " = " + g(gramsC));
-    r.working.steps.push_back("m(H) = " + g(h2o) + " H2O x 2 x " +
-                              FormatFixed(h.weight, h.decimals) + kDivide + MolarMassShown(mH2o) +
-                              " = " + g(gramsH));
-    if (gramsO < -kOxygenThreshold * burnt)
+    if (gramsO < -kOxygenThreshold * burnt) {
+        auto g = [&](double v) { return FormatSignificant(v, std::max(3, figures)) + " g"; };
         return Error("the carbon and hydrogen (" + g(gramsC + gramsH) +
                      ") weigh more than the sample (" + g(burnt) + "): a mass is wrong");
+    }
+    const Burnt data{burnt, co2, h2o, gramsO > kOxygenThreshold * burnt};
     std::vector<ElementPart> parts = {{kCarbon, gramsC, false, figures},
                                       {kHydrogen, gramsH, false, figures}};
-    const bool oxygen = gramsO > kOxygenThreshold * burnt;
-    std::string oxygenStep = "m(O) = " + g(burnt) + " - " + g(gramsC) + " - " + g(gramsH) + " = " +
-                             g(std::max(gramsO, 0.0));
-    if (oxygen) parts.push_back({8, gramsO, false, figures});
-    auto result = Empirical(parts, molarMass);
-    if (!result) return result;
-    EmpiricalResult& e = result.value();
-    e.working.steps.insert(e.working.steps.begin(), r.working.steps.begin(), r.working.steps.end());
-    e.working.steps.insert(e.working.steps.begin() + 2, oxygenStep);
-    if (!oxygen)
-        e.working.notes.push_back(
+    if (data.oxygen) parts.push_back({8, gramsO, false, figures});
+    auto result = Solve(parts, molarMass, &data);
+    if (result && !data.oxygen)
+        result.value().working.notes.push_back(
             "the carbon and hydrogen account for the whole sample: no oxygen");
     return result;
 }

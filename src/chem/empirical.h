@@ -3,10 +3,15 @@
 //
 // Ratios are made whole by the first multiplier of 1 to kMaxMultiplier
 // that brings every one within kRatioTolerance of a whole number (x2 for
-// 1.5, x3 for 1.33, x4 for 1.25, ...); so the tolerance on a ratio itself
-// is 0.1 / multiplier, and 1.45 is never taken for 1.5 by accident of a
-// wide margin.  Data that no multiplier fits are said to fit no simple
-// ratio, never rounded into a formula.
+// 1.5, x3 for 1.33, x4 for 1.25, x7 for heptane's 2.29, ...); so the
+// tolerance on a ratio itself is 0.1 / multiplier, and 1.45 is never taken
+// for 1.5 by accident of a wide margin.  Data that no multiplier fits are
+// said to fit no simple ratio, never rounded into a formula.  The fit is
+// told as it is: how far the formula is off the ratio found, the nearest
+// simpler formulas and how far each is off, and for a large multiplier a
+// warning where the data are too coarse for it (their last figure, times
+// the multiplier, reaches the tolerance) or fit it less closely than their
+// figures allow.
 #pragma once
 
 #include <optional>
@@ -20,11 +25,15 @@
 namespace portalix::chem {
 
 inline constexpr double kRatioTolerance = 0.1;
-inline constexpr int kMaxMultiplier = 6;
-// A molar mass whose ratio to the empirical formula's mass is within this
-// of a whole number, at most kMaxFactor (180.16 for CH2O's 30.03: 6.00),
-// gives the molecular formula.
-inline constexpr double kMultipleTolerance = 0.1;
+inline constexpr int kMaxMultiplier = 8;
+// From this multiplier on a fit is warned of where the data cannot carry it.
+inline constexpr int kLargeMultiplier = 4;
+// A molar mass within kMultipleTolerance (relative) of a whole multiple of
+// the empirical formula's mass, and less than kMultipleReach of the way to
+// the next, gives the molecular formula (176 for CH2O's 30.03: 5.86, so 6,
+// 2.3 % off, said so); the multiple is at most kMaxFactor.
+inline constexpr double kMultipleTolerance = 0.05;
+inline constexpr double kMultipleReach = 0.25;
 inline constexpr int kMaxFactor = 1000;
 // A mole ratio above this (to the smallest) fits no simple ratio.
 inline constexpr double kMaxRatio = 1000;
@@ -46,12 +55,14 @@ struct EmpiricalResult {
     std::vector<double> ratios;       // moles / the smallest
     bool fits = false;                // a multiplier made every ratio whole
     int multiplier = 1;
+    double offPercent = 0;        // the formula's worst ratio against the one found
     std::vector<int64_t> counts;  // the empirical formula's, when it fits
     std::string empirical;        // "CH2O": elements in the order given
     double empiricalMass = 0;
-    std::optional<int> factor;  // molecular / empirical, with --molar-mass
-    std::string molecular;      // "C6H12O6", with a factor
-    bool multipleFits = true;   // the molar mass is a whole multiple
+    std::optional<int> factor;      // molecular / empirical, with --molar-mass
+    std::string molecular;          // "C6H12O6", with a factor
+    bool multipleFits = true;       // the molar mass is a whole multiple
+    double multipleOffPercent = 0;  // the molar mass given against that multiple
     AnswerWorking working;
 };
 

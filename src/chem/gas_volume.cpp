@@ -7,6 +7,7 @@
 #include "chem/molar_mass_steps.h"
 #include "chem/number_format.h"
 #include "chem/reacting_steps.h"
+#include "chem/working_numbers.h"
 
 namespace portalix::chem {
 
@@ -45,33 +46,39 @@ Result<GasResult> GasVolume(const GasRequest& request) {
         return ChemError{
             "the amount or the conditions lead to a result that is not a finite number", 0};
 
-    const int f = r.figures;
-    std::vector<std::string>& steps = r.working.steps;
-    if (request.at.kind == GasConditions::Kind::Custom)
-        steps.push_back("Vm = RT / p = 8.314 J/(mol K) x " +
-                        FormatSignificant(request.at.kelvin, f) + " K" + kDivide +
-                        FormatSignificant(request.at.pascals, f) +
-                        " Pa = " + FormatSignificant(r.molarVolume, f) + " dm3/mol");
-    else
-        steps.push_back("Vm = " + FormatSignificant(r.molarVolume, 3) + " dm3/mol at " +
-                        request.at.Text());
-    if (request.plainVolumeDm3) {
-        steps.push_back("n = V / Vm = " + VolumeShown(*request.plainVolumeDm3, f) + kDivide +
-                        FormatSignificant(r.molarVolume, f) +
-                        " dm3/mol = " + FormatSignificant(r.moles, f) + " mol");
-    } else {
-        if (amount.kind != Amount::Kind::Moles)
-            AppendMolesSteps(steps, substance ? *substance : Formula{}, amount, f);
-        steps.push_back("V = n x Vm = " + FormatSignificant(r.moles, f) + " mol x " +
-                        FormatSignificant(r.molarVolume, f) +
-                        " dm3/mol = " + VolumeShown(r.volumeDm3, f));
-    }
-    if (substance && amount.kind != Amount::Kind::Mass) {
-        steps.push_back(MolarMassStep(*substance));
-        steps.push_back("m = n x M = " + FormatSignificant(r.moles, f) + " mol x " +
-                        MolarMassShown(substance->mass) +
-                        " g/mol = " + FormatSignificant(*r.grams, f) + " g");
-    }
+    r.working.steps = BuildWorking(r.figures, [&](WorkingNumbers& n,
+                                                  std::vector<std::string>& steps) {
+        ShownNumber vm = WorkingNumbers::Exact(FormatSignificant(r.molarVolume, 3), r.molarVolume);
+        if (request.at.kind == GasConditions::Kind::Custom) {
+            // With p in kPa, RT / p comes out in dm3/mol.
+            const ShownNumber gasConstant = n.Constant(kGasConstant, 4);
+            const ShownNumber kelvin = n.Given(request.at.kelvin);
+            const ShownNumber kilopascals = n.Given(request.at.pascals / 1000);
+            vm = n.Carried(gasConstant * kelvin / kilopascals);
+            steps.push_back("Vm = RT / p = " + gasConstant.text + " J/(mol K) x " + kelvin.text +
+                            " K" + kDivide + kilopascals.text + " kPa = " + vm.text + " dm3/mol");
+        } else {
+            steps.push_back("Vm = " + vm.text + " dm3/mol at " + request.at.Text());
+        }
+        ShownNumber moles;
+        if (request.plainVolumeDm3) {
+            const ShownNumber volume = n.Given(*request.plainVolumeDm3);
+            moles = n.Carried(volume / vm);
+            steps.push_back("n = V / Vm = " + VolumeText(volume) + kDivide + vm.text +
+                            " dm3/mol = " + moles.text + " mol");
+        } else {
+            moles = amount.kind == Amount::Kind::Moles
+                        ? n.Given(amount.quantity, amount.figures)
+                        : AppendMolesSteps(steps, substance ? *substance : Formula{}, amount, n);
+            steps.push_back("V = n x Vm = " + moles.text + " mol x " + vm.text +
+                            " dm3/mol = " + VolumeText(n.Result(moles * vm)));
+        }
+        if (substance && amount.kind != Amount::Kind::Mass) {
+            const ShownNumber mass = AppendMolarMassStep(steps, *substance, n);
+            steps.push_back("m = n x M = " + moles.text + " mol x " + mass.text +
+                            " g/mol = " + n.Result(moles * mass).text + " g");
+        }
+    });
     if (substance && substance->state == State::None && !IsUsualGas(*substance))
         r.working.notes.push_back(substance->plain +
                                   " is not a gas at room conditions: the volume is that of an "

@@ -36,22 +36,38 @@ std::vector<AtomCount> AtomsAsWritten(const Formula& formula) {
 }
 
 std::string MolarMassShown(double gramsPerMole, int decimals) {
-    return FormatFixed(gramsPerMole, gramsPerMole < 0.1 ? std::max(decimals, 5) : decimals);
+    const int least = gramsPerMole < 0.1 ? 5 : gramsPerMole < 10 ? 3 : 0;
+    return FormatFixed(gramsPerMole, std::max(decimals, least));
 }
 
-std::string MolarMassStep(const Formula& formula, int decimals) {
+namespace {
+
+// "M(CaCO3) = 40.078 + 12.011 + 3 x 15.999 = " and the molar mass shown.
+std::string StepTo(const Formula& formula, const std::string& mass) {
     std::string step = "M(" + formula.plain + ") = ";
-    if (formula.IsElectron()) return step + MolarMassShown(formula.mass, decimals) + " g/mol";
     const std::vector<AtomCount> atoms = AtomsAsWritten(formula);
+    const bool sum = atoms.size() > 1 || (atoms.size() == 1 && atoms[0].count != 1);
+    if (formula.IsElectron() || !sum) return step + mass + " g/mol";
     for (size_t i = 0; i < atoms.size(); ++i) {
         const Element& e = ElementById(atoms[i].element);
         if (i > 0) step += " + ";
         if (atoms[i].count != 1) step += std::to_string(atoms[i].count) + " x ";
         step += FormatFixed(e.weight, e.decimals);
     }
-    if (atoms.size() > 1 || (atoms.size() == 1 && atoms[0].count != 1))
-        step += " = " + MolarMassShown(formula.mass, decimals);
-    return step + " g/mol";
+    return step + " = " + mass + " g/mol";
+}
+
+}  // namespace
+
+std::string MolarMassStep(const Formula& formula, int decimals) {
+    return StepTo(formula, MolarMassShown(formula.mass, decimals));
+}
+
+ShownNumber AppendMolarMassStep(std::vector<std::string>& steps, const Formula& formula,
+                                const WorkingNumbers& numbers) {
+    ShownNumber mass = numbers.MolarMass(formula);
+    steps.push_back(StepTo(formula, mass.text));
+    return mass;
 }
 
 std::vector<std::string> CompositionSteps(const Formula& formula) {

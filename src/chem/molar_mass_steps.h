@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chem/formula.h"
+#include "chem/working_numbers.h"
 
 namespace portalix::chem {
 
@@ -14,14 +15,20 @@ namespace portalix::chem {
 std::vector<AtomCount> AtomsAsWritten(const Formula& formula);
 
 // A molar mass as the working of a calculation shows it: to 2 decimals, as
-// textbooks do (the electron's to 5); a molar mass asked for itself keeps
-// the decimals of its weights (Formula::massDecimals).
+// a periodic table gives them (below 10 g/mol to 3, the electron's to 5); a
+// molar mass asked for itself keeps the decimals of its weights
+// (Formula::massDecimals).
 inline constexpr int kWorkingMassDecimals = 2;
 std::string MolarMassShown(double gramsPerMole, int decimals = kWorkingMassDecimals);
 
 // "M(CaCO3) = 40.078 + 12.011 + 3 x 15.999 = 100.09 g/mol" (each weight to
 // its own decimals; the electron: "M(e^-) = 0.00055 g/mol").
 std::string MolarMassStep(const Formula& formula, int decimals = kWorkingMassDecimals);
+
+// The same step in a working, its molar mass shown as `numbers` shows molar
+// masses; returns that molar mass for the lines that use it.
+ShownNumber AppendMolarMassStep(std::vector<std::string>& steps, const Formula& formula,
+                                const WorkingNumbers& numbers);
 
 // The molar mass step, then each element's share, to the formula's own
 // decimals: "%O = 15.999 ÷ 18.015 x 100 = 88.81 %".

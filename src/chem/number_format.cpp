@@ -24,31 +24,139 @@ int SignificantFigures(std::string_view number) {
     return figures == 0 ? 1 : figures;
 }
 
+namespace {
+
+// A finite value as decimal digits: d0.d1d2... x 10^exponent, its first 15
+// significant digits (the most a double holds for certain), so that a value
+// computed from decimals rounds as the decimal it stands for.
+struct Decimal {
+    bool negative = false;
+    char digits[16] = {'0'};  // no leading zero; one '0' for zero
+    int count = 1;
+    int exponent = 0;
+
+    bool zero() const { return count == 1 && digits[0] == '0'; }
+    void trim() {
+        while (count > 1 && digits[count - 1] == '0') --count;
+    }
+};
+
+Decimal DecimalOf(double value) {
+    Decimal d;
+    if (value == 0) return d;
+    char text[40];
+    const auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14).ptr;
+    const char* at = text;
+    if (*at == '-') {
+        d.negative = true;
+        ++at;
+    }
+    d.count = 0;
+    for (; at < end && *at != 'e'; ++at)
+        if (*at != '.' && d.count < 15) d.digits[d.count++] = *at;
+    if (at < end) ++at;  // the e
+    if (at < end && *at == '+') ++at;
+    std::from_chars(at, end, d.exponent);
+    d.trim();
+    return d;
+}
+
+// `d` rounded half away from zero at the place 10^-decimals.
+Decimal RoundedAt(Decimal d, int decimals) {
+    if (d.zero()) return d;
+    const int keep = d.exponent + decimals + 1;  // digits before the rounding place
+    if (keep >= d.count) return d;
+    if (keep < 0) return Decimal{};
+    const bool up = d.digits[keep] >= '5';
+    d.count = keep;
+    if (up) {
+        int i = d.count;
+        while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
+        if (i == 0) {
+            // 9.99 up is 10.0: a leading 1, the rest zeros.
+            d.digits[0] = '1';
+            d.count = 1;
+            ++d.exponent;
+        } else {
+            ++d.digits[i - 1];
+        }
+    }
+    if (d.count == 0) return Decimal{};
+    d.trim();
+    return d;
+}
+
+// The digit at the place 10^place.
+char DigitAt(const Decimal& d, int place) {
+    const int index = d.exponent - place;
+    if (index < 0 || index >= d.count) return '0';
+    return d.digits[index];
+}
+
+std::string FixedText(const Decimal& d, int decimals) {
+    std::string text = d.negative && !d.zero() ? "-" : "";
+    for (int place = std::max(d.exponent, 0); place >= 0; --place) text += DigitAt(d, place);
+    if (decimals > 0) text += '.';
+    for (int place = -1; place >= -decimals; --place) text += DigitAt(d, place);
+    return text;
+}
+
+// "1.23e+04": as printf writes the e form.
+std::string ExponentText(const Decimal& d, int figures) {
+    std::string text = d.negative ? "-" : "";
+    text += DigitAt(d, d.exponent);
+    if (figures > 1) text += '.';
+    for (int i = 1; i < figures; ++i) text += DigitAt(d, d.exponent - i);
+    char exponent[16];
+    std::snprintf(exponent, sizeof exponent, "e%c%02d", d.exponent < 0 ? '-' : '+',
+                  std::abs(d.exponent));
+    return text + exponent;
+}
+
+}  // namespace
+
 std::string FormatSignificant(double value, int figures) {
     if (figures < 1) figures = 1;
-    if (figures > 17) figures = 17;
+    if (figures > 15) figures = 15;
     if (!std::isfinite(value)) return std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf";
-    char text[64];
-    if (value == 0) {
-        std::snprintf(text, sizeof text, "%.*f", figures - 1, 0.0);
-        return text;
-    }
+    if (value == 0) return FixedText(Decimal{}, figures - 1);
     // Rounded to `figures` first: 9.996 to 3 figures is 10.0 (not 10.00),
     // and 999999 is 1.00e+06.
-    char rounded[64];
-    std::snprintf(rounded, sizeof rounded, "%.*e", figures - 1, value);
-    double magnitude = std::fabs(std::strtod(rounded, nullptr));
-    if (magnitude < 1e-4 || magnitude >= 1e6) return rounded;
-    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-    int decimals = figures - 1 - exponent;
-    if (decimals < 0) {
-        // 12345 to 3 figures is 12300.
-        double unit = std::pow(10.0, -decimals);
-        value = std::round(value / unit) * unit;
-        decimals = 0;
+    Decimal d = DecimalOf(value);
+    d = RoundedAt(d, figures - 1 - d.exponent);
+    const int decimals = figures - 1 - d.exponent;
+    if (d.exponent < -4 || d.exponent >= 6 || decimals < 0) return ExponentText(d, figures);
+    return FixedText(d, decimals);
+}
+
+int DigitsOf(double value) {
+    if (value == 0 || !std::isfinite(value)) return 1;
+    const Decimal d = DecimalOf(value);
+    const int digits = d.count;
+    return d.exponent >= 0 && d.exponent < 15 ? std::max(digits, d.exponent + 1) : digits;
+}
+
+int DecimalsOf(std::string_view text) {
+    const size_t e = text.find_first_of("eE");
+    const std::string_view mantissa = text.substr(0, e);
+    const size_t point = mantissa.find('.');
+    int decimals =
+        point == std::string_view::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    if (e != std::string_view::npos) {
+        int exponent = 0;
+        const char* from = text.data() + e + 1;
+        if (*from == '+') ++from;
+        std::from_chars(from, text.data() + text.size(), exponent);
+        decimals -= exponent;
     }
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
+    return decimals;
+}
+
+double ShownValue(std::string_view text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 namespace {
@@ -137,8 +245,13 @@ size_t WriteFixed(char* into, double value, int decimals) {
 }
 
 std::string FormatFixed(double value, int decimals) {
+    if (decimals < 0) decimals = 0;
+    if (decimals > 17) decimals = 17;
     char text[kFixedTextSize];
-    return std::string(text, WriteFixed(text, value, decimals));
+    // Where the scaling decides, the decimal value rounds the same way.
+    if (const size_t size = ScaledFixed(text, value, decimals)) return std::string(text, size);
+    if (!std::isfinite(value)) return std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf";
+    return FixedText(RoundedAt(DecimalOf(value), decimals), decimals);
 }
 
 }  // namespace portalix::chem

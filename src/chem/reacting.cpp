@@ -101,7 +101,9 @@ Result<EconomyResult> AtomEconomy(const Equation& equation, size_t product) {
     r.coefficients = std::move(balanced.coefficients);
     r.percent = *economy;
     if (!std::isfinite(r.percent)) return NotFinite("the equation's molar masses");
-    r.working.steps.push_back(AtomEconomyStep(equation, r.coefficients, product, r.percent, 3));
+    r.working.steps = BuildWorking(3, [&](WorkingNumbers& n, std::vector<std::string>& steps) {
+        steps.push_back(AtomEconomyStep(equation, r.coefficients, product, n));
+    });
     return r;
 }
 

@@ -1,5 +1,7 @@
 #include "chem/reacting_steps.h"
 
+#include <optional>
+
 #include "chem/molar_mass_steps.h"
 #include "chem/number_format.h"
 
@@ -9,131 +11,182 @@ namespace {
 
 constexpr const char* kDivide = " \u00F7 ";
 
-std::string Shown(double value, int figures) {
-    return FormatSignificant(value, figures);
+// A molar gas volume: as defined (24.0, 22.4), else from pV = nRT.
+ShownNumber MolarVolume(const GasConditions& gas, WorkingNumbers& n) {
+    const double vm = gas.MolarVolume();
+    if (gas.kind != GasConditions::Kind::Custom)
+        return WorkingNumbers::Exact(FormatSignificant(vm, 3), vm);
+    return n.Carried({vm, vm});
 }
 
-std::string Mol(double value, int figures) {
-    return Shown(value, figures) + " mol";
+const Amount* AmountOf(const ReactRequest& request, size_t species) {
+    for (const GivenAmount& given : request.amounts)
+        if (given.species == species) return &given.amount;
+    return nullptr;
 }
 
 }  // namespace
 
 std::string VolumeShown(double dm3, int figures) {
-    std::string text = Shown(dm3, figures) + " dm3";
-    if (dm3 < 1) text += " (" + Shown(dm3 * 1000, figures) + " cm3)";
-    return text;
+    const std::string text = FormatSignificant(dm3, figures);
+    return VolumeText({text, {ShownValue(text), dm3}});
+}
+
+ShownNumber AppendMolesSteps(std::vector<std::string>& steps, const Formula& formula,
+                             const Amount& amount, WorkingNumbers& n) {
+    const ShownNumber quantity = n.Given(amount.quantity, amount.figures);
+    switch (amount.kind) {
+        case Amount::Kind::Mass: {
+            const ShownNumber mass = AppendMolarMassStep(steps, formula, n);
+            const ShownNumber moles = n.Carried(quantity / mass);
+            steps.push_back("n = m / M = " + quantity.text + " g" + kDivide + mass.text +
+                            " g/mol = " + moles.text + " mol");
+            return moles;
+        }
+        case Amount::Kind::Moles:
+            steps.push_back("n(" + formula.plain + ") = " + quantity.text + " mol");
+            return quantity;
+        case Amount::Kind::Solution: {
+            const ShownNumber c = n.Given(amount.concentration, amount.figures);
+            const ShownNumber moles = n.Carried(c * quantity);
+            steps.push_back("n = c x V = " + c.text + " mol/dm3 x " + VolumeText(quantity) + " = " +
+                            moles.text + " mol");
+            return moles;
+        }
+        case Amount::Kind::Gas: {
+            const ShownNumber vm = MolarVolume(amount.gas, n);
+            const ShownNumber moles = n.Carried(quantity / vm);
+            steps.push_back("n = V / Vm = " + VolumeText(quantity) + kDivide + vm.text +
+                            " dm3/mol = " + moles.text + " mol");
+            return moles;
+        }
+    }
+    return quantity;
 }
 
 void AppendMolesSteps(std::vector<std::string>& steps, const Formula& formula, const Amount& amount,
                       int figures) {
-    const double moles = amount.Moles(formula.mass);
-    switch (amount.kind) {
-        case Amount::Kind::Mass:
-            steps.push_back(MolarMassStep(formula));
-            steps.push_back("n = m / M = " + Shown(amount.quantity, figures) + " g" + kDivide +
-                            MolarMassShown(formula.mass) + " g/mol = " + Mol(moles, figures));
-            break;
-        case Amount::Kind::Moles:
-            steps.push_back("n(" + formula.plain + ") = " + Mol(moles, figures));
-            break;
-        case Amount::Kind::Solution:
-            steps.push_back("n = c x V = " + Shown(amount.concentration, figures) + " mol/dm3 x " +
-                            Shown(amount.quantity, figures) + " dm3 = " + Mol(moles, figures));
-            break;
-        case Amount::Kind::Gas:
-            steps.push_back("n = V / Vm = " + Shown(amount.quantity, figures) + " dm3" + kDivide +
-                            Shown(amount.gas.MolarVolume(), figures) +
-                            " dm3/mol = " + Mol(moles, figures));
-            break;
-    }
+    const std::vector<std::string> own =
+        BuildWorking(figures, [&](WorkingNumbers& n, std::vector<std::string>& out) {
+            AppendMolesSteps(out, formula, amount, n);
+        });
+    steps.insert(steps.end(), own.begin(), own.end());
 }
 
 std::string AtomEconomyStep(const Equation& equation, const std::vector<std::string>& coefficients,
-                            size_t product, double percent, int figures) {
+                            size_t product, WorkingNumbers& n) {
     std::string reactants;
+    Worked total{0, 0};
     for (size_t i = 0; i < equation.species.size(); ++i) {
         if (equation.species[i].side != Side::Reactant) continue;
-        reactants += (reactants.empty() ? "" : " + ") + coefficients[i] + " x " +
-                     MolarMassShown(equation.species[i].formula.mass);
+        const ShownNumber mass = n.MolarMass(equation.species[i].formula);
+        total = total + WorkingNumbers::Exact(coefficients[i], ShownValue(coefficients[i])) * mass;
+        reactants += (reactants.empty() ? "" : " + ") + coefficients[i] + " x " + mass.text;
     }
-    return "atom economy = " + coefficients[product] + " x " +
-           MolarMassShown(equation.species[product].formula.mass) + kDivide + "(" + reactants +
-           ") x 100 = " + Shown(percent, figures) + " %";
+    const ShownNumber mass = n.MolarMass(equation.species[product].formula);
+    const ShownNumber c =
+        WorkingNumbers::Exact(coefficients[product], ShownValue(coefficients[product]));
+    const ShownNumber percent = n.Result(c * mass / total * Worked{100, 100});
+    return "atom economy = " + c.text + " x " + mass.text + kDivide + "(" + reactants +
+           ") x 100 = " + percent.text + " %";
 }
 
 std::vector<std::string> ReactingSteps(const Equation& equation, const ReactRequest& request,
                                        const ReactResult& result) {
-    std::vector<std::string> steps;
-    const int figures = result.figures;
     const size_t count = equation.species.size();
     auto name = [&](size_t i) { return equation.species[i].formula.plain; };
+    auto coefficient = [&](size_t i) {
+        return WorkingNumbers::Exact(result.coefficients[i], result.species[i].coefficient);
+    };
+    return BuildWorking(result.figures, [&](WorkingNumbers& n, std::vector<std::string>& steps) {
+        // The moles of every amount given, then which of them sets the extent.
+        std::vector<std::optional<ShownNumber>> given(count);
+        size_t basis = count;
+        size_t givenCount = 0;
+        for (const GivenAmount& g : request.amounts) {
+            if (!g.amount.quantityGiven) continue;
+            given[g.species] =
+                AppendMolesSteps(steps, equation.species[g.species].formula, g.amount, n);
+            basis = g.species;
+            ++givenCount;
+        }
+        if (result.limiting) basis = *result.limiting;
+        if (basis == count || !given[basis]) return;
+        if (givenCount > 1) {
+            std::string compare = "n " + std::string("\u00F7") + " coefficient:";
+            for (const GivenAmount& g : request.amounts) {
+                if (!g.amount.quantityGiven) continue;
+                const size_t i = g.species;
+                const ShownNumber c = coefficient(i);
+                compare += (compare.back() == ':' ? " " : ", ") + name(i) + " " + given[i]->text +
+                           kDivide + c.text + " = " + n.Carried(*given[i] / c).text;
+            }
+            steps.push_back(compare + "; the smallest, " + name(basis) + ", is limiting");
+        }
 
-    // The moles of every amount given, then which of them sets the extent.
-    size_t basis = count;
-    size_t givenCount = 0;
-    for (const GivenAmount& given : request.amounts) {
-        if (!given.amount.quantityGiven) continue;
-        AppendMolesSteps(steps, equation.species[given.species].formula, given.amount, figures);
-        basis = given.species;
-        ++givenCount;
-    }
-    if (result.limiting) basis = *result.limiting;
-    if (basis == count) return steps;
-    if (givenCount > 1) {
-        std::string compare = "n " + std::string("\u00F7") + " coefficient:";
-        for (const GivenAmount& given : request.amounts) {
-            if (!given.amount.quantityGiven) continue;
-            const size_t i = given.species;
-            const double moles = given.amount.Moles(equation.species[i].formula.mass);
-            compare += (compare.back() == ':' ? " " : ", ") + name(i) + " " +
-                       Shown(moles, figures) + kDivide + result.coefficients[i] + " = " +
-                       Shown(moles / result.species[i].coefficient, figures);
+        const ShownNumber& from = *given[basis];
+        for (size_t i = 0; i < count; ++i) {
+            const SpeciesQuantity& q = result.species[i];
+            const Formula& f = equation.species[i].formula;
+            ShownNumber moles = i == basis ? from : ShownNumber{};
+            if (i != basis) {
+                steps.push_back("ratio " + name(basis) + " : " + name(i) + " = " +
+                                result.coefficients[basis] + " : " + result.coefficients[i]);
+                if (result.coefficients[basis] != result.coefficients[i]) {
+                    moles = n.Carried(from * coefficient(i) / coefficient(basis));
+                    steps.push_back("n(" + name(i) + ") = " + from.text + " mol x " +
+                                    result.coefficients[i] + kDivide + result.coefficients[basis] +
+                                    " = " + moles.text + " mol");
+                } else {
+                    moles = from;
+                }
+                if (!f.IsElectron()) {
+                    const ShownNumber mass = n.MolarMass(f);
+                    steps.push_back("m(" + name(i) + ") = " + moles.text + " mol x " + mass.text +
+                                    " g/mol = " + n.Result(moles * mass).text + " g");
+                }
+            }
+            if (q.volumeDm3 && q.moles > 0) {
+                const Amount* amount = AmountOf(request, i);
+                if (q.gas) {
+                    const ShownNumber vm = MolarVolume(
+                        amount && amount->kind == Amount::Kind::Gas ? amount->gas : *request.gas,
+                        n);
+                    steps.push_back("V(" + name(i) + ") = n x Vm = " + moles.text + " mol x " +
+                                    vm.text + " dm3/mol = " + VolumeText(n.Result(moles * vm)));
+                } else if (amount) {
+                    const ShownNumber c = n.Given(amount->concentration, amount->figures);
+                    steps.push_back("V(" + name(i) + ") = n / c = " + moles.text + " mol" +
+                                    kDivide + c.text +
+                                    " mol/dm3 = " + VolumeText(n.Result(moles / c)));
+                }
+            }
+            if (q.leftMoles && !q.limiting && q.given && given[i]) {
+                const ShownNumber left = n.Carried(*given[i] - moles);
+                const ShownNumber mass = n.MolarMass(f);
+                steps.push_back("left of " + name(i) + ": " + given[i]->text + " mol - " +
+                                moles.text + " mol = " + left.text + " mol; " + left.text +
+                                " mol x " + mass.text + " g/mol = " + n.Result(left * mass).text +
+                                " g");
+            }
         }
-        steps.push_back(compare + "; the smallest, " + name(basis) + ", is limiting");
-    }
-
-    const SpeciesQuantity& from = result.species[basis];
-    const std::string fromMoles = Mol(from.moles, figures);
-    for (size_t i = 0; i < count; ++i) {
-        const SpeciesQuantity& q = result.species[i];
-        const Formula& f = equation.species[i].formula;
-        if (i != basis) {
-            steps.push_back("ratio " + name(basis) + " : " + name(i) + " = " +
-                            result.coefficients[basis] + " : " + result.coefficients[i]);
-            if (result.coefficients[basis] != result.coefficients[i])
-                steps.push_back("n(" + name(i) + ") = " + fromMoles + " x " +
-                                result.coefficients[i] + kDivide + result.coefficients[basis] +
-                                " = " + Mol(q.moles, figures));
-            const std::string moles = Mol(q.moles, figures);
-            if (!f.IsElectron())
-                steps.push_back("m(" + name(i) + ") = " + moles + " x " + MolarMassShown(f.mass) +
-                                " g/mol = " + Shown(q.grams, figures) + " g");
+        if (result.percentageYield && result.actualGrams && result.theoreticalGrams &&
+            request.actual) {
+            const Amount& actual = request.actual->amount;
+            const ShownNumber obtained =
+                actual.kind == Amount::Kind::Mass
+                    ? n.Given(actual.quantity, actual.figures)
+                    : n.Carried({*result.actualGrams, *result.actualGrams});
+            const ShownNumber theory =
+                n.Carried({*result.theoreticalGrams, *result.theoreticalGrams});
+            steps.push_back("percentage yield = " + obtained.text + " g" + kDivide + theory.text +
+                            " g x 100 = " + n.Result(obtained / theory * Worked{100, 100}).text +
+                            " %");
         }
-        if (q.volumeDm3 && q.moles > 0) {
-            const double perMole = *q.volumeDm3 / q.moles;
-            if (q.gas)
-                steps.push_back("V(" + name(i) + ") = n x Vm = " + Mol(q.moles, figures) + " x " +
-                                Shown(perMole, figures) +
-                                " dm3/mol = " + VolumeShown(*q.volumeDm3, figures));
-            else
-                steps.push_back("V(" + name(i) + ") = n / c = " + Mol(q.moles, figures) + kDivide +
-                                Shown(1 / perMole, figures) +
-                                " mol/dm3 = " + VolumeShown(*q.volumeDm3, figures));
-        }
-        if (q.leftMoles && !q.limiting && q.given)
-            steps.push_back("left of " + name(i) + ": " + Shown(*q.leftMoles + q.moles, figures) +
-                            " - " + Shown(q.moles, figures) + " = " + Mol(*q.leftMoles, figures) +
-                            " (" + Shown(*q.leftGrams, figures) + " g)");
-    }
-    if (result.percentageYield && result.actualGrams && result.theoreticalGrams)
-        steps.push_back("percentage yield = " + Shown(*result.actualGrams, figures) + " g" +
-                        kDivide + Shown(*result.theoreticalGrams, figures) +
-                        " g x 100 = " + Shown(*result.percentageYield, figures) + " %");
-    if (result.atomEconomy && request.economyProduct)
-        steps.push_back(AtomEconomyStep(equation, result.coefficients, *request.economyProduct,
-                                        *result.atomEconomy, figures));
-    return steps;
+        if (result.atomEconomy && request.economyProduct)
+            steps.push_back(
+                AtomEconomyStep(equation, result.coefficients, *request.economyProduct, n));
+    });
 }
 
 }  // namespace portalix::chem

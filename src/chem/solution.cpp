@@ -6,6 +6,7 @@
 #include "chem/molar_mass_steps.h"
 #include "chem/number_format.h"
 #include "chem/reacting_steps.h"
+#include "chem/working_numbers.h"
 
 namespace portalix::chem {
 
@@ -40,15 +41,24 @@ Result<SolutionResult> MakeSolution(const Formula& formula, const Amount& solute
     r.gramsPerDm3 = r.grams / volume.value;
     for (double v : {r.moles, r.grams, r.molPerDm3, r.gramsPerDm3})
         if (!std::isfinite(v) || !(v > 0)) return NotFinite("the amount of solute or the volume");
-    const int f = r.figures;
-    AppendMolesSteps(r.working.steps, formula, solute, f);
-    if (solute.kind == Amount::Kind::Moles) r.working.steps.push_back(MolarMassStep(formula));
-    r.working.steps.push_back("c = n / V = " + FormatSignificant(r.moles, f) + " mol" + kDivide +
-                              FormatSignificant(volume.value, f) +
-                              " dm3 = " + FormatSignificant(r.molPerDm3, f) + " mol/dm3");
-    r.working.steps.push_back("mass concentration = c x M = " + FormatSignificant(r.molPerDm3, f) +
-                              " mol/dm3 x " + MolarMassShown(formula.mass) +
-                              " g/mol = " + FormatSignificant(r.gramsPerDm3, f) + " g/dm3");
+    r.working.steps =
+        BuildWorking(r.figures, [&](WorkingNumbers& n, std::vector<std::string>& steps) {
+            const ShownNumber moles = AppendMolesSteps(steps, formula, solute, n);
+            const ShownNumber v = n.Given(volume.value, volume.figures);
+            steps.push_back("c = n / V = " + moles.text + " mol" + kDivide + VolumeText(v) + " = " +
+                            n.Result(moles / v).text + " mol/dm3");
+            // From the data themselves, not from the concentration just rounded.
+            if (solute.kind == Amount::Kind::Mass) {
+                const ShownNumber m = n.Given(solute.quantity, solute.figures);
+                steps.push_back("mass concentration = m / V = " + m.text + " g" + kDivide +
+                                VolumeText(v) + " = " + n.Result(m / v).text + " g/dm3");
+            } else {
+                const ShownNumber mass = AppendMolarMassStep(steps, formula, n);
+                steps.push_back("mass concentration = n x M / V = " + moles.text + " mol x " +
+                                mass.text + " g/mol" + kDivide + VolumeText(v) + " = " +
+                                n.Result(moles * mass / v).text + " g/dm3");
+            }
+        });
     if (formula.state != State::None && formula.state != State::Aqueous)
         r.working.notes.push_back(formula.plain + " is not marked (aq): taken as dissolved");
     return r;
@@ -58,27 +68,42 @@ Result<DilutionResult> Dilute(const Amount& stock, const Measure& wanted) {
     if (stock.kind != Amount::Kind::Solution || !stock.quantityGiven)
         return ChemError{"the stock is a volume and its concentration (25.0cm3@2.00M)", 0};
     if (!(wanted.value > 0)) return ChemError{"the concentration wanted must be more than 0", 0};
-    if (wanted.value > stock.concentration)
-        return ChemError{"dilution lowers the concentration: " +
-                             FormatSignificant(wanted.value, 3) + " mol/dm3 is more than the " +
-                             FormatSignificant(stock.concentration, 3) + " mol/dm3 of the stock",
-                         0};
+    // Compared as the decimals typed: 0.1M wanted of a 0.100M stock is the
+    // same concentration, whatever the last bit of a double says.
+    const std::string stockText = FormatSignificant(stock.concentration, 15);
+    const std::string wantedText = FormatSignificant(wanted.value, 15);
+    const bool same = stockText == wantedText;
+    if (!same && wanted.value > stock.concentration) {
+        const int figures = std::max({3, DigitsOf(wanted.value), DigitsOf(stock.concentration)});
+        return ChemError{
+            "dilution lowers the concentration: " + FormatSignificant(wanted.value, figures) +
+                " mol/dm3 is more than the " + FormatSignificant(stock.concentration, figures) +
+                " mol/dm3 of the stock",
+            0};
+    }
     DilutionResult r;
     r.figures = Figures(stock.figures, wanted.figures);
     r.moles = stock.quantity * stock.concentration;
-    // The same concentration is no dilution, whatever the last bit of the division says.
-    r.finalDm3 = std::max(stock.quantity, r.moles / wanted.value);
-    r.waterDm3 = r.finalDm3 - stock.quantity;
+    r.finalDm3 = same ? stock.quantity : stock.quantity * (stock.concentration / wanted.value);
+    r.waterDm3 = same ? 0 : r.finalDm3 - stock.quantity;
     for (double v : {r.moles, r.finalDm3, r.waterDm3})
         if (!std::isfinite(v)) return NotFinite("the stock or the concentration wanted");
-    const int f = r.figures;
-    r.working.steps.push_back(
-        "c1 V1 = c2 V2, so V2 = c1 V1 / c2 = " + FormatSignificant(stock.concentration, f) +
-        " mol/dm3 x " + VolumeShown(stock.quantity, f) + kDivide +
-        FormatSignificant(wanted.value, f) + " mol/dm3 = " + VolumeShown(r.finalDm3, f));
-    r.working.steps.push_back("water to add = V2 - V1 = " + VolumeShown(r.finalDm3, f) + " - " +
-                              VolumeShown(stock.quantity, f) + " = " + VolumeShown(r.waterDm3, f));
-    if (r.waterDm3 == 0)
+    r.working.steps =
+        BuildWorking(r.figures, [&](WorkingNumbers& n, std::vector<std::string>& steps) {
+            const ShownNumber c1 = n.Given(stock.concentration, stock.figures);
+            const ShownNumber v1 = n.Given(stock.quantity, stock.figures);
+            const ShownNumber c2 = n.Given(wanted.value, wanted.figures);
+            const ShownNumber v2 = n.Result(c1 * v1 / c2);
+            steps.push_back("c1 V1 = c2 V2, so V2 = c1 V1 / c2 = " + c1.text + " mol/dm3 x " +
+                            VolumeText(v1) + kDivide + c2.text + " mol/dm3 = " + VolumeText(v2));
+            if (same) return;
+            // V2 again to the places the difference is shown to.
+            const ShownNumber water = n.Result(Worked{r.waterDm3, r.waterDm3});
+            const ShownNumber whole = n.AtPlace(c1 * v1 / c2, DecimalsOf(water.text));
+            steps.push_back("water to add = V2 - V1 = " + VolumeText(whole) + " - " +
+                            VolumeText(v1) + " = " + VolumeText(n.Result(whole - v1)));
+        });
+    if (same)
         r.working.notes.push_back("the stock already has the concentration wanted: add no water");
     return r;
 }

@@ -631,9 +631,10 @@ class WorksheetTest(unittest.TestCase):
         self.assertTrue(answer["steps"][0].startswith("m(C) = 0.561 g CO2 x 12.011"))
 
     def test_no_simple_ratio_and_bad_parts(self):
-        status, out, err = run("empirical", "C=1.000g", "H=0.115g")  # 1 : 1.37
+        # 1 : 1.447, no multiplier up to x8 within 0.1 (x2 2.89, x7 10.13, x8 11.57)
+        status, out, err = run("empirical", "C=1.000g", "H=0.1214g")
         self.assertEqual(status, 1)
-        self.assertIn("Mole ratio: C 1.000 : H 1.370", out)
+        self.assertIn("Mole ratio: C 1.000 : H 1.447", out)
         self.assertIn("fit no simple ratio", err)
         # The parts as typed, one blank between, as the calculator's field.
         for part, column in (("C=4x", 4), ("Q=4g", 1), ("C=4", 4)):
@@ -675,6 +676,29 @@ class WorksheetTest(unittest.TestCase):
         answer = self.answer("dilute", "25.0cm3@2.00M", "0.100M")
         self.assertAlmostEqual(answer["final_dm3"], 0.500, places=12)
         self.assertAlmostEqual(answer["water_dm3"], 0.475, places=12)
+        # The stock's own concentration, as written either way, adds no water;
+        # 0.0999 M a little (25 x 0.1 / 0.0999 - 25 = 0.0250 cm3); 0.1001 M
+        # is more than the stock's, refused with both to the figures typed.
+        for wanted in ("0.1M", "0.100M"):
+            with self.subTest(wanted=wanted):
+                status, out, err = run("dilute", "25cm3@0.1M", wanted)
+                self.assertEqual((status, err), (0, ""))
+                self.assertEqual(out.splitlines()[0],
+                                 "Make up to 0.0250 dm3 (25.0 cm3) in all: add no water")
+                self.assertEqual(self.answer("dilute", "25cm3@0.1M", wanted)["water_dm3"], 0)
+        status, out, err = run("dilute", "25cm3@0.1M", "0.0999M")
+        self.assertEqual(out.splitlines()[0], "Make up to 0.0250 dm3 (25.0 cm3) in all: add "
+                         "2.50e-05 dm3 (0.0250 cm3) of water")
+        status, out, err = run("dilute", "25cm3@0.1M", "0.1001M")
+        self.assertEqual((status, out), (2, ""))
+        self.assertIn("0.1001 mol/dm3 is more than the 0.1000 mol/dm3 of the stock", err)
+        # The cm3 beside a volume below 1 dm3, not at it or above.
+        for stock, shown in (("99.9cm3@1.00M", "0.999 dm3 (999 cm3) in all"),
+                             ("100cm3@1.00M", "1.00 dm3 in all"),
+                             ("100.1cm3@1.000M", "1.001 dm3 in all")):
+            with self.subTest(stock=stock):
+                _, out, _ = run("dilute", stock, "0.1000M")
+                self.assertTrue(out.startswith("Make up to " + shown + ": "), out)
         for args, shown in ((("dilute", "25.0cm3@0.100M", "2.00M"), "2.00M: "),
                             (("solution", "NaCl=5.85g", "250"), "250: column 4: ")):
             with self.subTest(args=args):
@@ -784,9 +808,9 @@ class ReactRulesTest(unittest.TestCase):
 
     def test_the_working_of_a_reacting_mass(self):
         steps = ["M(CaCO3) = 40.078 + 12.011 + 3 x 15.999 = 100.09 g/mol",
-                 "n = m / M = 10.0 g \u00f7 100.09 g/mol = 0.0999 mol",
+                 "n = m / M = 10.0 g \u00f7 100.09 g/mol = 0.09991 mol",
                  "ratio CaCO3 : CaO = 1 : 1",
-                 "m(CaO) = 0.0999 mol x 56.08 g/mol = 5.60 g"]
+                 "m(CaO) = 0.09991 mol x 56.08 g/mol = 5.60 g"]
         [answer] = json_lines(run("react", "--json", "--steps", "CaCO3 -> CaO + CO2",
                                   "CaCO3=10.0g")[1])
         self.assertEqual(answer["steps"][:4], steps)

@@ -68,16 +68,16 @@ class Calculator(TerminalTest):
         t.wait_for_text("Molecular formula   C\u2086H\u2081\u2082O\u2086")
         t.wait_for_text("n(C) = 40.00 g \u00f7 12.011 g/mol = 3.330 mol")
         t.send_keys("PgDn")
-        t.wait_for_text("180.16 \u00f7 30.03 = 6.00; molecular formula (CH2O) x")
+        t.wait_for_text("6.00; molecular formula (CH2O) x 6 = C6H12O6")
 
         t.send_keys("Esc", "R", "Enter")  # back to the menu, Reacting masses
         t.wait_for_text("[Equation]")
         t.send_keys("CaCO3 -> CaO + CO2", "Enter", "CaCO3=10.0g", "Enter")
-        # 10.0 g / 100.09 g/mol = 0.0999 mol of CaO, x 56.08 g/mol = 5.60 g.
+        # 10.0 g / 100.09 g/mol = 0.09991 mol of CaO, x 56.08 g/mol = 5.60 g.
         t.wait_for_text("given g  reacts g   left g")
-        t.wait_for_text("n = m / M = 10.0 g \u00f7 100.09 g/mol = 0.0999 mol")
+        t.wait_for_text("n = m / M = 10.0 g \u00f7 100.09 g/mol = 0.09991 mol")
         t.send_keys("PgDn")
-        t.wait_for_text("m(CaO) = 0.0999 mol x 56.08 g/mol = 5.60 g")
+        t.wait_for_text("m(CaO) = 0.09991 mol x 56.08 g/mol = 5.60 g")
 
         t.send_keys("Esc", "Esc")  # the menu, then Leave
         t.wait_for_text("Leave the calculator?")

@@ -83,7 +83,7 @@ TEST(CalculatorTasksTest, EmpiricalFormulas) {
          {"Empirical formula by combustion",
           "Empirical formula   " + Shown("C3H8O") + "   (60.10 g/mol)",
           "C            0.153     0.0127       3.01", "H           0.0342     0.0340       8.03",
-          "O           0.0676    0.00423       1.00", "m(O) = 0.255 g - 0.153 g - 0.0342 g"},
+          "O           0.0676    0.00423       1.00", "m(O) = 0.255 g - 0.15311 g - 0.034243 g"},
          {"Not understood"}},
         // In any order, with blanks, and a molar mass of 60.1: C3H8O itself.
         {"E",
@@ -103,8 +103,11 @@ TEST(CalculatorTasksTest, EmpiricalFormulas) {
          {"burnt=0.255g CO2=0.561g", ""},
          {"a combustion analysis needs all three"},
          {"^ column"}},
-        // 4 : 1 : ... 1.45 fits no multiplier up to x6.
-        {"E", {"C=1g H=1.45g", ""}, {"fit no simple whole-number ratio"}, {"Empirical formula   "}},
+        // C 1 : H 1.447 fits no multiplier up to x8.
+        {"E",
+         {"C=10.00g H=1.214g", ""},
+         {"fit no simple whole-number ratio"},
+         {"Empirical formula   "}},
     };
     for (const auto& c : cases) ExpectTask(c);
 }
@@ -116,7 +119,8 @@ TEST(CalculatorTasksTest, SolutionsAndDilution) {
         {"S",
          {"NaCl=5.85g", "250cm3"},
          {"Concentration  0.400 mol/dm3 = 23.4 g/dm3", "Solute         0.100 mol = 5.85 g",
-          "Volume         0.250 dm3 (250 cm3)", "c = n / V = 0.100 mol " + kDivide + " 0.250 dm3"},
+          "Volume         0.250 dm3 (250 cm3)",
+          "c = n / V = 0.1001 mol " + kDivide + " 0.250 dm3 (250 cm3)"},
          {}},
         // 25.0 cm3 of 2.00 M holds 0.0500 mol; at 0.100 M that is 0.500 dm3,
         // 475 cm3 of it water.
@@ -142,7 +146,7 @@ TEST(CalculatorTasksTest, GasVolumes) {
         {"G",
          {"CO2=2.40dm3", ""},
          {"Volume    2.40 dm3 at RTP (24.0 dm3/mol)", "Amount    0.100 mol", "Mass      4.40 g",
-          "n = V / Vm = 2.40 dm3 " + kDivide + " 24.0 dm3/mol = 0.100 mol"},
+          "n = V / Vm = 2.40 dm3 " + kDivide + " 24.0 dm3/mol = 0.1000 mol"},
          {}},
         // 4.40 g of CO2 at STP: 0.09998 mol x 22.4 = 2.24 dm3.
         {"G", {"CO2=4.40g", "STP"}, {"Volume    2.24 dm3 at STP (22.4 dm3/mol)"}, {}},
@@ -253,7 +257,7 @@ TEST(CalculatorTasksTest, TheWorkingIsBelowTheAnswerAndPgDnReachesIt) {
     // The molar mass summed, n = m / M, and the mass back.
     const std::vector<std::string> steps{
         "  M(O2) = 2 x 15.999 = 32.00 g/mol",
-        "  n = m / M = 16.0 g " + kDivide + " 32.00 g/mol = 0.500 mol",
+        "  n = m / M = 16.0 g " + kDivide + " 32.00 g/mol = 0.5000 mol",
         "  m(H2O) = ",
     };
     SimMachine first;
@@ -281,7 +285,7 @@ TEST(CalculatorTasksTest, TheWorkingIsBelowTheAnswerAndPgDnReachesIt) {
     ExpectTask({"M", {"H2O"}, {"Working", "M(H2O) = 2 x 1.008 + 15.999 = 18.015 g/mol"}, {}});
     ExpectTask({"E",
                 {"Mg=2.40g O=1.60g", ""},
-                {"n(Mg) = 2.40 g " + kDivide + " 24.305 g/mol = 0.09875 mol"},
+                {"n(Mg) = 2.40 g " + kDivide + " 24.305 g/mol = 0.098745 mol"},
                 {}});
 }
 

@@ -296,28 +296,48 @@ TEST(ChemNumbers, FormatsToSignificantFiguresAndDecimals) {
         const char* shown;
     };
     const Case cases[] = {
-        {35.744, 3, "35.7"}, {0.0125, 3, "0.0125"}, {9.996, 3, "10.0"},      {12345, 3, "12300"},
-        {1.0, 3, "1.00"},    {0, 3, "0.00"},        {2.5e-6, 3, "2.50e-06"}, {1.2e7, 2, "1.2e+07"},
-        {-4.567, 2, "-4.6"}, {56.03, 4, "56.03"},   {999999, 3, "1.00e+06"},
+        {35.744, 3, "35.7"},
+        {0.0125, 3, "0.0125"},
+        {9.996, 3, "10.0"},
+        {12345, 3, "1.23e+04"},
+        {1.0, 3, "1.00"},
+        {0, 3, "0.00"},
+        {2.5e-6, 3, "2.50e-06"},
+        {1.2e7, 2, "1.2e+07"},
+        {-4.567, 2, "-4.6"},
+        {56.03, 4, "56.03"},
+        {999999, 3, "1.00e+06"},
+        // Halves as the decimal value has them, whatever the nearest double:
+        // 0.245 / 2 is 0.1225 exactly (the double lies below it), 9998.99 to
+        // 3 figures is 1.00 x 10^4 (never 9990 or 10000, whose zeros count).
+        {0.245 / 2, 3, "0.123"},
+        {0.0125 / 2, 2, "0.0063"},
+        {9998.99, 3, "1.00e+04"},
+        {1000, 3, "1.00e+03"},
+        {100, 3, "100"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatSignificant(c.value, c.figures), c.shown) << c.value;
     EXPECT_EQ(FormatFixed(18.01528, 3), "18.015");
     EXPECT_EQ(FormatFixed(161.996, 0), "162");
-    // Fixed decimals are rounded from the double's exact binary value, as
-    // printf rounds: exact halves to even (0.125, 2.5), 2.675 and 1.005 lie
-    // just below their half, and what the quick scaling cannot decide
-    // (negative, huge) still comes out right.
+    // Fixed decimals are rounded from the decimal value, halves away from
+    // zero as people round (0.125, 2.5; 2.675, 1.005 and Mg's 24.305 are
+    // halves although their doubles lie just below), and what the quick
+    // scaling cannot decide (negative, huge) still comes out right.
     const Case fixed[] = {
-        {0.125, 2, "0.12"},
+        {0.125, 2, "0.13"},
         {0.375, 2, "0.38"},
-        {2.5, 0, "2"},
+        {2.5, 0, "3"},
         {3.5, 0, "4"},
-        {2.675, 2, "2.67"},
-        {1.005, 2, "1.00"},
+        {2.675, 2, "2.68"},
+        {1.005, 2, "1.01"},
+        {24.305, 2, "24.31"},
+        {24.304999, 2, "24.30"},
+        {-2.5, 0, "-3"},
         {0.0004, 3, "0.000"},
+        {0.0005, 3, "0.001"},
         {0.07, 4, "0.0700"},
-        {-0.001, 2, "-0.00"},
+        {-0.001, 2, "0.00"},
         {-18.015, 1, "-18.0"},
         {1e15, 1, "1000000000000000.0"},
         {249.6850000001, 2, "249.69"},

@@ -221,20 +221,21 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line) {
 }
 
 // The worked solution a teacher writes: 10.0 g of CaCO3 is 10.0 / 100.09 =
-// 0.0999 mol, and 0.0999 x 56.08 = 5.60 g of CaO.
+// 0.09991 mol (a guard digit carried), and 0.09991 x 56.08 = 5.603, 5.60 g
+// of CaO.
 TEST(ChemReacting, StepsOfAReactingMass) {
     Reaction r("CaCO3 -> CaO + CO2");
     r.Given("CaCO3", "10.0g");
     const std::vector<std::string> steps = r.Run().working.steps;
     const std::vector<std::string> expected = {
         "M(CaCO3) = 40.078 + 12.011 + 3 x 15.999 = 100.09 g/mol",
-        "n = m / M = 10.0 g \u00F7 100.09 g/mol = 0.0999 mol",
+        "n = m / M = 10.0 g \u00F7 100.09 g/mol = 0.09991 mol",
         "ratio CaCO3 : CaO = 1 : 1",
-        "m(CaO) = 0.0999 mol x 56.08 g/mol = 5.60 g",
+        "m(CaO) = 0.09991 mol x 56.08 g/mol = 5.60 g",
     };
     ASSERT_GE(steps.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + 4), expected);
-    EXPECT_TRUE(Contains(steps, "m(CO2) = 0.0999 mol x 44.01 g/mol = 4.40 g"));
+    EXPECT_TRUE(Contains(steps, "m(CO2) = 0.09991 mol x 44.01 g/mol = 4.40 g"));
 }
 
 // Gases: a (g) label or the table of usual gases, never (s), (l) or (aq).

@@ -75,8 +75,8 @@ TEST(ChemEmpirical, TextbookCompositions) {
 }
 
 TEST(ChemEmpirical, DataThatFitNoSimpleRatioAreSaidSo) {
-    // C 1 : H 1.37 fits nothing up to x6 (x3 gives 4.11, x6 8.22).
-    auto r = Empirical({{kCarbon, 1.0, false, 3}, {kHydrogen, 1.37 * 1.008 / 12.011, false, 3}});
+    // C 1 : H 1.446 fits nothing up to x8 (x2 gives 2.89, x7 10.12, x8 11.57).
+    auto r = Empirical({{kCarbon, 1.0, false, 3}, {kHydrogen, 1.446 * 1.008 / 12.011, false, 3}});
     ASSERT_TRUE(r.ok());
     EXPECT_FALSE(r->fits);
     EXPECT_TRUE(r->empirical.empty());
@@ -195,7 +195,8 @@ TEST(ChemSolution, ConcentrationFromMassAndVolume) {
     EXPECT_NEAR(r->moles, 5.85 / 58.44, 1e-9);
     EXPECT_EQ(FormatSignificant(r->molPerDm3, r->figures), "0.400");
     EXPECT_EQ(FormatSignificant(r->gramsPerDm3, r->figures), "23.4");
-    EXPECT_TRUE(HasStep(r->working, "c = n / V = 0.100 mol \u00F7 0.250 dm3 = 0.400 mol/dm3"))
+    EXPECT_TRUE(
+        HasStep(r->working, "c = n / V = 0.1001 mol \u00F7 0.250 dm3 (250 cm3) = 0.400 mol/dm3"))
         << Steps(r->working);
 }
 
@@ -206,7 +207,7 @@ TEST(ChemSolution, Dilution) {
     EXPECT_NEAR(r->finalDm3, 0.500, 1e-12);
     EXPECT_NEAR(r->waterDm3, 0.475, 1e-12);
     EXPECT_TRUE(HasStep(r->working,
-                        "water to add = V2 - V1 = 0.500 dm3 (500 cm3) - 0.0250 dm3 (25.0 cm3) = "
+                        "water to add = V2 - V1 = 0.5000 dm3 (500.0 cm3) - 0.0250 dm3 (25.0 cm3) = "
                         "0.475 dm3 (475 cm3)"))
         << Steps(r->working);
     EXPECT_FALSE(Dilute(*ParseAmount("25.0cm3@0.100M"), *ParseConcentration("2.00M")).ok());
