@@ -366,9 +366,15 @@ class PxboxMessagesShowTextsHarmlessly(TerminalTest):
 
     ESCAPE = "\x1b]2;INJECTED\x07"
     SHOWN = "?]2;INJECTED?"
+    # DEL and C1 controls (CSI, U+009B) too: some terminals obey them.
+    OTHERS = "\x7f\u009b2J"
+    OTHERS_SHOWN = "??2J"
 
     def test_no_message_sends_an_escape(self):
-        e = self.ESCAPE
+        for e, shown in ((self.ESCAPE, self.SHOWN), (self.OTHERS, self.OTHERS_SHOWN)):
+            self.expect_no_message_sends(e, shown)
+
+    def expect_no_message_sends(self, e, shown):
         commands = [
             ["list", "--page", e, "a"],
             ["list", "--select", e, "a"], ["choice", "--scheme", e, "a"],
@@ -381,8 +387,9 @@ class PxboxMessagesShowTextsHarmlessly(TerminalTest):
             with self.subTest(args[:2]):
                 status, errors = run_pxbox(pxbox(*args))
                 self.assertEqual(status, 2)
-                self.assertIn(self.SHOWN, errors)
-                self.assertFalse({"\x1b", "\x07"} & set(errors), repr(errors))
+                self.assertIn(shown, errors)
+                controls = [c for c in errors if c != "\n" and (ord(c) < 0x20 or 0x7f <= ord(c) < 0xa0)]
+                self.assertEqual(controls, [], repr(errors))
 
     def test_the_default_fallback_note_shows_it_harmlessly(self):
         status, errors = run_pxbox(pxbox("list", "--default", self.ESCAPE, "a"))

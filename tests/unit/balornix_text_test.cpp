@@ -36,7 +36,10 @@ TEST(BalornixText, EchoedInputIsMadeHarmless) {
         {"H2O", "H2O"},
         {"SO\u2084\u00b2\u207b", "SO\u2084\u00b2\u207b"},  // UTF-8 kept
         {"\x1b[2JXx", "?[2JXx"},                           // ESC
-        {"a\u009bb", "a?b"},                               // C1 CSI as UTF-8
+        {"a\x7f"
+         "b",
+         "a?b"},              // DEL
+        {"a\u009bb", "a?b"},  // C1 CSI as UTF-8
         {"a\x9b"
          "b",
          "a?b"},                                               // a lone C1 byte

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pxbox/item_file.h"
+#include "unicode/utf8.h"
 
 namespace portalix {
 namespace {
@@ -319,9 +320,10 @@ TEST(PxboxArgs, ADefaultNoItemReadsFallsBackToTheFirst) {
 
 // Every text of the command line that a message echoes is shown with its
 // control characters made visible: an escape sequence given as an option's
-// value, an option, a box or a file name cannot command the terminal.
-TEST(PxboxArgs, MessagesShowControlCharactersVisibly) {
-    const std::string e = "\x1b]2;INJECTED\x07", shown = "?]2;INJECTED?";
+// value, an option, a box or a file name cannot command the terminal:
+// C0 controls (ESC, BEL), DEL and C1 controls (CSI U+009B as UTF-8 and as a
+// lone byte, which some terminals take as ESC [).
+void ExpectMessagesShowVisibly(const std::string& e, const std::string& shown) {
     struct Case {
         Args args;
         std::string message;
@@ -352,8 +354,18 @@ TEST(PxboxArgs, MessagesShowControlCharactersVisibly) {
         const PxboxCommand r = ParsePxboxArgs(c.args, Fixture);
         EXPECT_EQ(r.action, Action::Error) << c.message;
         EXPECT_EQ(r.error, c.message);
-        EXPECT_EQ(r.error.find_first_of("\x1b\x07"), std::string::npos) << r.error;
+        for (size_t at = 0; at < r.error.size(); at += DecodeUtf8(r.error, at).length)
+            EXPECT_FALSE(IsControlCharacter(DecodeUtf8(r.error, at).code)) << r.error;
     }
+}
+
+TEST(PxboxArgs, MessagesShowControlCharactersVisibly) {
+    ExpectMessagesShowVisibly("\x1b]2;INJECTED\x07", "?]2;INJECTED?");
+    ExpectMessagesShowVisibly(
+        "\xc2\x9b"
+        "2J\x7f\x9b"
+        "0m",
+        "?2J??0m");
 }
 
 TEST(PxboxArgs, LongListsFitAPageAtATime) {
