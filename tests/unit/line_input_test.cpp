@@ -172,6 +172,30 @@ TEST_F(LineInputRun, DrawsTheFrameCaptionAndScrollMarks) {
     EXPECT_EQ(m.attrAt(5, 9), 0x1F);
 }
 
+// The marks on the frame say that text is hidden on that side, and only
+// then: texts one shorter than the field, as long, and one longer, with the
+// insertion point at either end (at the end it takes a cell of its own).
+TEST_F(LineInputRun, ScrollMarksAtTheFieldsWidthAndOneEitherSide) {
+    struct Case {
+        std::string text;
+        int cursor;
+        std::string row;  // the field and the frame cell either side
+    };
+    const Case cases[] = {
+        {"ABCDEFG", 0, "│ABCDEFG │"},   {"ABCDEFG", 7, "│ABCDEFG │"},
+        {"ABCDEFGH", 0, "│ABCDEFGH│"},  {"ABCDEFGH", 8, "◄BCDEFGH │"},
+        {"ABCDEFGHI", 0, "│ABCDEFGH►"}, {"ABCDEFGHI", 9, "◄CDEFGHI │"},
+    };
+    for (const Case& c : cases) {
+        SimMachine m;
+        m.typeKey(kEnter, 1);
+        request.cursor = c.cursor;
+        EXPECT_EQ(Run(m, c.text), 0);
+        EXPECT_EQ(Glyphs(m, {kFieldRow, kFieldLeft - 1, kFieldRow, kFieldLeft + 8}), "\n" + c.row)
+            << c.text << " with the insertion point at " << c.cursor;
+    }
+}
+
 TEST_F(LineInputRun, EscAndAClickOutsideCancelAndLeaveTheText) {
     for (bool click : {false, true}) {
         SimMachine m(WithMouse(SimMouse::Present));
