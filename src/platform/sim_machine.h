@@ -65,6 +65,9 @@ class SimMachine : public PcMachine {
 
     // --- inspection ---------------------------------------------------------
     double elapsed() const { return clock_ - options_.startSeconds; }
+    // Calls `look` when the virtual clock reaches `at`, while the program
+    // waits: to read the screen as it stands then.
+    void lookAt(double at, std::function<void()> look) { schedule(at, std::move(look)); }
     uint8_t charAt(int row, int column) const { return hw_.pageChar(row, column); }
     uint8_t attrAt(int row, int column) const { return hw_.pageAttr(row, column); }
     std::string rowText(int row) const;  // the 80 character codes of a row

@@ -175,30 +175,23 @@ class Ways(TerminalTest):
                             for s in revealing))
         self.assertEqual(t.wait_exit(), 0)
 
-    @harness.takes(82)
-    def test_with_no_key_the_calculator_starts_after_the_whole_presentation(self):
-        directory, _ = self.product()
-        t = self.start(directory)
-        started = time.monotonic()
-        # 1 + 7 x 3 + 60 seconds of waiting; nothing may start before that.
-        time.sleep(80)
-        self.assertEqual(t.row_text(24).strip()[1:-1].strip("\u2500"),
-                         "<press ENTER to continue, ESC to exit>")
-        t.wait_for_text(CALCULATOR, row=1, timeout=15)
-        self.assertGreaterEqual(time.monotonic() - started, 81)
-        for name in SNAPSHOTS:
-            self.assertTrue(os.path.exists(os.path.join(directory, name)), name)
-        t.send_keys("Esc", "y", "Enter")
-        self.assertEqual(t.wait_exit(), 0)
-
-    @harness.takes(34)
-    def test_ctrl_l_in_the_final_wait_shows_the_credit_then_closes(self):
+    # The title's timing (phrases every three seconds, the last minute, the
+    # calculator at 82 s, Ctrl+L only in that minute) is tested on the
+    # simulated clock; here the real program walks it at once: any other
+    # key cuts a wait short, so eight keys pass the first second's and the
+    # seven phrases' waits, and the Ctrl+L after them lands in the last minute.
+    @harness.takes(12)
+    def test_keys_walk_the_phrases_to_the_last_minute_where_ctrl_l_is_the_credit(self):
         # Without COMSPEC the system's shell runs RESTFONT.COM.
         directory, _ = self.product()
         t = self.start(directory)
-        time.sleep(23)  # one second, then seven phrases of three seconds each
+        t.wait_for_text("<press ENTER to continue, ESC to exit>", row=24)
+        started = time.monotonic()
+        t.send_keys(*["x"] * 8)
+        time.sleep(0.5)
         t.send_keys("C-l")
         t.wait_for_text("Thursday 17 March 1994", timeout=5)
+        self.assertLess(time.monotonic() - started, 10)
         self.expect_closing(t, directory, logged=False)
 
     def expect_error_stop(self, t, directory, message, page_text):
