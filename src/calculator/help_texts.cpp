@@ -133,10 +133,12 @@ const std::vector<std::string>& GasHelp() {
 
 const std::vector<std::string>& OxidationHelp() {
     static const std::vector<std::string> lines = With({
-        "Type a formula (KMnO4, Cr2O7^2-, Fe3O4) for the oxidation state of each",
-        "element by the school rules, or an equation (Fe2O3 + 3CO -> 2Fe + 3CO2)",
-        "for each species' states and what is oxidised and what is reduced.",
-        "Several atoms of one element share one state, an average where need be.",
+        "Type a formula (KMnO4, NH4NO3, K4[Fe(CN)6], CuSO4.5H2O) for the oxidation",
+        "state of each element: known ions, ligands and water first, then the rules",
+        "(F, groups 1 and 2, H, O, the more electronegative non-metal); atoms in",
+        "different places keep their own states, an average is called one. Or an",
+        "equation (Zn + CuSO4 -> ZnSO4 + Cu) for each species' states and",
+        "what is oxidised and what is reduced.",
     });
     return lines;
 }
