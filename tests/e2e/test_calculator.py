@@ -104,6 +104,16 @@ class Calculator(TerminalTest):
         # with the part left empty: 18.015 g/mol, 11.19 % hydrogen.
         t.send_keys("Tab", "2mol", "BTab", "H2O", "Enter")
         t.wait_for_text("Sample: 36.0 g")
+        # The Empirical formula screen's frames stand whole on 80 columns:
+        # the caption's frame closes in the last column but one, and the
+        # row below begins with its side, nothing run on into it.
+        t.send_keys("Esc", "E", "Enter")
+        row = t.wait_for(lambda s: next((r for r in range(1, 25)
+                                         if "[Amounts: C=40.00%" in s.row_text(r)), None),
+                         what="the empirical screen")
+        self.assertEqual(t.row_text(row)[78:], "\u2510 ")
+        self.assertEqual(t.row_text(row + 1)[:2], " \u2502")
+        self.assertEqual(t.row_text(row + 2)[78:], "\u2518 ")
         t.send_keys("Esc", "Esc")
         t.wait_for_text("Leave the calculator?")
         t.send_keys("y", "Enter")
