@@ -1,15 +1,11 @@
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <optional>
 #include <vector>
 
 #include "calculator/working_lines.h"
 #include "calculator/worksheet_reports.h"
-#include "chem/amount.h"
 #include "chem/empirical.h"
 #include "chem/empirical_question.h"
-#include "chem/field_words.h"
 #include "chem/molar_mass_steps.h"
 #include "chem/number_format.h"
 

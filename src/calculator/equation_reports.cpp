@@ -6,7 +6,6 @@
 #include "chem/balance.h"
 #include "chem/balance_steps.h"
 #include "chem/equation.h"
-#include "chem/field_words.h"
 #include "chem/gas_table.h"
 #include "chem/given_amounts.h"
 #include "chem/number_format.h"

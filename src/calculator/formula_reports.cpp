@@ -6,9 +6,7 @@
 #include <optional>
 
 #include "calculator/working_lines.h"
-#include "chem/amount.h"
 #include "chem/equation.h"
-#include "chem/field_words.h"
 #include "chem/formula.h"
 #include "chem/molar_mass_steps.h"
 #include "chem/number_format.h"
@@ -129,29 +127,13 @@ Report MassReport(std::string_view text, const ScriptCodes& codes) {
     return LooksLikeEquation(text) ? EquationMasses(text, codes) : FormulaMass(text, codes);
 }
 
-Report CompositionReport(const CompositionFields& fields, const ScriptCodes& codes) {
-    auto parsed = ParseFormula(fields.formula);
-    if (!parsed) return Report::Failed(parsed.error());
-    const Formula& f = *parsed;
-    if (f.IsElectron()) return Report::Failed({"the electron has no composition", 1});
-    double grams = 0;
-    if (Filled(fields.sample)) {
-        auto amount = ParseAmount(fields.sample);
-        if (!amount) return Report::Failed(amount.error(), 1);
-        if (!amount->quantityGiven)
-            return Report::Failed({"give the sample as a quantity, such as 25g or 0.5mol", 1}, 1);
-        grams = amount->Moles(f.mass) * f.mass;
-    }
-    std::optional<PartPercent> part;
-    std::string partText;
-    if (Filled(fields.part)) {
-        auto partFormula = ParseFormula(fields.part);
-        if (!partFormula) return Report::Failed(partFormula.error(), 2);
-        auto percent = PercentOfPart(f, *partFormula);
-        if (!percent) return Report::Failed(percent.error(), 2);
-        part = *percent;
-        partText = ChemCells(partFormula->plain, codes);
-    }
+Report CompositionReport(const chem::CompositionFields& fields, const ScriptCodes& codes) {
+    auto question = ReadCompositionQuestion(fields);
+    if (!question) return Report::Failed(question.error().error, question.error().field);
+    const Formula& f = question->formula;
+    const double grams = question->sampleGrams;
+    const std::optional<PartPercent>& part = question->partPercent;
+    const std::string partText = part ? ChemCells(question->part->plain, codes) : "";
     Report r;
     r.title = "Percentage composition";
     r.add(ChemCells(f.plain, codes) + "   " + MassText(f), report::kHeading);

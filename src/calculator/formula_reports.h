@@ -6,6 +6,7 @@
 
 #include "calculator/report.h"
 #include "calculator/script_cells.h"
+#include "chem/composition_question.h"
 
 namespace portalix {
 
@@ -13,17 +14,13 @@ namespace portalix {
 // per element; "2H2 + O2 -> 2H2O": the molar mass of every species.
 Report MassReport(std::string_view text, const ScriptCodes& codes);
 
-// The fields of a percentage composition, as typed; the last two may be
-// empty.  Fields of the report's error: 0 the formula, 1 the sample, 2 the
-// part.
-struct CompositionFields {
-    std::string_view formula;
-    std::string_view sample;  // "25g", "0.5mol": the grams of each element in it
-    std::string_view part;    // "H2O": its percentage of the formula's mass
-};
+// The fields of a percentage composition, as typed (the formula, a sample
+// "25g" or "0.5mol" for the grams of each element in it, a part "H2O" for
+// its percentage of the formula's mass; the last two may be empty).
+// Fields of the report's error: 0 the formula, 1 the sample, 2 the part.
 // The composition of the formula by mass with wider bars, each element
 // named, and the sample's grams and the part's share when asked.
-Report CompositionReport(const CompositionFields& fields, const ScriptCodes& codes);
+Report CompositionReport(const chem::CompositionFields& fields, const ScriptCodes& codes);
 
 // Whether a text is an equation rather than a single formula.
 bool LooksLikeEquation(std::string_view text);
