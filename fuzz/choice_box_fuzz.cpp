@@ -5,7 +5,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "fuzz_check.h"
-#include "toolkit/choice_box.h"
+#include "routines/choice_box.h"
 #include "toolkit_script.h"
 
 using namespace portalix;

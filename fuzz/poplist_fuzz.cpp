@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "fuzz_check.h"
-#include "toolkit/poplist.h"
+#include "routines/poplist.h"
 #include "toolkit_script.h"
 
 using namespace portalix;

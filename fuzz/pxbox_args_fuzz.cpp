@@ -17,8 +17,8 @@
 #include "pxbox/message_box.h"
 #include "pxbox/pxbox_args.h"
 #include "pxbox/pxbox_run.h"
-#include "toolkit/choice_box.h"
-#include "toolkit/poplist.h"
+#include "routines/choice_box.h"
+#include "routines/poplist.h"
 #include "toolkit_script.h"
 
 using namespace portalix;

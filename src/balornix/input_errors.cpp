@@ -1,7 +1,7 @@
 #include "balornix/input_errors.h"
 
 #include "balornix/json_writer.h"
-#include "balornix/shown_text.h"
+#include "balornix/text_columns.h"
 
 namespace portalix {
 

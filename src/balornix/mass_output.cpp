@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "balornix/json_writer.h"
-#include "balornix/shown_text.h"
+#include "balornix/text_columns.h"
 #include "balornix/text_table.h"
 #include "chem/elements.h"
 #include "chem/number_format.h"

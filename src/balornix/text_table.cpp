@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "balornix/shown_text.h"
+#include "balornix/text_columns.h"
 
 namespace portalix {
 

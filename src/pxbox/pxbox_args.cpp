@@ -15,8 +15,8 @@
 #include "pxbox/input_box.h"
 #include "pxbox/message_box.h"
 #include "pxbox/wrap_lines.h"
-#include "toolkit/choice_box.h"
-#include "toolkit/poplist.h"
+#include "toolkit/pop_list.h"
+#include "toolkit/prompt_box.h"
 
 namespace portalix {
 

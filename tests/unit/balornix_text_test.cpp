@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "balornix/shown_text.h"
+#include "balornix/text_columns.h"
 #include "balornix/text_table.h"
 
 namespace portalix {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "routines/mouse_state.h"
 #include "test_support.h"
 #include "toolkit_support.h"
 

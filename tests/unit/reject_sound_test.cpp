@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "calculator/calculator.h"
-#include "toolkit/choice_box.h"
-#include "toolkit/poplist.h"
+#include "routines/choice_box.h"
+#include "routines/poplist.h"
 #include "toolkit_support.h"
 
 namespace portalix {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "balornix/json_writer.h"
-#include "balornix/shown_text.h"
+#include "balornix/text_columns.h"
 #include "chem/text_cursor.h"
 #include "command_line/shown_input.h"
 

@@ -1,5 +1,6 @@
 // ChoiceBox: the two-choice prompt box with its positional arguments, as
 // its callers have always called it.  It runs a PromptBox.
+// Kept as the toolkit's documented interface; no program calls it (README.md).
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "balornix/shown_text.h"
+#include "balornix/text_columns.h"
 
 #include "unicode/utf8.h"
 

@@ -1,4 +1,4 @@
-#include "toolkit/choice_box.h"
+#include "routines/choice_box.h"
 
 #include "text/colours.h"
 

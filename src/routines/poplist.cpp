@@ -1,4 +1,4 @@
-#include "toolkit/poplist.h"
+#include "routines/poplist.h"
 
 namespace portalix {
 

@@ -1,6 +1,6 @@
-#include "toolkit/poplist_all.h"
+#include "routines/poplist_all.h"
 
-#include "toolkit/poplist.h"
+#include "routines/poplist.h"
 
 namespace portalix {
 

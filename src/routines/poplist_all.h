@@ -1,4 +1,5 @@
 // PopListAll: POPLIST with every item on one page.
+// Kept as the toolkit's documented interface; no program calls it (README.md).
 #pragma once
 
 #include <cstdint>

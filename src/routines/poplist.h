@@ -1,13 +1,14 @@
 // POPLIST: the pop-up list with its positional arguments, as its callers
 // have always called it.  It runs a PopList.
+// Kept as the toolkit's documented interface; no program calls it (README.md).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "platform/machine.h"
+#include "routines/poplist_all.h"
 #include "toolkit/pop_list.h"
-#include "toolkit/poplist_all.h"
 #include "toolkit/text_array.h"
 
 namespace portalix {
