@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "menu_run.h"
+
 namespace bench {
 
 std::vector<std::string> MenuItems(int count) {
@@ -43,6 +45,23 @@ LaunchOptions WhiptailMenu(const BenchContext& ctx, const std::vector<std::strin
     }
     o.stderrToPipe = true;  // whiptail answers on standard error
     return o;
+}
+
+Figure FirstOutputMs(const std::vector<std::string>& argv, int runs) {
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        LaunchOptions o;
+        o.argv = argv;
+        PtySession s(o);
+        if (!s.started() || !s.waitBytes(1, 5)) return Figure::None("n/a (run failed)");
+        ms.push_back(s.firstByteTime() * 1000);
+        s.finish(2);
+    }
+    return ms.empty() ? Figure::None("n/a (run failed)") : Figure::Of(Median(ms));
+}
+
+Figure EchoFloorMs(int runs) {
+    return FirstOutputMs({"/bin/echo", "18.02"}, runs);
 }
 
 std::string FreshDirectory(const BenchContext& ctx, const std::string& name) {

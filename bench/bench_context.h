@@ -16,6 +16,10 @@ struct BenchContext {
     std::string workDir;     // scratch directory of this run
     std::string dialog, whiptail;
     bool quick = false;
+    // /bin/echo from its start to its output in the pseudo-terminal, the
+    // median of many runs: the one floor every "x echo" ratio is against,
+    // measured once a run, the way the programs' own start-up is.
+    Figure echoMs = Figure::None("n/a (not measured)");
     std::string product(const std::string& name) const { return productDir + "/" + name; }
     std::string tool(const std::string& name) const { return benchDir + "/" + name; }
 };
@@ -27,6 +31,13 @@ LaunchOptions PxboxList(const BenchContext& ctx, const std::vector<std::string>&
                         const std::vector<std::string>& options = {});
 LaunchOptions DialogMenu(const BenchContext& ctx, const std::vector<std::string>& items);
 LaunchOptions WhiptailMenu(const BenchContext& ctx, const std::vector<std::string>& items);
+
+// The floor: /bin/echo started in the pseudo-terminal, milliseconds to its
+// output (the median of `runs`).
+Figure EchoFloorMs(int runs);
+// A program started in the pseudo-terminal, milliseconds to its first
+// output (the median of `runs`), measured as the floor is.
+Figure FirstOutputMs(const std::vector<std::string>& argv, int runs);
 
 // A fresh empty directory under the scratch directory.
 std::string FreshDirectory(const BenchContext& ctx, const std::string& name);

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     }
     ctx.workDir = work;
 
+    ctx.echoMs = bench::EchoFloorMs(ctx.quick ? 9 : 31);
     bench::ReportTable table;
     struct Step {
         const char* name;

@@ -78,6 +78,38 @@ Figure BalanceMicroseconds(const std::string& text, int rounds) {
     return Figure::Of(Median(perCall));
 }
 
+// Equations from two species a side to the nine-species one, for the
+// whole-process figure: read, balanced and written by `balornix balance -`.
+const char* const kEquations[] = {
+    "H2 + O2 -> H2O",
+    "CH4 + O2 -> CO2 + H2O",
+    "Fe2O3 + CO -> Fe + CO2",
+    "C3H8 + O2 -> CO2 + H2O",
+    "KMnO4 + HCl -> KCl + MnCl2 + Cl2 + H2O",
+    "Al + H2SO4 -> Al2(SO4)3 + H2",
+    "Cu + HNO3 -> Cu(NO3)2 + NO + H2O",
+    "K4Fe(CN)6 + KMnO4 + H2SO4 -> KHSO4 + Fe2(SO4)3 + MnSO4 + HNO3 + CO2 + H2O",
+    "C6H12O6 + O2 -> CO2 + H2O",
+    "NH3 + O2 -> NO + H2O"};
+
+// Microseconds an equation takes through the whole program, start to end
+// over `lines` of the mix: each run's, for their median, least and most.
+Spread BalanceProcessMicroseconds(const BenchContext& ctx, long lines, int runs) {
+    const std::string path = ctx.workDir + "/equations.txt";
+    {
+        std::ofstream out(path);
+        const long kinds = sizeof kEquations / sizeof kEquations[0];
+        for (long i = 0; i < lines; ++i) out << kEquations[i % kinds] << '\n';
+    }
+    std::vector<double> each;
+    for (int i = 0; i < runs; ++i) {
+        const PipedRun run =
+            RunToFile({ctx.product("balornix"), "balance", "-"}, path, "/dev/null");
+        if (run.ok) each.push_back(run.seconds * 1e6 / static_cast<double>(lines));
+    }
+    return SpreadOf(each);
+}
+
 }  // namespace
 
 void AddBalance(const BenchContext& ctx, ReportTable& table) {
@@ -87,9 +119,17 @@ void AddBalance(const BenchContext& ctx, ReportTable& table) {
     const Figure water = BalanceMicroseconds("H2 + O2 -> H2O", ctx.quick ? 5 : 25);
     std::optional<bool> met;
     if (nine.value) met = *nine.value <= 50;
-    table.add({"8  balance K4Fe(CN)6 + KMnO4 + H2SO4 (9 species)", Format(nine, "us", 2),
-               "H2 + O2 -> H2O: " + Format(water, "us", 2), Ratio(nine, water),
-               Verdict("<= 50 us", met)});
+    table.add({"8  balance K4Fe(CN)6 + KMnO4 + H2SO4 (9 species), in process",
+               Format(nine, "us", 2), "H2 + O2 -> H2O: " + Format(water, "us", 2),
+               Ratio(nine, water), Verdict("<= 50 us", met)});
+    if (!ProgramExists(ctx.product("balornix"))) return;
+    // The whole program over a mix, beside the one equation in process.
+    const long lines = ctx.quick ? 20000 : 100000;
+    const Spread process = BalanceProcessMicroseconds(ctx, lines, ctx.quick ? 3 : 7);
+    table.add({"8  balornix balance -: whole process, a mix of " + std::to_string(lines) +
+                   " equations (2 to 9 species)",
+               process.text("us", 2) + " an equation",
+               "in process, 9 species: " + Format(nine, "us", 2), Ratio(process.median, nine), ""});
 }
 
 void AddBalornix(const BenchContext& ctx, ReportTable& table) {
@@ -103,19 +143,20 @@ void AddBalornix(const BenchContext& ctx, ReportTable& table) {
     const long referenceLines = ctx.quick ? 3000 : 20000;
     const std::string input = WriteFormulas(ctx, many);
 
-    // Throughput: the best of a few runs, text and JSON.
-    Figure text = Figure::None("n/a (run failed)"), json = text;
-    for (int i = 0; i < (ctx.quick ? 2 : 5); ++i) {
+    // Throughput: text and JSON in turn, round by round, so that a busy
+    // spell of the machine falls on both alike; the median, with the least
+    // and the most.
+    std::vector<double> textRates, jsonRates;
+    for (int i = 0; i < (ctx.quick ? 3 : 7); ++i) {
         for (bool asJson : {false, true}) {
             std::vector<std::string> argv = {balornix, "mass", "-"};
             if (asJson) argv.insert(argv.begin() + 2, "--json");
             const PipedRun run = RunToFile(argv, input, "/dev/null");
-            if (!run.ok) continue;
-            Figure& f = asJson ? json : text;
-            const double rate = static_cast<double>(many) / run.seconds;
-            if (!f.value || rate > *f.value) f = Figure::Of(rate);
+            if (run.ok)
+                (asJson ? jsonRates : textRates).push_back(static_cast<double>(many) / run.seconds);
         }
     }
+    const Spread text = SpreadOf(textRates), json = SpreadOf(jsonRates);
     Figure reference = Figure::None(kNotInstalled);
     const std::string script = ctx.tool("periodictable_mass.py");
     if (ProgramExists("/usr/bin/python3") && std::filesystem::exists(script)) {
@@ -123,32 +164,31 @@ void AddBalornix(const BenchContext& ctx, ReportTable& table) {
         RunToFile({"/usr/bin/python3", script}, Head(input, referenceLines), "/dev/null", errors);
         reference = ReferenceRate(errors);
     }
-    auto perSecond = [](const Figure& f) { return Format(f, "lines/s", 0); };
     std::optional<bool> met, jsonMet;
-    if (text.value)
-        met = *text.value >= 4e6 && (!reference.value || *text.value >= 100 * *reference.value);
-    if (json.value) jsonMet = *json.value >= 2e6;
-    table.add({label + " (" + std::to_string(many) + " lines, text)", perSecond(text),
-               "python3-periodictable: " + perSecond(reference), Ratio(text, reference),
+    if (text.median.value)
+        met = *text.median.value >= 4e6 &&
+              (!reference.value || *text.median.value >= 100 * *reference.value);
+    // JSON against text: the time a line takes, from the medians of this run.
+    Figure jsonTime = Figure::None("n/a (run failed)");
+    if (text.median.value && json.median.value)
+        jsonTime = Figure::Of(*text.median.value / *json.median.value);
+    if (jsonTime.value) jsonMet = *jsonTime.value <= 2;
+    table.add({label + " (" + std::to_string(many) + " lines, text)", text.text("lines/s", 0),
+               "python3-periodictable: " + Format(reference, "lines/s", 0),
+               Ratio(text.median, reference),
                Verdict(">= 4e6 lines/s, >= 100x periodictable", met)});
-    table.add({"", perSecond(json) + " (--json)", "", Ratio(json, reference),
-               Verdict(">= 2e6 lines/s", jsonMet)});
+    // Its ratio is the time a line takes beside text's.
+    table.add({"", json.text("lines/s", 0) + " (--json)",
+               "text: " + Format(text.median, "lines/s", 0), Format(jsonTime, "", 2),
+               Verdict("--json <= 2x text's time a line", jsonMet)});
 
-    // Start-up to the first answer, beside /bin/echo as the floor.
-    std::vector<double> ours, floor;
-    for (int i = 0; i < (ctx.quick ? 9 : 31); ++i) {
-        const PipedRun a = RunToFirstOutput({balornix, "mass", "H2O"});
-        const PipedRun b = RunToFirstOutput({"/bin/echo", "18.02"});
-        if (a.ok && a.firstOutput >= 0) ours.push_back(a.firstOutput * 1000);
-        if (b.ok && b.firstOutput >= 0) floor.push_back(b.firstOutput * 1000);
-    }
-    const Figure first = ours.empty() ? Figure::None("n/a (run failed)") : Figure::Of(Median(ours));
-    const Figure echo =
-        floor.empty() ? Figure::None("n/a (run failed)") : Figure::Of(Median(floor));
+    // Start-up to the first answer, beside the run's one /bin/echo floor,
+    // measured the same way.
+    const Figure first = FirstOutputMs({balornix, "mass", "H2O"}, ctx.quick ? 9 : 31);
     std::optional<bool> quick;
     if (first.value) quick = *first.value <= 2;
     table.add({"8  balornix mass H2O: start to first output", Format(first, "ms", 2),
-               "/bin/echo: " + Format(echo, "ms", 2), Ratio(first, echo),
+               "/bin/echo: " + Format(ctx.echoMs, "ms", 2), Ratio(first, ctx.echoMs),
                Verdict("<= 2 ms", quick)});
 
     // Memory: one run, its own peak after a tenth of the lines and after

@@ -95,15 +95,26 @@ double HandOverMs(const BenchContext& ctx) {
     }
     PtySession s(o);
     if (!s.started() || !s.waitBytes(1, 5)) return -1;
-    s.waitQuiet(0.5, 10);
+    // The title's phrases blink on, so it is never quiet for long: the
+    // Enter goes once its first frames have stood a moment.
+    s.waitQuiet(0.3, 2);
     const double sent = s.now();
     s.send("\r");
-    s.waitQuiet(0.3, 5);
-    const size_t drawn = s.chunks().size();
-    const Page menu = PageAt(s.chunks(), 1e9);
+    // Until the menu is on the page (a slow start is still a start), then
+    // until it has stood still.
+    const auto menuShown = [&] {
+        const Page page = PageAt(s.chunks(), 1e9);
+        for (int row = 0; row < page.rows; ++row)
+            if (RowText(page, row).find("Molecular mass") != std::string::npos) return true;
+        return false;
+    };
     bool found = false;
-    for (int row = 0; row < menu.rows; ++row)
-        found = found || RowText(menu, row).find("Molecular mass") != std::string::npos;
+    while (!found && s.now() < sent + 5 && !s.exited()) {
+        s.waitQuiet(0.02, 0.1);
+        found = menuShown();
+    }
+    if (found) s.waitQuiet(0.3, 5);
+    const size_t drawn = s.chunks().size();
     s.send("\x1by");
     s.finish(2);
     if (!found) return -1;
@@ -127,10 +138,9 @@ void AddStartup(const BenchContext& ctx, ReportTable& table) {
     Startup portalix{"portalix", Figure::None(kNotBuilt), Figure::None(kNotBuilt)};
     Startup calculator{"balornix", Figure::None(kNotBuilt), Figure::None(kNotBuilt)};
 
+    // The floor is the run's one /bin/echo figure, measured as these are.
+    floor.completeMs = ctx.echoMs;
     std::vector<Candidate> candidates;
-    LaunchOptions echo;
-    echo.argv = {"/bin/echo", "ready"};
-    candidates.emplace_back(&floor, echo, 0.05, "");
     if (!ctx.dialog.empty()) candidates.emplace_back(&dialog, DialogMenu(ctx, items));
     if (!ctx.whiptail.empty()) candidates.emplace_back(&whiptail, WhiptailMenu(ctx, items));
     if (ProgramExists(ctx.product("pxbox"))) candidates.emplace_back(&pxbox, PxboxList(ctx, items));
@@ -146,14 +156,17 @@ void AddStartup(const BenchContext& ctx, ReportTable& table) {
         candidates.emplace_back(&calculator, o, 0.25, "\x1by");  // Esc, and yes to leave
     }
     // Round by round, so a busy spell of the machine falls on all alike.
+    // A hand-over whose menu never came counts as failed, and the row says
+    // how many did; the others still give the figure.
     std::vector<double> handOvers;
-    bool handOverFailed = !ProgramExists(ctx.product("portalix"));
+    int handOverRuns = 0;
+    const bool handOverBuilt = ProgramExists(ctx.product("portalix"));
     for (int i = 0; i < repeats; ++i) {
         for (auto& c : candidates) RunOnce(ctx, c);
-        if (handOverFailed) continue;
+        if (!handOverBuilt) continue;
+        ++handOverRuns;
         const double ms = HandOverMs(ctx);
-        handOverFailed = ms < 0;
-        handOvers.push_back(ms);
+        if (ms >= 0) handOvers.push_back(ms);
     }
     for (auto& c : candidates) {
         const char* failed = "n/a (run failed)";
@@ -189,12 +202,16 @@ void AddStartup(const BenchContext& ctx, ReportTable& table) {
         }
     }
     {
-        const Figure handOver = handOverFailed ? Figure::None("n/a (run failed)")
+        const Figure handOver = !handOverBuilt ? Figure::None(kNotBuilt)
                                                : MedianFigure(handOvers, 1, "n/a (run failed)");
         std::optional<bool> met;
-        if (handOver.value) met = *handOver.value <= 20;
-        table.add({"4  hand-over: Enter on the title to the calculator's whole menu",
-                   Format(handOver, "ms", 2),
+        if (handOver.value)
+            met = *handOver.value <= 20 && handOvers.size() == static_cast<size_t>(handOverRuns);
+        std::string shown = Format(handOver, "ms", 2);
+        if (handOver.value && handOvers.size() < static_cast<size_t>(handOverRuns))
+            shown += " (" + std::to_string(handOverRuns - static_cast<int>(handOvers.size())) +
+                     " of " + std::to_string(handOverRuns) + " runs no menu)";
+        table.add({"4  hand-over: Enter on the title to the calculator's whole menu", shown,
                    "balornix started alone: " + Format(calculator.completeMs, "ms", 2),
                    Ratio(handOver, calculator.completeMs), Verdict("<= 20 ms", met)});
     }

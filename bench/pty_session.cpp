@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -40,17 +41,29 @@ std::vector<std::string> Environment(const LaunchOptions& options) {
     return env;
 }
 
-[[noreturn]] void RunChild(const LaunchOptions& options, const char* slaveName, int resultWrite) {
-    setsid();
-    int slave = open(slaveName, options.controllingTerminal ? O_RDWR : O_RDWR | O_NOCTTY);
-    if (slave < 0) _exit(126);
-    if (options.controllingTerminal) ioctl(slave, TIOCSCTTY, 0);
-    dup2(slave, 0);
-    dup2(options.stdoutToPipe ? resultWrite : slave, 1);
-    dup2(options.stderrToPipe ? resultWrite : slave, 2);
-    if (slave > 2) close(slave);
-    if (resultWrite > 2) close(resultWrite);
-    if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) _exit(126);
+// The program started by posix_spawn, as the piped runs are, rather than by
+// fork(): a fork copies the bench's own large image first, milliseconds
+// that would count as the program's start-up.  It leads a session of its
+// own, and opening the terminal without O_NOCTTY makes it the controlling one.
+pid_t Spawn(const LaunchOptions& options, const char* slaveName, int resultWrite) {
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, slaveName,
+                                     options.controllingTerminal ? O_RDWR : O_RDWR | O_NOCTTY, 0);
+    if (options.stdoutToPipe)
+        posix_spawn_file_actions_adddup2(&actions, resultWrite, 1);
+    else
+        posix_spawn_file_actions_adddup2(&actions, 0, 1);
+    if (options.stderrToPipe)
+        posix_spawn_file_actions_adddup2(&actions, resultWrite, 2);
+    else
+        posix_spawn_file_actions_adddup2(&actions, 0, 2);
+    if (resultWrite > 2) posix_spawn_file_actions_addclose(&actions, resultWrite);
+    if (!options.directory.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, options.directory.c_str());
     std::vector<std::string> env = Environment(options);
     std::vector<char*> envp, argv;
     for (auto& e : env) envp.push_back(e.data());
@@ -58,8 +71,11 @@ std::vector<std::string> Environment(const LaunchOptions& options) {
     std::vector<std::string> args = options.argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    return pid;
 }
 
 }  // namespace
@@ -79,13 +95,11 @@ PtySession::PtySession(const LaunchOptions& options) {
     fcntl(master_, F_SETFD, FD_CLOEXEC);
     if (wantPipe) fcntl(pipeFds[0], F_SETFD, FD_CLOEXEC);
     start_ = Monotonic();
-    pid_ = fork();
-    if (pid_ == 0) RunChild(options, slaveName.c_str(), pipeFds[1]);
+    pid_ = Spawn(options, slaveName.c_str(), pipeFds[1]);
     if (wantPipe) {
         close(pipeFds[1]);
         resultFd_ = pipeFds[0];
     }
-    if (pid_ < 0) pid_ = -1;
 }
 
 PtySession::~PtySession() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "menu_run.h"
+
 namespace bench {
 
 namespace {
@@ -55,6 +57,21 @@ std::string Format(const Figure& f, const char* unit, int decimals) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f%s%s", decimals, *f.value, *unit ? " " : "", unit);
     return buffer;
+}
+
+std::string Spread::text(const char* unit, int decimals) const {
+    if (!median.value) return median.missing;
+    return Format(median, unit, decimals) + " (" + Format(least, "", decimals) + "-" +
+           Format(most, "", decimals) + ")";
+}
+
+Spread SpreadOf(const std::vector<double>& values) {
+    if (values.empty()) {
+        const Figure none = Figure::None("n/a (run failed)");
+        return {none, none, none};
+    }
+    const auto [least, most] = std::minmax_element(values.begin(), values.end());
+    return {Figure::Of(Median(values)), Figure::Of(*least), Figure::Of(*most)};
 }
 
 std::string Ratio(const Figure& ours, const Figure& reference) {

@@ -33,6 +33,14 @@ struct Figure {
 };
 
 std::string Format(const Figure& f, const char* unit, int decimals);
+
+// Repeated runs of one figure: the median, with the least and the most.
+struct Spread {
+    Figure median, least, most;
+    // "6045990 lines/s (5901234-6100000)"
+    std::string text(const char* unit, int decimals) const;
+};
+Spread SpreadOf(const std::vector<double>& values);
 // ours / reference, or "-" when either is missing.
 std::string Ratio(const Figure& ours, const Figure& reference);
 std::string Verdict(const std::string& goal, std::optional<bool> met);
