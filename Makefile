@@ -42,7 +42,7 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: format-check
 .PHONY: all build run test install uninstall deb test-san setup setup-run setup-bench setup-fuzz setup-deb \
-        bench fuzz-build fuzz-smoke fuzz format clean
+        bench fuzz-build fuzz-smoke fuzz format pictures clean
 
 all: build
 
@@ -121,6 +121,12 @@ bench: setup-bench
 	  -DCMAKE_CXX_FLAGS=-Wno-restrict
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/bench/portalix_bench $(CURDIR)/$(BENCH_BUILD)/product $(CURDIR)/$(BENCH_BUILD)/bench
+
+# The README's pictures (docs/*.svg), drawn from the programs' own screens
+# on the simulated machine: run after a change to what a screen shows.
+pictures: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target screen_pictures
+	$(BUILD)/tools/pictures/screen_pictures docs
 
 format:
 	$(ENSURE) "to lay the sources out" clang-format
