@@ -4,6 +4,7 @@
 #include "balornix/json_writer.h"
 #include "balornix/text_style.h"
 #include "balornix/working_output.h"
+#include "chem/equation.h"
 #include "chem/oxidation.h"
 
 namespace portalix {
@@ -40,12 +41,6 @@ const char* const kOxidationUsage =
     "an equation: whether it is a redox reaction cannot be judged), 2 bad input.\n";
 
 namespace {
-
-bool LooksLikeEquation(const std::string& text) {
-    for (const char* arrow : {"->", "=", "\u2192", "\u21cc", "<=>"})
-        if (text.find(arrow) != std::string::npos) return true;
-    return false;
-}
 
 // A state as a number: whole, or the fraction's value.
 void WriteState(JsonWriter& json, const chem::OxidationState& state) {
@@ -185,7 +180,7 @@ int RunOxidation(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::F
     const bool steps = c.given("--steps");
     std::string text;
     for (const std::string& word : c.texts) text += (text.empty() ? "" : " ") + word;
-    if (!LooksLikeEquation(text)) {
+    if (!chem::ContainsArrow(text)) {
         auto formula = chem::ParseFormula(text);
         if (!formula) {
             ReportInputError(out, err, c.json, "formula", text, formula.error(), 0);

@@ -117,14 +117,8 @@ Report EquationMasses(std::string_view text, const ScriptCodes& codes) {
 
 }  // namespace
 
-bool LooksLikeEquation(std::string_view text) {
-    for (std::string_view arrow : {"->", "=", "<=>", "\u2192", "\u21CC"})
-        if (text.find(arrow) != std::string_view::npos) return true;
-    return false;
-}
-
 Report MassReport(std::string_view text, const ScriptCodes& codes) {
-    return LooksLikeEquation(text) ? EquationMasses(text, codes) : FormulaMass(text, codes);
+    return ContainsArrow(text) ? EquationMasses(text, codes) : FormulaMass(text, codes);
 }
 
 Report CompositionReport(const chem::CompositionFields& fields, const ScriptCodes& codes) {

@@ -22,7 +22,4 @@ Report MassReport(std::string_view text, const ScriptCodes& codes);
 // named, and the sample's grams and the part's share when asked.
 Report CompositionReport(const chem::CompositionFields& fields, const ScriptCodes& codes);
 
-// Whether a text is an equation rather than a single formula.
-bool LooksLikeEquation(std::string_view text);
-
 }  // namespace portalix

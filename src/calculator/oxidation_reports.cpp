@@ -1,6 +1,5 @@
 #include <string>
 
-#include "calculator/formula_reports.h"
 #include "calculator/working_lines.h"
 #include "calculator/worksheet_reports.h"
 #include "chem/equation.h"
@@ -75,7 +74,7 @@ Report EquationStates(std::string_view text, const ScriptCodes& codes) {
 }  // namespace
 
 Report OxidationReport(std::string_view text, const ScriptCodes& codes) {
-    return LooksLikeEquation(text) ? EquationStates(text, codes) : FormulaStates(text, codes);
+    return ContainsArrow(text) ? EquationStates(text, codes) : FormulaStates(text, codes);
 }
 
 }  // namespace portalix
