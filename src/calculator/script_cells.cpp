@@ -92,11 +92,9 @@ int ChargeDigits(std::string_view text, size_t sign) {
                                    text.substr(next, 2) != "<-" && text[next] != '=';
         if (beforeSpecies && chem::ContainsArrow(text)) return -1;
     }
-    std::string formula;  // the field's PC codes as the engine reads them
-    for (unsigned char c :
-         text.substr(FormulaStart(text, sign), sign + 1 - FormulaStart(text, sign)))
-        AppendUtf8(formula, c < 0x80 ? c : Cp437ToUnicode(c));
-    const auto read = chem::ParseFormula(formula);
+    // The field's PC codes as the engine reads them.
+    const size_t start = FormulaStart(text, sign);
+    const auto read = chem::ParseFormula(Cp437TextToUtf8(text.substr(start, sign + 1 - start)));
     if (!read) return -1;
     const std::string& plain = read->plain;
     const size_t caret = plain.rfind('^');

@@ -5,17 +5,9 @@
 #include "calculator/calculator_screen.h"
 #include "chem/field_words.h"
 #include "platform/cp437.h"
-#include "unicode/utf8.h"
 
 namespace portalix {
 namespace {
-
-// The typed cells (PC codes) as the UTF-8 text the engine reads.
-std::string Utf8Of(const std::string& cells) {
-    std::string out;
-    for (unsigned char c : cells) AppendUtf8(out, c < 128 ? c : Cp437ToUnicode(c));
-    return out;
-}
 
 // The fields that must be filled and are not, by name.
 std::vector<std::string> StillNeeded(const std::vector<Field*>& fields) {
@@ -102,7 +94,8 @@ class FormRun {
             return std::nullopt;
         }
         std::vector<std::string> texts;
-        for (const Field* f : fields_) texts.push_back(Utf8Of(f->text));
+        for (const Field* f : fields_)
+            texts.push_back(Cp437TextToUtf8(f->text));  // as the engine reads it
         if (form_.followUp) {
             const std::optional<std::string> more = form_.followUp(m_, texts, resultsTop_, codes_);
             // What it showed may have covered fields and results.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "unicode/utf8.h"
+
 namespace portalix {
 namespace {
 
@@ -51,6 +53,19 @@ std::optional<uint8_t> UnicodeToCp437(char32_t c) {
         if (kHigh[i] == c) return static_cast<uint8_t>(128 + i);
     }
     return std::nullopt;
+}
+
+std::string Cp437TextToUtf8(std::string_view cells) {
+    std::string utf8;
+    utf8.reserve(cells.size());
+    for (const char c : cells) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x80)
+            utf8 += c;
+        else
+            AppendUtf8(utf8, Cp437ToUnicode(code));
+    }
+    return utf8;
 }
 
 }  // namespace portalix

@@ -6,16 +6,7 @@
 namespace portalix {
 
 std::string ScreenTextUtf8(std::string_view text) {
-    std::string utf8;
-    utf8.reserve(text.size());
-    for (char c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x80)
-            utf8 += c;
-        else
-            AppendUtf8(utf8, Cp437ToUnicode(code));
-    }
-    return utf8;
+    return Cp437TextToUtf8(text);
 }
 
 std::string ArgumentText(std::string_view utf8) {
