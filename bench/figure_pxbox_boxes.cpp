@@ -1,8 +1,9 @@
 // pxbox's boxes beside whiptail's and dialog's, the same boxes in one run:
 // a gauge fed 100 lines at once (launch to exit), a gauge fed slowly
 // (wakeups a second between two values), the bytes of the first screen of
-// a yes/no box and of an input box, of a Tab in the yes/no box and of a
-// typed character in the input box.
+// a yes/no box, an input box and a check list, of a Tab in the yes/no box,
+// of a typed character in the input and password boxes and of a Space in
+// the check list.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,7 +20,7 @@ namespace {
 
 struct Peer {
     std::string name;
-    LaunchOptions yesNo, input;
+    LaunchOptions yesNo, input, checklist, password;
     std::string gauge;  // the gauge's command line, its input redirected after it
     bool available = false;
 };
@@ -133,35 +134,61 @@ void AddPxboxBoxes(const BenchContext& ctx, ReportTable& table) {
     const std::string pxbox = ctx.product("pxbox");
     const int runs = ctx.quick ? 3 : 7;
     const double idle = ctx.quick ? 2 : 5;
-    Peer ours{"pxbox", {}, {}, pxbox + " gauge Copying", ProgramExists(pxbox)};
+    // Tags and texts of a check list, and the marks each program takes.
+    const std::vector<std::string> hosts = {"web",          "The web server", "db",
+                                            "The database", "mail",           "The mail relay"};
+    const auto items = [&](std::vector<std::string> argv, bool marks) {
+        for (size_t i = 0; i < hosts.size(); i += 2) {
+            argv.push_back(hosts[i]);
+            argv.push_back(hosts[i + 1]);
+            if (marks) argv.push_back("off");
+        }
+        return argv;
+    };
+    Peer ours{"pxbox", {}, {}, {}, {}, pxbox + " gauge Copying", ProgramExists(pxbox)};
     ours.yesNo.argv = {pxbox, "choice", "Save the changes?"};
     ours.input.argv = {pxbox, "input", "Who are you?"};
-    ours.yesNo.stdoutToPipe = ours.input.stdoutToPipe = true;
-    Peer whiptail{
-        "whiptail", {}, {}, ctx.whiptail + " --gauge Copying 8 50 0", !ctx.whiptail.empty()};
+    ours.checklist.argv = items({pxbox, "checklist"}, false);
+    ours.password.argv = {pxbox, "password", "Password?"};
+    for (auto* o : {&ours.yesNo, &ours.input, &ours.checklist, &ours.password})
+        o->stdoutToPipe = true;
+    Peer whiptail{"whiptail",           {}, {}, {}, {}, ctx.whiptail + " --gauge Copying 8 50 0",
+                  !ctx.whiptail.empty()};
     whiptail.yesNo.argv = {ctx.whiptail, "--yesno", "Save the changes?", "8", "40"};
     whiptail.input.argv = {ctx.whiptail, "--inputbox", "Who are you?", "8", "50"};
-    whiptail.yesNo.stderrToPipe = whiptail.input.stderrToPipe = true;
-    Peer dialog{"dialog", {}, {}, ctx.dialog + " --gauge Copying 8 50 0", !ctx.dialog.empty()};
+    whiptail.checklist.argv = items({ctx.whiptail, "--checklist", "Hosts", "0", "0", "0"}, true);
+    whiptail.password.argv = {ctx.whiptail, "--passwordbox", "Password?", "8", "50"};
+    for (auto* o : {&whiptail.yesNo, &whiptail.input, &whiptail.checklist, &whiptail.password})
+        o->stderrToPipe = true;
+    Peer dialog{"dialog",           {}, {}, {}, {}, ctx.dialog + " --gauge Copying 8 50 0",
+                !ctx.dialog.empty()};
     dialog.yesNo.argv = {ctx.dialog, "--stdout", "--yesno", "Save the changes?", "8", "40"};
     dialog.input.argv = {ctx.dialog, "--stdout", "--inputbox", "Who are you?", "8", "50"};
-    dialog.yesNo.stdoutToPipe = dialog.input.stdoutToPipe = true;
+    dialog.checklist.argv =
+        items({ctx.dialog, "--stdout", "--checklist", "Hosts", "0", "0", "0"}, true);
+    dialog.password.argv = {ctx.dialog,  "--stdout", "--insecure", "--passwordbox",
+                            "Password?", "8",        "50"};
+    for (auto* o : {&dialog.yesNo, &dialog.input, &dialog.checklist, &dialog.password})
+        o->stdoutToPipe = true;
 
     struct Measured {
         Figure fast, slow;
-        Screens yesNo, input;
+        Screens yesNo, input, checklist, password;
     };
     auto measure = [&](const Peer& p) {
         const char* why = &p == &ours ? kNotBuilt : kNotInstalled;
-        Measured m{Figure::None(why), Figure::None(why), {}, {}};
+        Measured m{Figure::None(why), Figure::None(why), {}, {}, {}, {}};
         if (!p.available) {
-            m.yesNo = m.input = {Figure::None(why), Figure::None(why)};
+            m.yesNo = m.input = m.checklist = m.password = {Figure::None(why), Figure::None(why)};
             return m;
         }
         m.fast = GaugeFastMs(ctx, p.gauge, runs);
         m.slow = GaugeSlowWakeups(ctx, p.gauge, idle);
         m.yesNo = KeyBytes(p.yesNo, {"\t", "\t", "\t", "\t", "\t"});
         m.input = KeyBytes(p.input, {"a", "b", "c", "d", "e", "f", "g"});
+        // Space marks and unmarks the first item.
+        m.checklist = KeyBytes(p.checklist, {" ", " ", " ", " ", " "});
+        m.password = KeyBytes(p.password, {"a", "b", "c", "d", "e", "f", "g"});
         return m;
     };
     const Measured o = measure(ours), w = measure(whiptail), d = measure(dialog);
@@ -194,6 +221,12 @@ void AddPxboxBoxes(const BenchContext& ctx, ReportTable& table) {
             screens(&Measured::input, &Screens::first), "B", 0, "whiptail", 1);
     AddRows(table, "9  pxbox input: bytes a typed character", o.input.key,
             screens(&Measured::input, &Screens::key), "B", 0, "whiptail", 1);
+    AddRows(table, "9  pxbox checklist: first screen", o.checklist.first,
+            screens(&Measured::checklist, &Screens::first), "B", 0, "whiptail", 1);
+    AddRows(table, "9  pxbox checklist: bytes for Space", o.checklist.key,
+            screens(&Measured::checklist, &Screens::key), "B", 0, "whiptail", 1);
+    AddRows(table, "9  pxbox password: bytes a typed character", o.password.key,
+            screens(&Measured::password, &Screens::key), "B", 0, "whiptail", 1);
 }
 
 }  // namespace bench

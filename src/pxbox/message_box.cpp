@@ -21,9 +21,10 @@ namespace {
 
 // A key or a mouse report ends an idle: the box sleeps until one comes.
 constexpr double kIdleSeconds = 3600;
-// Long enough for a drawn change to reach the terminal before the gauge
-// waits on its input.
-constexpr double kFrameSeconds = 1.0 / 50;
+// Since the last wait, long enough for the terminal to be free to send a
+// frame (it sends one a frame time at most), counted on a clock of
+// hundredths.
+constexpr double kFrameSeconds = 0.03;
 // Rule, title, rule and a blank row; without a title only the blank row.
 int HeaderRows(const std::string& title) {
     return title.empty() ? 1 : 4;
@@ -169,6 +170,35 @@ class GaugeLines {
     bool tooLong_ = false;
 };
 
+// Gives the terminal its chance to send what was drawn: a wait of no time
+// once a frame time has passed since the last wait (the first one too),
+// else a wait until then, never a whole frame more.
+class FrameWaits {
+  public:
+    explicit FrameWaits(Machine& m) : m_(m) {}
+
+    void letOut() { wait(kFrameSeconds); }
+    void anyDue() { wait(0); }  // what is due goes out, nothing waits
+
+  private:
+    void wait(double frame) {
+        double seconds = 0;
+        if (last_ >= 0) {
+            const double since = Now() - last_;  // below 0 past midnight: long enough
+            if (since >= 0 && since < frame) seconds = frame - since;
+        }
+        m_.idle(seconds);
+        last_ = Now();
+    }
+    double Now() {
+        const TimeOfDay t = m_.timeOfDay();
+        return t.hour * 3600 + t.minute * 60 + t.second + t.hundredths / 100.0;
+    }
+
+    Machine& m_;
+    double last_ = -1;
+};
+
 bool Inside(int row, int column, int top, int left, int bottom, int right) {
     return row >= top && row <= bottom && column >= left && column <= right;
 }
@@ -287,14 +317,18 @@ void GaugeBox(Machine& m, const std::vector<std::string>& lines, const std::stri
     };
     draw();
     GaugeLines feed(input);
+    FrameWaits frames(m);
     for (bool more = true; more;) {
         // Nothing at hand: the drawing goes out before the read waits.
-        if (!feed.atHand()) m.idle(kFrameSeconds);
+        if (!feed.atHand()) frames.letOut();
         // All that is waiting is read first: a fast feed draws its last value.
         const int16_t before = percent;
         more = feed.readWaiting(kMostReadAtOnce, percent);
         if (percent != before) draw();
-        m.idle(0);  // a frame that is due goes out
+        if (more)
+            frames.anyDue();
+        else
+            frames.letOut();  // the last value shows before the box ends
     }
 }
 
