@@ -12,9 +12,12 @@ namespace portalix::chem {
 
 namespace {
 
+// The same substance: atoms, charge, and the state where both give one
+// (H2O(l) -> H2O(g) is a change, not a species on both sides).
 bool SameSubstance(const Formula& a, const Formula& b) {
     if (a.charge != b.charge || a.electrons != b.electrons || a.atoms.size() != b.atoms.size())
         return false;
+    if (a.state != State::None && b.state != State::None && a.state != b.state) return false;
     for (size_t i = 0; i < a.atoms.size(); ++i)
         if (a.atoms[i].element != b.atoms[i].element || a.atoms[i].count != b.atoms[i].count)
             return false;
@@ -139,9 +142,12 @@ BalanceResult Balance(const Equation& equation) {
         for (size_t c = 0; c < n; ++c) m[r][c] = columns[c]->counts[rows[r]];
     std::vector<std::vector<mpz_class>> basis = IntegerNullspace(m, n);
 
+    if (std::all_of(all.begin(), all.end(), [](const Column& c) { return c.merged; })) {
+        result.reason = "every species is on both sides: nothing changes";
+        return result;
+    }
     // Species every balance leaves out.
-    bool onlyMerged = std::all_of(all.begin(), all.end(), [](const Column& c) { return c.merged; });
-    for (size_t c = 0; c < n && !onlyMerged; ++c) {
+    for (size_t c = 0; c < n; ++c) {
         if (columns[c]->merged) continue;
         bool always0 =
             std::all_of(basis.begin(), basis.end(), [c](const auto& v) { return v[c] == 0; });
@@ -205,9 +211,10 @@ BalanceResult Balance(const Equation& equation) {
         if (column.species.size() == 1) {
             coefficients[column.species[0]] = v[c];
         } else {
-            // Net change of a substance on both sides.
-            coefficients[column.species[0]] = v[c] > 0 ? v[c] + 1 : mpz_class(1);
-            coefficients[column.species[1]] = v[c] < 0 ? 1 - v[c] : mpz_class(1);
+            // A substance on both sides: its net change, on the side it is
+            // on, and 0 (cancelled) on the other.
+            coefficients[column.species[0]] = v[c] > 0 ? v[c] : mpz_class(0);
+            coefficients[column.species[1]] = v[c] < 0 ? mpz_class(-v[c]) : mpz_class(0);
         }
     }
     result.status = BalanceStatus::Balanced;

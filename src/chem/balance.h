@@ -20,7 +20,8 @@ enum class BalanceStatus {
 struct BalanceResult {
     BalanceStatus status = BalanceStatus::Impossible;
     // Balanced: one whole coefficient per species (exact decimal text, may
-    // exceed 64 bits), and the same as doubles for computing with.
+    // exceed 64 bits; 0 for a species cancelled against the other side),
+    // and the same as doubles for computing with.
     std::vector<std::string> coefficients;
     std::vector<double> values;
     // NotUnique: independent balances, each one whole number per species;
@@ -35,9 +36,12 @@ struct BalanceResult {
 };
 
 // The given coefficients are ignored; CheckBalance() checks them.  A species
-// on both sides (a catalyst, a spectator) is balanced by its net change: it
-// gets 1 on the side where it is not net consumed or formed, and 1 plus its
-// net change on the other.
+// on both sides (a catalyst, a spectator, one formed and used) cancels: it
+// gets its net change on the side where it is net consumed or formed and 0
+// on the other (both 0 when it does not change), never a split made up
+// between them; EquationText() leaves the 0s out, so Fe^3+ + Fe -> Fe^2+ +
+// Fe^3+ is answered 2Fe^3+ + Fe -> 3Fe^2+.  An equation whose every species
+// is on both sides has no balance.
 BalanceResult Balance(const Equation& equation);
 
 }  // namespace portalix::chem

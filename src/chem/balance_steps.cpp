@@ -35,24 +35,34 @@ std::string SideSum(const std::vector<std::pair<int64_t, size_t>>& terms) {
 std::vector<std::string> BalanceSteps(const Equation& equation,
                                       const std::vector<std::string>& coefficients) {
     std::vector<std::string> steps;
-    const size_t count = equation.species.size();
-    if (coefficients.size() != count) return steps;
-    std::vector<std::string> letters;
-    for (size_t i = 0; i < count; ++i) letters.push_back(Letter(i));
+    if (coefficients.size() != equation.species.size()) return steps;
+    // A species cancelled against the other side (coefficient 0) has no
+    // letter: the letter on the side it is left on is its net change.
+    std::vector<size_t> kept;
+    for (size_t i = 0; i < equation.species.size(); ++i) {
+        if (coefficients[i] != "0") {
+            kept.push_back(i);
+            continue;
+        }
+        const std::string said =
+            equation.species[i].formula.plain + " on both sides: only its net change is balanced";
+        if (std::find(steps.begin(), steps.end(), said) == steps.end()) steps.push_back(said);
+    }
     std::string unknowns;
-    for (size_t i = 0; i < count; ++i) {
-        const Species& s = equation.species[i];
-        if (i > 0) unknowns += s.side != equation.species[i - 1].side ? " -> " : " + ";
-        unknowns += letters[i] + " " + s.formula.plain;
+    for (size_t k = 0; k < kept.size(); ++k) {
+        const Species& s = equation.species[kept[k]];
+        if (k > 0) unknowns += s.side != equation.species[kept[k - 1]].side ? " -> " : " + ";
+        unknowns += Letter(k) + " " + s.formula.plain;
     }
     steps.push_back(unknowns);
 
     // The elements in the order first written, then the charge.
     std::vector<ElementId> elements;
     bool charged = false;
-    for (const Species& s : equation.species) {
-        charged = charged || s.formula.charge != 0 || s.formula.IsElectron();
-        for (const AtomCount& a : s.formula.atoms)
+    for (size_t i : kept) {
+        const Formula& f = equation.species[i].formula;
+        charged = charged || f.charge != 0 || f.IsElectron();
+        for (const AtomCount& a : f.atoms)
             if (std::find(elements.begin(), elements.end(), a.element) == elements.end())
                 elements.push_back(a.element);
     }
@@ -60,12 +70,13 @@ std::vector<std::string> BalanceSteps(const Equation& equation,
     auto row = [&](const std::string& name, auto countIn) {
         std::vector<std::pair<int64_t, size_t>> sides[2];
         mpz_class totals[2];
-        for (size_t i = 0; i < count; ++i) {
-            const int64_t n = countIn(equation.species[i].formula);
+        for (size_t k = 0; k < kept.size(); ++k) {
+            const Species& s = equation.species[kept[k]];
+            const int64_t n = countIn(s.formula);
             if (n == 0) continue;
-            const int side = equation.species[i].side == Side::Product ? 1 : 0;
-            sides[side].push_back({n, i});
-            totals[side] += mpz_class(coefficients[i]) * mpz_class(std::to_string(n));
+            const int side = s.side == Side::Product ? 1 : 0;
+            sides[side].push_back({n, k});
+            totals[side] += mpz_class(coefficients[kept[k]]) * mpz_class(std::to_string(n));
         }
         steps.push_back(name + ": " + SideSum(sides[0]) + " = " + SideSum(sides[1]));
         check += (check.empty() ? "" : ", ") + name + " " + totals[0].get_str() + " = " +
@@ -82,8 +93,8 @@ std::vector<std::string> BalanceSteps(const Equation& equation,
             return f.IsElectron() ? -f.electrons : static_cast<int64_t>(f.charge);
         });
     std::string solution = "smallest whole numbers: ";
-    for (size_t i = 0; i < count; ++i)
-        solution += (i ? ", " : "") + letters[i] + " = " + coefficients[i];
+    for (size_t k = 0; k < kept.size(); ++k)
+        solution += (k ? ", " : "") + Letter(k) + " = " + coefficients[kept[k]];
     steps.push_back(solution);
     steps.push_back("check: " + check);
     return steps;

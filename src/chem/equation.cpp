@@ -36,6 +36,49 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// Where the first hydrate join outside brackets is in a formula's text, or
+// its size when there is none.
+size_t HydrateJoinAt(std::string_view text) {
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(' || c == '[' || c == '{') ++depth;
+        if (c == ')' || c == ']' || c == '}') --depth;
+        if (depth == 0 && (c == '.' || c == '*' || text.substr(i, 2) == "\u00B7")) return i;
+    }
+    return text.size();
+}
+bool HasHydrateJoin(std::string_view text) {
+    return HydrateJoinAt(text) < text.size();
+}
+
+// The same substance: atoms, charge, and the state where both give one.
+bool SameSpecies(const Formula& a, const Formula& b) {
+    if (a.charge != b.charge || a.electrons != b.electrons || a.atoms.size() != b.atoms.size())
+        return false;
+    if (a.state != State::None && b.state != State::None && a.state != b.state) return false;
+    for (size_t i = 0; i < a.atoms.size(); ++i)
+        if (a.atoms[i].element != b.atoms[i].element || a.atoms[i].count != b.atoms[i].count)
+            return false;
+    return true;
+}
+
+Coefficient Sum(const Coefficient& a, const Coefficient& b) {
+    Coefficient sum;
+    sum.decimals = std::max(a.decimals, b.decimals);
+    auto scaled = [&](const Coefficient& c) {
+        int64_t n = c.numerator;
+        for (int i = c.decimals; i < sum.decimals; ++i) n *= 10;
+        return n;
+    };
+    sum.numerator = scaled(a) + scaled(b);
+    return sum;
+}
+
+const char* SideName(Side side) {
+    return side == Side::Reactant ? "reactants" : "products";
+}
+
 class EquationParser {
   public:
     explicit EquationParser(std::string_view text) : text_(text) {}
@@ -52,6 +95,9 @@ class EquationParser {
     // one pass finds the faults of every species.
     bool AddSpecies(size_t start, size_t end, int column, Side side);
     bool ReadCoefficient(std::string_view& text, int& column, Species& species);
+    void ReadHydrateCounts();
+    void CombineRepeats();
+    void NoteBothSides();
 
     std::string_view text_;
     Equation* equation_ = nullptr;
@@ -59,6 +105,15 @@ class EquationParser {
     bool faulted_ = false;
     FormulaReader reader_;
     ChemError speciesError_;
+    // Species written with a whole number against a hydrate: the text with
+    // the number, where it starts, and the number's length.
+    struct HydrateCount {
+        size_t species;
+        std::string_view text;
+        int column;
+        size_t digits;
+    };
+    std::vector<HydrateCount> hydrateCounts_;
 };
 
 bool EquationParser::ReadCoefficient(std::string_view& text, int& column, Species& species) {
@@ -85,6 +140,11 @@ bool EquationParser::ReadCoefficient(std::string_view& text, int& column, Specie
         }
     }
     if (i == 0) return true;
+    // A whole number against a hydrate may be its coefficient or the count
+    // of its first part (2CaSO4.H2O is (CaSO4)2.H2O): decided once the
+    // whole equation is read.
+    if (!point && i < text.size() && !IsBlank(text[i]) && HasHydrateJoin(text.substr(i)))
+        hydrateCounts_.push_back({equation_->species.size() - 1, text, startColumn, i});
     if (decimals > kMaxCoefficientDecimals)
         return Fail("coefficient with too many decimals (at most " +
                         std::to_string(kMaxCoefficientDecimals) + ")",
@@ -194,7 +254,127 @@ bool EquationParser::Run(Equation& equation, ChemError& error) {
     }
     if (!arrowSeen)
         return Fail("no arrow between the reactants and the products (->, →, =, <=>, ⇌)", 0);
-    return AddSpecies(start, text_.size(), startColumn, side) && !faulted_;
+    if (!AddSpecies(start, text_.size(), startColumn, side) || faulted_) return false;
+    ReadHydrateCounts();
+    CombineRepeats();
+    NoteBothSides();
+    return true;
+}
+
+// A whole number against a hydrate (2CaSO4.H2O) is read as chemists write
+// it: where no other coefficient is given the equation is to be balanced,
+// which would replace a coefficient, so the number is part of the formula,
+// one unit of (CaSO4)2.H2O; where others are given, it is the coefficient
+// unless only the other reading balances (2CuSO4.5H2O -> 2CuSO4 + 10H2O:
+// two units).  Either way the reading is said, with how to write the other.
+void EquationParser::ReadHydrateCounts() {
+    if (hydrateCounts_.empty()) return;
+    std::vector<Species>& all = equation_->species;
+    bool othersGiven = false;
+    for (size_t i = 0; i < all.size(); ++i) {
+        bool ambiguous = false;
+        for (const HydrateCount& h : hydrateCounts_) ambiguous = ambiguous || h.species == i;
+        othersGiven = othersGiven || (!ambiguous && all[i].coefficientGiven);
+    }
+    // Each such species read both ways; the first of each pair is as a coefficient.
+    std::vector<std::pair<Species, Species>> readings;
+    for (const HydrateCount& h : hydrateCounts_) {
+        Species counted = all[h.species];
+        ChemError unused;
+        if (!reader_.Read(h.text, counted.formula, unused, h.column)) return;  // as coefficients
+        counted.coefficientGiven = false;
+        counted.coefficient = {};
+        readings.emplace_back(all[h.species], std::move(counted));
+    }
+    auto choose = [&](size_t counts) {  // bit k set: species k read as a count
+        for (size_t k = 0; k < readings.size(); ++k)
+            all[hydrateCounts_[k].species] =
+                (counts >> k) & 1 ? readings[k].second : readings[k].first;
+    };
+    // The one choice under which the equation balances as typed, if there
+    // is exactly one among the few tried.
+    constexpr size_t kMaxTried = 6;
+    size_t balancing = 0, found = 0;
+    if (readings.size() <= kMaxTried)
+        for (size_t counts = 0; counts < (size_t{1} << readings.size()); ++counts) {
+            choose(counts);
+            if (CheckBalance(*equation_).balanced) {
+                balancing = counts;
+                ++found;
+            }
+        }
+    const size_t everyCount = (size_t{1} << std::min(readings.size(), kMaxTried)) - 1;
+    const size_t chosen = found == 1 ? balancing : othersGiven ? 0 : everyCount;
+    choose(chosen);
+    for (size_t k = 0; k < hydrateCounts_.size(); ++k) {
+        const HydrateCount& h = hydrateCounts_[k];
+        const bool asCounts = (chosen >> k) & 1;
+        const std::string number(h.text.substr(0, h.digits));
+        const std::string_view formula = h.text.substr(h.digits);
+        const std::string_view part = formula.substr(0, HydrateJoinAt(formula));
+        const std::string unit =
+            "(" + std::string(part) + ")" + number + std::string(formula.substr(part.size()));
+        auto say = [&](auto form) {
+            if (asCounts)
+                return std::string(h.text) + " read as one unit of " + form(unit) + ", the " +
+                       number + " counting " + form(std::string(part)) +
+                       " as in a hydrate's formula; for " + number + " units write " + number +
+                       " " + form(std::string(formula));
+            return std::string(h.text) + " read as " + number + " units of " +
+                   form(std::string(formula)) + "; for one unit of " + form(unit) + " write " +
+                   unit;
+        };
+        equation_->notes.push_back({say([](const std::string& f) { return f; }),
+                                    say([](const std::string& f) { return UnicodeText(f); })});
+    }
+}
+
+// A species written twice on one side is one species: its coefficients
+// add up (given ones exactly), and the reading says so.
+void EquationParser::CombineRepeats() {
+    std::vector<Species>& all = equation_->species;
+    const bool given = equation_->CoefficientsGiven();
+    for (size_t i = 0; i < all.size(); ++i) {
+        int times = 1;
+        for (size_t j = i + 1; j < all.size();) {
+            if (all[j].side != all[i].side || !SameSpecies(all[i].formula, all[j].formula)) {
+                ++j;
+                continue;
+            }
+            all[i].coefficient = Sum(all[i].coefficient, all[j].coefficient);
+            if (all[i].formula.state == State::None) all[i].formula = all[j].formula;
+            all.erase(all.begin() + static_cast<std::ptrdiff_t>(j));
+            ++times;
+        }
+        if (times == 1) continue;
+        all[i].coefficientGiven = given;
+        const std::string count = times == 2 ? "twice" : std::to_string(times) + " times";
+        auto say = [&](const std::string& formula) {
+            return formula + " is written " + count + " among the " + SideName(all[i].side) +
+                   ": read as one species" +
+                   (given ? ", " + CoefficientText(all[i].coefficient) + formula : std::string());
+        };
+        equation_->notes.push_back(
+            {say(all[i].formula.plain), say(UnicodeText(all[i].formula.plain))});
+    }
+}
+
+// A species on both sides cancels as far as it goes: what is balanced is
+// its net change, never a split of it made up between the sides.
+void EquationParser::NoteBothSides() {
+    for (const Species& reactant : equation_->species) {
+        if (reactant.side != Side::Reactant) continue;
+        for (const Species& product : equation_->species)
+            if (product.side == Side::Product && SameSpecies(reactant.formula, product.formula)) {
+                auto say = [](const std::string& formula) {
+                    return formula +
+                           " is on both sides: it cancels, and only its net change is "
+                           "balanced";
+                };
+                const std::string& plain = reactant.formula.plain;
+                equation_->notes.push_back({say(plain), say(UnicodeText(plain))});
+            }
+    }
 }
 
 std::string WithoutState(std::string_view plain) {
@@ -236,6 +416,8 @@ std::vector<std::string> ReadingNotes(const Equation& equation, bool unicode) {
     std::vector<std::string> notes;
     for (const Species& s : equation.species)
         if (!s.formula.written.empty()) notes.push_back(ReadingNote(s.formula, unicode));
+    for (const EquationNote& note : equation.notes)
+        notes.push_back(unicode ? note.unicode : note.plain);
     return notes;
 }
 
@@ -286,28 +468,30 @@ BalanceCheck CheckBalance(const Equation& equation) {
 std::string EquationText(const Equation& equation, const std::vector<std::string>& coefficients,
                          bool unicode) {
     std::string out;
+    bool written[2] = {false, false};  // a species of each side written yet
     for (size_t i = 0; i < equation.species.size(); ++i) {
         const Species& s = equation.species[i];
-        if (i > 0) {
-            if (s.side != equation.species[i - 1].side) {
-                switch (equation.arrow) {
-                    case Arrow::Forward:
-                        out += unicode ? " \u2192 " : " -> ";
-                        break;
-                    case Arrow::Equals:
-                        out += " = ";
-                        break;
-                    case Arrow::Equilibrium:
-                        out += unicode ? " \u21CC " : " <=> ";
-                        break;
-                }
-            } else {
-                out += " + ";
-            }
-        }
         std::string coefficient = i < coefficients.size() ? coefficients[i]
                                   : s.coefficientGiven    ? CoefficientText(s.coefficient)
                                                           : "1";
+        if (coefficient == "0") continue;  // cancelled against the other side
+        const bool product = s.side == Side::Product;
+        if (written[product]) {
+            out += " + ";
+        } else if (product) {
+            switch (equation.arrow) {
+                case Arrow::Forward:
+                    out += unicode ? " \u2192 " : " -> ";
+                    break;
+                case Arrow::Equals:
+                    out += " = ";
+                    break;
+                case Arrow::Equilibrium:
+                    out += unicode ? " \u21CC " : " <=> ";
+                    break;
+            }
+        }
+        written[product] = true;
         if (coefficient != "1") {
             out += coefficient;
             // A decimal coefficient next to a formula could read as a hydrate dot.

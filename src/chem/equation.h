@@ -9,8 +9,13 @@
 //                                          spaces allowed before the formula;
 //                                          at most 15 digits, 9 of them decimals
 //
-// In an equation a leading number is always the species' coefficient (it
-// multiplies the whole species, hydrate parts included).  A "+" belongs to a
+// In an equation a leading number is the species' coefficient (it
+// multiplies the whole species, hydrate parts included), except a whole
+// number written against a hydrate: 2CaSO4.H2O is one unit of (CaSO4)2.H2O,
+// as the hydrate's formula reads, and says so (2 CaSO4.H2O, with a blank,
+// is two units).  A species written twice on one side is one species, its
+// coefficients added (H2O + H2O is 2H2O), and said; one on both sides is
+// said to cancel: Balance() balances its net change.  A "+" belongs to a
 // charge when it is written after "^", inside "^{...}", or right after a
 // formula and followed (after any digits and spaces: Fe+3) by another "+",
 // an arrow or the end;
@@ -57,14 +62,22 @@ struct Species {
 
 enum class Arrow : uint8_t { Forward, Equals, Equilibrium };
 
+// How the equation as a whole was read, with its formulas plain and in Unicode.
+struct EquationNote {
+    std::string plain, unicode;
+};
+
 struct Equation {
     std::vector<Species> species;  // reactants first, then products
     Arrow arrow = Arrow::Forward;
+    std::vector<EquationNote> notes;
     bool CoefficientsGiven() const;
 };
 
 // How the species read by a rule were read, one note each, in order
-// ("Fe2+ read as Fe^2+"; Unicode formulas when asked).
+// ("Fe2+ read as Fe^2+"; Unicode formulas when asked), then the notes on the
+// equation as a whole (a species written twice, on both sides, a hydrate's
+// count).
 std::vector<std::string> ReadingNotes(const Equation& equation, bool unicode);
 
 Result<Equation> ParseEquation(std::string_view text);

@@ -24,7 +24,7 @@ TEST(ChemBalance, FindsTheSmallestWholeCoefficients) {
         {"K4Fe(CN)6 + KMnO4 + H2SO4 -> KHSO4 + Fe2(SO4)3 + MnSO4 + HNO3 + CO2 + H2O",
          "10K4Fe(CN)6 + 122KMnO4 + 299H2SO4 -> 162KHSO4 + 5Fe2(SO4)3 + 122MnSO4 + 60HNO3 + "
          "60CO2 + 188H2O"},
-        {"H2O2 + MnO2 -> H2O + O2 + MnO2", "2H2O2 + MnO2 -> 2H2O + O2 + MnO2"},
+        {"H2O2 + MnO2 -> H2O + O2 + MnO2", "2H2O2 -> 2H2O + O2"},  // the catalyst cancels
         {"Cu + HNO3 -> Cu(NO3)2 + NO + H2O", "3Cu + 8HNO3 -> 3Cu(NO3)2 + 2NO + 4H2O"},
         {"Fe^2+ + Cr2O7^2- + H^+ -> Fe^3+ + Cr^3+ + H2O",
          "6Fe^2+ + Cr2O7^2- + 14H^+ -> 6Fe^3+ + 2Cr^3+ + 7H2O"},
@@ -269,6 +269,107 @@ TEST(ChemBalance, StepsOfABalance) {
     const auto steps = BalanceSteps(*ions, {"1", "8", "5", "1", "4"});
     EXPECT_EQ(steps[4], "charge: -a + b - c = 2d");
     EXPECT_EQ(steps.back(), "check: Mn 1 = 1, O 4 = 4, H 8 = 8, charge 2 = 2");
+}
+
+}  // namespace
+
+namespace {
+
+// What is on both sides cancels, what is written twice on one side is one
+// species, and a number against a hydrate is read as chemists write it; the
+// answer is the textbook net equation and the reading is said.
+TEST(ChemBalance, SpeciesRepeatedAreCancelledOrCombinedAndSaid) {
+    struct Case {
+        const char* equation;
+        const char* balanced;  // the textbook equation
+        std::vector<std::string> notes;
+    };
+    const Case cases[] = {
+        {"Fe^3+ + Fe -> Fe^2+ + Fe^3+",
+         "2Fe^3+ + Fe -> 3Fe^2+",
+         {"Fe^3+ is on both sides: it cancels, and only its net change is balanced"}},
+        {"NO2 + H2O -> HNO3 + NO + H2O",
+         "3NO2 + H2O -> 2HNO3 + NO",
+         {"H2O is on both sides: it cancels, and only its net change is balanced"}},
+        {"H2 + O2 + H2O -> H2O",
+         "2H2 + O2 -> 2H2O",
+         {"H2O is on both sides: it cancels, and only its net change is balanced"}},
+        {"H2O2 + MnO2 -> H2O + O2 + MnO2",
+         "2H2O2 -> 2H2O + O2",
+         {"MnO2 is on both sides: it cancels, and only its net change is balanced"}},
+        {"H2O + H2O -> H3O^+ + OH^-",
+         "2H2O -> H3O^+ + OH^-",
+         {"H2O is written twice among the reactants: read as one species"}},
+        {"H2 + O2 -> H2O + H2O(l)",
+         "2H2 + O2 -> 2H2O(l)",
+         {"H2O(l) is written twice among the products: read as one species"}},
+        // Plaster of Paris: 2CaSO4.H2O is one unit of (CaSO4)2.H2O.
+        {"CaSO4.2H2O -> 2CaSO4.H2O + H2O",
+         "2CaSO4.2H2O -> 2CaSO4.H2O + 3H2O",
+         {"2CaSO4.H2O read as one unit of (CaSO4)2.H2O, the 2 counting CaSO4 as in a hydrate's "
+          "formula; for 2 units write 2 CaSO4.H2O"}},
+        {"CaSO4.2H2O -> 2 CaSO4.H2O + H2O", "CaSO4.2H2O -> CaSO4.H2O + H2O", {}},
+    };
+    for (const Case& c : cases) {
+        auto eq = ParseEquation(c.equation);
+        ASSERT_TRUE(eq.ok()) << c.equation << ": " << eq.error().message;
+        const BalanceResult r = Balance(*eq);
+        ASSERT_EQ(r.status, BalanceStatus::Balanced) << c.equation << ": " << r.reason;
+        EXPECT_EQ(EquationText(*eq, r.coefficients, false), c.balanced) << c.equation;
+        EXPECT_EQ(ReadingNotes(*eq, false), c.notes) << c.equation;
+    }
+    // The species combined carries the sum of the coefficients given.
+    auto given = ParseEquation("2H2 + H2 + O2 -> 3H2O");
+    ASSERT_TRUE(given.ok());
+    ASSERT_EQ(given->species.size(), 3u);
+    EXPECT_EQ(CoefficientText(given->species[0].coefficient), "3");
+    EXPECT_EQ(ReadingNotes(*given, false),
+              (std::vector<std::string>{
+                  "H2 is written twice among the reactants: read as one species, 3H2"}));
+    // A change of state is no species on both sides; nothing changing has no balance.
+    auto boils = ParseEquation("H2O(l) -> H2O(g)");
+    EXPECT_EQ(EquationText(*boils, Balance(*boils).coefficients, false), "H2O(l) -> H2O(g)");
+    EXPECT_TRUE(ReadingNotes(*boils, false).empty());
+    const BalanceResult still = Balance(*ParseEquation("H2O -> H2O"));
+    EXPECT_EQ(still.status, BalanceStatus::Impossible);
+    EXPECT_EQ(still.reason, "every species is on both sides: nothing changes");
+}
+
+// With other coefficients given, the number against a hydrate is the
+// coefficient unless only the other reading balances; each is said.
+TEST(ChemBalance, ANumberAgainstAHydrateIsReadAsTheGivenCoefficientsBalance) {
+    auto two = ParseEquation("2CuSO4.5H2O -> 2CuSO4 + 10H2O");
+    ASSERT_TRUE(two.ok());
+    EXPECT_EQ(CoefficientText(two->species[0].coefficient), "2");
+    EXPECT_EQ(two->species[0].formula.plain, "CuSO4.5H2O");
+    EXPECT_TRUE(CheckBalance(*two).balanced);
+    EXPECT_EQ(ReadingNotes(*two, false),
+              (std::vector<std::string>{"2CuSO4.5H2O read as 2 units of CuSO4.5H2O; for one unit "
+                                        "of (CuSO4)2.5H2O write (CuSO4)2.5H2O"}));
+    // 2CaSO4.2H2O -> (CaSO4)2.H2O + 3H2O: the first a coefficient, the second a count.
+    auto plaster = ParseEquation("2CaSO4.2H2O -> 2CaSO4.H2O + 3H2O");
+    ASSERT_TRUE(plaster.ok());
+    EXPECT_TRUE(plaster->species[0].coefficientGiven);
+    EXPECT_FALSE(plaster->species[1].coefficientGiven);
+    EXPECT_TRUE(CheckBalance(*plaster).balanced);
+    // Ca2H2O9S2 by hand: 2 x (40.078 + 32.06 + 4 x 15.999) + 18.015 = 290.283 g/mol.
+    EXPECT_NEAR(plaster->species[1].formula.mass, 290.283, 1e-9);
+    EXPECT_EQ(ReadingNotes(*plaster, true).size(), 2u);
+    EXPECT_NE(ReadingNotes(*plaster, true)[1].find("one unit of (CaSO₄)₂·H₂O"), std::string::npos)
+        << ReadingNotes(*plaster, true)[1];
+}
+
+// The working of a net balance has no letter for what cancelled, and each
+// line holds for the numbers it shows.
+TEST(ChemBalance, StepsOfANetBalanceLeaveOutWhatCancelled) {
+    auto eq = ParseEquation("Fe^3+ + Fe -> Fe^2+ + Fe^3+");
+    const BalanceResult r = Balance(*eq);
+    EXPECT_EQ(r.coefficients, (std::vector<std::string>{"2", "1", "3", "0"}));
+    EXPECT_EQ(BalanceSteps(*eq, r.coefficients),
+              (std::vector<std::string>{
+                  "Fe^3+ on both sides: only its net change is balanced",
+                  "a Fe^3+ + b Fe -> c Fe^2+", "Fe: a + b = c", "charge: 3a = 2c",
+                  "smallest whole numbers: a = 2, b = 1, c = 3", "check: Fe 3 = 3, charge 6 = 6"}));
 }
 
 }  // namespace
