@@ -12,18 +12,6 @@ namespace portalix::chem {
 
 namespace {
 
-// The same substance: atoms, charge, and the state where both give one
-// (H2O(l) -> H2O(g) is a change, not a species on both sides).
-bool SameSubstance(const Formula& a, const Formula& b) {
-    if (a.charge != b.charge || a.electrons != b.electrons || a.atoms.size() != b.atoms.size())
-        return false;
-    if (a.state != State::None && b.state != State::None && a.state != b.state) return false;
-    for (size_t i = 0; i < a.atoms.size(); ++i)
-        if (a.atoms[i].element != b.atoms[i].element || a.atoms[i].count != b.atoms[i].count)
-            return false;
-    return true;
-}
-
 // The columns of the element-and-charge matrix: one per species, except that
 // a substance on both sides is one column holding its net change.
 struct Column {
@@ -44,7 +32,7 @@ std::vector<Column> MakeColumns(const Equation& equation) {
         if (s.side == Side::Reactant) {
             for (size_t j = i + 1; j < equation.species.size(); ++j)
                 if (!used[j] && equation.species[j].side == Side::Product &&
-                    SameSubstance(s.formula, equation.species[j].formula)) {
+                    SameSpecies(s.formula, equation.species[j].formula)) {
                     column.species.push_back(j);
                     used[j] = true;
                     break;

@@ -52,17 +52,6 @@ bool HasHydrateJoin(std::string_view text) {
     return HydrateJoinAt(text) < text.size();
 }
 
-// The same substance: atoms, charge, and the state where both give one.
-bool SameSpecies(const Formula& a, const Formula& b) {
-    if (a.charge != b.charge || a.electrons != b.electrons || a.atoms.size() != b.atoms.size())
-        return false;
-    if (a.state != State::None && b.state != State::None && a.state != b.state) return false;
-    for (size_t i = 0; i < a.atoms.size(); ++i)
-        if (a.atoms[i].element != b.atoms[i].element || a.atoms[i].count != b.atoms[i].count)
-            return false;
-    return true;
-}
-
 Coefficient Sum(const Coefficient& a, const Coefficient& b) {
     Coefficient sum;
     sum.decimals = std::max(a.decimals, b.decimals);
@@ -388,6 +377,16 @@ std::string WithoutState(std::string_view plain) {
 }
 
 }  // namespace
+
+bool SameSpecies(const Formula& a, const Formula& b) {
+    if (a.charge != b.charge || a.electrons != b.electrons || a.atoms.size() != b.atoms.size())
+        return false;
+    if (a.state != State::None && b.state != State::None && a.state != b.state) return false;
+    for (size_t i = 0; i < a.atoms.size(); ++i)
+        if (a.atoms[i].element != b.atoms[i].element || a.atoms[i].count != b.atoms[i].count)
+            return false;
+    return true;
+}
 
 std::string CoefficientText(const Coefficient& c) {
     std::string digits = std::to_string(c.numerator);

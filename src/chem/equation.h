@@ -74,6 +74,10 @@ struct Equation {
     bool CoefficientsGiven() const;
 };
 
+// Whether two formulas are the same species: the same atoms and charge, and
+// the same state where both give one (H2O(l) -> H2O(g) is a change).
+bool SameSpecies(const Formula& a, const Formula& b);
+
 // How the species read by a rule were read, one note each, in order
 // ("Fe2+ read as Fe^2+"; Unicode formulas when asked), then the notes on the
 // equation as a whole (a species written twice, on both sides, a hydrate's
