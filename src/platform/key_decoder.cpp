@@ -6,6 +6,7 @@
 #include "platform/cp437.h"
 #include "platform/dos_keys.h"
 #include "unicode/typed_spelling.h"
+#include "unicode/utf8.h"
 
 namespace portalix {
 namespace {
@@ -262,11 +263,9 @@ void KeyDecoder::startSequence(State state) {
 void KeyDecoder::ground(unsigned char byte) {
     if (byte == kEsc) {
         state_ = State::Escape;
-    } else if (byte >= 0xC2 && byte <= 0xF4) {
+    } else if (byte >= 0x80 && Utf8SequenceLength(byte) > 1) {
         state_ = State::Utf8;
-        utf8Length_ = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
-        utf8Needed_ = utf8Length_ - 1;
-        utf8Char_ = byte & (0x7F >> utf8Length_);
+        utf8Bytes_.assign(1, static_cast<char>(byte));
     } else if (byte < 0x80) {
         character(byte);
     }
@@ -275,13 +274,12 @@ void KeyDecoder::ground(unsigned char byte) {
 
 void KeyDecoder::utf8(unsigned char byte) {
     if ((byte & 0xC0) != 0x80) return restartAt(byte);
-    utf8Char_ = utf8Char_ << 6 | (byte & 0x3F);
-    if (--utf8Needed_ > 0) return;
+    utf8Bytes_ += static_cast<char>(byte);
+    const auto lead = static_cast<unsigned char>(utf8Bytes_[0]);
+    if (utf8Bytes_.size() < Utf8SequenceLength(lead)) return;
     state_ = State::Ground;
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    bool overlong = utf8Char_ < kSmallest[utf8Length_];
-    bool surrogate = utf8Char_ >= 0xD800 && utf8Char_ <= 0xDFFF;
-    if (!overlong && !surrogate && utf8Char_ <= 0x10FFFF) character(utf8Char_);
+    // Read by the one decoder: overlong forms and surrogates are dropped.
+    if (const Utf8Char c = DecodeUtf8(utf8Bytes_, 0); c.wellFormed) character(c.code);
 }
 
 void KeyDecoder::escape(unsigned char byte) {

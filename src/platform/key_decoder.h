@@ -140,10 +140,9 @@ class KeyDecoder {
     bool pasting_ = false;
     bool pastedCr_ = false;  // a CR LF in a paste is one Enter
     int expectedReports_ = 0;
-    int heldButtons_ = 0;  // bits by button number, for reports that do not name the button
-    char32_t utf8Char_ = 0;
-    int utf8Needed_ = 0, utf8Length_ = 0;
-    std::string params_;  // parameter and intermediate bytes of a sequence, capped
+    int heldButtons_ = 0;    // bits by button number, for reports that do not name the button
+    std::string utf8Bytes_;  // the UTF-8 character being read, its lead first
+    std::string params_;     // parameter and intermediate bytes of a sequence, capped
     bool overlong_ = false;
     std::string mouseBytes_;
     std::string bytes_;  // the bytes of the event in progress, capped

@@ -22,15 +22,20 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
+size_t Utf8SequenceLength(unsigned char lead) {
+    return lead < 0x80                   ? 1
+           : lead >= 0xC2 && lead < 0xE0 ? 2
+           : lead >= 0xE0 && lead < 0xF0 ? 3
+           : lead >= 0xF0 && lead < 0xF5 ? 4
+                                         : 0;
+}
+
 Utf8Char DecodeUtf8Sequence(std::string_view text, size_t at) {
     constexpr Utf8Char kBad{kNotUtf8, 1, false};
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[at + i]); };
     const unsigned char lead = byte(0);
     if (lead < 0x80) return {lead, 1, true};
-    const size_t length = lead >= 0xC2 && lead < 0xE0   ? 2
-                          : lead >= 0xE0 && lead < 0xF0 ? 3
-                          : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                        : 0;
+    const size_t length = Utf8SequenceLength(lead);
     if (length == 0 || length > text.size() - at) return kBad;
     char32_t c = lead & (0x7F >> length);
     for (size_t i = 1; i < length; ++i) {

@@ -33,6 +33,10 @@ struct Utf8Char {
     bool wellFormed = true;
 };
 
+// The bytes of the sequence a byte starts (1 to 4), or 0 for a byte that
+// starts none (a continuation byte, C0, C1, F5 to FF).
+size_t Utf8SequenceLength(unsigned char lead);
+
 // The sequence of two or more bytes (or the bad byte) at `text[at]`.
 Utf8Char DecodeUtf8Sequence(std::string_view text, size_t at);
 
