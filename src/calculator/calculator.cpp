@@ -1,5 +1,6 @@
 #include "calculator/calculator.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "calculator/calculator_screen.h"
@@ -23,13 +24,36 @@ const std::string kNotesKeys = "Any key or a click Back to the menu";
 const std::string kMenuKeys =
     "F1 Help   Enter Choose   Esc Leave   \x18\x19 or a first letter Move";
 
-// The menu's items: the tasks of the table, then these two.
+// The menu's items after the table's.
 const std::string kNotesItem = "Notes", kLeaveItem = "Leave";
+
+// An item of the menu: a task, a group of them, the notes or Leave.
+struct MenuItem {
+    enum class Kind { Task, Group, Notes, Leave } kind;
+    size_t index = 0;  // Task: among all tasks; Group: among the menu's groups
+};
 
 class Calculator {
   public:
-    explicit Calculator(Machine& m) : m_(m) {
-        for (const CalculatorTask& task : CalculatorTasks()) screens_.push_back(task.screen());
+    Calculator(Machine& m, const std::vector<TaskGroup>& menu) : m_(m), menu_(menu) {
+        for (const TaskGroup& group : menu_) {
+            firstTask_.push_back(screens_.size());
+            for (const CalculatorTask& task : group.tasks) {
+                tasks_.push_back(&task);
+                screens_.push_back(task.screen());
+            }
+        }
+        for (size_t g = 0; g < menu_.size(); ++g) {
+            if (!menu_[g].name.empty()) {
+                items_.push_back({MenuItem::Kind::Group, g});
+                continue;
+            }
+            for (size_t k = 0; k < menu_[g].tasks.size(); ++k)
+                items_.push_back({MenuItem::Kind::Task, firstTask_[g] + k});
+        }
+        items_.push_back({MenuItem::Kind::Notes});
+        items_.push_back({MenuItem::Kind::Leave});
+        groupSelection_.assign(menu_.size(), 1);
     }
 
     void run() {
@@ -41,35 +65,45 @@ class Calculator {
         DrawDesk(m_, kMenuKeys);
         int selection = 1;
         for (;;) {
-            const std::optional<size_t> item = choose(selection);
-            const size_t tasks = screens_.size();
-            if (!item || *item == tasks + 1) {
+            const std::optional<MenuItem> item = choose(selection);
+            if (!item || item->kind == MenuItem::Kind::Leave) {
                 if (confirmLeave()) break;
                 continue;
             }
-            if (*item == tasks)
+            if (item->kind == MenuItem::Kind::Notes)
                 notes();
             else
-                work(*item);
+                work(item->index);
         }
         m_.resetGlyphs();
         GiveBackUsersScreen(m_);
     }
 
   private:
-    // The main menu over the desk: the item chosen (0 the first), or
-    // nothing after Esc.  F1 explains it and brings it back.
-    std::optional<size_t> choose(int& selection) {
-        std::vector<std::string> names;
-        for (const CalculatorTask& task : CalculatorTasks()) names.push_back(task.name);
-        names.push_back(kNotesItem);
-        names.push_back(kLeaveItem);
+    std::string nameOf(const MenuItem& item) const {
+        switch (item.kind) {
+            case MenuItem::Kind::Task:
+                return tasks_[item.index]->name;
+            case MenuItem::Kind::Group:
+                return menu_[item.index].name;
+            case MenuItem::Kind::Notes:
+                return kNotesItem;
+            case MenuItem::Kind::Leave:
+                break;
+        }
+        return kLeaveItem;
+    }
+
+    // A list of the menu over the desk: the item chosen (1 the first), or 0
+    // after Esc.  F1 shows `help` and brings it back.
+    int list(const std::string& title, const std::vector<std::string>& names, int& selection,
+             const std::string& placement, const std::vector<std::string>& help) {
         for (;;) {
             PopListRequest menu;
             menu.items = TextArray(1, names);
             menu.itemCount = static_cast<int>(names.size());
-            menu.title = "Menu";
-            menu.placement = "3:3";
+            menu.title = title;
+            menu.placement = placement;
             menu.pageSize = menu.itemCount;
             menu.colours = ListColours();
             menu.selection = selection;
@@ -78,14 +112,53 @@ class Calculator {
             menu.endKeys = {keys::Extended(scan::kF1), keys::kEsc};
             DrawKeys(m_, kMenuKeys);
             const PopListResult answer = PopList(m_, std::move(menu)).run();
-            if (answer.ended == Ended::Cancelled) return std::nullopt;
+            if (answer.ended == Ended::Cancelled) return 0;
             selection = answer.item;
             if (answer.ended == Ended::EndKey) {
-                if (answer.endKey == 1) return std::nullopt;
-                ShowHelp(m_, "Menu", MenuHelp());
+                if (answer.endKey == 1) return 0;
+                ShowHelp(m_, title, help);
                 continue;
             }
-            return static_cast<size_t>(answer.item - 1);
+            return answer.item;
+        }
+    }
+
+    // The main menu, and a group's list from it: the item chosen, or
+    // nothing after Esc on the menu.
+    std::optional<MenuItem> choose(int& selection) {
+        std::vector<std::string> names, abouts;
+        for (const MenuItem& item : items_) {
+            names.push_back(nameOf(item));
+            if (item.kind == MenuItem::Kind::Task) abouts.push_back(tasks_[item.index]->about);
+            if (item.kind == MenuItem::Kind::Group) abouts.push_back(menu_[item.index].about);
+        }
+        for (;;) {
+            const int chosen = list("Menu", names, selection, "3:3", MenuHelp(abouts));
+            if (chosen == 0) return std::nullopt;
+            const MenuItem& item = items_[static_cast<size_t>(chosen - 1)];
+            if (item.kind != MenuItem::Kind::Group) return item;
+            // Beside the menu, the group's own list; Esc back to the menu.
+            const TaskGroup& group = menu_[item.index];
+            std::vector<std::string> tasks, lines;
+            for (const CalculatorTask& task : group.tasks) {
+                tasks.push_back(task.name);
+                lines.push_back(task.about);
+            }
+            // Its top beside the group's item, clear of the menu's frame,
+            // within the page.
+            const auto widest = [](const std::vector<std::string>& texts) {
+                size_t width = 0;
+                for (const std::string& t : texts) width = std::max(width, t.size());
+                return static_cast<int>(width);
+            };
+            const int column = std::min(3 + widest(names) + 3, pc::kColumns - widest(tasks) - 2);
+            const int task =
+                list(group.name, tasks, groupSelection_[item.index],
+                     std::to_string(3 + chosen) + ":" + std::to_string(column), MenuHelp(lines));
+            DrawDesk(m_, kMenuKeys);
+            if (task > 0)
+                return MenuItem{MenuItem::Kind::Task,
+                                firstTask_[item.index] + static_cast<size_t>(task - 1)};
         }
     }
 
@@ -106,7 +179,7 @@ class Calculator {
         DrawDesk(m_, kFieldKeys);
         TaskScreen& screen = screens_[task];
         Form form;
-        form.title = CalculatorTasks()[task].name;
+        form.title = tasks_[task]->name;
         form.help = &screen.help();
         for (Field& f : screen.fields) form.fields.push_back(&f);
         form.top = kFirstDeskRow;
@@ -123,14 +196,23 @@ class Calculator {
     }
 
     Machine& m_;
+    const std::vector<TaskGroup>& menu_;
+    std::vector<const CalculatorTask*> tasks_;  // every task, group after group
+    std::vector<TaskScreen> screens_;           // one for each task, kept between visits
+    std::vector<size_t> firstTask_;             // of each group, among them
+    std::vector<MenuItem> items_;               // on the menu, in order
+    std::vector<int> groupSelection_;           // the bar in each group's list
     ScriptCodes codes_;
-    std::vector<TaskScreen> screens_;  // one for each task of the table, kept between visits
 };
 
 }  // namespace
 
 void RunCalculator(Machine& m) {
-    Calculator(m).run();
+    RunCalculator(m, CalculatorMenu());
+}
+
+void RunCalculator(Machine& m, const std::vector<TaskGroup>& menu) {
+    Calculator(m, menu).run();
 }
 
 }  // namespace portalix

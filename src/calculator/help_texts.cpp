@@ -1,7 +1,5 @@
 #include "calculator/help_texts.h"
 
-#include "calculator/task_table.h"
-
 namespace portalix {
 
 namespace {
@@ -143,20 +141,17 @@ const std::vector<std::string>& OxidationHelp() {
     return lines;
 }
 
-const std::vector<std::string>& MenuHelp() {
-    static const std::vector<std::string> lines = [] {
-        std::vector<std::string> all{
-            "Choose a task with the arrows or its first letter and Enter, or click it;",
-            "Esc, or Leave, asks whether to leave the calculator.",
-            "",
-        };
-        for (const CalculatorTask& task : CalculatorTasks()) all.push_back(task.about);
-        all.insert(all.end(),
-                   {"", "In every task F1 explains what to type; the working shows below each",
-                    "answer (PgDn where it does not fit)."});
-        return all;
-    }();
-    return lines;
+std::vector<std::string> MenuHelp(const std::vector<std::string>& items) {
+    std::vector<std::string> all{
+        "Choose a task with the arrows or its first letter and Enter, or click it;",
+        "Esc, or Leave, asks whether to leave the calculator.",
+        "",
+    };
+    all.insert(all.end(), items.begin(), items.end());
+    all.insert(all.end(),
+               {"", "In every task F1 explains what to type; the working shows below each",
+                "answer (PgDn where it does not fit)."});
+    return all;
 }
 
 const std::vector<std::string>& GasConditionsHelp() {

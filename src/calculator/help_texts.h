@@ -17,8 +17,8 @@ const std::vector<std::string>& EmpiricalHelp();
 const std::vector<std::string>& SolutionHelp();
 const std::vector<std::string>& GasHelp();
 const std::vector<std::string>& OxidationHelp();
-// F1 on the menu: every task of the table with its line.
-const std::vector<std::string>& MenuHelp();
+// F1 on the menu, or on a group's list: its items' lines.
+std::vector<std::string> MenuHelp(const std::vector<std::string>& items);
 const std::vector<std::string>& Notes();
 // What to type for a temperature and pressure of the gas volumes.
 const std::vector<std::string>& GasConditionsHelp();

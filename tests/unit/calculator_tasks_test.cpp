@@ -311,13 +311,67 @@ TEST(CalculatorTasksTest, ChargesAreWrittenNumberThenSign) {
     ExpectTask({"M", {"Fe^3+"}, {"Charge        3+"}, {"Charge        3\n"}});
 }
 
-TEST(CalculatorTasksTest, EveryTaskHasALetterOfItsOwn) {
-    std::string letters = "NL";  // Notes and Leave, after the tasks
-    for (const auto& task : CalculatorTasks()) {
-        const std::string& name = task.name;
-        EXPECT_EQ(letters.find(name[0]), std::string::npos) << name;
-        letters += name[0];
+// Each item a first letter of its own among the items beside it: on the
+// menu (its tasks, its groups, Notes and Leave) and within each group.
+TEST(CalculatorTasksTest, EveryItemHasALetterOfItsOwnBesideTheOthers) {
+    const auto expectOwnLetters = [](const std::vector<std::string>& names) {
+        std::string letters;
+        for (const std::string& name : names) {
+            EXPECT_EQ(letters.find(name[0]), std::string::npos) << name;
+            letters += name[0];
+        }
+    };
+    std::vector<std::string> menu{"Notes", "Leave"};
+    for (const TaskGroup& group : CalculatorMenu()) {
+        std::vector<std::string> names;
+        for (const CalculatorTask& task : group.tasks) names.push_back(task.name);
+        if (group.name.empty()) {
+            menu.insert(menu.end(), names.begin(), names.end());
+        } else {
+            menu.push_back(group.name);
+            expectOwnLetters(names);
+        }
     }
+    expectOwnLetters(menu);
+}
+
+// A named group is one item of the menu that opens a list of its tasks: a
+// task two choices away, found by its first letter within the group; Esc
+// on that list goes back to the menu.
+TEST(CalculatorTasksTest, AGroupOfTasksOpensFromTheMenu) {
+    const std::vector<TaskGroup> menu{
+        {"", "", {{"Molecular mass", "Molecular mass: ...", MassScreen}}},
+        {"Worksheet two",
+         "Worksheet two: gases and solutions.",
+         {{"Gas volumes", "Gas volumes: ...", GasScreen},
+          {"Solutions and dilution", "Solutions and dilution: ...", SolutionScreen}}},
+    };
+    const auto run = [&](SimMachine& m, const std::vector<std::string>& keys) {
+        test::TypeKeys(m, keys);
+        EXPECT_THROW(RunCalculator(m, menu), SimulationStalled);
+    };
+    SimMachine list;
+    run(list, {"W", keys::kEnter});
+    EXPECT_GT(RowWith(list, "Gas volumes"), 0) << ScreenText(list);
+    EXPECT_GT(RowWith(list, "Solutions and dilution"), 0) << ScreenText(list);
+
+    // 250 cm3 of solution with 5.85 g NaCl (58.44 g/mol): 0.400 mol/dm3.
+    SimMachine task;
+    run(task,
+        Join({{"W", keys::kEnter, "S", keys::kEnter}, test::FieldKeys({"NaCl=5.85g", "250cm3"})}));
+    EXPECT_GT(RowWith(task, "Concentration  0.400 mol/dm3"), 0) << ScreenText(task);
+
+    SimMachine help;
+    run(help, {"W", keys::kEnter, keys::Extended(scan::kF1)});
+    EXPECT_GT(RowWith(help, "Gas volumes: ..."), 0) << ScreenText(help);
+    SimMachine top;
+    run(top, {keys::Extended(scan::kF1)});
+    EXPECT_GT(RowWith(top, "Worksheet two: gases and solutions."), 0) << ScreenText(top);
+
+    // Esc on the group's list is the menu again, its bar on the group.
+    SimMachine back;
+    run(back, {"W", keys::kEnter, keys::kEsc, keys::kEnter, "G", keys::kEnter});
+    EXPECT_GT(RowWith(back, "Amount of gas"), 0) << ScreenText(back);
 }
 
 }  // namespace

@@ -398,7 +398,22 @@ TEST(CalculatorTest, PageKeysBringResultsBeyondTheWindowIntoView) {
 }
 
 TEST(CalculatorTest, EveryHelpLineFitsItsWindow) {
-    std::vector<const std::vector<std::string>*> texts{&Notes(), &GasConditionsHelp(), &MenuHelp()};
+    // The menu's help: a line for each task on it and each group, and a
+    // group's for each of its tasks.
+    std::vector<std::vector<std::string>> menus;
+    std::vector<std::string> items;
+    for (const TaskGroup& group : CalculatorMenu()) {
+        std::vector<std::string> lines;
+        for (const CalculatorTask& task : group.tasks) lines.push_back(task.about);
+        if (group.name.empty())
+            items.insert(items.end(), lines.begin(), lines.end());
+        else
+            items.push_back(group.about);
+        menus.push_back(MenuHelp(lines));
+    }
+    menus.push_back(MenuHelp(items));
+    std::vector<const std::vector<std::string>*> texts{&Notes(), &GasConditionsHelp()};
+    for (const auto& lines : menus) texts.push_back(&lines);
     for (const CalculatorTask& task : CalculatorTasks()) texts.push_back(&task.screen().help());
     for (const auto* lines : texts) {
         for (const auto& line : *lines) EXPECT_LE(line.size(), kHelpTextWidth) << line;
