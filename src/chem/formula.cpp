@@ -514,7 +514,7 @@ bool Parser::ReadBareCharge() {
         } else if (count_.unitAt == 0 && !joined_) {
             magnitude = static_cast<int>(count);
             count = 1;
-            if (count_.endTerm == count_.firstTerm + 1 &&
+            if (!faulted_ && count_.endTerm == count_.firstTerm + 1 &&
                 !TakeSchoolCharge(magnitude, count, SignOf(sign)))
                 return false;
         }

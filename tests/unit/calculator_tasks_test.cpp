@@ -301,6 +301,15 @@ TEST(CalculatorTasksTest, ReadingsAreSaid) {
          {"Note: sodium chloride read as NaCl", "Concentration  0.400 mol/dm3"},
          {}},
         {"M", {"H2O"}, {"Molar mass    18.015 g/mol"}, {"Note:"}},
+        // The engine's readers of ions, names, numbers and equations, as balornix has them.
+        {"M", {"I3-"}, {"Note: I3- read as I3^-", "Molar mass    380.70 g/mol"}, {}},
+        {"M", {"hydrated copper(II) sulfate"}, {"read as CuSO4.5H2O"}, {}},
+        {"M", {"brine"}, {"unknown substance name \"brine\""}, {"BrINe", "capital"}},
+        {"B",
+         {"Fe^3+ + Fe -> Fe^2+ + Fe^3+"},
+         {"Fe^3+ is on both sides: it cancels", "Balanced:"},
+         {}},
+        {"R", {"2H2 + O2 -> 2H2O", "H2=0,250g"}, {"write 0.250: a comma separates amounts"}, {}},
     };
     for (const auto& c : cases) ExpectTask(c);
 }
