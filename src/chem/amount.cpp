@@ -354,7 +354,7 @@ bool AmountText::ReadAmount(Amount& amount) {
         }
         amount.kind = unit->kind;
         amount.quantity = quantity.value * unit->factor;
-        amount.figures = quantity.figures;
+        amount.figures = amount.quantityFigures = quantity.figures;
         const size_t after = at_;
         SkipBlanks();
         const bool at = at_ < text_.size() && text_[at_] == '@';
@@ -387,6 +387,7 @@ bool AmountText::ReadAmount(Amount& amount) {
                 return Fail("a concentration must be more than 0", condition);
             amount.kind = Amount::Kind::Solution;
             amount.concentration = concentration.value * known->second;
+            amount.concentrationFigures = concentration.figures;
             amount.figures = amount.quantityGiven ? std::min(amount.figures, concentration.figures)
                                                   : concentration.figures;
             return true;

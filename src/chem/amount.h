@@ -65,6 +65,9 @@ struct Amount {
     // 25.0cm3@0.100M: 3); 0 when no number was written.  Trailing zeros of a
     // whole number count as significant (100g: 3).
     int figures = 0;
+    // Each number's own, for showing it as typed (25.0cm3@0.1M: 3 and 1).
+    int quantityFigures = 0;
+    int concentrationFigures = 0;
 
     // The moles this amount stands for, for a species of this molar mass;
     // needs quantityGiven.

@@ -62,13 +62,13 @@ Result<GasResult> GasVolume(const GasRequest& request) {
         }
         ShownNumber moles;
         if (request.plainVolumeDm3) {
-            const ShownNumber volume = n.Given(*request.plainVolumeDm3);
+            const ShownNumber volume = n.Given(*request.plainVolumeDm3, request.plainVolumeFigures);
             moles = n.Carried(volume / vm);
             steps.push_back("n = V / Vm = " + VolumeText(volume) + kDivide + vm.text +
                             " dm3/mol = " + moles.text + " mol");
         } else {
             moles = amount.kind == Amount::Kind::Moles
-                        ? n.Given(amount.quantity, amount.figures)
+                        ? n.Given(amount.quantity, amount.quantityFigures)
                         : AppendMolesSteps(steps, substance ? *substance : Formula{}, amount, n);
             steps.push_back("V = n x Vm = " + moles.text + " mol x " + vm.text +
                             " dm3/mol = " + VolumeText(n.Result(moles * vm)));

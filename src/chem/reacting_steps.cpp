@@ -34,7 +34,7 @@ std::string VolumeShown(double dm3, int figures) {
 
 ShownNumber AppendMolesSteps(std::vector<std::string>& steps, const Formula& formula,
                              const Amount& amount, WorkingNumbers& n) {
-    const ShownNumber quantity = n.Given(amount.quantity, amount.figures);
+    const ShownNumber quantity = n.Given(amount.quantity, amount.quantityFigures);
     switch (amount.kind) {
         case Amount::Kind::Mass: {
             const ShownNumber mass = AppendMolarMassStep(steps, formula, n);
@@ -47,7 +47,7 @@ ShownNumber AppendMolesSteps(std::vector<std::string>& steps, const Formula& for
             steps.push_back("n(" + formula.plain + ") = " + quantity.text + " mol");
             return quantity;
         case Amount::Kind::Solution: {
-            const ShownNumber c = n.Given(amount.concentration, amount.figures);
+            const ShownNumber c = n.Given(amount.concentration, amount.concentrationFigures);
             const ShownNumber moles = n.Carried(c * quantity);
             steps.push_back("n = c x V = " + c.text + " mol/dm3 x " + VolumeText(quantity) + " = " +
                             moles.text + " mol");
@@ -155,7 +155,8 @@ std::vector<std::string> ReactingSteps(const Equation& equation, const ReactRequ
                     steps.push_back("V(" + name(i) + ") = n x Vm = " + moles.text + " mol x " +
                                     vm.text + " dm3/mol = " + VolumeText(n.Result(moles * vm)));
                 } else if (amount) {
-                    const ShownNumber c = n.Given(amount->concentration, amount->figures);
+                    const ShownNumber c =
+                        n.Given(amount->concentration, amount->concentrationFigures);
                     steps.push_back("V(" + name(i) + ") = n / c = " + moles.text + " mol" +
                                     kDivide + c.text +
                                     " mol/dm3 = " + VolumeText(n.Result(moles / c)));
@@ -175,7 +176,7 @@ std::vector<std::string> ReactingSteps(const Equation& equation, const ReactRequ
             const Amount& actual = request.actual->amount;
             const ShownNumber obtained =
                 actual.kind == Amount::Kind::Mass
-                    ? n.Given(actual.quantity, actual.figures)
+                    ? n.Given(actual.quantity, actual.quantityFigures)
                     : n.Carried({*result.actualGrams, *result.actualGrams});
             const ShownNumber theory =
                 n.Carried({*result.theoreticalGrams, *result.theoreticalGrams});

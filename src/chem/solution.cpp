@@ -49,7 +49,7 @@ Result<SolutionResult> MakeSolution(const Formula& formula, const Amount& solute
                             n.Result(moles / v).text + " mol/dm3");
             // From the data themselves, not from the concentration just rounded.
             if (solute.kind == Amount::Kind::Mass) {
-                const ShownNumber m = n.Given(solute.quantity, solute.figures);
+                const ShownNumber m = n.Given(solute.quantity, solute.quantityFigures);
                 steps.push_back("mass concentration = m / V = " + m.text + " g" + kDivide +
                                 VolumeText(v) + " = " + n.Result(m / v).text + " g/dm3");
             } else {
@@ -90,8 +90,8 @@ Result<DilutionResult> Dilute(const Amount& stock, const Measure& wanted) {
         if (!std::isfinite(v)) return NotFinite("the stock or the concentration wanted");
     r.working.steps =
         BuildWorking(r.figures, [&](WorkingNumbers& n, std::vector<std::string>& steps) {
-            const ShownNumber c1 = n.Given(stock.concentration, stock.figures);
-            const ShownNumber v1 = n.Given(stock.quantity, stock.figures);
+            const ShownNumber c1 = n.Given(stock.concentration, stock.concentrationFigures);
+            const ShownNumber v1 = n.Given(stock.quantity, stock.quantityFigures);
             const ShownNumber c2 = n.Given(wanted.value, wanted.figures);
             const ShownNumber v2 = n.Result(c1 * v1 / c2);
             steps.push_back("c1 V1 = c2 V2, so V2 = c1 V1 / c2 = " + c1.text + " mol/dm3 x " +

@@ -18,8 +18,8 @@ ShownNumber Shown(std::string text, double exact) {
 }  // namespace
 
 ShownNumber WorkingNumbers::Given(double value, int typedFigures) const {
-    return Shown(FormatSignificant(value, std::max({figures_, typedFigures, DigitsOf(value)})),
-                 value);
+    const int shown = typedFigures > 0 ? typedFigures : figures_;
+    return Shown(FormatSignificant(value, std::max(shown, DigitsOf(value))), value);
 }
 
 ShownNumber WorkingNumbers::Exact(std::string text, double value) {

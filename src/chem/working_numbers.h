@@ -53,8 +53,8 @@ class WorkingNumbers {
 
     int figures() const { return figures_; }
 
-    // A number given: every digit it has, and at least `figures` (and the
-    // figures it was typed with, where known).
+    // A number given, as typed: to the figures it was typed with (the
+    // answers' where not known), and never fewer than its digits.
     ShownNumber Given(double value, int typedFigures = 0) const;
     // A count, a coefficient as written, a constant stated in full.
     static ShownNumber Exact(std::string text, double value);

@@ -73,9 +73,14 @@ EXAMPLES = [
     ("empirical", "C=83.9%", "H=16.1%"),
     ("empirical", "C=40.00%", "H=6.71%", "O=53.29%", "--molar-mass", "176"),
     ("empirical", "Na=32.4%", "S=22.6%", "O=45.0%"),
+    ("balance", "Fe + O2 -> Fe2O3"),
+    ("balance", "Cu + Ag^+ -> Cu^2+ + Ag"),
+    ("oxidation", "KMnO4"),
+    ("oxidation", "K2Cr2O7"),
+    ("oxidation", "Zn + CuSO4 -> ZnSO4 + Cu"),
 ]
 
-NUMBER = re.compile(r"^-?\d+(\.\d+)?([eE][+-]?\d+)?$")
+NUMBER = re.compile(r"^[+-]?\d+(\.\d+)?([eE][+-]?\d+)?$")
 OPERATORS = {"x": "*", "\u00d7": "*", "*": "*", "\u00f7": "/", "/": "/", "+": "+", "-": "-"}
 ASIDE = re.compile(r"(\S+) dm3 \((\S+) cm3\)")
 
@@ -200,7 +205,8 @@ class RecomputeCheckTest(unittest.TestCase):
                  "Vm = RT / p = 8.314 J/(mol K) x 273 K \u00f7 101000 Pa = 22.4 dm3/mol",
                  "V2 = 2.00 mol/dm3 x 0.0250 dm3 (25.0 cm3) \u00f7 0.100 mol/dm3 = 0.500 dm3 "
                  "(50.0 cm3)",
-                 "n \u00f7 coefficient: H2 4.960 \u00f7 2 = 2.470, O2 0.2500 \u00f7 1 = 0.2500"]
+                 "n \u00f7 coefficient: H2 4.960 \u00f7 2 = 2.470, O2 0.2500 \u00f7 1 = 0.2500",
+                 "check: (+1) + (+6) + 4 x (-2) = 0"]
         for step in wrong:
             with self.subTest(step=step):
                 self.assertTrue(faults(step))
@@ -208,6 +214,7 @@ class RecomputeCheckTest(unittest.TestCase):
                  "m(CaCO3) = 99.9 mol x 100.09 g/mol = 1.00e+04 g",
                  "c = n / V = 0.245 mol \u00f7 2.00 dm3 = 0.123 mol/dm3",
                  "atom economy = 1 x 56.08 \u00f7 (1 x 100.09) x 100 = 56.0 %",
+                 "check: (+1) + (+7) + 4 x (-2) = 0",
                  "M(CH2O) = 30.03 g/mol; 180.16 \u00f7 30.03 = 6.00; molecular formula (CH2O) "
                  "x 6 = C6H12O6",
                  "water to add = V2 - V1 = 0.500 dm3 - 0.0250 dm3 (25.0 cm3) = 0.475 dm3 "
@@ -235,6 +242,13 @@ class WorkingRecomputesTest(unittest.TestCase):
             self.fail("%d of %d lines in %d of %d examples do not recompute:\n%s" %
                       (sum(len(f) for f in failed.values()), lines, len(failed), len(EXAMPLES),
                        report))
+
+    def test_every_subcommand_has_worked_examples(self):
+        _, usage, _ = run("--help")
+        names = set(re.findall(r"balornix ([a-z]+) ", usage))
+        missing = sorted(names - {e[0] for e in EXAMPLES})
+        self.assertFalse(missing, "add worked examples of %s to EXAMPLES in %s" %
+                         (", ".join(missing), __file__))
 
     def test_the_text_shows_the_same_working(self):
         for example in EXAMPLES[::6]:

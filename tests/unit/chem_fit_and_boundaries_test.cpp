@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chem/empirical.h"
+#include "chem/formula.h"
 #include "chem/reacting_steps.h"
 #include "chem/solution.h"
 #include "chem/working_numbers.h"
@@ -165,6 +166,13 @@ TEST(ChemWorkingNumbers, AResultRecomputesAndEndsOnTheAnswer) {
     EXPECT_EQ(n.Result(n.Given(0.245) / n.Given(2.00)).text, "0.123");
     EXPECT_EQ(n.MolarMass(24.305, 3).text, "24.31");
     EXPECT_EQ(n.MolarMass(2.016, 3).text, "2.016");
+    // The amounts as typed beside numbers of 3 figures: 8.0 g, 25 cm3 of 0.1 M.
+    std::vector<std::string> steps8;
+    AppendMolesSteps(steps8, *ParseFormula("O2"), *ParseAmount("8.0g"), 3);
+    EXPECT_EQ(steps8.back(), "n = m / M = 8.0 g \u00F7 32.00 g/mol = 0.2500 mol");
+    std::vector<std::string> solution;
+    AppendMolesSteps(solution, *ParseFormula("HCl"), *ParseAmount("25cm3@0.1M"), 3);
+    EXPECT_EQ(solution.back(), "n = c x V = 0.1 mol/dm3 x 0.025 dm3 (25 cm3) = 0.002500 mol");
 }
 
 }  // namespace
