@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -22,12 +23,14 @@ constexpr int kTop = 3, kLeft = 3, kBottom = pc::kRows - 2, kRight = pc::kColumn
 constexpr int kRows = kBottom - kTop + 1;
 constexpr size_t kColumns = kRight - kLeft + 1;
 constexpr size_t kTabStop = 8;
-// The most of a file read: far more than anyone scrolls through.
-constexpr uintmax_t kMostBytes = 64 * 1024 * 1024;
+// The most of a file read: far more than anyone scrolls through, little
+// enough to hold in memory however short its lines.
+constexpr uintmax_t kMostBytes = 16 * 1024 * 1024;
 // How often a followed file is looked at while nothing else happens.
 constexpr double kFollowSeconds = 0.5;
 
-// The lines of a file as the screen shows them, read on as the file grows.
+// The lines of a file as the screen shows them, read on as the file grows:
+// the shown texts one after another in one buffer, and where each ends.
 class FileLines {
   public:
     explicit FileLines(std::string path) : path_(std::move(path)) {}
@@ -36,64 +39,80 @@ class FileLines {
     bool readOn() {
         std::error_code error;
         const uintmax_t size = std::filesystem::file_size(path_, error);
-        if (error || size == read_) return false;
+        if (error || size == read_ || cut_) return false;
         if (size < read_) {  // cut short: read again from the start
-            lines_.clear();
+            shown_.clear();
+            ends_.clear();
+            tail_.clear();
             read_ = 0;
-            partial_ = false;
         }
+        const uintmax_t wanted = std::min(size, kMostBytes) - std::min(read_, kMostBytes);
         std::ifstream in(path_, std::ios::binary);
         in.seekg(static_cast<std::streamoff>(read_));
-        std::string piece(static_cast<size_t>(std::min(size, kMostBytes) - std::min(read_, size)),
-                          '\0');
+        std::string piece(static_cast<size_t>(wanted), '\0');
         in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
         piece.resize(static_cast<size_t>(in.gcount()));
         read_ += piece.size();
         take(piece);
-        return !piece.empty();
+        if (size > kMostBytes) {
+            cut_ = true;
+            add("... (the rest of the file, past 16 MiB, is not shown)");
+        }
+        return !piece.empty() || cut_;
     }
 
-    int count() const { return static_cast<int>(lines_.size()); }
-    const std::string& line(int k) const { return lines_[static_cast<size_t>(k)]; }
+    int count() const { return static_cast<int>(ends_.size()); }
+    std::string_view line(int k) const {
+        const auto i = static_cast<size_t>(k);
+        const size_t begin = i == 0 ? 0 : ends_[i - 1];
+        return std::string_view(shown_).substr(begin, ends_[i] - begin);
+    }
 
   private:
-    // Tabs to the next stop, the line cut at the window's width.
+    // Lines end at a line feed; the last one, without one yet, may go on
+    // in the next piece.  Of a long line only what can show is kept.
     void take(const std::string& piece) {
+        const size_t keep = 4 * kColumns;  // tabs may take it below the width
         size_t start = 0;
         while (start < piece.size()) {
             const size_t end = std::min(piece.find('\n', start), piece.size());
-            std::string text = piece.substr(start, end - start);
-            if (!text.empty() && text.back() == '\r') text.pop_back();
             if (partial_) {
-                text = raw_.back() + text;
-                raw_.pop_back();
-                lines_.pop_back();
+                ends_.pop_back();  // the last line goes on: it is shown again whole
+                shown_.resize(ends_.empty() ? 0 : ends_.back());
+            } else {
+                tail_.clear();
             }
-            raw_.push_back(text);
-            lines_.push_back(Shown(text));
+            if (tail_.size() < keep)
+                tail_ += piece.substr(start, std::min(end - start, keep - tail_.size()));
+            add(tail_);
             partial_ = end == piece.size();
             start = end + 1;
         }
     }
 
-    static std::string Shown(const std::string& raw) {
+    // Tabs to the next stop, a line end's CR dropped, cut at the window's width.
+    void add(std::string_view raw) {
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
         std::string expanded;
         for (char c : raw) {
             if (c == '\t')
                 expanded.resize((expanded.size() / kTabStop + 1) * kTabStop, ' ');
             else
                 expanded += c;
-            if (expanded.size() > 4 * kColumns) break;  // past any width shown
         }
         std::string shown = ArgumentText(expanded);
         if (shown.size() > kColumns) shown.resize(kColumns);
-        return shown;
+        shown_ += shown;
+        ends_.push_back(static_cast<uint32_t>(shown_.size()));
     }
 
     std::string path_;
     uintmax_t read_ = 0;
-    std::vector<std::string> raw_, lines_;  // the last raw line may go on
-    bool partial_ = false;                  // the last line has no line end yet
+    std::string shown_;
+    std::vector<uint32_t> ends_;
+    std::string tail_;      // the last line as read, while it has no line end
+    bool partial_ = false;  // the last line has no line end yet
+    bool cut_ = false;      // the file was longer than is read
 };
 
 }  // namespace
@@ -117,7 +136,7 @@ bool TextBox(Machine& m, const TextRequest& r) {
     const auto lastFirst = [&] { return std::max(file.count() - kRows, 0); };
     const auto draw = [&] {
         for (int row = 0; row < kRows; ++row) {
-            std::string text = first + row < file.count() ? file.line(first + row) : "";
+            std::string text(first + row < file.count() ? file.line(first + row) : "");
             text.resize(kColumns, ' ');
             WriteAt(m, text, kTop + row, kLeft, attribute);
         }

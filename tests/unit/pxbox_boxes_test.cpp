@@ -191,12 +191,22 @@ TEST(PxboxBoxes, ATextBoxScrollsThroughItsFile) {
     EXPECT_EQ(Cells(cancelled, 23, 3, 8), "Line 100");
 }
 
+// Only so much of a file is read, and the window says so at its end.
+TEST(PxboxBoxes, AHugeTextIsShownToItsLimit) {
+    TempDir dir;
+    dir.write("huge", std::string(17 * 1024 * 1024, '\n'));
+    SimMachine m;
+    TypeKeys(m, {kEnd, kEnter});
+    RunBox(m, {"text", dir.file("huge")});
+    EXPECT_EQ(Cells(m, 23, 3, 20), "... (the rest of the");
+}
+
 // Appends to the file the first time the box waits with nothing to do.
 class GrowingFile : public ForwardingMachine {
   public:
     GrowingFile(Machine& m, std::string path) : ForwardingMachine(m), path_(std::move(path)) {}
     void idle(double seconds) override {
-        if (!grown_) std::ofstream(path_, std::ios::app) << "added later\n";
+        if (!grown_) std::ofstream(path_, std::ios::app) << "ial\r\nadded later\n";
         grown_ = true;
         inner_.idle(seconds);
     }
@@ -208,7 +218,7 @@ class GrowingFile : public ForwardingMachine {
 
 TEST(PxboxBoxes, AFollowedTextShowsWhatIsAdded) {
     TempDir dir;
-    dir.write("log", "first\n");
+    dir.write("log", "first\npart");
     for (bool follow : {true, false}) {
         SimMachine m;
         m.typeKey(kEnter, 3);
@@ -216,8 +226,10 @@ TEST(PxboxBoxes, AFollowedTextShowsWhatIsAdded) {
         std::vector<std::string> args{"text", dir.file("log")};
         if (follow) args.insert(args.begin() + 1, "--follow");
         RunBox(growing, args);
-        EXPECT_EQ(Cells(m, 4, 3, 11) == "added later", follow);
-        dir.write("log", "first\n");
+        // A line without its end yet goes on where it stopped.
+        EXPECT_EQ(Cells(m, 4, 3, 8), follow ? "partial " : "part    ");
+        EXPECT_EQ(Cells(m, 5, 3, 11) == "added later", follow);
+        dir.write("log", "first\npart");
     }
 }
 
