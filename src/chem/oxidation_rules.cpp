@@ -235,6 +235,8 @@ PartStates Rules::Run() {
                 "cannot be assigned by the rules: the charge does not divide among its atoms";
             return out;
         }
+        PartStates limits;
+        if (!WithinLimits(limits)) return limits;
         out = Sites();
         out.assigned = true;
         return out;

@@ -204,8 +204,9 @@ TEST(ChemOxidationTextbook, SaltsOfOxoanionsHydratesCyanidesAndComplexes) {
 
 TEST(ChemOxidationTextbook, WhatTheRulesCannotDecideIsRefused) {
     // Chalcopyrite (Cu and Fe both variable), Prussian blue (Fe in two
-    // places), the NO3 radical (N +6 is beyond N's +5, and no O-O fits).
-    for (const char* formula : {"CuFeS2", "Fe4[Fe(CN)6]3", "NO3"}) {
+    // places), the NO3 radical (N +6 is beyond N's +5, and no O-O fits),
+    // hydrogen's isotopes sharing a charge beyond H's +1.
+    for (const char* formula : {"CuFeS2", "Fe4[Fe(CN)6]3", "NO3", "HD^3+", "HD2^93+"}) {
         const OxidationResult r = OxidationStates(*ParseFormula(formula));
         EXPECT_FALSE(r.assigned) << formula << ": " << StatesText(r);
         EXPECT_TRUE(r.reason.starts_with("cannot be assigned by the rules")) << r.reason;
