@@ -50,11 +50,12 @@ PxboxOutcome RunChoice(Machine& m, const ChoiceRequest& r) {
     return {status, std::to_string(choice) + "\n"};
 }
 
-PxboxOutcome RunList(Machine& m, const ListRequest& r) {
+// The toolkit's list of `items` in the look a list's options gave.
+PopListRequest ListOf(const ListRequest& r, const TextSource& items) {
     PopListRequest list;
     // A view of the items, however many: they are not copied.
-    list.items = TextArray(1, r.items);
-    list.itemCount = r.items.size();
+    list.items = TextArray(1, items);
+    list.itemCount = items.size();
     list.title = r.title;
     list.placement = r.placement;
     list.pageSize = r.pageSize == 0 ? list.itemCount : r.pageSize;
@@ -62,7 +63,11 @@ PxboxOutcome RunList(Machine& m, const ListRequest& r) {
         PlainPalette({r.foreground, r.background}, {r.titleForeground, r.titleBackground});
     list.shadow = r.shadow ? 1 : 0;
     list.selection = r.selection;
-    const PopListResult answer = PopList(m, std::move(list)).run();
+    return list;
+}
+
+PxboxOutcome RunList(Machine& m, const ListRequest& r) {
+    const PopListResult answer = PopList(m, ListOf(r, r.items)).run();
     if (answer.ended != Ended::Chosen)
         return {pxbox_exit::kCancelled, r.print == ListRequest::Print::Index ? "-1\n" : ""};
     if (r.print == ListRequest::Print::Text)
@@ -85,17 +90,8 @@ PxboxOutcome RunInput(Machine& m, const InputRequest& r, Shown shown) {
 // A menu prints the chosen item's tag; a radio list the marked one's, a
 // check list every marked one's in list order; each a line.
 PxboxOutcome RunTagged(Machine& m, const TaggedListRequest& r) {
-    TaggedItems items = r.items;
-    PopListRequest list;
-    list.items = TextArray(1, items);
-    list.itemCount = items.size();
-    list.title = r.look.title;
-    list.placement = r.look.placement;
-    list.pageSize = r.look.pageSize == 0 ? list.itemCount : r.look.pageSize;
-    list.colours = PlainPalette({r.look.foreground, r.look.background},
-                                {r.look.titleForeground, r.look.titleBackground});
-    list.shadow = r.look.shadow ? 1 : 0;
-    list.selection = r.look.selection;
+    TaggedItems items = r.items;  // their marks change
+    PopListRequest list = ListOf(r.look, items);
     if (items.marks() != TaggedItems::Marks::None) {
         list.mark = [&](int item) { items.toggle(item - 1); };
         list.searchFrom = TaggedItems::kMarkColumns;
