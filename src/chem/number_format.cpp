@@ -134,7 +134,9 @@ int DigitsOf(double value) {
     if (value == 0 || !std::isfinite(value)) return 1;
     const Decimal d = DecimalOf(value);
     const int digits = d.count;
-    return d.exponent >= 0 && d.exponent < 15 ? std::max(digits, d.exponent + 1) : digits;
+    // Shown without an exponent a whole number needs every digit (1000: 4);
+    // in the e form (from 1e6) only those before its trailing zeros.
+    return d.exponent >= 0 && d.exponent < 6 ? std::max(digits, d.exponent + 1) : digits;
 }
 
 int DecimalsOf(std::string_view text) {

@@ -21,7 +21,8 @@ int SignificantFigures(std::string_view number);
 std::string FormatSignificant(double value, int figures);
 
 // The significant digits `value` has as a decimal (0.025: 2, 12.48: 4,
-// 1000: 4, a whole number counting every digit): enough to show it exactly.
+// 1000: 4, a whole number below 1e6 counting every digit, 2.5e6: 2):
+// enough to show it exactly.
 int DigitsOf(double value);
 
 // The place of a shown number's last digit: 2 for "0.25", 0 for "12",
