@@ -74,6 +74,14 @@ TEST(CalculatorKeysTest, EnterWorksItOutWithTheOptionalFieldsEmptyOrFilled) {
         // One field, needed: Enter on it works it out.
         {On("M", {{"H2O", kEnter}}), "18.015 g/mol", "Still needed"},
         {On("O", {{"H2O", kEnter}}), "Oxidation states", "Still needed"},
+        {On("B", {{"Fe + O2 -> Fe2O3", kEnter}}), "Balanced:", "Still needed"},
+        // 1.20 dm3 at RTP is 1.20 / 24.0 = 0.0500 mol.
+        {On("A", {{"CO2=1.20dm3@RTP", kEnter}}), "0.0500 mol", "Still needed"},
+        // Every field needed and filled: 5.85 g NaCl in 250 cm3, 0.400 M;
+        // 4.0 g H2 with 16.0 g O2, which limits.
+        {On("S", {{"NaCl=5.85g", kTab}, {"250cm3", kEnter}}), "0.400 mol/dm3", "Still needed"},
+        {On("R", {{"2H2 + O2 -> 2H2O", kTab}, {"H2=4.0g O2=16.0g", kEnter}}),
+         "Limiting reactant: " + test::Shown("O2"), "Still needed"},
     };
     Expect(cases);
 }
