@@ -1,0 +1,96 @@
+// The tasks' question readers over arbitrary fields: the first byte picks
+// the task, the rest is its fields, one a line.  Besides crashes and hangs
+// it checks that a fault names one of the task's fields and points inside
+// that field's own text, and that a question read refers only to what its
+// fields hold (an amount to a species of the equation).
+#include <string_view>
+#include <vector>
+
+#include "chem/composition_question.h"
+#include "chem/empirical_question.h"
+#include "chem/gas_question.h"
+#include "chem/react_question.h"
+#include "chem/solution_question.h"
+#include "fuzz_check.h"
+
+using namespace portalix::chem;
+
+namespace {
+
+std::vector<std::string_view> Fields(std::string_view text, size_t count) {
+    std::vector<std::string_view> fields;
+    while (fields.size() + 1 < count) {
+        const size_t end = text.find('\n');
+        if (end == std::string_view::npos) break;
+        fields.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    fields.push_back(text);
+    fields.resize(count);
+    return fields;
+}
+
+void CheckColumn(int column, std::string_view field) {
+    // Invalid UTF-8 may count a stray continuation byte as a character.
+    FUZZ_CHECK(column >= 0 && static_cast<size_t>(column) <= field.size() + 1);
+}
+
+template <class Q>
+void CheckFault(const Question<Q>& read, const std::vector<std::string_view>& fields) {
+    if (read) return;
+    const FieldError& e = read.error();
+    FUZZ_CHECK(e.field >= 0 && static_cast<size_t>(e.field) < fields.size());
+    FUZZ_CHECK(!e.error.message.empty());
+    const std::string_view field = fields[static_cast<size_t>(e.field)];
+    CheckColumn(e.error.column, field);
+    for (const ChemFault& fault : e.error.more) CheckColumn(fault.column, field);
+}
+
+void CheckReact(std::string_view text) {
+    const auto f = Fields(text, 6);
+    const auto read = ReadReactQuestion({f[0], f[1], f[2], f[3], f[4], f[5]});
+    CheckFault(read, f);
+    if (!read) return;
+    const size_t species = read->equation.species.size();
+    for (const GivenAmount& given : read->request.amounts) FUZZ_CHECK(given.species < species);
+    if (read->request.actual) FUZZ_CHECK(read->request.actual->species < species);
+    if (read->request.economyProduct) FUZZ_CHECK(*read->request.economyProduct < species);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    switch (data[0] % 6) {
+        case 0:
+            CheckReact(text);
+            break;
+        case 1: {
+            const auto f = Fields(text, 2);
+            CheckFault(ReadGasQuestion({f[0], f[1]}), f);
+            break;
+        }
+        case 2: {
+            const auto f = Fields(text, 2);
+            CheckFault(ReadSolutionQuestion(f[0], f[1]), f);
+            break;
+        }
+        case 3: {
+            const auto f = Fields(text, 2);
+            CheckFault(ReadDilutionQuestion(f[0], f[1]), f);
+            break;
+        }
+        case 4: {
+            const auto f = Fields(text, 3);
+            CheckFault(ReadEmpiricalQuestion({f[0], f[1], f[2]}), f);
+            break;
+        }
+        case 5: {
+            const auto f = Fields(text, 3);
+            CheckFault(ReadCompositionQuestion({f[0], f[1], f[2]}), f);
+            break;
+        }
+    }
+    return 0;
+}
