@@ -106,7 +106,16 @@ void CheckEquation(std::string_view text) {
     switch (result.status) {
         case BalanceStatus::Balanced:
             FUZZ_CHECK(result.coefficients.size() == equation->species.size());
-            for (const std::string& c : result.coefficients) FUZZ_CHECK(mpz_class(c) > 0);
+            // Positive, except 0 where a species on both sides cancels.
+            for (size_t i = 0; i < result.coefficients.size(); ++i) {
+                const mpz_class c(result.coefficients[i]);
+                bool bothSides = false;
+                for (const Species& other : equation->species)
+                    bothSides =
+                        bothSides || (other.side != equation->species[i].side &&
+                                      SameSpecies(other.formula, equation->species[i].formula));
+                FUZZ_CHECK(c > 0 || (c == 0 && bothSides));
+            }
             FUZZ_CHECK(Conserves(*equation, result.coefficients));
             break;
         case BalanceStatus::NotUnique:
