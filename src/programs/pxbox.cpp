@@ -45,7 +45,11 @@ int main(int argc, char** argv) {
             return pxbox_exit::kBadArguments;
         }
     }
-    for (const auto& note : command.notes) std::fprintf(stderr, "pxbox: %s\n", note.c_str());
+    // Once the box is gone: on a screen it does not give back (the Linux
+    // console) a note written before it would be drawn over.
+    const auto writeNotes = [&] {
+        for (const auto& note : command.notes) std::fprintf(stderr, "pxbox: %s\n", note.c_str());
+    };
     std::unique_ptr<TerminalMachine> machine;
     try {
         // The box is drawn where it is placed: the terminal's cursor is
@@ -63,6 +67,7 @@ int main(int argc, char** argv) {
             machine->finish();
         else
             machine->giveBackCleared();
+        writeNotes();
         // A script must not take a lost answer for a choice.
         if (std::fputs(outcome.output.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
             std::fprintf(stderr, "pxbox: the answer could not be written: %s\n",
@@ -72,6 +77,7 @@ int main(int argc, char** argv) {
         return outcome.exitStatus;
     } catch (const std::exception& e) {
         if (machine) machine->giveBack();
+        writeNotes();
         // A terminal's name from the environment may be in the message.
         std::fprintf(stderr, "pxbox: %s\n", ShownInput(e.what(), 200).c_str());
         return pxbox_exit::kNoTerminal;

@@ -258,6 +258,15 @@ class PxboxTest(TerminalTest):
         self.assertEqual(r, t.height - 1)  # the echo's line end scrolled once more
         self.assertEqual(s.row_text(r - 1).strip(), "0")
 
+    def test_a_note_comes_after_the_box_on_the_linux_console(self):
+        t = self.terminal(term="linux")
+        t.start(pxbox("list", "--default", "gone", "one", "two") + "; sleep 30")
+        t.wait_for_text("two")
+        t.send_keys("Enter")
+        r, _ = t.wait_for_text("pxbox: --default: no item is 'gone', the first is highlighted")
+        self.assertEqual(t.screen().row_text(r + 1).strip(), "1")
+        self.assertIsNone(t.screen().find("two"))
+
     def test_an_info_box_stays_when_pxbox_has_ended(self):
         t = self.terminal()
         t.start(pxbox("info", "--title", "Wait", "Installing the files") +
