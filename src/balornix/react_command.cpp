@@ -30,6 +30,7 @@ const char* const kReactUsage =
     "  H2=4.0g  Fe=2.5kg  Mg=120mg           a mass\n"
     "  O2=2mol  HCl=15mmol                   an amount\n"
     "  NaOH=25.0cm3@0.100M  HCl=0.5L@2mol/dm3   a solution volume and concentration\n"
+    "                                        (cm3 cc mL dm3 L; M mM mol/L mol dm-3)\n"
     "  CO2=1.2dm3@RTP  H2=500cm3@STP         a gas volume (RTP 24.0 dm3/mol,\n"
     "  N2=2.0L@25C,100kPa                    STP 22.4 dm3/mol at 0 C and 1 atm,\n"
     "                                        or pV = nRT)\n"
@@ -54,9 +55,9 @@ const char* const kReactUsage =
     "A yield above 100 % is answered with a warning.\n"
     "\n"
     "Exit status: 0 answered, 1 no answer exists (the equation has no unique\n"
-    "balance, or no amount is given), 2 bad input (also an amount so large or\n"
-    "small that a result is not a finite number), 3 the answer could not be\n"
-    "written.\n";
+    "balance, or no amount is given), 2 bad input (also a number beyond 1e-100 to\n"
+    "1e100 or with more than 15 significant figures, or an amount that leads to\n"
+    "a result that is not a finite number), 3 the answer could not be written.\n";
 
 namespace {
 
