@@ -385,7 +385,10 @@ bool LooksLikeName(std::string_view text) {
         } else if (depth > 0 && std::string_view("ivxIVX").find(c) == std::string_view::npos) {
             return false;  // a name holds only a Roman number in brackets
         } else if (c >= '0' && c <= '9') {
-            digit = true;
+            // A locant (propan-2-ol, 1,2-dichloroethane) is part of a name.
+            const bool locant = (i > 0 && (text[i - 1] == '-' || text[i - 1] == ',')) ||
+                                (i + 1 < text.size() && (text[i + 1] == '-' || text[i + 1] == ','));
+            digit = digit || !locant;
         } else if (lower(c)) {
             ++letters;
         } else if (upper(c)) {
@@ -395,7 +398,7 @@ bool LooksLikeName(std::string_view text) {
             return false;
         }
     }
-    if (depth != 0 || !(lower(text[0]) || upper(text[0]))) return false;
+    if (depth != 0 || text[0] == '-' || text[0] == ' ') return false;
     return blank ? letters >= 4 : !digit && letters >= 4;
 }
 

@@ -12,8 +12,9 @@ namespace portalix::chem {
 std::string_view FormulaOfName(std::string_view name);
 
 // Whether `text` is written as words, not as a formula: "brine", "sodium
-// chloridee", "Hello world" (a single word of four letters or more, lower
-// case after its first letter; or words with blanks between them).  Such a
+// chloridee", "Hello world", "butan-2-ol" (a single word of four letters
+// or more, lower case after its first letter, digits only as locants; or
+// words with blanks between them).  Such a
 // text that is no known name is an unknown name, not a formula to advise on.
 bool LooksLikeName(std::string_view text);
 

@@ -354,6 +354,8 @@ TEST(ChemNames, WordsThatAreNoNameAreAnUnknownName) {
         {"  hello world", "unknown substance name \"hello world\"", 3},
         {"sodium chloridee", "unknown substance name \"sodium chloridee\"", 1},
         {"iron(III) sulphide", "unknown substance name \"iron(III) sulphide\"", 1},
+        {"butan-2-ol", "unknown substance name \"butan-2-ol\"", 1},
+        {"1,2-dibromoethane", "unknown substance name \"1,2-dibromoethane\"", 1},
         {"co2",
          "\"c\" cannot begin an element symbol (symbols begin with a capital letter): did "
          "you mean CO2?",
