@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chem/amount_question.h"
 #include "chem/composition_question.h"
 #include "chem/empirical_question.h"
 #include "chem/gas_question.h"
@@ -62,7 +63,7 @@ void CheckReact(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 6) {
+    switch (data[0] % 7) {
         case 0:
             CheckReact(text);
             break;
@@ -91,6 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             CheckFault(ReadCompositionQuestion({f[0], f[1], f[2]}), f);
             break;
         }
+        case 6:
+            CheckFault(ReadAmountQuestion(text), {text});
+            break;
     }
     return 0;
 }

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "calculator/working_lines.h"
+#include "chem/amount_question.h"
 #include "chem/balance.h"
 #include "chem/balance_steps.h"
 #include "chem/equation.h"
 #include "chem/gas_table.h"
-#include "chem/given_amounts.h"
 #include "chem/number_format.h"
 #include "chem/react_question.h"
 #include "chem/reacting.h"
@@ -245,22 +245,10 @@ Report ExperimentReport(const ExperimentFields& fields, const ScriptCodes& codes
 }
 
 Report VolumeReport(std::string_view text, const ScriptCodes& codes) {
-    auto named = ParseNamedAmounts(text);
-    if (!named) return Report::Failed(named.error());
-    if (named->size() != 1)
-        return Report::Failed({"write the formula, \"=\" and an amount, such as CO2=1.2dm3@RTP",
-                               named->empty() ? 1 : (*named)[1].column});
-    const NamedAmount& item = named->front();
-    FormulaReader reader;
-    Formula read;
-    ChemError error;
-    if (!reader.Read(item.species, read, error, item.column)) return Report::Failed(error);
-    const Amount* amount = &item.amount;
-    if (!amount->quantityGiven)
-        return Report::Failed(
-            {"give a quantity before \"@\"", static_cast<int>(text.find('@')) + 1});
-    const Formula* formula = &read;
-    const Formula& f = *formula;
+    auto question = ReadAmountQuestion(text);
+    if (!question) return Report::Failed(question.error().error);
+    const Amount* amount = &question->amount;
+    const Formula& f = question->species;
     const int fig = std::max(amount->figures, 3);
     const double moles = amount->Moles(f.mass);
     Report r;
