@@ -56,7 +56,9 @@ Report Dilution(std::string_view first, std::string_view second) {
     Report r;
     r.title = "Solutions and dilution";
     r.add("Make up to     " + VolumeShown(d.finalDm3, fig) + " in all", report::kHeading);
-    r.add("Water to add   " + VolumeShown(d.waterDm3, fig), report::kHeading);
+    r.add(
+        "Water to add   " + (d.waterDm3 == 0 ? std::string("none") : VolumeShown(d.waterDm3, fig)),
+        report::kHeading);
     r.add("Stock          " + VolumeShown(stock->quantity, fig) + " at " +
           FormatSignificant(stock->concentration, fig) + " mol/dm3 (" +
           FormatSignificant(d.moles, fig) + " mol of solute)");

@@ -132,6 +132,12 @@ TEST(CalculatorTasksTest, SolutionsAndDilution) {
         // Blanks inside the amounts, as people type them.
         {"S", {"NaCl = 5.85 g", "250 cm3"}, {"Concentration  0.400 mol/dm3 = 23.4 g/dm3"}, {}},
         {"S", {"25.0 cm3 @ 2.00 M", "0.100 M"}, {"Water to add   0.475 dm3 (475 cm3)"}, {}},
+        // The stock's own concentration is no dilution; just above it, refused.
+        {"S",
+         {"25cm3@0.1M", "0.100M"},
+         {"Water to add   none", "Note: the stock already has the concentration wanted"},
+         {}},
+        {"S", {"25cm3@0.1M", "0.1001M"}, {"dilution lowers the concentration"}, {}},
         // A dilution cannot raise the concentration.
         {"S", {"25.0cm3@0.100M", "2.00M"}, {"dilution lowers the concentration"}, {}},
     };
