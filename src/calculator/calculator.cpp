@@ -24,6 +24,10 @@ const std::string kNotesKeys = "Any key or a click Back to the menu";
 const std::string kMenuKeys =
     "F1 Help   Enter Choose   Esc Leave   \x18\x19 or a first letter Move";
 
+// The menu's frame: its title's row and its first column; a group's list
+// opens with its title's row that of the group's item.
+constexpr int kMenuRow = 3, kMenuColumn = 3;
+
 // The menu's items after the table's.
 const std::string kNotesItem = "Notes", kLeaveItem = "Leave";
 
@@ -133,7 +137,9 @@ class Calculator {
             if (item.kind == MenuItem::Kind::Group) abouts.push_back(menu_[item.index].about);
         }
         for (;;) {
-            const int chosen = list("Menu", names, selection, "3:3", MenuHelp(abouts));
+            const int chosen = list("Menu", names, selection,
+                                    std::to_string(kMenuRow) + ":" + std::to_string(kMenuColumn),
+                                    MenuHelp(abouts));
             if (chosen == 0) return std::nullopt;
             const MenuItem& item = items_[static_cast<size_t>(chosen - 1)];
             if (item.kind != MenuItem::Kind::Group) return item;
@@ -151,10 +157,11 @@ class Calculator {
                 for (const std::string& t : texts) width = std::max(width, t.size());
                 return static_cast<int>(width);
             };
-            const int column = std::min(3 + widest(names) + 3, pc::kColumns - widest(tasks) - 2);
-            const int task =
-                list(group.name, tasks, groupSelection_[item.index],
-                     std::to_string(3 + chosen) + ":" + std::to_string(column), MenuHelp(lines));
+            const int column =
+                std::min(kMenuColumn + widest(names) + 3, pc::kColumns - widest(tasks) - 2);
+            const int task = list(group.name, tasks, groupSelection_[item.index],
+                                  std::to_string(kMenuRow + chosen) + ":" + std::to_string(column),
+                                  MenuHelp(lines));
             DrawDesk(m_, kMenuKeys);
             if (task > 0)
                 return MenuItem{MenuItem::Kind::Task,
