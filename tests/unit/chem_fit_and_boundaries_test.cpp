@@ -8,6 +8,7 @@
 
 #include "chem/empirical.h"
 #include "chem/formula.h"
+#include "chem/gas_volume.h"
 #include "chem/reacting_steps.h"
 #include "chem/solution.h"
 #include "chem/working_numbers.h"
@@ -173,6 +174,24 @@ TEST(ChemWorkingNumbers, AResultRecomputesAndEndsOnTheAnswer) {
     std::vector<std::string> solution;
     AppendMolesSteps(solution, *ParseFormula("HCl"), *ParseAmount("25cm3@0.1M"), 3);
     EXPECT_EQ(solution.back(), "n = c x V = 0.1 mol/dm3 x 0.025 dm3 (25 cm3) = 0.002500 mol");
+}
+
+// pV = nRT with p in kPa gives dm3/mol: 8.314 x 273 / 101.325 = 22.400
+// (1 atm is 101.325 kPa); 4.40 g / 44.01 = 0.09998 mol, x 22.40 = 2.240.
+TEST(ChemWorkingNumbers, TheGasConstantLineRecomputesInCubicDecimetres) {
+    GasRequest request;
+    request.substance = *ParseFormula("CO2");
+    request.amount = *ParseAmount("4.40g");
+    request.at = *ParseGasConditions("273K,1atm");
+    auto r = GasVolume(request);
+    ASSERT_TRUE(r.ok()) << r.error().message;
+    const std::vector<std::string> expected = {
+        "Vm = RT / p = 8.314 J/(mol K) x 273 K \u00F7 101.325 kPa = 22.40 dm3/mol",
+        "M(CO2) = 12.011 + 2 x 15.999 = 44.01 g/mol",
+        "n = m / M = 4.40 g \u00F7 44.01 g/mol = 0.09998 mol",
+        "V = n x Vm = 0.09998 mol x 22.40 dm3/mol = 2.24 dm3",
+    };
+    EXPECT_EQ(r->working.steps, expected);
 }
 
 }  // namespace
