@@ -31,8 +31,8 @@ TaskScreen YieldScreen() {
     TaskScreen s;
     s.help = YieldHelp;
     s.fields.emplace_back("Equation");
-    // Empty for the atom economy alone.
-    s.fields.push_back(Optional(Field("Amounts: H2=4.0g O2=2mol ...", FieldKind::Amounts)));
+    s.fields.push_back(Optional(Field(
+        "Amounts (optional, empty for the atom economy alone): CaCO3=10.0g", FieldKind::Amounts)));
     s.fields.emplace_back("Product obtained: CaO=5.0g", FieldKind::Amounts);
     s.followUp = GasConditionsFollowUp();
     s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes) {
