@@ -32,7 +32,8 @@ declare -gA _portalix_options=(
     ["balornix"]="--help"
     ["balornix mass"]="--json --ascii --steps --part --help"
     ["balornix balance"]="--json --ascii --steps --help"
-    ["balornix react"]="--json --ascii --steps --actual --economy --gas --help"
+    ["balornix react"]="--json --ascii --steps --actual --economy --gas --sample --help"
+    ["balornix titrate"]="--json --ascii --steps --sample --back --help"
     ["balornix empirical"]="--json --ascii --steps --molar-mass --burnt --help"
     ["balornix solution"]="--json --ascii --steps --help"
     ["balornix dilute"]="--json --ascii --steps --help"
@@ -43,7 +44,7 @@ declare -gA _portalix_options=(
 # The options that take no value; every other option is followed by one.
 declare -gA _portalix_flags=(
     ["pxbox"]="--help --version --shadow --follow"
-    ["balornix"]="--help --json --ascii --steps"
+    ["balornix"]="--help --json --ascii --steps --back"
 )
 
 # The values offered after an option (FILE: the names of files).

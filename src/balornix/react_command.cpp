@@ -1,5 +1,6 @@
 #include "balornix/react_command.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "balornix/equation_output.h"
@@ -7,6 +8,7 @@
 #include "balornix/json_writer.h"
 #include "balornix/notes_output.h"
 #include "balornix/text_table.h"
+#include "balornix/titration_output.h"
 #include "balornix/working_output.h"
 #include "chem/balance.h"
 #include "chem/given_amounts.h"
@@ -18,7 +20,7 @@ namespace portalix {
 
 const char* const kReactUsage =
     "Usage: balornix react [--json] [--ascii] [--steps] EQUATION AMOUNT... [--actual AMOUNT]\n"
-    "                      [--economy PRODUCT] [--gas RTP|STP|T,P]\n"
+    "                      [--economy PRODUCT] [--gas RTP|STP|T,P] [--sample SPECIES=MASS]\n"
     "\n"
     "Reacting quantities: the limiting reactant, the amount of every species that\n"
     "reacts or forms and what is left of reactants in excess.  An equation without\n"
@@ -34,7 +36,9 @@ const char* const kReactUsage =
     "  CO2=1.2dm3@RTP  H2=500cm3@STP         a gas volume (RTP 24.0 dm3/mol,\n"
     "  N2=2.0L@25C,100kPa                    STP 22.4 dm3/mol at 0 C and 1 atm,\n"
     "                                        or pV = nRT)\n"
-    "  HCl=@0.125M                           the volume of this solution that reacts\n"
+    "  HCl=@0.125M  HCl=?@0.100M             the volume of this solution that reacts\n"
+    "  NaOH=25.0cm3@?                        the concentration of this solution (a\n"
+    "                                        titration's analyte)\n"
     "Reactants without an amount are in excess; an amount of a product alone\n"
     "works back to the reactants needed.\n"
     "\n"
@@ -47,6 +51,8 @@ const char* const kReactUsage =
     "                     solutions: H2 O2 N2 Cl2 F2 CO2 CO SO2 NO NO2 N2O O3 CH4\n"
     "                     C2H6 C3H8 C4H10 C2H4 C2H2 and the noble gases (each one\n"
     "                     taken so is said in a note).  (s), (l) and (aq) never are.\n"
+    "  --sample SPECIES=MASS  the mass of an impure sample of a species worked\n"
+    "                     out (CaCO3=5.00g): how much of it is pure, in percent\n"
     "  --steps            the working: moles, mole ratios, masses and volumes\n"
     "\n"
     "Numbers are shown to the fewest significant figures among the amounts given,\n"
@@ -69,7 +75,8 @@ struct CommandTexts {
         : equation(c.texts[0]),
           actual(c.value("--actual").value_or("")),
           economy(c.value("--economy").value_or("")),
-          gas(c.value("--gas").value_or("")) {
+          gas(c.value("--gas").value_or("")),
+          sample(c.value("--sample").value_or("")) {
         for (size_t i = 1; i < c.texts.size(); ++i)
             amounts.append(i > 1 ? " " : "").append(c.texts[i]);
     }
@@ -80,6 +87,7 @@ struct CommandTexts {
         f.actual = actual;
         f.economy = economy;
         f.gas = gas;
+        f.sample = sample;
         return f;
     }
     const std::string& of(int field) const {
@@ -92,11 +100,13 @@ struct CommandTexts {
                 return economy;
             case chem::kReactGas:
                 return gas;
+            case chem::kReactSample:
+                return sample;
             default:
                 return equation;
         }
     }
-    std::string equation, amounts, actual, economy, gas;
+    std::string equation, amounts, actual, economy, gas, sample;
 };
 
 std::string Shown(double value, int figures) {
@@ -112,6 +122,19 @@ chem::AnswerWorking Said(const chem::Equation& eq, const chem::ReactResult& r, b
     chem::AnswerWorking said{chem::ReadingNotes(eq, unicode), r.working.warnings, r.working.steps};
     said.notes.insert(said.notes.end(), r.working.notes.begin(), r.working.notes.end());
     return said;
+}
+
+// The concentrations found ("@?") and the purity of a sample.
+void AppendFoundText(std::string& out, const chem::Equation& eq, const chem::ReactResult& r,
+                     const chem::ReactRequest& request, FormulaStyle style) {
+    for (size_t i = 0; i < eq.species.size(); ++i)
+        if (r.species[i].concentration)
+            out.append("Concentration of ")
+                .append(FormulaText(eq.species[i].formula.plain, style))
+                .append(": ")
+                .append(ConcentrationText(*r.species[i].concentration, r.figures, style.unicode))
+                .push_back('\n');
+    AppendPurityText(out, eq, r, request, style);
 }
 
 void AppendText(std::string& out, const chem::Equation& eq, const chem::ReactResult& r,
@@ -140,13 +163,23 @@ void AppendText(std::string& out, const chem::Equation& eq, const chem::ReactRes
         std::vector<std::string> row = {FormulaText(eq.species[i].formula.plain, style),
                                         SideName(eq.species[i].side), r.coefficients[i],
                                         Shown(q.moles, figures), Shown(q.grams, figures)};
-        if (volumes) row.push_back(Shown(q.volumeDm3, figures));
-        if (small) row.push_back(q.volumeDm3 ? Shown(*q.volumeDm3 * 1000, figures) : "");
+        // A volume given keeps the figures it was measured to (a burette's 21.35).
+        const chem::Amount* given = AmountGivenFor(request, i);
+        const bool volumeGiven =
+            given && given->Known() && given->kind == chem::Amount::Kind::Solution;
+        const int volumeFigures =
+            volumeGiven ? std::max(figures, chem::DigitsOf(given->quantity)) : figures;
+        if (volumes) row.push_back(Shown(q.volumeDm3, volumeFigures));
+        if (small) row.push_back(q.volumeDm3 ? Shown(*q.volumeDm3 * 1000, volumeFigures) : "");
         if (lefts) {
             row.push_back(Shown(q.leftMoles, figures));
             row.push_back(Shown(q.leftGrams, figures));
         }
-        row.push_back(q.limiting ? "limiting" : q.excess ? "in excess" : q.given ? "given" : "");
+        row.push_back(q.limiting                 ? "limiting"
+                      : q.excess                 ? "in excess"
+                      : q.given                  ? "given"
+                      : given || q.concentration ? "found"
+                                                 : "");
         table.rows.push_back(std::move(row));
     }
     table.appendTo(out);
@@ -168,6 +201,7 @@ void AppendText(std::string& out, const chem::Equation& eq, const chem::ReactRes
     }
     if (r.atomEconomy)
         out.append("Atom economy: ").append(Shown(*r.atomEconomy, figures)).append(" %\n");
+    AppendFoundText(out, eq, r, request, style);
     AppendWorkingText(out, Said(eq, r, style.unicode), steps);
 }
 
@@ -182,6 +216,7 @@ void AppendResultJson(std::string& out, const chem::Equation& eq, const chem::Re
         WriteSpeciesFields(json, eq.species[i], r.coefficients[i]);
         json.field("moles", q.moles).field("grams", q.grams);
         if (q.volumeDm3) json.field("volume_dm3", *q.volumeDm3);
+        if (q.concentration) json.field("concentration_mol_dm3", *q.concentration);
         if (eq.species[i].side == chem::Side::Reactant) {
             json.field("left_moles", q.leftMoles).field("left_grams", q.leftGrams);
             json.field("excess", q.excess);
@@ -200,6 +235,10 @@ void AppendResultJson(std::string& out, const chem::Equation& eq, const chem::Re
         json.field("actual_grams", r.actualGrams);
     }
     if (r.atomEconomy) json.field("atom_economy", *r.atomEconomy);
+    if (r.purity) {
+        json.field("sample_grams", r.sampleGrams);
+        json.field("purity_percent", *r.purity);
+    }
     if (request.gas) json.field("gas_conditions", request.gas->Described());
     WriteWorking(json, Said(eq, r, false), steps);
     json.endObject().endLine();

@@ -8,6 +8,7 @@
 #include "balornix/oxidation_command.h"
 #include "balornix/react_command.h"
 #include "balornix/solution_command.h"
+#include "balornix/titrate_command.h"
 
 namespace portalix {
 
@@ -24,9 +25,14 @@ const std::vector<BalornixSubcommand>& BalornixSubcommands() {
          RunBalance},
         {"react",
          kReactUsage,
-         {steps, {"--actual"}, {"--economy"}, {"--gas"}},
+         {steps, {"--actual"}, {"--economy"}, {"--gas"}, {"--sample"}},
          {Texts::From::Words, "an equation", "the equation and amounts"},
          RunReact},
+        {"titrate",
+         kTitrateUsage,
+         {steps, {"--sample"}, {"--back", Option::Takes::Nothing}},
+         {Texts::From::Words, "an equation", "the equation and amounts"},
+         RunTitrate},
         {"empirical",
          kEmpiricalUsage,
          {steps, {"--molar-mass"}, {"--burnt"}},

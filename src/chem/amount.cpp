@@ -328,6 +328,15 @@ bool AmountText::ReadAmount(Amount& amount) {
     amount = {};
     SkipBlanks();
     const size_t start = at_;
+    if (at_ < text_.size() && text_[at_] == '?') {
+        ++at_;
+        SkipBlanks();
+        if (at_ == text_.size() || text_[at_] != '@')
+            return Fail(
+                "\"?\" stands for the volume to be found and needs @ and the concentration "
+                "(HCl=?@0.100M)",
+                start);
+    }
     if (at_ < text_.size() && text_[at_] == '@') {
         amount.quantityGiven = false;
     } else {
@@ -372,6 +381,13 @@ bool AmountText::ReadAmount(Amount& amount) {
     ++at_;  // the @
     SkipBlanks();
     const size_t condition = at_;
+    if (at_ < text_.size() && text_[at_] == '?') {
+        if (!amount.quantityGiven)
+            return Fail("only one of the volume and the concentration may be \"?\"", condition);
+        ++at_;
+        amount.concentrationGiven = false;
+        return true;
+    }
     Number concentration;
     const Taken taken = NumberHere(concentration);
     if (taken == Taken::Fault) return false;

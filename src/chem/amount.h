@@ -18,8 +18,10 @@
 //                 ("298 K, 100 kPa": the comma belongs to the conditions)
 //   temperature:= number ("K" | "C" | "°C")
 //   pressure   := number ("Pa" | "kPa" | "atm" | "bar")
-//   "@" with no quantity before it asks for the volume of that solution or
-//   gas in the results (HCl=@0.200M: how much of it reacts).
+//   "@" with no quantity before it ("?@" the same) asks for the volume of
+//   that solution or gas in the results (HCl=@0.200M, HCl=?@0.100M: how
+//   much of it reacts); a volume "@?" asks for its concentration (the
+//   analyte of a titration: NaOH=25.0cm3@?).
 //
 // Examples: 4.0g  2mol  250mmol  25.0cm3@0.100M  1.2dm3@RTP  500cm3@25C,100kPa
 #pragma once
@@ -60,7 +62,9 @@ struct Amount {
     double quantity = 0;
     bool quantityGiven = true;
     double concentration = 0;  // mol/dm3, Solution only
-    GasConditions gas;         // Gas only
+    // Solution only: false for "@?", the concentration to be found.
+    bool concentrationGiven = true;
+    GasConditions gas;  // Gas only
     // The fewest significant figures among the numbers written (4.0g: 2,
     // 25.0cm3@0.100M: 3); 0 when no number was written.  Trailing zeros of a
     // whole number count as significant (100g: 3).
@@ -69,8 +73,10 @@ struct Amount {
     int quantityFigures = 0;
     int concentrationFigures = 0;
 
+    // Its moles follow from what was written: neither part is to be found.
+    bool Known() const { return quantityGiven && concentrationGiven; }
     // The moles this amount stands for, for a species of this molar mass;
-    // needs quantityGiven.
+    // needs Known().
     double Moles(double molarMass) const;
 };
 

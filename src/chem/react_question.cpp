@@ -80,6 +80,18 @@ Question<ReactQuestion> ReadReactQuestion(const ReactFields& fields) {
             request.economyProduct = actual->species;
         }
     }
+    if (!Blank(fields.sample)) {
+        auto named = ParseNamedAmounts(fields.sample);
+        if (!named) return InField(kReactSample, named.error());
+        if (named->size() != 1 || named->front().amount.kind != Amount::Kind::Mass ||
+            !named->front().amount.Known())
+            return InField(kReactSample,
+                           {"give the sample as one species and its mass, such as CaCO3=5.00g",
+                            named->size() > 1 ? (*named)[1].column : 1});
+        auto given = ReadGivenAmounts(eq, fields.sample);
+        if (!given) return InField(kReactSample, given.error());
+        request.sample = given->front();
+    }
     if (!Blank(fields.gas)) {
         auto gas = ParseGasConditions(fields.gas);
         if (!gas) return InField(kReactGas, gas.error());

@@ -23,11 +23,12 @@ enum ReactField : int {
     // "CaO=5.0g": the product obtained, for its yield and its atom economy;
     // "CaO" alone: its atom economy.
     kReactObtained,
-    kReactGas,  // "RTP", "STP", "25C,100kPa"
+    kReactGas,     // "RTP", "STP", "25C,100kPa"
+    kReactSample,  // "CaCO3=5.00g": an impure sample, for its purity
 };
 
 struct ReactFields {
-    std::string_view equation, amounts, actual, economy, obtained, gas;
+    std::string_view equation, amounts, actual, economy, obtained, gas, sample;
 };
 
 struct ReactQuestion {

@@ -7,6 +7,7 @@
 
 #include "chem/balance.h"
 #include "chem/gas_table.h"
+#include "chem/number_format.h"
 #include "chem/reacting_steps.h"
 
 namespace portalix::chem {
@@ -70,7 +71,7 @@ bool Finite(const std::optional<double>& value) {
 
 bool Finite(const SpeciesQuantity& q) {
     return std::isfinite(q.moles) && std::isfinite(q.grams) && Finite(q.volumeDm3) &&
-           Finite(q.leftMoles) && Finite(q.leftGrams);
+           Finite(q.leftMoles) && Finite(q.leftGrams) && Finite(q.concentration);
 }
 
 ChemError NotFinite(const std::string& what) {
@@ -118,6 +119,7 @@ Result<ReactResult> React(const Equation& equation, const ReactRequest& request)
     bool reactantGiven = false;
     size_t productsGiven = 0;
     int figures = std::numeric_limits<int>::max();
+    std::vector<size_t> unknowns;  // a volume or a concentration to be found
     for (const GivenAmount& given : request.amounts) {
         if (given.species >= count)
             return Error("an amount is given for a species not in the equation");
@@ -129,17 +131,28 @@ Result<ReactResult> React(const Equation& equation, const ReactRequest& request)
             formula.state != State::Gas)
             return Error(formula.plain + " is marked " + StateLabel(formula.state) +
                          ": it has no gas volume (give its mass or moles)");
-        if (given.amount.quantityGiven) {
+        if (given.amount.Known()) {
             const double moles = given.amount.Moles(formula.mass);
             if (!std::isfinite(moles) || !std::isfinite(moles * formula.mass) || !(moles > 0))
                 return NotFinite("the amount of " + formula.plain);
         }
         if (given.amount.figures > 0) figures = std::min(figures, given.amount.figures);
-        if (!given.amount.quantityGiven) continue;
+        if (!given.amount.Known()) {
+            unknowns.push_back(given.species);
+            continue;
+        }
         if (equation.species[given.species].side == Side::Reactant)
             reactantGiven = true;
         else
             ++productsGiven;
+    }
+    if (!reactantGiven && productsGiven == 0 && !unknowns.empty()) {
+        std::string names;
+        for (size_t i : unknowns) names += (names.empty() ? "" : " and ") + Name(equation, i);
+        return Error("nothing known to work from: " + names +
+                     (unknowns.size() > 1 ? " are" : " is") +
+                     " to be found; give the volume and concentration of the other solution "
+                     "(H2SO4=21.35cm3@0.100M) or another species' amount");
     }
     if (!reactantGiven && productsGiven == 0)
         return Error("no amount given: give the amount of at least one species");
@@ -155,7 +168,7 @@ Result<ReactResult> React(const Equation& equation, const ReactRequest& request)
     double extent = std::numeric_limits<double>::infinity();
     for (size_t i = 0; i < count; ++i) {
         const Amount* amount = amountOf[i];
-        if (!amount || !amount->quantityGiven) continue;
+        if (!amount || !amount->Known()) continue;
         double moles = amount->Moles(equation.species[i].formula.mass);
         double e = moles / c[i];
         if (e < extent) {
@@ -173,10 +186,15 @@ Result<ReactResult> React(const Equation& equation, const ReactRequest& request)
         q.coefficient = c[i];
         q.moles = c[i] * extent;
         q.grams = q.moles * s.formula.mass;
-        q.given = amount && amount->quantityGiven;
+        q.given = amount && amount->Known();
         q.limiting = result.limiting == i;
-        q.excess = reactantGiven && s.side == Side::Reactant && !q.given;
-        if (amount && amount->kind == Amount::Kind::Solution) {
+        const bool found = amount && amount->quantityGiven && !amount->concentrationGiven;
+        // A volume or concentration asked for is of what reacts: never in excess.
+        q.excess = reactantGiven && s.side == Side::Reactant && !amount;
+        if (found) {
+            q.volumeDm3 = amount->quantity;
+            q.concentration = q.moles / amount->quantity;
+        } else if (amount && amount->kind == Amount::Kind::Solution) {
             q.volumeDm3 = q.moles / amount->concentration;
         } else if (amount && amount->kind == Amount::Kind::Gas) {
             q.volumeDm3 = q.moles * amount->gas.MolarVolume();
@@ -198,7 +216,7 @@ Result<ReactResult> React(const Equation& equation, const ReactRequest& request)
                 return NotFinite("the gas conditions " + request.gas->Text());
             size_t from = result.limiting.value_or(count);
             for (size_t j = 0; j < count && from == count; ++j)
-                if (amountOf[j] && amountOf[j]->quantityGiven) from = j;
+                if (amountOf[j] && amountOf[j]->Known()) from = j;
             return NotFinite("the amount of " + Name(equation, from < count ? from : i));
         }
     }
@@ -211,7 +229,7 @@ Result<ReactResult> React(const Equation& equation, const ReactRequest& request)
         const GivenAmount& actual = *request.actual;
         if (actual.species >= count || equation.species[actual.species].side != Side::Product)
             return Error("the actual amount must be of a product");
-        if (!actual.amount.quantityGiven) return Error("the actual amount needs a quantity");
+        if (!actual.amount.Known()) return Error("the actual amount needs a quantity");
         const Formula& f = equation.species[actual.species].formula;
         double actualMoles = actual.amount.Moles(f.mass);
         result.theoreticalGrams = result.species[actual.species].grams;
@@ -230,6 +248,27 @@ Result<ReactResult> React(const Equation& equation, const ReactRequest& request)
         auto economy = EconomyOf(equation, c, *request.economyProduct);
         if (!economy) return economy.error();
         result.atomEconomy = *economy;
+    }
+
+    if (request.sample) {
+        const GivenAmount& sample = *request.sample;
+        if (sample.species >= count) return Error("the sample is of a species not in the equation");
+        const Formula& f = equation.species[sample.species].formula;
+        if (amountOf[sample.species] && amountOf[sample.species]->Known())
+            return Error("the sample of " + f.plain +
+                         " is what is found pure: give the amount of another species, not of " +
+                         f.plain + " itself");
+        if (!sample.amount.Known()) return Error("the sample needs its mass, such as CaCO3=5.00g");
+        result.sampleGrams = sample.amount.Moles(f.mass) * f.mass;
+        const double pure = result.species[sample.species].grams;
+        result.purity = 100.0 * pure / *result.sampleGrams;
+        if (!std::isfinite(*result.purity)) return NotFinite("the sample of " + f.plain);
+        if (sample.amount.figures > 0) figures = std::min(figures, sample.amount.figures);
+        const int shown = figures == std::numeric_limits<int>::max() ? 3 : std::max(3, figures);
+        if (*result.purity > 100.0 * (1 + 1e-9))
+            return Error("the sample (" + FormatSignificant(*result.sampleGrams, shown) +
+                         " g) is less than the " + FormatSignificant(pure, shown) + " g of " +
+                         f.plain + " found in it: a mass or the equation is wrong");
     }
 
     result.figures = figures == std::numeric_limits<int>::max() ? 3 : std::max(3, figures);

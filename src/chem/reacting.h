@@ -25,6 +25,9 @@ struct ReactRequest {
     std::vector<GivenAmount> amounts;
     std::optional<GivenAmount> actual;     // product actually obtained: percentage yield
     std::optional<size_t> economyProduct;  // product whose atom economy is wanted
+    // The mass of an impure sample of a species whose pure mass is worked
+    // out (CaCO3=5.00g): its purity.
+    std::optional<GivenAmount> sample;
     // Conditions for the volume of every gas species: marked (g), or with no
     // state label and in the table of usual gases (gas_table.h); (s), (l)
     // and (aq) never are.  Without them only gases given or asked for with
@@ -36,12 +39,13 @@ struct SpeciesQuantity {
     double coefficient = 0;  // in the balanced equation
     double moles = 0;        // reacting (reactants) or forming (products)
     double grams = 0;
-    std::optional<double> volumeDm3;  // gas volume or solution volume, where it applies
-    std::optional<double> leftMoles;  // reactants given an amount: what is left
+    std::optional<double> volumeDm3;      // gas volume or solution volume, where it applies
+    std::optional<double> concentration;  // mol/dm3 found, for a volume given "@?"
+    std::optional<double> leftMoles;      // reactants given an amount: what is left
     std::optional<double> leftGrams;
     bool given = false;     // an amount was given for it
     bool limiting = false;  // the reactant that runs out first
-    bool excess = false;    // a reactant without a given amount: assumed in excess
+    bool excess = false;    // a reactant without any amount written: assumed in excess
     bool gas = false;       // given a gas volume: marked (g), or a usual gas unmarked
 };
 
@@ -54,6 +58,8 @@ struct ReactResult {
     std::optional<double> actualGrams;
     std::optional<double> percentageYield;
     std::optional<double> atomEconomy;  // percent
+    std::optional<double> sampleGrams;  // of the --sample, and the percent of it pure
+    std::optional<double> purity;
     // Significant figures for showing the results: the fewest among the
     // amounts given, and at least 3.
     int figures = 3;

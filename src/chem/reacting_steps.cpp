@@ -49,8 +49,8 @@ ShownNumber AppendMolesSteps(std::vector<std::string>& steps, const Formula& for
         case Amount::Kind::Solution: {
             const ShownNumber c = n.Given(amount.concentration, amount.concentrationFigures);
             const ShownNumber moles = n.Carried(c * quantity);
-            steps.push_back("n = c x V = " + c.text + " mol/dm3 x " + VolumeText(quantity) + " = " +
-                            moles.text + " mol");
+            steps.push_back("n(" + formula.plain + ") = c x V = " + c.text + " mol/dm3 x " +
+                            VolumeText(quantity) + " = " + moles.text + " mol");
             return moles;
         }
         case Amount::Kind::Gas: {
@@ -104,7 +104,7 @@ std::vector<std::string> ReactingSteps(const Equation& equation, const ReactRequ
         size_t basis = count;
         size_t givenCount = 0;
         for (const GivenAmount& g : request.amounts) {
-            if (!g.amount.quantityGiven) continue;
+            if (!g.amount.Known()) continue;
             given[g.species] =
                 AppendMolesSteps(steps, equation.species[g.species].formula, g.amount, n);
             basis = g.species;
@@ -115,7 +115,7 @@ std::vector<std::string> ReactingSteps(const Equation& equation, const ReactRequ
         if (givenCount > 1) {
             std::string compare = "n " + std::string("\u00F7") + " coefficient:";
             for (const GivenAmount& g : request.amounts) {
-                if (!g.amount.quantityGiven) continue;
+                if (!g.amount.Known()) continue;
                 const size_t i = g.species;
                 const ShownNumber c = coefficient(i);
                 compare += (compare.back() == ':' ? " " : ", ") + name(i) + " " + given[i]->text +
@@ -125,6 +125,7 @@ std::vector<std::string> ReactingSteps(const Equation& equation, const ReactRequ
         }
 
         const ShownNumber& from = *given[basis];
+        std::optional<ShownNumber> pureMass;
         for (size_t i = 0; i < count; ++i) {
             const SpeciesQuantity& q = result.species[i];
             const Formula& f = equation.species[i].formula;
@@ -142,13 +143,26 @@ std::vector<std::string> ReactingSteps(const Equation& equation, const ReactRequ
                 }
                 if (!f.IsElectron()) {
                     const ShownNumber mass = n.MolarMass(f);
+                    // The pure mass of a sample is carried on to its purity.
+                    const bool sample = request.sample && request.sample->species == i;
+                    const ShownNumber grams =
+                        sample ? n.Carried(moles * mass) : n.Result(moles * mass);
+                    if (sample) pureMass = grams;
                     steps.push_back("m(" + name(i) + ") = " + moles.text + " mol x " + mass.text +
-                                    " g/mol = " + n.Result(moles * mass).text + " g");
+                                    " g/mol = " + grams.text + " g");
                 }
             }
-            if (q.volumeDm3 && q.moles > 0) {
-                const Amount* amount = AmountOf(request, i);
-                if (q.gas) {
+            const Amount* amount = AmountOf(request, i);
+            // A solution's volume given is no result to work out.
+            const bool volumeGiven =
+                amount && amount->Known() && amount->kind == Amount::Kind::Solution;
+            if (q.volumeDm3 && q.moles > 0 && !volumeGiven) {
+                if (q.concentration && amount) {
+                    const ShownNumber v = n.Given(amount->quantity, amount->figures);
+                    steps.push_back("c(" + name(i) + ") = n / V = " + moles.text + " mol" +
+                                    kDivide + VolumeText(v) + " = " + n.Result(moles / v).text +
+                                    " mol/dm3");
+                } else if (q.gas) {
                     const ShownNumber vm = MolarVolume(
                         amount && amount->kind == Amount::Kind::Gas ? amount->gas : *request.gas,
                         n);
@@ -183,6 +197,17 @@ std::vector<std::string> ReactingSteps(const Equation& equation, const ReactRequ
             steps.push_back("percentage yield = " + obtained.text + " g" + kDivide + theory.text +
                             " g x 100 = " + n.Result(obtained / theory * Worked{100, 100}).text +
                             " %");
+        }
+        if (result.purity && result.sampleGrams && request.sample && pureMass) {
+            const size_t i = request.sample->species;
+            const ShownNumber& pure = *pureMass;
+            const Amount& sample = request.sample->amount;
+            const ShownNumber whole = sample.kind == Amount::Kind::Mass
+                                          ? n.Given(sample.quantity, sample.figures)
+                                          : n.Carried({*result.sampleGrams, *result.sampleGrams});
+            steps.push_back("purity of " + name(i) + " = " + pure.text + " g" + kDivide +
+                            whole.text +
+                            " g x 100 = " + n.Result(pure / whole * Worked{100, 100}).text + " %");
         }
         if (result.atomEconomy && request.economyProduct)
             steps.push_back(

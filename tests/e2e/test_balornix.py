@@ -474,6 +474,74 @@ class ReactTest(unittest.TestCase):
         self.assertEqual(status, 2, err)
 
 
+class TitrateTest(unittest.TestCase):
+    """Titrations as a worksheet sets them, worked by hand from the 2021
+    weights (Na2CO3 105.988, CaCO3 100.086, CO2 44.009)."""
+
+    def titrate(self, *args):
+        status, out, err = run("titrate", "--json", *args)
+        self.assertEqual(status, 0, err)
+        [answer] = json_lines(out)
+        return answer
+
+    def test_an_unknown_concentration_and_an_unknown_volume(self):
+        # 0.002135 mol H2SO4 takes 0.004270 mol NaOH: 0.1708 M in 25.0 cm3.
+        args = ("H2SO4 + 2NaOH -> Na2SO4 + 2H2O", "H2SO4=21.35cm3@0.100M", "NaOH=25.0cm3@?")
+        answer = self.titrate(*args)
+        self.assertEqual(answer["titrant"]["formula"], "H2SO4")
+        self.assertEqual(answer["analyte"]["formula"], "NaOH")
+        self.assertAlmostEqual(answer["analyte"]["concentration_mol_dm3"], 0.1708, places=9)
+        status, out, _ = run("titrate", "--ascii", "--steps", *args)
+        self.assertEqual(status, 0)
+        self.assertIn("Titrant: H2SO4, 21.35 cm3 of 0.100 mol/dm3", out)
+        self.assertIn("Concentration of NaOH: 0.171 mol/dm3", out)
+        self.assertIn("n(H2SO4) = c x V = 0.100 mol/dm3 x 0.02135 dm3 (21.35 cm3)", out)
+        # react answers the same question, and keeps the burette's figures.
+        status, out, _ = run("react", "--ascii", *args)
+        self.assertEqual(status, 0)
+        self.assertIn("Concentration of NaOH: 0.171 mol/dm3", out)
+        row = [line for line in out.splitlines() if line.startswith("  H2SO4 ")][0]
+        self.assertIn("21.35", row.split())
+        # 25.0 cm3 of 0.120 M NaOH is 0.00300 mol: 30.0 cm3 of 0.100 M HCl.
+        answer = self.titrate("HCl + NaOH -> NaCl + H2O", "HCl=?@0.100M", "NaOH=25.0cm3@0.120M")
+        self.assertEqual(answer["titrant"]["formula"], "HCl")
+        self.assertAlmostEqual(answer["titrant"]["volume_dm3"], 0.0300, places=12)
+
+    def test_purity_direct_and_by_back_titration(self):
+        status, out, err = run("react", "--ascii", "CaCO3 -> CaO + CO2", "CO2=1.98g",
+                               "--sample", "CaCO3=5.00g")
+        self.assertEqual(status, 0, err)
+        self.assertIn("CaCO3 in the 5.00 g sample: 4.50 g, 90.1 % pure", out)
+        # 0.0250 mol HCl added, 0.00620 mol left for the NaOH, 0.0188 mol
+        # reacted with 0.00940 mol CaCO3: 0.941 g of 1.00 g.
+        args = ("--back", "CaCO3 + 2HCl -> CaCl2 + H2O + CO2", "HCl + NaOH -> NaCl + H2O",
+                "--sample", "CaCO3=1.00g", "HCl=50.0cm3@0.500M", "NaOH=31.0cm3@0.200M")
+        answer = self.titrate(*args)
+        self.assertAlmostEqual(answer["excess_moles"], 0.00620, places=12)
+        self.assertAlmostEqual(answer["reacted_moles"], 0.0188, places=12)
+        self.assertAlmostEqual(answer["pure_grams"], 0.0094 * 100.086, places=4)
+        status, out, _ = run("titrate", "--ascii", *args)
+        self.assertIn("HCl in excess, titrated by NaOH: 0.00620 mol", out)
+        self.assertIn("HCl that reacted with CaCO3: 0.0188 mol", out)
+        self.assertIn("CaCO3 in the 1.00 g sample: 0.00940 mol, 0.941 g, 94.1 % pure", out)
+
+    def test_what_cannot_be_worked_is_bad_input(self):
+        hcl = "HCl + NaOH -> NaCl + H2O"
+        for args, says in [
+                (("H2SO4 + 2NaOH -> Na2SO4 + 2H2O", "H2SO4=21.35cm3@?", "NaOH=25.0cm3@?"),
+                 "a titre without a concentration on either side"),
+                ((hcl, "HCl=?@0.100M", "NaOH=25.0cm3@?"), "two unknowns"),
+                ((hcl, "HCl=?@0.100M", "NaOH=25.0cm3"), "a volume needs @"),
+                (("Na2CO3 + 2HCl -> 2NaCl + H2O + CO2", "HCl=22.40cm3@0.100M", "--sample",
+                  "Na2CO3=0.100g"), "is less than the 0.119 g of Na2CO3"),
+                (("--back", hcl), "--back needs two equations")]:
+            with self.subTest(args=args):
+                status, out, err = run("titrate", *args)
+                self.assertEqual(status, 2)
+                self.assertEqual(out, "")
+                self.assertIn(says, err)
+
+
 class CommandTest(unittest.TestCase):
     def test_help_usage_and_bad_arguments(self):
         for sub in ("mass", "balance", "react"):

@@ -41,8 +41,18 @@ CASES = {
         ["--steps", "--actual", "H2O=30g", "--economy", "H2O", "2H2 + O2 -> 2H2O", "H2=4.0g"],
         ["--gas", "RTP", "2H2 + O2 -> 2H2O", "H2=4.0g"],
         ["Zn + 2HCl -> ZnCl2 + H2", "HCl=25.0cm3@0.100M"],
+        ["H2SO4 + 2NaOH -> Na2SO4 + 2H2O", "H2SO4=21.35cm3@0.100M", "NaOH=25.0cm3@?"],
+        ["CaCO3 -> CaO + CO2", "CO2=1.98g", "--sample", "CaCO3=5.00g"],
         ["H2 + O2 -> H2O"], ["H2 -> O2", "H2=1g"], ["H2 + O2 + H2O2 -> H2O", "H2=1g"],
         ["2H2 + O2 -> 2H2O", "H2=4.0q"], ["Xx -> H2", "Xx=1g"],
+    ],
+    "titrate": [
+        ["H2SO4 + 2NaOH -> Na2SO4 + 2H2O", "H2SO4=21.35cm3@0.100M", "NaOH=25.0cm3@?"],
+        ["--steps", "HCl + NaOH -> NaCl + H2O", "HCl=?@0.100M", "NaOH=25.0cm3@0.120M"],
+        ["Na2CO3 + 2HCl -> 2NaCl + H2O + CO2", "HCl=22.40cm3@0.100M", "--sample", "Na2CO3=0.125g"],
+        ["--back", "--steps", "CaCO3 + 2HCl -> CaCl2 + H2O + CO2", "HCl + NaOH -> NaCl + H2O",
+         "--sample", "CaCO3=1.00g", "HCl=50.0cm3@0.500M", "NaOH=31.0cm3@0.200M"],
+        ["HCl + NaOH -> NaCl + H2O", "HCl=?@0.100M", "NaOH=25.0cm3@?"], ["--back", "HCl + NaOH -> NaCl + H2O"],
     ],
     "empirical": [
         ["C=40.00%", "H=6.71%", "O=53.29%"], ["--molar-mass", "180", "C=40%", "H=6.71%", "O=53.29%"],

@@ -173,7 +173,7 @@ TEST(ChemWorkingNumbers, AResultRecomputesAndEndsOnTheAnswer) {
     EXPECT_EQ(steps8.back(), "n = m / M = 8.0 g \u00F7 32.00 g/mol = 0.2500 mol");
     std::vector<std::string> solution;
     AppendMolesSteps(solution, *ParseFormula("HCl"), *ParseAmount("25cm3@0.1M"), 3);
-    EXPECT_EQ(solution.back(), "n = c x V = 0.1 mol/dm3 x 0.025 dm3 (25 cm3) = 0.002500 mol");
+    EXPECT_EQ(solution.back(), "n(HCl) = c x V = 0.1 mol/dm3 x 0.025 dm3 (25 cm3) = 0.002500 mol");
 }
 
 // pV = nRT with p in kPa gives dm3/mol: 8.314 x 273 / 101.325 = 22.400
