@@ -885,6 +885,44 @@ class ReactRulesTest(unittest.TestCase):
         status, out, _ = run("react", "--steps", "CaCO3 -> CaO + CO2", "CaCO3=10.0g")
         self.assertIn("Working:\n" + "".join("  %s\n" % s for s in steps), out)
 
+    def test_what_students_type_is_read_and_the_reading_said(self):
+        # Each answer against its textbook form, with the note that says how it was read.
+        cases = ((("balance", "--ascii", "Fe^3+ + Fe -> Fe^2+ + Fe^3+"),
+                  "2Fe^3+ + Fe -> 3Fe^2+\n",
+                  "Fe^3+ is on both sides: it cancels, and only its net change is balanced"),
+                 (("balance", "--ascii", "NO2 + H2O -> HNO3 + NO + H2O"),
+                  "3NO2 + H2O -> 2HNO3 + NO\n", "H2O is on both sides"),
+                 (("balance", "--ascii", "H2O + H2O -> H3O^+ + OH^-"),
+                  "2H2O -> H3O^+ + OH^-\n",
+                  "H2O is written twice among the reactants: read as one species"),
+                 (("balance", "--ascii", "CaSO4.2H2O -> 2CaSO4.H2O + H2O"),
+                  "2CaSO4.2H2O -> 2CaSO4.H2O + 3H2O\n",
+                  "2CaSO4.H2O read as one unit of (CaSO4)2.H2O"),
+                 (("balance", "--ascii", "I2 + I- -> I3-"), "I2 + I^- -> I3^-\n",
+                  "I3- read as I3^-"),
+                 (("balance", "--ascii", "Fe+3 + e- -> Fe 2+"), "Fe^3+ + e^- -> Fe^2+\n",
+                  "Fe 2+ read as Fe^2+"),
+                 (("mass", "--ascii", "ammonium carbonate"), "(NH4)2CO3  96.086 g/mol",  # 2(14.007) + 8(1.008) + 12.011 + 3(15.999)
+                  "ammonium carbonate read as (NH4)2CO3"),
+                 (("mass", "--ascii", "iron(III) sulphate"), "Fe2(SO4)3  399.86 g/mol",
+                  "iron(III) sulphate read as Fe2(SO4)3"),
+                 (("mass", "--ascii", "SO4-2"), "SO4^2-  96.06 g/mol", "SO4-2 read as SO4^2-"))
+        for args, answer, note in cases:
+            with self.subTest(args=args):
+                status, out, err = run(*args)
+                self.assertEqual((status, err), (0, ""))
+                self.assertTrue(out.startswith(answer), out)
+                self.assertIn(note, out)
+        for args, said in ((("mass", "brine"), 'column 1: unknown substance name "brine"'),
+                           (("mass", "N3-"), "N3- can be two ions: write N^3- for one atom"),
+                           (("react", "2H2 + O2 -> 2H2O", "H2=0,250g"),
+                            "column 5: write 0.250: a comma separates amounts")):
+            with self.subTest(args=args):
+                status, out, err = run(*args)
+                self.assertEqual((status, out), (2, ""))
+                self.assertIn(said, err)
+                self.assertNotIn("did you mean", err)
+
     def test_numbers_that_cannot_be_computed_with_say_why_at_their_column(self):
         cases = ((("react", "H2 + O2 -> H2O", "H2O=1e308mol"),
                   'H2O=1e308mol: column 5: "1e308" is larger than any measurement'),
