@@ -902,7 +902,8 @@ class ReactRulesTest(unittest.TestCase):
                   "I3- read as I3^-"),
                  (("balance", "--ascii", "Fe+3 + e- -> Fe 2+"), "Fe^3+ + e^- -> Fe^2+\n",
                   "Fe 2+ read as Fe^2+"),
-                 (("mass", "--ascii", "ammonium carbonate"), "(NH4)2CO3  96.086 g/mol",  # 2(14.007) + 8(1.008) + 12.011 + 3(15.999)
+                 # 2(14.007) + 8(1.008) + 12.011 + 3(15.999) = 96.086
+                 (("mass", "--ascii", "ammonium carbonate"), "(NH4)2CO3  96.086 g/mol",
                   "ammonium carbonate read as (NH4)2CO3"),
                  (("mass", "--ascii", "iron(III) sulphate"), "Fe2(SO4)3  399.86 g/mol",
                   "iron(III) sulphate read as Fe2(SO4)3"),
