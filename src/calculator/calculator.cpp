@@ -18,11 +18,9 @@
 namespace portalix {
 namespace {
 
-const std::string kFieldKeys =
-    "F1 Help   Enter Work it out   Esc Back   \x18\x19 Earlier entries   PgUp PgDn Results";
 const std::string kNotesKeys = "Any key or a click Back to the menu";
 const std::string kMenuKeys =
-    "F1 Help   Enter Choose   Esc Leave   \x18\x19 or a first letter Move";
+    "F1 or ? Help   Enter Choose   Esc Leave   \x18\x19 or a first letter Move";
 
 // The menu's frame: its title's row and its first column; a group's list
 // opens with its title's row that of the group's item.
@@ -113,7 +111,7 @@ class Calculator {
             menu.selection = selection;
             // Esc as an end key keeps the bar where it was, for when the
             // Leave prompt is answered No.
-            menu.endKeys = {keys::Extended(scan::kF1), keys::kEsc};
+            menu.endKeys = {keys::Extended(scan::kF1), keys::kEsc, "?"};
             DrawKeys(m_, kMenuKeys);
             const PopListResult answer = PopList(m_, std::move(menu)).run();
             if (answer.ended == Ended::Cancelled) return 0;
@@ -183,7 +181,7 @@ class Calculator {
     }
 
     void work(size_t task) {
-        DrawDesk(m_, kFieldKeys);
+        DrawDesk(m_, FormKeys(m_.mouseReporting()));
         TaskScreen& screen = screens_[task];
         Form form;
         form.title = tasks_[task]->name;

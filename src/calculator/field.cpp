@@ -1,5 +1,8 @@
 #include "calculator/field.h"
 
+#include <utility>
+#include <vector>
+
 #include "text/colours.h"
 #include "toolkit/key_texts.h"
 #include "toolkit/makewind.h"
@@ -8,6 +11,18 @@
 
 namespace portalix {
 namespace {
+
+// The keys that keep the answer or free the terminal's selection, each an
+// F-key and a control key for terminals that take the F-key (Ctrl+S
+// reaches the program: flow control is off while it runs).
+const std::vector<std::pair<std::string, FieldEnd>>& KeepingKeys() {
+    static const std::vector<std::pair<std::string, FieldEnd>> kKeys = {
+        {keys::Extended(scan::kF2), FieldEnd::Save},  {keys::kCtrlS, FieldEnd::Save},
+        {keys::Extended(scan::kF3), FieldEnd::Copy},  {keys::kCtrlY, FieldEnd::Copy},
+        {keys::Extended(scan::kF4), FieldEnd::Mouse}, {keys::kCtrlT, FieldEnd::Mouse},
+    };
+    return kKeys;
+}
 
 constexpr int16_t kFirstColumn = 3, kWidth = 76;
 // The frame line holds "[caption]" and a border of two either side.
@@ -28,7 +43,8 @@ LineInputRequest RequestFor(Field& field, const ScriptCodes& codes) {
         return ShownCells(shown, codes);
     };
     r.endKeys = {keys::Extended(scan::kF1), keys::kPageUp, keys::kPageDown, keys::kTab,
-                 keys::kShiftTab};
+                 keys::kShiftTab,           keys::kCtrlG};
+    for (const auto& [key, end] : KeepingKeys()) r.endKeys.push_back(key);
     r.endOnOutsideClick = true;
     r.hardwareCursor = true;
 
@@ -114,6 +130,8 @@ FieldEnd EditField(Machine& m, Field& field, const ScriptCodes& codes, FieldEdit
     if (endKey == keys::kPageDown) return FieldEnd::PageDown;
     if (endKey == keys::kTab) return FieldEnd::Next;
     if (endKey == keys::kShiftTab) return FieldEnd::Previous;
+    for (const auto& [key, end] : KeepingKeys())
+        if (endKey == key) return end;
     return FieldEnd::Help;
 }
 

@@ -19,7 +19,9 @@ namespace portalix {
 // below the fields, and the editing goes on where it was.
 // Refused: a paste longer than the field holds was refused whole, the text
 // is as it was before it.  Next and Previous: Tab and Shift+Tab.  Clicked:
-// a click outside the field, at the cell FieldEdit gives.
+// a click outside the field, at the cell FieldEdit gives.  Save, Copy and
+// Mouse: the keys that keep the answer (F2 or Ctrl+S, F3 or Ctrl+Y) and
+// turn mouse reporting off and on (F4 or Ctrl+T).  Help: F1 or Ctrl+G.
 enum class FieldEnd {
     Accepted,
     Cancelled,
@@ -29,7 +31,10 @@ enum class FieldEnd {
     Refused,
     Next,
     Previous,
-    Clicked
+    Clicked,
+    Save,
+    Copy,
+    Mouse
 };
 
 // What a field holds, for how it shows: formulas and equations with their
@@ -81,8 +86,8 @@ struct FieldEdit {
     int clickRow = 0, clickColumn = 0;  // FieldEnd::Clicked: the cell
 };
 
-// Edits `field.text` until Enter, Esc, F1, PageUp, PageDown, Tab, Shift+Tab
-// or a click outside it.
+// Edits `field.text` until Enter, Esc, a key of FieldEnd or a click outside
+// it.
 FieldEnd EditField(Machine& m, Field& field, const ScriptCodes& codes, FieldEdit& edit);
 // The same from the insertion point `cursor`, which comes back where the
 // insertion point was.

@@ -12,6 +12,9 @@ const std::vector<std::string> kFormulaKeys{
     "an answer a new entry starts as you type; Left, Right, Home, End keep it.",
     "Ctrl+A start, Ctrl+E end, Ctrl+U and Ctrl+K delete to the start or end,",
     "Ctrl+W a word back, Insert types over; PgUp, PgDn or the wheel page.",
+    "F2 or Ctrl+S saves the answer and working to a new file where you started",
+    "(balornix-answer-001.txt, ...), F3 or Ctrl+Y copies it to the clipboard,",
+    "F4 or Ctrl+T turns the mouse off (the terminal selects) or on. Ctrl+G: F1.",
 };
 
 std::vector<std::string> With(std::vector<std::string> lines) {
@@ -144,7 +147,7 @@ const std::vector<std::string>& OxidationHelp() {
 std::vector<std::string> MenuHelp(const std::vector<std::string>& items) {
     std::vector<std::string> all{
         "Choose a task with the arrows or its first letter and Enter, or click it;",
-        "Esc, or Leave, asks whether to leave the calculator.",
+        "Esc, or Leave, asks whether to leave the calculator.  F1 or ? helps.",
         "",
     };
     all.insert(all.end(), items.begin(), items.end());

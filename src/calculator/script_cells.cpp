@@ -8,6 +8,7 @@
 #include "chem/formula.h"
 #include "chem/text_cursor.h"
 #include "platform/cp437.h"
+#include "unicode/utf8.h"
 
 namespace portalix {
 namespace {
@@ -122,6 +123,25 @@ ScriptCodes CodesOf(const ScriptGlyphs& glyphs) {
     codes.superMinus = static_cast<char>(glyphs.superscriptMinus());
     codes.arrow = static_cast<char>(glyphs.arrow());
     return codes;
+}
+
+std::string CellsAsUtf8(std::string_view cells, const ScriptCodes& codes) {
+    // The loaded codes in the order of ScriptGlyphs::glyphs().
+    std::vector<char> loaded(codes.subscript.begin(), codes.subscript.end());
+    loaded.insert(loaded.end(), codes.superscript.begin(), codes.superscript.end());
+    loaded.insert(loaded.end(), {codes.superPlus, codes.superMinus, codes.arrow});
+    const std::vector<UserGlyph>& glyphs = ScriptGlyphs::glyphs();
+    std::string out;
+    for (char cell : cells) {
+        const auto code = static_cast<unsigned char>(cell);
+        char32_t shown = Cp437ToUnicode(code);
+        const auto at = std::find(loaded.begin(), loaded.end(), cell);
+        if (code >= 128 && at != loaded.end() &&
+            static_cast<size_t>(at - loaded.begin()) < glyphs.size())
+            shown = glyphs[static_cast<size_t>(at - loaded.begin())].depicts;
+        AppendUtf8(out, shown);
+    }
+    return out;
 }
 
 std::string ChemCells(std::string_view plain, const ScriptCodes& codes) {

@@ -36,6 +36,10 @@ std::string FieldCells(std::string_view typed, const ScriptCodes& codes);
 // a character the PC lacks shows as "?".
 std::string PcText(std::string_view utf8);
 
+// Screen cells (PC codes, the loaded glyphs' codes among them) as the
+// UTF-8 text a display shows for them.
+std::string CellsAsUtf8(std::string_view cells, const ScriptCodes& codes);
+
 // Amounts as typed ("H2=4.0g HCl=25.0cm3@0.100M"): each word's formula
 // before "=" as FieldCells shows it, the amount after it plain, so that
 // units (cm3, dm3) and what follows a concentration are never lowered.

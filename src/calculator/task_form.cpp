@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calculator/answer_keeping.h"
 #include "calculator/calculator_screen.h"
 #include "chem/field_words.h"
 #include "platform/cp437.h"
@@ -44,6 +45,14 @@ class FormRun {
         edit_.replaceOnType = chem::Filled(fields_[0]->text);
         for (;;) {
             const FieldEnd end = EditField(m_, *fields_[k_], codes_, edit_);
+            if (end == FieldEnd::Save || end == FieldEnd::Copy || end == FieldEnd::Mouse) {
+                keep(end);
+                continue;
+            }
+            if (said_) {
+                DrawKeys(m_, FormKeys(m_.mouseReporting()));
+                said_ = false;
+            }
             switch (end) {
                 case FieldEnd::Help:
                     if (form_.help) ShowHelp(m_, form_.title, *form_.help);
@@ -76,6 +85,8 @@ class FormRun {
                     break;
                 case FieldEnd::Accepted:
                     if (auto texts = accepted()) return texts;
+                    break;
+                default:
                     break;
             }
         }
@@ -124,6 +135,10 @@ class FormRun {
         ClearDesk(m_, resultsTop_, kLastDeskRow);
         firstLine_ = DrawReport(m_, report, resultsTop_);
         shown_ = std::move(report);
+        questions_.clear();
+        for (size_t j = 0; j < texts.size(); ++j)
+            questions_.push_back((j < fields_.size() ? FieldName(*fields_[j]) : "Then") + ": " +
+                                 texts[j]);
         answered_ = true;
         moveTo(k_);
         return std::nullopt;
@@ -137,6 +152,22 @@ class FormRun {
         edit_ = FieldEdit{};
         edit_.cursor = at ? *at : fields_[k_]->text.size();
         edit_.replaceOnType = keepAnswered && answered_;
+    }
+
+    // Save, Copy or Mouse, said in the status line until the next key
+    // that ends the editing.
+    void keep(FieldEnd end) {
+        std::string said;
+        if (end == FieldEnd::Mouse)
+            said = ToggleMouse(m_);
+        else if (!shown_)
+            said = "No answer to keep yet: Enter works one out";
+        else {
+            const std::string text = AnswerText(form_.title, questions_, *shown_, codes_);
+            said = end == FieldEnd::Save ? SaveAnswer(m_, text) : CopyAnswer(m_, text);
+        }
+        DrawKeys(m_, said);
+        said_ = true;
     }
 
     void forgetAnswer() {
@@ -157,12 +188,19 @@ class FormRun {
     int resultsTop_ = 0;
     size_t k_ = 0;
     FieldEdit edit_;
-    std::optional<Report> shown_;  // the results on screen, to page through
-    bool answered_ = false;        // the last Enter gave them
+    std::optional<Report> shown_;         // the results on screen, to page through
+    bool answered_ = false;               // the last Enter gave them
+    std::vector<std::string> questions_;  // what they answer, field by field
+    bool said_ = false;                   // the status line says what a key did
     int firstLine_ = 0;
 };
 
 }  // namespace
+
+std::string FormKeys(bool mouseReporting) {
+    return std::string("F1/^G Help  Enter Work it out  Esc Back  F2 Save  F3 Copy  ") +
+           (mouseReporting ? "F4 Select" : "F4 Mouse ") + "  PgUp PgDn";
+}
 
 int ResultsTop(const Form& form) {
     return form.top + kFieldRows * static_cast<int>(form.fields.size());

@@ -7,7 +7,10 @@
 // needed.  A faulty field gets the error window and the editing, at the
 // fault.  Esc goes back a field, from the first out of the form, and right
 // after an answer out of it at once.  Tab and Shift+Tab, or a click, move
-// between the fields; PgUp and PgDn page through the answer; F1 helps.
+// between the fields; PgUp and PgDn page through the answer; F1 or Ctrl+G
+// helps.  F2 saves the answer with its working to a new file, F3 copies it
+// to the terminal's clipboard, F4 turns mouse reporting off and on, each
+// saying what it did in the status line.
 // After an answer (and coming back to a form whose fields hold earlier
 // entries) the next character typed starts a new entry, a movement key
 // keeps the old one for editing.
@@ -41,6 +44,9 @@ struct Form {
     // which it does not draw.
     bool endsOnAnswer = false;
 };
+
+// The status line of a form, as mouse reporting stands.
+std::string FormKeys(bool mouseReporting);
 
 // Works the form until the user leaves it (nothing), or for `endsOnAnswer`
 // until an answer (the texts it was made from).

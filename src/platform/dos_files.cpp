@@ -189,6 +189,11 @@ int DosFiles::open(const std::string& name, OpenMode mode) {
     if (mode == OpenMode::Output) {
         CheckReplaceable(directory_, path, name);
         fd = createNew(path, name);
+    } else if (mode == OpenMode::New) {
+        CheckDirectoryWritable(directory_, name);
+        check(FileOp::SystemOpen, name);
+        fd = OpenPlain(path, name, O_WRONLY | O_CREAT | O_EXCL);
+        if (fd < 0 && errno == EEXIST) throw PlatformError(errors::kFileExists, name);
     } else if (mode == OpenMode::Binary) {
         bool exists = PlainFileAt(path, name, st);
         // Only reading is asked of it where it may not be written.

@@ -23,6 +23,7 @@ enum class OpenMode {
     Input,   // read an existing file
     Output,  // create anew: a file at the name is removed first, never written into
     Binary,  // read and write; a missing file is created empty
+    New,     // create a file under a name not taken: a name taken fails, "File already exists"
 };
 
 // Rename: in writeWhole, once the whole text is on disk under the

@@ -42,6 +42,9 @@ class ForwardingMachine : public Machine {
     void tone(int hertz, int ticks) override { inner_.tone(hertz, ticks); }
     void queueTone(int hertz, int ticks) override { inner_.queueTone(hertz, ticks); }
     bool sounding() override { return inner_.sounding(); }
+    bool copyToClipboard(const std::string& utf8) override { return inner_.copyToClipboard(utf8); }
+    void setMouseReporting(bool on) override { inner_.setMouseReporting(on); }
+    bool mouseReporting() override { return inner_.mouseReporting(); }
     DosFiles& files() override { return inner_.files(); }
     std::optional<std::string> environment(const std::string& name) override {
         return inner_.environment(name);

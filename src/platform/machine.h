@@ -133,6 +133,15 @@ class Machine {
     // Whether tones queued are still sounding.
     virtual bool sounding() = 0;
 
+    // --- the terminal's own services ----------------------------------------
+    // Puts `utf8` on the terminal's clipboard (OSC 52), where the terminal
+    // is one known to take it: false, and nothing sent, where it is not.
+    virtual bool copyToClipboard(const std::string& utf8) = 0;
+    // Mouse reporting on or off; off, the terminal's own selection works.
+    // It starts on with the mouse driver's first reset.
+    virtual void setMouseReporting(bool on) = 0;
+    virtual bool mouseReporting() = 0;
+
     // --- files, environment, programs ---------------------------------------
     virtual DosFiles& files() = 0;
     virtual std::optional<std::string> environment(const std::string& name) = 0;

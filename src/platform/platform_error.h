@@ -32,6 +32,7 @@ inline constexpr const char* kBadFileName = "Bad file name";
 inline constexpr const char* kDeviceIo = "Device I/O error";
 inline constexpr const char* kIllegalFunctionCall = "Illegal function call";
 inline constexpr const char* kBadFileMode = "Bad file mode";
+inline constexpr const char* kFileExists = "File already exists";
 // The process holds as many open files as it may: a limit of the run, not
 // of the disk.
 inline constexpr const char* kTooManyFiles = "Too many open files";

@@ -155,6 +155,16 @@ void SimMachine::startProgram(const std::string& path, const std::vector<std::st
     throw starts.back();
 }
 
+bool SimMachine::copyToClipboard(const std::string& utf8) {
+    if (!takesClipboard) return false;
+    clipboard.push_back(utf8);
+    return true;
+}
+
+void SimMachine::setMouseReporting(bool on) {
+    mouseModes.push_back(on);
+}
+
 int SimMachine::runCommand(const std::optional<std::string>& comspec, const std::string& command) {
     commands.push_back({comspec, command});
     return onCommand ? onCommand(commands.back()) : 0;

@@ -86,6 +86,11 @@ class SimMachine : public PcMachine {
     long retraceWaits = 0;  // retrace starts seen on the CRT status port
     long keyReads = 0;
     std::map<std::string, std::string> env;
+    // The terminal's clipboard: whether it takes copies, and those made.
+    bool takesClipboard = true;
+    std::vector<std::string> clipboard;
+    // Each change of mouse reporting the program asked for.
+    std::vector<bool> mouseModes;
     // Runs in place of a command; its result is the command's exit status.
     std::function<int(const Command&)> onCommand;
 
@@ -101,6 +106,9 @@ class SimMachine : public PcMachine {
     void tone(int hertz, int ticks) override;
     void queueTone(int hertz, int ticks) override;
     bool sounding() override { return elapsed() < soundsUntil_; }
+    bool copyToClipboard(const std::string& utf8) override;
+    void setMouseReporting(bool on) override;
+    bool mouseReporting() override { return mouseModes.empty() || mouseModes.back(); }
     DosFiles& files() override { return files_; }
     std::optional<std::string> environment(const std::string& name) override;
     [[noreturn]] void startProgram(const std::string& path,

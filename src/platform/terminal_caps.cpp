@@ -21,6 +21,14 @@ bool XtermFamily(std::string_view term) {
            term == "st";
 }
 
+// Terminals that take a copy for the clipboard by OSC 52: xterm (unless
+// its allowWindowOps forbids it), kitty and its kin; tmux with
+// set-clipboard, whose TERM is tmux or screen.
+bool ClipboardFamily(std::string_view term) {
+    return StartsWithAny(term, {"xterm", "tmux", "screen", "kitty", "alacritty", "foot", "wezterm",
+                                "contour", "iterm", "mintty"});
+}
+
 bool LinuxConsole(std::string_view term) {
     return term == "linux" || term.substr(0, 6) == "linux-";
 }
@@ -86,6 +94,7 @@ TerminalCaps JudgeTerminalCaps(const char* term, const char* colorterm,
     TerminalCaps caps = entry ? FromEntry(*entry) : FromName(t);
     caps.term = t;
     caps.bellTones = LinuxConsole(t);
+    caps.clipboard = ClipboardFamily(t);
     // The terminal's own word first; COLORTERM only raises a colour terminal.
     if ((ct == "truecolor" || ct == "24bit") && caps.colours != ColourDepth::None)
         caps.colours = ColourDepth::TrueColour;

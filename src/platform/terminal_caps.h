@@ -30,6 +30,7 @@ struct TerminalCaps {
     ColourDepth colours = ColourDepth::None;
     bool mouse = false;      // understands the xterm mouse reporting modes
     bool bellTones = false;  // the Linux console: bell pitch and length settable
+    bool clipboard = false;  // takes a copy for its clipboard (OSC 52)
     // Erasing fills with the selected background colour, as the terminal
     // description of xterm and the Linux console says; those of tmux and GNU
     // screen do not (screen erases so only when told to, and what tmux

@@ -463,7 +463,7 @@ void TerminalMachine::int33(Registers& r) {
     inToneSequence_ = false;
     pollInput(0, Reading::All);
     if (!mouse_) return;
-    if (r.ax == 0 && !mouseReporting_) {
+    if (r.ax == 0 && !mouseReporting_ && !mouseHeldOff_) {
         // Reports only once a program asks for the mouse.
         mouseReporting_ = true;
         // Before the first frame it comes with the screen.
@@ -573,6 +573,22 @@ void TerminalMachine::soundDueTones(double now) {
         modes_.write(seq::ConsoleTone(queuedTones_.front().hertz, queuedTones_.front().ms));
         queuedTones_.pop_front();
     }
+}
+
+bool TerminalMachine::copyToClipboard(const std::string& utf8) {
+    if (!caps_.clipboard) return false;
+    modes_.write(seq::ClipboardCopy(utf8));
+    return true;
+}
+
+void TerminalMachine::setMouseReporting(bool on) {
+    mouseHeldOff_ = !on;
+    if (!mouse_ || on == mouseReporting_) return;
+    mouseReporting_ = on;
+    modes_.write(modes_.setMouse(on));
+    // The pointer shows again where the terminal next reports it.
+    pointerReported_ = false;
+    notePointer();
 }
 
 DosFiles& TerminalMachine::files() {

@@ -91,6 +91,9 @@ class TerminalMachine : public PcMachine {
     void tone(int hertz, int ticks) override;
     void queueTone(int hertz, int ticks) override;
     bool sounding() override;
+    bool copyToClipboard(const std::string& utf8) override;
+    void setMouseReporting(bool on) override;
+    bool mouseReporting() override { return mouseReporting_; }
     DosFiles& files() override;
     std::optional<std::string> environment(const std::string& name) override;
     [[noreturn]] void startProgram(const std::string& path,
@@ -156,6 +159,7 @@ class TerminalMachine : public PcMachine {
     DosFiles files_;
     std::unique_ptr<MouseDriver> mouse_;
     bool mouseReporting_ = false;
+    bool mouseHeldOff_ = false;  // turned off by the program: a reset leaves it off
     CursorState cursor_;
     KeyDecoder decoder_;
     struct BufferedKey {

@@ -4,6 +4,7 @@
 // the cursor moves in terminal_moves.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 namespace portalix::seq {
@@ -19,6 +20,21 @@ inline constexpr char kBell[] = "\a";
 // ECH: `count` cells from the cursor on blanked, the cursor staying put.
 inline std::string EraseCells(int count) {
     return "\x1b[" + std::to_string(count) + "X";
+}
+
+// OSC 52: `bytes` for the clipboard ("c"), in base64 (RFC 4648, padded).
+inline std::string ClipboardCopy(const std::string& bytes) {
+    static constexpr char kDigits[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out = "\x1b]52;c;";
+    for (size_t k = 0; k < bytes.size(); k += 3) {
+        const size_t n = std::min<size_t>(3, bytes.size() - k);
+        unsigned long group = 0;
+        for (size_t j = 0; j < 3; ++j)
+            group = group << 8 | (j < n ? static_cast<unsigned char>(bytes[k + j]) : 0u);
+        for (size_t j = 0; j < 4; ++j) out += j <= n ? kDigits[(group >> (18 - 6 * j)) & 63] : '=';
+    }
+    return out + "\a";
 }
 
 // The Linux console's bell of a chosen pitch and length, then its default

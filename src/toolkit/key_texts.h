@@ -10,6 +10,9 @@ namespace portalix {
 // Scan codes of the extended keys the toolkit handles.
 namespace scan {
 inline constexpr int kF1 = 59;
+inline constexpr int kF2 = 60;
+inline constexpr int kF3 = 61;
+inline constexpr int kF4 = 62;
 inline constexpr int kHome = 71;
 inline constexpr int kUp = 72;
 inline constexpr int kPageUp = 73;
@@ -43,6 +46,10 @@ inline const std::string kCtrlA = "\x01";
 inline const std::string kCtrlE = "\x05";
 inline const std::string kCtrlK = "\x0b";
 inline const std::string kCtrlW = "\x17";
+inline const std::string kCtrlG = "\x07";
+inline const std::string kCtrlS = "\x13";
+inline const std::string kCtrlT = "\x14";
+inline const std::string kCtrlY = "\x19";
 inline const std::string kTab = "\t";
 inline const std::string kShiftTab = Extended(15);
 inline const std::string kHome = Extended(scan::kHome);

@@ -380,6 +380,44 @@ TEST_F(TerminalMachineTest, MouseReportsFeedTheDriverOnceReset) {
     EXPECT_NE(end.find("\x1b[?1006l"), std::string::npos);
 }
 
+// F4 of the calculator: reporting off lets the terminal select, and a
+// later reset of the driver does not turn it on behind the user's back.
+TEST_F(TerminalMachineTest, MouseReportingTurnsOffAndOnAsAsked) {
+    start("\x1b[1;1R", true);
+    mouse(0);
+    received();
+    machine_->setMouseReporting(false);
+    EXPECT_FALSE(machine_->mouseReporting());
+    const std::string off = received();
+    for (const char* mode : {"\x1b[?1000l", "\x1b[?1002l", "\x1b[?1003l", "\x1b[?1006l"})
+        EXPECT_NE(off.find(mode), std::string::npos) << mode + 1;
+    mouse(0);
+    EXPECT_EQ(received().find("\x1b[?1000h"), std::string::npos);
+    machine_->setMouseReporting(true);
+    EXPECT_TRUE(machine_->mouseReporting());
+    const std::string on = received();
+    for (const char* mode : {"\x1b[?1000h", "\x1b[?1002h", "\x1b[?1003h", "\x1b[?1006h"})
+        EXPECT_NE(on.find(mode), std::string::npos) << mode + 1;
+}
+
+// OSC 52 with the text in base64 (RFC 4648's examples: "foob" is Zm9vYg==,
+// "fooba" Zm9vYmE=, "foobar" Zm9vYmFy).
+TEST_F(TerminalMachineTest, AClipboardCopyIsOsc52InBase64) {
+    TerminalCaps caps;
+    caps.colours = ColourDepth::Ansi16;
+    caps.clipboard = true;
+    machine_ = TerminalMachine::openOn(slave_, caps, TerminalOptions{.askCursor = false});
+    received();
+    for (const auto& [text, sent] :
+         std::vector<std::pair<std::string, std::string>>{{"foob", "Zm9vYg=="},
+                                                          {"fooba", "Zm9vYmE="},
+                                                          {"foobar", "Zm9vYmFy"},
+                                                          {"H\xe2\x82\x82O\n", "SOKCgk8K"}}) {
+        EXPECT_TRUE(machine_->copyToClipboard(text));
+        EXPECT_NE(received().find("\x1b]52;c;" + sent + "\a"), std::string::npos) << sent;
+    }
+}
+
 TEST_F(TerminalMachineTest, AResetPointerWaitsForTheNextReport) {
     start("\x1b[1;1R", true);
     mouse(0);

@@ -217,6 +217,13 @@ TEST(TerminalCaps, WithoutATerminfoEntryTheNameDecides) {
 }
 
 // Debian's own entries (ncurses-base), read through the library.
+TEST(TerminalCaps, ClipboardCopiesGoToTheTerminalsThatTakeThem) {
+    for (const char* term : {"xterm-256color", "tmux-256color", "screen", "xterm-kitty"})
+        EXPECT_TRUE(JudgeTerminalCaps(term, nullptr, std::nullopt, true).clipboard) << term;
+    for (const char* term : {"linux", "vt100", "dumb", "rxvt-unicode"})
+        EXPECT_FALSE(JudgeTerminalCaps(term, nullptr, std::nullopt, true).clipboard) << term;
+}
+
 TEST(TerminalCaps, TheTerminfoEntryDecidesWhereThereIsOne) {
     struct Case {
         const char* term;
