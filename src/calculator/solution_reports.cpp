@@ -47,22 +47,27 @@ Report Concentration(std::string_view first, std::string_view second, const Scri
 Report Dilution(std::string_view first, std::string_view second) {
     auto question = ReadDilutionQuestion(first, second);
     if (!question) return Report::Failed(question.error().error, question.error().field);
-    const Amount* stock = &question->stock;
-    const Measure* wanted = &question->wanted;
-    auto answer = Dilute(*stock, *wanted);
+    const DilutionQuestion& q = *question;
+    auto answer = Dilute(q);
     if (!answer) return Report::Failed(answer.error(), 1);
     const DilutionResult& d = *answer;
     const int fig = d.figures;
     Report r;
     r.title = "Solutions and dilution";
+    if (q.find == DilutionQuestion::Find::StockVolume)
+        r.add("Stock to take  " + VolumeShown(d.stockDm3, fig), report::kHeading);
     r.add("Make up to     " + VolumeShown(d.finalDm3, fig) + " in all", report::kHeading);
+    if (q.find == DilutionQuestion::Find::Concentration)
+        r.add("Concentration  " + FormatSignificant(d.molPerDm3, fig) + " mol/dm3",
+              report::kHeading);
     r.add(
         "Water to add   " + (d.waterDm3 == 0 ? std::string("none") : VolumeShown(d.waterDm3, fig)),
         report::kHeading);
-    r.add("Stock          " + VolumeShown(stock->quantity, fig) + " at " +
-          FormatSignificant(stock->concentration, fig) + " mol/dm3 (" +
+    r.add("Stock          " + VolumeShown(d.stockDm3, fig) + " at " +
+          FormatSignificant(q.stock.concentration, fig) + " mol/dm3 (" +
           FormatSignificant(d.moles, fig) + " mol of solute)");
-    r.add("Wanted         " + FormatSignificant(wanted->value, fig) + " mol/dm3");
+    if (q.find != DilutionQuestion::Find::Concentration)
+        r.add("Wanted         " + FormatSignificant(d.molPerDm3, fig) + " mol/dm3");
     AddWorking(r, d.working);
     return r;
 }

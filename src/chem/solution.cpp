@@ -6,6 +6,7 @@
 #include "chem/molar_mass_steps.h"
 #include "chem/number_format.h"
 #include "chem/reacting_steps.h"
+#include "chem/solution_question.h"
 #include "chem/working_numbers.h"
 
 namespace portalix::chem {
@@ -20,6 +21,20 @@ int Figures(int a, int b) {
     for (int f : {a, b})
         if (f > 0) fewest = fewest ? std::min(fewest, f) : f;
     return std::max(3, fewest);
+}
+
+// Compared as the decimals typed: 0.1M wanted of a 0.100M stock is the
+// same concentration, whatever the last bit of a double says.
+bool SameDecimals(double a, double b) {
+    return FormatSignificant(a, 15) == FormatSignificant(b, 15);
+}
+
+ChemError MoreThanTheStock(double wanted, double stock) {
+    const int figures = std::max({3, DigitsOf(wanted), DigitsOf(stock)});
+    return {"dilution lowers the concentration: " + FormatSignificant(wanted, figures) +
+                " mol/dm3 is more than the " + FormatSignificant(stock, figures) +
+                " mol/dm3 of the stock",
+            0};
 }
 
 ChemError NotFinite(const char* what) {
@@ -68,21 +83,13 @@ Result<DilutionResult> Dilute(const Amount& stock, const Measure& wanted) {
     if (stock.kind != Amount::Kind::Solution || !stock.quantityGiven)
         return ChemError{"the stock is a volume and its concentration (25.0cm3@2.00M)", 0};
     if (!(wanted.value > 0)) return ChemError{"the concentration wanted must be more than 0", 0};
-    // Compared as the decimals typed: 0.1M wanted of a 0.100M stock is the
-    // same concentration, whatever the last bit of a double says.
-    const std::string stockText = FormatSignificant(stock.concentration, 15);
-    const std::string wantedText = FormatSignificant(wanted.value, 15);
-    const bool same = stockText == wantedText;
-    if (!same && wanted.value > stock.concentration) {
-        const int figures = std::max({3, DigitsOf(wanted.value), DigitsOf(stock.concentration)});
-        return ChemError{
-            "dilution lowers the concentration: " + FormatSignificant(wanted.value, figures) +
-                " mol/dm3 is more than the " + FormatSignificant(stock.concentration, figures) +
-                " mol/dm3 of the stock",
-            0};
-    }
+    const bool same = SameDecimals(stock.concentration, wanted.value);
+    if (!same && wanted.value > stock.concentration)
+        return MoreThanTheStock(wanted.value, stock.concentration);
     DilutionResult r;
     r.figures = Figures(stock.figures, wanted.figures);
+    r.stockDm3 = stock.quantity;
+    r.molPerDm3 = wanted.value;
     r.moles = stock.quantity * stock.concentration;
     r.finalDm3 = same ? stock.quantity : stock.quantity * (stock.concentration / wanted.value);
     r.waterDm3 = same ? 0 : r.finalDm3 - stock.quantity;
@@ -106,6 +113,79 @@ Result<DilutionResult> Dilute(const Amount& stock, const Measure& wanted) {
     if (same)
         r.working.notes.push_back("the stock already has the concentration wanted: add no water");
     return r;
+}
+
+namespace {
+
+// V1 = c2 V2 / c1: the stock to take for a volume made up to a concentration.
+Result<DilutionResult> StockToTake(const Amount& stock, const Measure& made,
+                                   const Measure& wanted) {
+    if (!(wanted.value > 0)) return ChemError{"the concentration wanted must be more than 0", 0};
+    if (!SameDecimals(wanted.value, stock.concentration) && wanted.value > stock.concentration)
+        return MoreThanTheStock(wanted.value, stock.concentration);
+    DilutionResult r;
+    r.figures = Figures(Figures(stock.concentrationFigures, made.figures), wanted.figures);
+    r.finalDm3 = made.value;
+    r.molPerDm3 = wanted.value;
+    r.moles = made.value * wanted.value;
+    r.stockDm3 = std::min(r.moles / stock.concentration, made.value);
+    r.waterDm3 = r.finalDm3 - r.stockDm3;
+    for (double v : {r.moles, r.stockDm3, r.waterDm3})
+        if (!std::isfinite(v)) return NotFinite("the stock or the solution made");
+    r.working.steps =
+        BuildWorking(r.figures, [&](WorkingNumbers& n, std::vector<std::string>& steps) {
+            const ShownNumber c1 = n.Given(stock.concentration, stock.concentrationFigures);
+            const ShownNumber c2 = n.Given(wanted.value, wanted.figures);
+            const ShownNumber v2 = n.Given(made.value, made.figures);
+            const ShownNumber v1 = n.Result(c2 * v2 / c1);
+            steps.push_back("c1 V1 = c2 V2, so V1 = c2 V2 / c1 = " + c2.text + " mol/dm3 x " +
+                            VolumeText(v2) + kDivide + c1.text + " mol/dm3 = " + VolumeText(v1));
+        });
+    return r;
+}
+
+// c2 = c1 V1 / V2: the concentration made by making the stock up to a volume.
+Result<DilutionResult> MadeUpTo(const Amount& stock, const Measure& made) {
+    if (made.value < stock.quantity && !SameDecimals(made.value, stock.quantity)) {
+        const int figures = std::max({3, DigitsOf(made.value), DigitsOf(stock.quantity)});
+        return ChemError{"dilution makes the volume larger: " + VolumeShown(made.value, figures) +
+                             " is less than the " + VolumeShown(stock.quantity, figures) +
+                             " of stock",
+                         0};
+    }
+    DilutionResult r;
+    r.figures = Figures(stock.figures, made.figures);
+    r.stockDm3 = stock.quantity;
+    r.finalDm3 = made.value;
+    r.waterDm3 = std::max(made.value - stock.quantity, 0.0);
+    r.moles = stock.quantity * stock.concentration;
+    r.molPerDm3 = r.moles / made.value;
+    for (double v : {r.moles, r.molPerDm3, r.waterDm3})
+        if (!std::isfinite(v)) return NotFinite("the stock or the volume made up to");
+    r.working.steps =
+        BuildWorking(r.figures, [&](WorkingNumbers& n, std::vector<std::string>& steps) {
+            const ShownNumber c1 = n.Given(stock.concentration, stock.concentrationFigures);
+            const ShownNumber v1 = n.Given(stock.quantity, stock.quantityFigures);
+            const ShownNumber v2 = n.Given(made.value, made.figures);
+            steps.push_back("c1 V1 = c2 V2, so c2 = c1 V1 / V2 = " + c1.text + " mol/dm3 x " +
+                            VolumeText(v1) + kDivide + VolumeText(v2) + " = " +
+                            n.Result(c1 * v1 / v2).text + " mol/dm3");
+        });
+    return r;
+}
+
+}  // namespace
+
+Result<DilutionResult> Dilute(const DilutionQuestion& q) {
+    switch (q.find) {
+        case DilutionQuestion::Find::StockVolume:
+            return StockToTake(q.stock, q.made, q.wanted);
+        case DilutionQuestion::Find::Concentration:
+            return MadeUpTo(q.stock, q.made);
+        case DilutionQuestion::Find::FinalVolume:
+            break;
+    }
+    return Dilute(q.stock, q.wanted);
 }
 
 }  // namespace portalix::chem

@@ -23,9 +23,11 @@ Result<SolutionResult> MakeSolution(const Formula& formula, const Amount& solute
                                     const Measure& volumeDm3);
 
 struct DilutionResult {
-    double finalDm3 = 0;  // the diluted solution's volume
-    double waterDm3 = 0;  // the water to add
-    double moles = 0;     // of solute, the same before and after
+    double stockDm3 = 0;   // the stock's volume, given or found
+    double finalDm3 = 0;   // the diluted solution's volume
+    double waterDm3 = 0;   // the water to add
+    double molPerDm3 = 0;  // the diluted solution's concentration, wanted or found
+    double moles = 0;      // of solute, the same before and after
     int figures = 3;
     AnswerWorking working;
 };
@@ -33,5 +35,13 @@ struct DilutionResult {
 // `stock` is a volume of solution with its concentration (25.0cm3@2.00M);
 // `wanted` the concentration to dilute it to, below the stock's.
 Result<DilutionResult> Dilute(const Amount& stock, const Measure& wanted);
+
+// A dilution asked either way round (c1 V1 = c2 V2, one of V1, V2, c2 to
+// be found): the stock's volume for a volume made up to a concentration
+// (?@2.00M, 250cm3@0.100M), the volume made up to for a concentration
+// wanted (25.0cm3@2.00M, 0.100M), or the concentration made by making the
+// stock up to a volume (25.0cm3@2.00M, 250cm3).
+struct DilutionQuestion;
+Result<DilutionResult> Dilute(const DilutionQuestion& question);
 
 }  // namespace portalix::chem

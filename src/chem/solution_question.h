@@ -26,8 +26,11 @@ Question<SolutionQuestion> ReadSolutionQuestion(std::string_view solute, std::st
 enum DilutionField : int { kDilutionStock, kDilutionWanted };
 
 struct DilutionQuestion {
-    Amount stock;    // a volume at a concentration
-    Measure wanted;  // mol/dm3
+    enum class Find { FinalVolume, StockVolume, Concentration };
+    Find find = Find::FinalVolume;
+    Amount stock;    // a volume at a concentration; "?@2.00M" for StockVolume
+    Measure wanted;  // mol/dm3: FinalVolume and StockVolume
+    Measure made;    // dm3, the volume made up to: StockVolume and Concentration
 };
 
 Question<DilutionQuestion> ReadDilutionQuestion(std::string_view stock, std::string_view wanted);

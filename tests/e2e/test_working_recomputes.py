@@ -67,6 +67,8 @@ EXAMPLES = [
     ("solution", "CuSO4.5H2O=12.48g", "500cm3"),
     ("solution", "NaOH=4.00g", "1000cm3"),
     ("dilute", "25.0cm3@2.00M", "0.100M"),
+    ("dilute", "?@2.00M", "250cm3@0.100M"),
+    ("dilute", "25.0cm3@2.00M", "250cm3"),
     ("dilute", "25cm3@0.1M", "0.1M"),
     ("dilute", "10.0cm3@1.00M", "0.250M"),
     ("dilute", "50.0cm3@0.200M", "0.199M"),
