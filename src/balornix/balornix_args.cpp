@@ -22,6 +22,7 @@ const char* const kBalornixUsage =
     "       balornix dilute [OPTIONS] VOLUME@CONC CONC\n"
     "       balornix gas [OPTIONS] [--at RTP|STP|T,P] [GAS=]QUANTITY\n"
     "       balornix oxidation [OPTIONS] FORMULA|EQUATION\n"
+    "       balornix heat [OPTIONS] [--c C] [--moles N | --of SUBSTANCE=MASS] MASS CHANGE\n"
     "       balornix SUBCOMMAND --help\n"
     "       balornix --help | --version\n"
     "\n"

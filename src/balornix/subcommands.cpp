@@ -4,6 +4,7 @@
 #include "balornix/dilute_command.h"
 #include "balornix/empirical_command.h"
 #include "balornix/gas_command.h"
+#include "balornix/heat_command.h"
 #include "balornix/mass_command.h"
 #include "balornix/oxidation_command.h"
 #include "balornix/react_command.h"
@@ -61,6 +62,12 @@ const std::vector<BalornixSubcommand>& BalornixSubcommands() {
          {steps},
          {Texts::From::Words, "a formula or an equation", "the formula or equation"},
          RunOxidation},
+        {"heat",
+         kHeatUsage,
+         {steps, {"--c"}, {"--moles"}, {"--of"}},
+         {Texts::From::Words, "the mass heated and the temperature change (50.0g +6.5K)",
+          "the mass and the temperature change"},
+         RunHeat},
     };
     return kTable;
 }

@@ -513,13 +513,8 @@ bool ReadAmountAt(std::string_view text, size_t& at, int firstColumn, Amount& am
     return true;
 }
 
-namespace {
-
-// NUMBER UNIT for one of `units` (name and factor to the measure's unit).
-template <size_t N>
-Result<Measure> ParseMeasure(std::string_view text,
-                             const std::pair<std::string_view, double> (&units)[N],
-                             const char* what, const char* example) {
+Result<Measure> ParseMeasure(std::string_view text, MeasureUnits units, const char* what,
+                             const char* example, bool signedValue) {
     // Blanks may stand around the whole and between the number and its unit.
     std::string_view rest = text;
     auto skipBlanks = [&rest] {
@@ -527,6 +522,11 @@ Result<Measure> ParseMeasure(std::string_view text,
     };
     skipBlanks();
     const int numberColumn = ColumnOf(text, rest);
+    double sign = 1;
+    if (signedValue && !rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+        sign = rest.front() == '-' ? -1 : 1;
+        rest.remove_prefix(1);
+    }
     Number number;
     std::string fault;
     const std::string_view numberText = rest;
@@ -540,8 +540,9 @@ Result<Measure> ParseMeasure(std::string_view text,
         return ChemError{
             DecimalCommaAdvice(numberText.substr(0, numberBytes), numberText, numberBytes),
             ColumnOf(text, rest)};
-    if (!Positive(number))
+    if (!signedValue && !Positive(number))
         return ChemError{std::string(what) + " must be more than 0", numberColumn};
+    number.value *= sign;
     skipBlanks();
     std::string_view unit = rest;
     while (!unit.empty() && IsBlank(unit.back())) unit.remove_suffix(1);
@@ -554,8 +555,6 @@ Result<Measure> ParseMeasure(std::string_view text,
     }
     return ChemError{std::string(what) + " needs its unit (" + example + ")", ColumnOf(text, rest)};
 }
-
-}  // namespace
 
 Result<Measure> ParseVolume(std::string_view text) {
     static const std::pair<std::string_view, double> kVolumes[] = {

@@ -26,8 +26,10 @@
 // Examples: 4.0g  2mol  250mmol  25.0cm3@0.100M  1.2dm3@RTP  500cm3@25C,100kPa
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "chem/chem_result.h"
 
@@ -95,6 +97,12 @@ struct Measure {
     double value = 0;
     int figures = 0;
 };
+// NUMBER UNIT for one of `units` (its name and factor to the measure's
+// unit); `what` and `example` name it in errors.  A signed value may carry
+// a sign and be 0; any other must be more than 0.
+using MeasureUnits = std::span<const std::pair<std::string_view, double>>;
+Result<Measure> ParseMeasure(std::string_view text, MeasureUnits units, const char* what,
+                             const char* example, bool signedValue = false);
 Result<Measure> ParseVolume(std::string_view text);
 Result<Measure> ParseConcentration(std::string_view text);
 Result<Measure> ParseMass(std::string_view text);       // "0.255g", "255mg": grams
