@@ -16,6 +16,8 @@ const char* const kBalornixUsage =
     "       balornix balance [--json] [--ascii] [--steps] EQUATION...\n"
     "       balornix react [--json] [--ascii] [--steps] EQUATION AMOUNT... [--actual AMOUNT]\n"
     "                      [--economy PRODUCT] [--gas RTP|STP|T,P]\n"
+    "       balornix titrate [OPTIONS] EQUATION AMOUNT... [--sample SPECIES=MASS]\n"
+    "       balornix titrate --back [OPTIONS] EQUATION ... --sample SPECIES=MASS\n"
     "       balornix empirical [OPTIONS] [--molar-mass M] ELEMENT=AMOUNT...\n"
     "       balornix empirical [OPTIONS] [--molar-mass M] --burnt MASS CO2=MASS H2O=MASS\n"
     "       balornix solution [OPTIONS] SOLUTE=AMOUNT VOLUME\n"
