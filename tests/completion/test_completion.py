@@ -164,7 +164,7 @@ class Offers(unittest.TestCase):
         ("pxbox list -- --", ""),  # after -- only texts
         ("pxbox choice Sure ", ""),
         ("pxbox box --", ""),
-        ("balornix ", "balance dilute empirical gas mass oxidation react solution titrate --help"),
+        ("balornix ", "balance dilute empirical gas heat mass oxidation react solution titrate --help"),
         ("balornix react --", "--actual --ascii --economy --gas --help --json --sample --steps"),
         ("balornix react 'H2 + O2 -> H2O' H2=4.0g --gas ", "RTP STP"),
         ("balornix react --gas=S", "STP"),
