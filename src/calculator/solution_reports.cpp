@@ -26,7 +26,7 @@ Report Concentration(std::string_view first, std::string_view second, const Scri
     if (!question) return Report::Failed(question.error().error, question.error().field);
     const Formula& solute = question->solute;
     const Measure& volume = question->volume;
-    auto answer = MakeSolution(solute, question->given, volume);
+    auto answer = MakeSolution(*question);
     if (!answer) return Report::Failed(answer.error(), 0);
     const SolutionResult& s = *answer;
     const int fig = s.figures;

@@ -568,6 +568,16 @@ Result<Measure> ParseConcentration(std::string_view text) {
     return ParseMeasure(text, kConcentrationUnits, "a concentration", "0.100M, 0.100mol/dm3");
 }
 
+Result<Measure> ParseMassConcentration(std::string_view text) {
+    static const std::pair<std::string_view, double> kMassConcentrations[] = {
+        {"g/dm3", 1},   {"g/dm\u00B3", 1}, {"g/dm^3", 1},           {"g/L", 1},   {"g/l", 1},
+        {"g dm-3", 1},  {"g dm^-3", 1},    {"g dm\u207B\u00B3", 1}, {"g L-1", 1}, {"mg/dm3", 1e-3},
+        {"mg/L", 1e-3}, {"mg/l", 1e-3},    {"mg/dm\u00B3", 1e-3},   {"%w/v", 10}, {"% w/v", 10},
+        {"%", 10},      {"ppm", 1e-3}};
+    return ParseMeasure(text, kMassConcentrations, "a mass concentration",
+                        "20.0g/dm3, 0.9%w/v, 25ppm");
+}
+
 Result<Measure> ParseMass(std::string_view text) {
     static const std::pair<std::string_view, double> kMasses[] = {
         {"g", 1}, {"mg", 1e-3}, {"kg", 1000}};

@@ -105,6 +105,10 @@ Result<Measure> ParseMeasure(std::string_view text, MeasureUnits units, const ch
                              const char* example, bool signedValue = false);
 Result<Measure> ParseVolume(std::string_view text);
 Result<Measure> ParseConcentration(std::string_view text);
+// A mass concentration, in g/dm3: "20.0g/dm3", "20.0g/L", "20.0 g dm-3",
+// "500mg/dm3", "0.9%w/v" (g in 100 cm3), "25ppm" (taken as mg/dm3, as for
+// a dilute aqueous solution).
+Result<Measure> ParseMassConcentration(std::string_view text);
 Result<Measure> ParseMass(std::string_view text);       // "0.255g", "255mg": grams
 Result<Measure> ParsePercent(std::string_view text);    // "40.00%"
 Result<Measure> ParseMolarMass(std::string_view text);  // "180.16" or "180.16g/mol"

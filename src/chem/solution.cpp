@@ -188,4 +188,73 @@ Result<DilutionResult> Dilute(const DilutionQuestion& q) {
     return Dilute(q.stock, q.wanted);
 }
 
+namespace {
+
+// The solute to weigh out for a volume of a concentration.
+Result<SolutionResult> SoluteToWeigh(const Formula& formula, const Measure& volume,
+                                     const SolutionStrength& strength) {
+    if (formula.IsElectron()) return ChemError{"the electron is no solute", 0};
+    using Unit = SolutionStrength::Unit;
+    const bool molar = strength.unit == Unit::MolPerDm3;
+    SolutionResult r;
+    r.figures = Figures(volume.figures, strength.value.figures);
+    if (molar) {
+        r.molPerDm3 = strength.value.value;
+        r.moles = r.molPerDm3 * volume.value;
+        r.grams = r.moles * formula.mass;
+        r.gramsPerDm3 = r.grams / volume.value;
+    } else {
+        r.gramsPerDm3 = strength.value.value;
+        r.grams = r.gramsPerDm3 * volume.value;
+        r.moles = r.grams / formula.mass;
+        r.molPerDm3 = r.moles / volume.value;
+    }
+    for (double v : {r.moles, r.grams, r.molPerDm3, r.gramsPerDm3})
+        if (!std::isfinite(v) || !(v > 0)) return NotFinite("the volume or the concentration");
+    const std::string typed = FormatSignificant(
+        strength.typed.value, std::max(strength.typed.figures, DigitsOf(strength.typed.value)));
+    if (strength.unit == Unit::PercentWV)
+        r.working.notes.push_back(typed + " % w/v is " + typed + " g in 100 cm3: " +
+                                  FormatSignificant(r.gramsPerDm3, r.figures) + " g/dm3");
+    if (strength.unit == Unit::Ppm)
+        r.working.notes.push_back(typed + " ppm taken as " + typed +
+                                  " mg/dm3, as for a dilute aqueous solution (1 g/cm3)");
+    r.working.steps =
+        BuildWorking(r.figures, [&](WorkingNumbers& n, std::vector<std::string>& steps) {
+            const ShownNumber v = n.Given(volume.value, volume.figures);
+            const ShownNumber c = n.Given(strength.value.value, strength.value.figures);
+            if (molar) {
+                const ShownNumber moles = n.Carried(c * v);
+                steps.push_back("n(" + formula.plain + ") = c x V = " + c.text + " mol/dm3 x " +
+                                VolumeText(v) + " = " + moles.text + " mol");
+                const ShownNumber mass = AppendMolarMassStep(steps, formula, n);
+                steps.push_back("m = n x M = " + moles.text + " mol x " + mass.text +
+                                " g/mol = " + n.Result(moles * mass).text + " g");
+                return;
+            }
+            const ShownNumber grams = n.Carried(c * v);
+            steps.push_back("m(" + formula.plain + ") = mass concentration x V = " + c.text +
+                            " g/dm3 x " + VolumeText(v) + " = " + grams.text + " g");
+            const ShownNumber mass = AppendMolarMassStep(steps, formula, n);
+            const ShownNumber moles = n.Carried(grams / mass);
+            steps.push_back("n = m / M = " + grams.text + " g" + kDivide + mass.text +
+                            " g/mol = " + moles.text + " mol");
+            steps.push_back("c = n / V = " + moles.text + " mol" + kDivide + VolumeText(v) + " = " +
+                            n.Result(moles / v).text + " mol/dm3");
+        });
+    return r;
+}
+
+}  // namespace
+
+Result<SolutionResult> MakeSolution(const SolutionQuestion& q) {
+    auto r = q.strength ? SoluteToWeigh(q.solute, q.volume, *q.strength)
+                        : MakeSolution(q.solute, q.given, q.volume);
+    if (!r) return r;
+    SolutionResult made = *r;
+    made.percentWV = made.gramsPerDm3 / 10;
+    made.mgPerDm3 = made.gramsPerDm3 * 1000;
+    return made;
+}
+
 }  // namespace portalix::chem

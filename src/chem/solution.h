@@ -14,6 +14,9 @@ struct SolutionResult {
     double grams = 0;
     double molPerDm3 = 0;
     double gramsPerDm3 = 0;
+    double percentWV = 0;  // g in 100 cm3
+    // mg/dm3, which is ppm for a dilute aqueous solution (1 g/cm3).
+    double mgPerDm3 = 0;
     int figures = 3;  // the fewest among the numbers given, at least 3
     AnswerWorking working;
 };
@@ -21,6 +24,12 @@ struct SolutionResult {
 // `solute` is a mass or moles of `formula`; `volumeDm3` the solution's volume.
 Result<SolutionResult> MakeSolution(const Formula& formula, const Amount& solute,
                                     const Measure& volumeDm3);
+
+// The question as read: a solute's amount made up to a volume, or a volume
+// to be made up to a concentration (mol/dm3, g/dm3, % w/v, ppm), whose
+// solute's mass to weigh out is found (Na2CO3, 250cm3@0.100M: 2.65 g).
+struct SolutionQuestion;
+Result<SolutionResult> MakeSolution(const SolutionQuestion& question);
 
 struct DilutionResult {
     double stockDm3 = 0;   // the stock's volume, given or found

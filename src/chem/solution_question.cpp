@@ -1,23 +1,81 @@
 #include "chem/solution_question.h"
 
 #include "chem/field_words.h"
+#include "chem/formula.h"
 #include "chem/given_amounts.h"
 
 namespace portalix::chem {
 
+namespace {
+
+// "250cm3@0.100M", "1.00dm3@20.0g/dm3", "100cm3@0.9%w/v", "500cm3@25ppm".
+Question<SolutionQuestion> ReadMadeUp(SolutionQuestion q, std::string_view volume) {
+    const size_t at = volume.find('@');
+    if (at == std::string_view::npos)
+        return InField(kSolutionVolume,
+                       {"give the volume with the concentration to make (250cm3@0.100M), or the "
+                        "solute with its amount (NaCl=5.85g)",
+                        0});
+    auto made = ReadMeasure(ParseVolume, volume.substr(0, at));
+    if (!made) return InField(kSolutionVolume, made.error());
+    q.volume = *made;
+    const std::string_view strength = volume.substr(at + 1);
+    SolutionStrength s;
+    auto molar = ReadMeasure(ParseConcentration, strength);
+    if (molar) {
+        s.value = s.typed = *molar;
+    } else {
+        auto mass = ReadMeasure(ParseMassConcentration, strength);
+        if (!mass) {
+            ChemError e = mass.error();
+            e.message =
+                "a concentration is mol/dm3 (0.100M), g/dm3 (20.0g/dm3), % w/v (0.9%w/v) "
+                "or ppm (25ppm)";
+            return InField(kSolutionVolume, Within(e, at + 1));
+        }
+        s.value = *mass;
+        const bool percent = strength.find('%') != std::string_view::npos;
+        const bool ppm = strength.find("ppm") != std::string_view::npos;
+        s.unit = percent ? SolutionStrength::Unit::PercentWV
+                 : ppm   ? SolutionStrength::Unit::Ppm
+                         : SolutionStrength::Unit::GramsPerDm3;
+        s.typed = {percent ? mass->value / 10
+                   : ppm   ? mass->value * 1000
+                           : mass->value,
+                   mass->figures};
+    }
+    q.strength = s;
+    return q;
+}
+
+}  // namespace
+
 Question<SolutionQuestion> ReadSolutionQuestion(std::string_view solute, std::string_view volume) {
     auto named = ReadNamedQuantity(solute);
     if (!named) return InField(kSolutionSolute, named.error());
-    if (!named->species)
-        return InField(kSolutionSolute,
-                       {"write the formula, \"=\" and the amount, such as NaCl=5.85g", 1});
+    if (!named->species) {
+        // A formula alone: the solution is made up to a concentration.
+        const size_t start = solute.find_first_not_of(' ');
+        auto formula = ParseFormula(Trimmed(solute));
+        if (!formula)
+            return InField(kSolutionSolute,
+                           Within(formula.error(), start == std::string_view::npos ? 0 : start));
+        if (!Filled(volume))
+            return InField(kSolutionVolume,
+                           {"give the volume and the concentration to make, such as "
+                            "250cm3@0.100M",
+                            0});
+        SolutionQuestion q;
+        q.solute = *formula;
+        return ReadMadeUp(std::move(q), volume);
+    }
     auto given = ParseAmount(named->quantity);
     if (!given) return InField(kSolutionSolute, InQuantity(*named, given.error()));
     if (!Filled(volume))
         return InField(kSolutionVolume, {"give the volume of the solution, such as 250cm3", 0});
     auto made = ReadMeasure(ParseVolume, volume);
     if (!made) return InField(kSolutionVolume, made.error());
-    return SolutionQuestion{*named->species, *given, *made};
+    return SolutionQuestion{*named->species, *given, *made, std::nullopt};
 }
 
 Question<DilutionQuestion> ReadDilutionQuestion(std::string_view stock, std::string_view wanted) {
@@ -79,7 +137,10 @@ Question<DilutionQuestion> ReadDilutionQuestion(std::string_view stock, std::str
 }
 
 bool NamesASolute(std::string_view first) {
-    return first.find('=') != std::string_view::npos;
+    const size_t start = first.find_first_not_of(' ');
+    if (start == std::string_view::npos) return false;
+    const char c = first[start];
+    return !(c >= '0' && c <= '9') && c != '.' && c != '?' && c != '@';
 }
 
 }  // namespace portalix::chem

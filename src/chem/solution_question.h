@@ -5,6 +5,7 @@
 // calculator's solutions screen read them here.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "chem/amount.h"
@@ -15,10 +16,20 @@ namespace portalix::chem {
 
 enum SolutionField : int { kSolutionSolute, kSolutionVolume };
 
+// A concentration given for a solution to be made up ("250cm3@0.100M"):
+// the solute's mass to weigh out follows.
+struct SolutionStrength {
+    enum class Unit { MolPerDm3, GramsPerDm3, PercentWV, Ppm };
+    Unit unit = Unit::MolPerDm3;
+    Measure value;  // mol/dm3 for MolPerDm3, else g/dm3
+    Measure typed;  // the number as typed, in its own unit (0.9 for 0.9 % w/v)
+};
+
 struct SolutionQuestion {
     Formula solute;
-    Amount given;
+    Amount given;    // the solute's mass or moles; none with a strength
     Measure volume;  // dm3
+    std::optional<SolutionStrength> strength;
 };
 
 Question<SolutionQuestion> ReadSolutionQuestion(std::string_view solute, std::string_view volume);
@@ -35,8 +46,9 @@ struct DilutionQuestion {
 
 Question<DilutionQuestion> ReadDilutionQuestion(std::string_view stock, std::string_view wanted);
 
-// Which of the two a first field asks: a formula before "=" names a solute,
-// a volume at a concentration alone is a stock to dilute.
+// Which of the two a first field asks: a formula (with "=" and its amount,
+// or alone) names a solute; a volume at a concentration alone ("25.0cm3@2.00M",
+// "?@2.00M") is a stock to dilute.
 bool NamesASolute(std::string_view first);
 
 }  // namespace portalix::chem

@@ -726,11 +726,36 @@ class WorksheetTest(unittest.TestCase):
                           ("give every element as a percentage, or every one as a mass", 15)])
         self.assertEqual(len(err.splitlines()), 2)
 
+    def test_the_analysis_worksheets_solutions(self):
+        # 0.0250 mol of Na2CO3 (105.988) to weigh: 2.65 g; 0.9 % w/v is 9 g/dm3.
+        for args, line in [
+                (("Na2CO3", "250cm3@0.100M"),
+                 "Weigh out 2.65 g of Na2CO3 (0.0250 mol) and make up to 0.250 dm3 (250 cm3)"),
+                (("NaCl", "1.00dm3@20.0g/dm3"),
+                 "Weigh out 20.0 g of NaCl (0.342 mol) and make up to 1.00 dm3"),
+                (("NaCl", "100cm3@0.9%w/v"),
+                 "Weigh out 0.900 g of NaCl (0.0154 mol) and make up to 0.100 dm3 (100 cm3)"),
+                (("NaCl=5.00g", "250cm3"),
+                 "Concentration: 0.342 mol/dm3 (342 mmol/dm3), 20.0 g/dm3, 2.00 % w/v")]:
+            with self.subTest(args=args):
+                status, out, err = run("solution", "--ascii", *args)
+                self.assertEqual((status, err), (0, ""))
+                self.assertIn(line, out.splitlines())
+        # 12.5 cm3 of 2.00 M made up to 250 cm3 is 0.100 M; 25.0 cm3 to 250 cm3 0.200 M.
+        status, out, _ = run("dilute", "?@2.00M", "250cm3@0.100M")
+        self.assertEqual(out.splitlines()[0], "Take 0.0125 dm3 (12.5 cm3) of the stock and make it "
+                         "up to 0.250 dm3 (250 cm3)")
+        answer = self.answer("dilute", "25.0cm3@2.00M", "250cm3")
+        self.assertAlmostEqual(answer["mol_per_dm3"], 0.200, places=12)
+        status, _, err = run("dilute", "25.0cm3@2.00M", "20cm3")
+        self.assertEqual(status, 2)
+        self.assertIn("dilution makes the volume larger", err)
+
     def test_solution_and_dilution(self):
         # 5.85 g / 58.44 = 0.100 mol in 0.250 dm3: 0.400 mol/dm3, 23.4 g/dm3.
         status, out, err = run("solution", "NaCl=5.85g", "250cm3")
         self.assertEqual((status, err), (0, ""))
-        self.assertIn("Concentration: 0.400 mol/dm3, 23.4 g/dm3", out)
+        self.assertIn("Concentration: 0.400 mol/dm3 (400 mmol/dm3), 23.4 g/dm3, 2.34 % w/v", out)
         self.assertIn("0.250 dm3 (250 cm3)", out)
         answer = self.answer("solution", "NaCl=5.85g", "250cm3")
         self.assertAlmostEqual(answer["moles"], 5.85 / 58.44, places=9)

@@ -81,3 +81,65 @@ TEST(ChemDilutionEitherWay, WhatIsNoDilutionIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+SolutionResult Made(const char* solute, const char* volume) {
+    auto q = ReadSolutionQuestion(solute, volume);
+    EXPECT_TRUE(q.ok()) << (q.ok() ? "" : q.error().error.message);
+    if (!q.ok()) return {};
+    auto r = MakeSolution(*q);
+    EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.error().message);
+    return r.ok() ? *r : SolutionResult{};
+}
+
+// Na2CO3 105.988, NaCl 58.44.
+TEST(ChemSolutionStrengths, TheMassToWeighAndEveryUnit) {
+    // 250 cm3 of 0.100 M Na2CO3: 0.0250 mol x 105.988 = 2.6497 g.
+    SolutionResult standard = Made("Na2CO3", "250cm3@0.100M");
+    EXPECT_NEAR(standard.grams, 2.6497, 1e-4);
+    EXPECT_EQ(standard.working.steps.back(), "m = n x M = 0.02500 mol x 105.99 g/mol = 2.65 g");
+    // 5.00 g NaCl in 250 cm3: 0.08556 / 0.250 = 0.3422 M, 20.0 g/dm3, 2.00 % w/v.
+    SolutionResult salt = Made("NaCl=5.00g", "250cm3");
+    EXPECT_NEAR(salt.molPerDm3, 0.34223, 1e-5);
+    EXPECT_NEAR(salt.gramsPerDm3, 20.0, 1e-12);
+    EXPECT_NEAR(salt.percentWV, 2.00, 1e-12);
+    EXPECT_NEAR(salt.mgPerDm3, 20000, 1e-9);
+    // 20.0 g/dm3 for 1.00 dm3: 20.0 g, 0.3422 M.
+    SolutionResult byMass = Made("NaCl", "1.00dm3@20.0g/dm3");
+    EXPECT_NEAR(byMass.grams, 20.0, 1e-12);
+    EXPECT_NEAR(byMass.molPerDm3, 0.34223, 1e-5);
+    // 0.9 % w/v is 0.9 g in 100 cm3, 9 g/dm3: 0.900 g in 100 cm3.
+    SolutionResult saline = Made("NaCl", "100cm3@0.9%w/v");
+    EXPECT_NEAR(saline.grams, 0.900, 1e-12);
+    ASSERT_EQ(saline.working.notes.size(), 1u);
+    EXPECT_EQ(saline.working.notes[0], "0.9 % w/v is 0.9 g in 100 cm3: 9.00 g/dm3");
+    // 25 ppm taken as 25 mg/dm3: 12.5 mg in 500 cm3, said so.
+    SolutionResult trace = Made("Pb", "500cm3@25ppm");
+    EXPECT_NEAR(trace.grams, 0.0125, 1e-12);
+    EXPECT_NEAR(trace.mgPerDm3, 25, 1e-9);
+    ASSERT_EQ(trace.working.notes.size(), 1u);
+    EXPECT_NE(trace.working.notes[0].find("as for a dilute aqueous solution"), std::string::npos);
+    // 100 mM is 0.100 M, and so mmol/dm3.
+    EXPECT_NEAR(Made("NaCl", "1dm3@100mmol/dm3").molPerDm3, 0.100, 1e-12);
+}
+
+TEST(ChemSolutionStrengths, AFormulaAloneNeedsTheConcentrationToMake) {
+    for (const auto& [solute, volume, says] :
+         {std::tuple{"NaCl", "100cm3", "give the volume with the concentration to make"},
+          std::tuple{"NaCl", "", "give the volume and the concentration to make"},
+          std::tuple{"NaCl", "100cm3@0.9q", "a concentration is mol/dm3"},
+          std::tuple{"Xq", "100cm3@0.1M", "Xq"}}) {
+        SCOPED_TRACE(std::string(solute) + " " + volume);
+        auto q = ReadSolutionQuestion(solute, volume);
+        ASSERT_FALSE(q.ok());
+        EXPECT_NE(q.error().error.message.find(says), std::string::npos) << q.error().error.message;
+    }
+    // Which question a first field asks.
+    EXPECT_TRUE(NamesASolute("Na2CO3"));
+    EXPECT_TRUE(NamesASolute(" NaCl=5.85g"));
+    EXPECT_FALSE(NamesASolute("25.0cm3@2.00M"));
+    EXPECT_FALSE(NamesASolute("?@2.00M"));
+}
+
+}  // namespace
