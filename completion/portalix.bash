@@ -39,6 +39,7 @@ declare -gA _portalix_options=(
     ["balornix dilute"]="--json --ascii --steps --help"
     ["balornix gas"]="--json --ascii --steps --at --help"
     ["balornix oxidation"]="--json --ascii --steps --help"
+    ["balornix ph"]="--json --ascii --steps --ka --pka --help"
     ["balornix heat"]="--json --ascii --steps --c --moles --of --help"
 )
 

@@ -25,6 +25,7 @@ const char* const kBalornixUsage =
     "       balornix gas [OPTIONS] [--at RTP|STP|T,P] [GAS=]QUANTITY\n"
     "       balornix oxidation [OPTIONS] FORMULA|EQUATION\n"
     "       balornix heat [OPTIONS] [--c C] [--moles N | --of SUBSTANCE=MASS] MASS CHANGE\n"
+    "       balornix ph [OPTIONS] [--ka KA | --pka PKA] SOLUTE=CONC...\n"
     "       balornix SUBCOMMAND --help\n"
     "       balornix --help | --version\n"
     "\n"

@@ -36,8 +36,8 @@ int RunHeat(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE* 
     auto question = chem::ReadHeatQuestion({c.texts[0], c.texts[1], capacity, moles, of});
     if (!question) {
         const int field = question.error().field;
-        const std::string& shown = field == chem::kHeatMass     ? c.texts[0]
-                                   : field == chem::kHeatChange ? c.texts[1]
+        const std::string& shown = field == chem::kHeatMass       ? c.texts[0]
+                                   : field == chem::kHeatChange   ? c.texts[1]
                                    : field == chem::kHeatCapacity ? capacity
                                    : field == chem::kHeatMoles    ? moles
                                                                   : of;

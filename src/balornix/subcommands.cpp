@@ -7,6 +7,7 @@
 #include "balornix/heat_command.h"
 #include "balornix/mass_command.h"
 #include "balornix/oxidation_command.h"
+#include "balornix/ph_command.h"
 #include "balornix/react_command.h"
 #include "balornix/solution_command.h"
 #include "balornix/titrate_command.h"
@@ -68,6 +69,12 @@ const std::vector<BalornixSubcommand>& BalornixSubcommands() {
          {Texts::From::Words, "the mass heated and the temperature change (50.0g +6.5K)",
           "the mass and the temperature change"},
          RunHeat},
+        {"ph",
+         kPhUsage,
+         {steps, {"--ka"}, {"--pka"}},
+         {Texts::From::Words, "the solute and its concentration (HCl=0.0100M)",
+          "the solute and its concentration"},
+         RunPh},
     };
     return kTable;
 }

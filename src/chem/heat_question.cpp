@@ -25,8 +25,8 @@ Question<HeatRequest> ReadHeatQuestion(const HeatFields& fields) {
     request.gramsFigures = mass->figures;
     if (!Filled(fields.change))
         return InField(kHeatChange, {"give the temperature change: +6.5K (a rise) or -3.0K", 0});
-    auto change = ParseMeasure(fields.change, kKelvins, "a temperature change", "+6.5K, -3.0C",
-                               true);
+    auto change =
+        ParseMeasure(fields.change, kKelvins, "a temperature change", "+6.5K, -3.0C", true);
     if (!change) return InField(kHeatChange, change.error());
     request.kelvinChange = change->value;
     request.changeFigures = change->figures;

@@ -1,0 +1,23 @@
+// The question of a solution's pH, read from its fields as typed: the
+// solutes with their concentrations ("HCl=0.0100M", a buffer's two
+// "CH3COOH=0.100M CH3COONa=0.100M"), and optionally the weak acid's Ka
+// ("1.8e-5") or pKa ("4.74"), which stand over the table's.  balornix ph
+// reads it here.
+#pragma once
+
+#include <string_view>
+
+#include "chem/ph.h"
+#include "chem/question.h"
+
+namespace portalix::chem {
+
+enum PhField : int { kPhSolutes, kPhKa, kPhPka };
+
+struct PhFields {
+    std::string_view solutes, ka, pka;
+};
+
+Question<PhRequest> ReadPhQuestion(const PhFields& fields);
+
+}  // namespace portalix::chem
