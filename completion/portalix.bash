@@ -38,6 +38,7 @@ declare -gA _portalix_options=(
     ["balornix solution"]="--json --ascii --steps --help"
     ["balornix dilute"]="--json --ascii --steps --help"
     ["balornix gas"]="--json --ascii --steps --at --help"
+    ["balornix cell"]="--json --ascii --steps --e0 --help"
     ["balornix oxidation"]="--json --ascii --steps --help"
     ["balornix ph"]="--json --ascii --steps --ka --pka --help"
     ["balornix heat"]="--json --ascii --steps --c --moles --of --help"

@@ -33,7 +33,9 @@ int RunPh(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE* er
     auto question = chem::ReadPhQuestion({solutes, ka, pka});
     if (!question) {
         const int field = question.error().field;
-        return a.bad(field == chem::kPhKa ? ka : field == chem::kPhPka ? pka : solutes,
+        return a.bad(field == chem::kPhKa    ? ka
+                     : field == chem::kPhPka ? pka
+                                             : solutes,
                      question.error().error);
     }
     auto result = chem::SolutionPh(*question);

@@ -1,6 +1,7 @@
 #include "balornix/subcommands.h"
 
 #include "balornix/balance_command.h"
+#include "balornix/cell_command.h"
 #include "balornix/dilute_command.h"
 #include "balornix/empirical_command.h"
 #include "balornix/gas_command.h"
@@ -75,6 +76,11 @@ const std::vector<BalornixSubcommand>& BalornixSubcommands() {
          {Texts::From::Words, "the solute and its concentration (HCl=0.0100M)",
           "the solute and its concentration"},
          RunPh},
+        {"cell",
+         kCellUsage,
+         {steps, {"--e0"}},
+         {Texts::From::Words, "two half-cells (Zn Cu, Zn2+/Zn Cu2+/Cu)", "the two half-cells"},
+         RunCell},
     };
     return kTable;
 }

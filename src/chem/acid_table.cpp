@@ -25,8 +25,8 @@ constexpr AcidBase kTable[] = {
     {K::StrongBase, "Ca(OH)2", 2, 0, 2, ""},
     {K::StrongBase, "Sr(OH)2", 2, 0, 2, ""},
     {K::StrongBase, "Ba(OH)2", 2, 0, 2, ""},
-    {K::WeakAcid, "CH3COOH", 1, 1.8e-5, 2, ""},  // pKa 4.756
-    {K::WeakAcid, "HCOOH", 1, 1.8e-4, 2, ""},    // pKa 3.75
+    {K::WeakAcid, "CH3COOH", 1, 1.8e-5, 2, ""},     // pKa 4.756
+    {K::WeakAcid, "HCOOH", 1, 1.8e-4, 2, ""},       // pKa 3.75
     {K::WeakAcid, "CH3CH2COOH", 1, 1.3e-5, 2, ""},  // pKa 4.87
     {K::WeakAcid, "C6H5COOH", 1, 6.3e-5, 2, ""},    // pKa 4.20
     {K::WeakAcid, "HF", 1, 6.3e-4, 2, ""},          // pKa 3.20

@@ -53,13 +53,15 @@ Result<Plan> PlanOf(const PhRequest& request) {
     Plan other{*second, &s[1]};
     if (plan.entry.kind == K::ConjugateBase || plan.entry.kind == K::ConjugateAcid)
         std::swap(plan, other);
-    const bool pair = (other.entry.kind == K::ConjugateBase || other.entry.kind == K::ConjugateAcid) &&
-                      other.entry.pairedWith == plan.entry.formula;
+    const bool pair =
+        (other.entry.kind == K::ConjugateBase || other.entry.kind == K::ConjugateAcid) &&
+        other.entry.pairedWith == plan.entry.formula;
     if (!pair)
-        return ChemError{"a buffer is a weak acid and its salt (CH3COOH and CH3COONa) or a weak "
-                         "base and its salt (NH3 and NH4Cl): " +
-                             s[0].formula + " and " + s[1].formula + " are not",
-                         0};
+        return ChemError{
+            "a buffer is a weak acid and its salt (CH3COOH and CH3COONa) or a weak "
+            "base and its salt (NH3 and NH4Cl): " +
+                s[0].formula + " and " + s[1].formula + " are not",
+            0};
     plan.salt = other.solute;
     return plan;
 }
@@ -110,9 +112,10 @@ Result<PhResult> SolutionPh(const PhRequest& request) {
         r.ph = base ? 14 + std::log10(ions) : -std::log10(ions);
     }
     if (!plan.salt && ions < 1e-6)
-        return ChemError{"so dilute (its ions below 1e-6 mol/dm3) that water's own H+ and OH- "
-                         "decide the pH: not answered here",
-                         0};
+        return ChemError{
+            "so dilute (its ions below 1e-6 mol/dm3) that water's own H+ and OH- "
+            "decide the pH: not answered here",
+            0};
     if (weak || plan.salt) r.ka = ka;
     r.poh = 14 - r.ph;
     r.hydrogen = std::pow(10.0, -r.ph);
@@ -138,18 +141,20 @@ Result<PhResult> SolutionPh(const PhRequest& request) {
                 steps.push_back("pKa = -log10 Ka = -log10(" + kaShown.text + ") = " + pka.text);
             }
             const Worked ratio = base ? conc / salt : salt / conc;
-            const ShownNumber logRatio = n.Fixed(Worked{std::log10(ratio.shown), std::log10(ratio.exact)}, d, true);
+            const ShownNumber logRatio =
+                n.Fixed(Worked{std::log10(ratio.shown), std::log10(ratio.exact)}, d, true);
             const std::string top = base ? name : plan.salt->formula;
             const std::string bottom = base ? plan.salt->formula : name;
-            steps.push_back("buffer: pH = pKa + log10([" + top + "] / [" + bottom + "]) = " +
-                            pka.text + " + log10(" + (base ? conc.text : salt.text) + " / " +
-                            (base ? salt.text : conc.text) + ")");
+            steps.push_back("buffer: pH = pKa + log10([" + top + "] / [" + bottom +
+                            "]) = " + pka.text + " + log10(" + (base ? conc.text : salt.text) +
+                            " / " + (base ? salt.text : conc.text) + ")");
             ph = n.Fixed(pka + logRatio, d);
             const bool below = logRatio.text[0] == '-';
             steps.push_back("pH = " + pka.text + (below ? " - " : " + ") +
                             (below ? logRatio.text.substr(1) : logRatio.text) + " = " + ph.text);
         } else if (!weak) {
-            const ShownNumber count = WorkingNumbers::Exact(std::to_string(plan.entry.ions), plan.entry.ions);
+            const ShownNumber count =
+                WorkingNumbers::Exact(std::to_string(plan.entry.ions), plan.entry.ions);
             const ShownNumber ion = plan.entry.ions == 1 ? conc : n.Carried(conc * count);
             const std::string label = base ? "[OH-]" : "[H+]";
             if (plan.entry.ions == 1)
@@ -165,8 +170,8 @@ Result<PhResult> SolutionPh(const PhRequest& request) {
                 steps.push_back("pOH = -log10[OH-] = -log10(" + ion.text + ") = " + poh.text);
                 const ShownNumber fourteen = WorkingNumbers::Exact("14.00", 14);
                 ph = n.Fixed(fourteen - poh, d);
-                steps.push_back("pH = pKw - pOH = " + fourteen.text + " - " + poh.text + " = " + ph.text +
-                                " (Kw = 1.00e-14 at 298 K)");
+                steps.push_back("pH = pKw - pOH = " + fourteen.text + " - " + poh.text + " = " +
+                                ph.text + " (Kw = 1.00e-14 at 298 K)");
             } else {
                 ph = n.Fixed(MinusLog(ion), d);
                 steps.push_back("pH = -log10[H+] = -log10(" + ion.text + ") = " + ph.text);
@@ -187,9 +192,10 @@ Result<PhResult> SolutionPh(const PhRequest& request) {
             const ShownNumber four = WorkingNumbers::Exact("4", 4);
             const ShownNumber two = WorkingNumbers::Exact("2", 2);
             const ShownNumber disc = n.Carried(k * k + four * k * conc);
-            steps.push_back(kName + "^2 + 4 " + kName + " c = " + k.text + " x " + k.text + " + 4 x " +
-                            k.text + " x " + conc.text + " = " + disc.text);
-            const ShownNumber root = n.Carried(Worked{std::sqrt(disc.worked.shown), std::sqrt(disc.worked.exact)});
+            steps.push_back(kName + "^2 + 4 " + kName + " c = " + k.text + " x " + k.text +
+                            " + 4 x " + k.text + " x " + conc.text + " = " + disc.text);
+            const ShownNumber root =
+                n.Carried(Worked{std::sqrt(disc.worked.shown), std::sqrt(disc.worked.exact)});
             const ShownNumber x = n.Carried((root - k) / two);
             steps.push_back("x = (-" + kName + " + sqrt(" + disc.text + ")) / 2 = (" + root.text +
                             " - " + k.text + ") / 2 = " + x.text + " mol/dm3");
@@ -198,7 +204,8 @@ Result<PhResult> SolutionPh(const PhRequest& request) {
                 steps.push_back("pOH = -log10(" + x.text + ") = " + poh.text);
                 const ShownNumber fourteen = WorkingNumbers::Exact("14.00", 14);
                 ph = n.Fixed(fourteen - poh, d);
-                steps.push_back("pH = 14.00 - pOH = " + fourteen.text + " - " + poh.text + " = " + ph.text);
+                steps.push_back("pH = 14.00 - pOH = " + fourteen.text + " - " + poh.text + " = " +
+                                ph.text);
             } else {
                 ph = n.Fixed(MinusLog(x), d);
                 steps.push_back("pH = -log10(" + x.text + ") = " + ph.text);
@@ -206,12 +213,15 @@ Result<PhResult> SolutionPh(const PhRequest& request) {
         }
     });
     if (r.approximatePh)
-        r.working.notes.push_back("the usual approximation, c - x taken as c ([ion] = sqrt(K c)), "
-                                  "gives pH " +
-                                  FormatFixed(*r.approximatePh, d) + "; the quadratic is solved "
-                                  "here");
+        r.working.notes.push_back(
+            "the usual approximation, c - x taken as c ([ion] = sqrt(K c)), "
+            "gives pH " +
+            FormatFixed(*r.approximatePh, d) +
+            "; the quadratic is solved "
+            "here");
     if (request.ka && !weak)
-        r.working.notes.push_back("a strong acid or base is fully ionised: the Ka given is not used");
+        r.working.notes.push_back(
+            "a strong acid or base is fully ionised: the Ka given is not used");
     if (request.kaFromPka && weak)
         r.working.notes.push_back("Ka = 10^-pKa = " + FormatSignificant(ka, kaFigures));
     return r;

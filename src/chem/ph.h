@@ -16,7 +16,7 @@
 namespace portalix::chem {
 
 struct PhSolute {
-    std::string formula;  // plain, no state
+    std::string formula;       // plain, no state
     double concentration = 0;  // mol/dm3
     int figures = 0;
 };
@@ -31,8 +31,8 @@ struct PhRequest {
 struct PhResult {
     std::string kind;  // "strong acid", "strong base", "weak acid", "weak base", "buffer"
     double ph = 0, poh = 0, hydrogen = 0, hydroxide = 0;  // ions in mol/dm3
-    std::optional<double> ka;             // the acid's (of NH4+ for ammonia)
-    std::optional<double> approximatePh;  // weak acid or base: [H+] = sqrt(Ka c)
+    std::optional<double> ka;                             // the acid's (of NH4+ for ammonia)
+    std::optional<double> approximatePh;                  // weak acid or base: [H+] = sqrt(Ka c)
     int decimals = 2;
     int figures = 2;  // of the data, for the ions' concentrations
     AnswerWorking working;

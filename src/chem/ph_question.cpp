@@ -35,12 +35,14 @@ Question<PhRequest> ReadPhQuestion(const PhFields& fields) {
             return;
         }
         if (!named->species) {
-            fault = InField(kPhSolutes, {"name the solute: HCl=0.0100M", static_cast<int>(offset) + 1});
+            fault =
+                InField(kPhSolutes, {"name the solute: HCl=0.0100M", static_cast<int>(offset) + 1});
             return;
         }
         const std::string quantity = Trimmed(named->quantity);
         if (quantity.starts_with('-')) {
-            fault = InField(kPhSolutes, InQuantity(*named, {"a concentration cannot be negative", 0}));
+            fault =
+                InField(kPhSolutes, InQuantity(*named, {"a concentration cannot be negative", 0}));
             return;
         }
         auto conc = ParseConcentration(named->quantity);

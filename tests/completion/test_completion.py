@@ -36,6 +36,7 @@ SAMPLES = {
     "balornix dilute": ["25.0cm3@2.00M", "0.100M"],
     "balornix gas": ["CO2=2.40dm3"],
     "balornix oxidation": ["KMnO4"],
+    "balornix cell": ["Zn", "Cu"],
 }
 
 
@@ -90,7 +91,7 @@ def options_in(lines):
     """{option: its value's placeholder or None} for the options named in `lines`."""
     found = {}
     for line in lines:
-        for name, value in re.findall(r"(?<![\w-])(--[a-z][a-z-]*)" + VALUE, line):
+        for name, value in re.findall(r"(?<![\w-])(--[a-z][a-z0-9-]*)" + VALUE, line):
             if found.get(name) is None:
                 found[name] = value or None
     return found
@@ -164,7 +165,8 @@ class Offers(unittest.TestCase):
         ("pxbox list -- --", ""),  # after -- only texts
         ("pxbox choice Sure ", ""),
         ("pxbox box --", ""),
-        ("balornix ", "balance dilute empirical gas heat mass oxidation react solution titrate --help"),
+        ("balornix ", "balance cell dilute empirical gas heat mass oxidation ph react solution titrate"
+         " --help"),
         ("balornix react --", "--actual --ascii --economy --gas --help --json --sample --steps"),
         ("balornix react 'H2 + O2 -> H2O' H2=4.0g --gas ", "RTP STP"),
         ("balornix react --gas=S", "STP"),

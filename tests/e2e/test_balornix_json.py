@@ -88,6 +88,10 @@ CASES = {
         ["H2SO4"], ["--steps", "KMnO4"], ["Fe3O4"], ["Zn + Cu^2+ -> Zn^2+ + Cu"],
         ["--steps", "2H2 + O2 -> 2H2O"], ["H2 + Xq -> H2"], ["Xx"], ["C6H12O6"],
     ],
+    "cell": [
+        ["Zn", "Cu"], ["--steps", "Mg2+/Mg", "Ag+/Ag"], ["--e0", "Co3+/Co2+=+1.82", "Zn", "Co3+/Co2+"],
+        ["Zn", "Zn2+/Zn"], ["Xx", "Cu"], ["Zn", "Co3+/Co2+"],
+    ],
 }
 
 MISSING_SCHEMA = ("balornix {0} has no entry in schema/balornix.schema.json: add $defs/{0} "

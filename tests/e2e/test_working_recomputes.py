@@ -107,6 +107,11 @@ EXAMPLES = [
     ("oxidation", "KMnO4"),
     ("oxidation", "K2Cr2O7"),
     ("oxidation", "Zn + CuSO4 -> ZnSO4 + Cu"),
+    ("cell", "Zn", "Cu"),
+    ("cell", "Mg", "Ag"),
+    ("cell", "Cu2+/Cu", "Ag+/Ag"),
+    ("cell", "Fe3+/Fe2+", "MnO4-/Mn2+"),
+    ("cell", "H2", "O2"),
 ]
 
 NUMBER = re.compile(r"^[+-]?\d+(\.\d+)?([eE][+-]?\d+)?$")

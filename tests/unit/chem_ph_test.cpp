@@ -59,14 +59,14 @@ TEST(Ph, TextbookValuesForEveryKind) {
 
 TEST(Ph, FaultsAreRefused) {
     const PhFields bad[] = {
-        {"HCl=-0.1M", "", ""},            // a negative concentration
-        {"HCl=0M", "", ""},               // none at all
-        {"C2H5OH=0.1M", "", ""},          // in no table, no Ka
-        {"CH3COONa=0.1M", "", ""},        // a salt alone
-        {"HCl=0.1M NaOH=0.1M", "", ""},   // no buffer pair
-        {"HCl=1.0e-8M", "", ""},          // water's ions decide
-        {"HF=0.1M", "1e-3", "3"},         // Ka and pKa both
-        {"HCl", "", ""},                  // no concentration
+        {"HCl=-0.1M", "", ""},           // a negative concentration
+        {"HCl=0M", "", ""},              // none at all
+        {"C2H5OH=0.1M", "", ""},         // in no table, no Ka
+        {"CH3COONa=0.1M", "", ""},       // a salt alone
+        {"HCl=0.1M NaOH=0.1M", "", ""},  // no buffer pair
+        {"HCl=1.0e-8M", "", ""},         // water's ions decide
+        {"HF=0.1M", "1e-3", "3"},        // Ka and pKa both
+        {"HCl", "", ""},                 // no concentration
     };
     for (const PhFields& f : bad) EXPECT_FALSE(PhOf(f)) << f.solutes;
     auto negative = ReadPhQuestion({"HCl=-0.1M", "", ""});
