@@ -53,7 +53,7 @@ Unit IonUnit(const KnownIon& ion, int64_t count) {
 
 int64_t ShareOf(const std::vector<ElementState>& sites) {
     int64_t sum = 0;
-    for (const ElementState& s : sites) sum += s.atoms * s.state.numerator / s.state.denominator;
+    for (const ElementState& s : sites) sum += s.atoms / s.state.denominator * s.state.numerator;
     return sum;
 }
 
@@ -353,7 +353,9 @@ std::string OxidationState::Text() const {
 }
 
 bool OxidationState::Below(const OxidationState& other) const {
-    return numerator * other.denominator < other.numerator * denominator;
+    // Cross products of a trillion-atom average pass 64 bits.
+    __extension__ using Wide = __int128;
+    return Wide{numerator} * other.denominator < Wide{other.numerator} * denominator;
 }
 
 OxidationState OxidationState::Of(int64_t numerator, int64_t denominator) {
@@ -439,7 +441,7 @@ OxidationResult OxidationStates(const Formula& formula) {
     std::string check;
     int64_t total = 0;
     for (const ElementState& s : result.sites) {
-        const int64_t share = s.atoms * s.state.numerator / s.state.denominator;
+        const int64_t share = s.atoms / s.state.denominator * s.state.numerator;
         total += share;
         result.working.steps.push_back(StateWithSymbol(s.element, s.state) +
                                        (s.place.empty() ? "" : " in " + s.place) + " (" + s.rule +
@@ -452,7 +454,7 @@ OxidationResult OxidationStates(const Formula& formula) {
         int64_t atoms = 0, sum = 0;
         for (const ElementState& s : distinct) {
             atoms += s.atoms;
-            sum += s.atoms * s.state.numerator / s.state.denominator;
+            sum += s.atoms / s.state.denominator * s.state.numerator;
         }
         ElementState mean = distinct[0];
         mean.atoms = atoms;

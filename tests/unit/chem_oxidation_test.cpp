@@ -279,3 +279,16 @@ TEST(ChemOxidationTextbook, AnUnassignedSpeciesMeansRedoxCannotBeJudged) {
               std::string::npos)
         << notes;
 }
+
+TEST(ChemOxidationTextbook, TrillionAtomAveragesAreSummedExactly) {
+    // 999999999989 S and 999999999988 O: S +1999999999976/999999999989, a
+    // numerator that times the atom count passes 64 bits.
+    const OxidationResult r = OxidationStates(*ParseFormula("S999999999989O999999999988"));
+    ASSERT_TRUE(r.assigned) << r.reason;
+    const ElementState sulfur = r.StatesOf(16).front();
+    EXPECT_EQ(sulfur.state.numerator, 1999999999976);
+    EXPECT_EQ(sulfur.state.denominator, 999999999989);
+    EXPECT_NE(Joined(r.working.steps).find("999999999989 x (+1999999999976/999999999989)"),
+              std::string::npos)
+        << Joined(r.working.steps);
+}
