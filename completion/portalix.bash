@@ -35,7 +35,7 @@ declare -gA _portalix_options=(
     ["balornix react"]="--json --ascii --steps --actual --economy --gas --sample --help"
     ["balornix titrate"]="--json --ascii --steps --sample --back --help"
     ["balornix empirical"]="--json --ascii --steps --molar-mass --burnt --help"
-    ["balornix solution"]="--json --ascii --steps --help"
+    ["balornix solution"]="--json --ascii --steps --ions --help"
     ["balornix dilute"]="--json --ascii --steps --help"
     ["balornix gas"]="--json --ascii --steps --at --help"
     ["balornix cell"]="--json --ascii --steps --e0 --help"
@@ -47,7 +47,7 @@ declare -gA _portalix_options=(
 # The options that take no value; every other option is followed by one.
 declare -gA _portalix_flags=(
     ["pxbox"]="--help --version --shadow --follow"
-    ["balornix"]="--help --json --ascii --steps --back"
+    ["balornix"]="--help --json --ascii --steps --back --ions"
 )
 
 # The values offered after an option (FILE: the names of files).

@@ -12,6 +12,7 @@
 #include "chem/gas_question.h"
 #include "chem/react_question.h"
 #include "chem/solution_question.h"
+#include "chem/titration_question.h"
 #include "fuzz_check.h"
 
 using namespace portalix::chem;
@@ -56,6 +57,25 @@ void CheckReact(std::string_view text) {
     for (const GivenAmount& given : read->request.amounts) FUZZ_CHECK(given.species < species);
     if (read->request.actual) FUZZ_CHECK(read->request.actual->species < species);
     if (read->request.economyProduct) FUZZ_CHECK(*read->request.economyProduct < species);
+    if (read->request.sample) FUZZ_CHECK(read->request.sample->species < species);
+}
+
+// A titration's roles are species of its equation; a back titration's
+// amounts are of the equation each belongs to.
+void CheckTitration(std::string_view text) {
+    const auto f = Fields(text, 4);
+    const auto read = ReadTitrationQuestion({f[0], f[1], f[2], f[3]});
+    CheckFault(read, f);
+    if (!read) return;
+    if (read->back) {
+        const BackTitration& b = *read->back;
+        FUZZ_CHECK(b.sample.species < b.sampleEquation.species.size());
+        FUZZ_CHECK(b.added.species < b.sampleEquation.species.size());
+        FUZZ_CHECK(b.titre.species < b.titrationEquation.species.size());
+        return;
+    }
+    const size_t species = read->direct.equation.species.size();
+    FUZZ_CHECK(read->roles.titrant < species && read->roles.analyte < species);
 }
 
 }  // namespace
@@ -63,7 +83,7 @@ void CheckReact(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 7) {
+    switch (data[0] % 8) {
         case 0:
             CheckReact(text);
             break;
@@ -94,6 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         case 6:
             CheckFault(ReadAmountQuestion(text), {text});
+            break;
+        case 7:
+            CheckTitration(text);
             break;
     }
     return 0;

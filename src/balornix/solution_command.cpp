@@ -5,6 +5,7 @@
 #include "chem/given_amounts.h"
 #include "chem/number_format.h"
 #include "chem/reacting_steps.h"
+#include "chem/salt_ions.h"
 #include "chem/solution.h"
 #include "chem/solution_question.h"
 
@@ -26,6 +27,8 @@ const char* const kSolutionUsage =
     "  balornix solution Na2CO3 250cm3@0.100M       weigh out 2.65 g\n"
     "  balornix solution NaCl 100cm3@0.9%w/v        weigh out 0.900 g\n"
     "\n"
+    "  --ions    the concentration of each ion of a salt (CaCl2 at 0.100 M:\n"
+    "            Ca2+ 0.100, Cl- 0.200 mol/dm3)\n"
     "  --steps   the working, step by step\n"
     "\n"
     "Exit status: 0 answered, 2 bad input.\n";
@@ -45,6 +48,13 @@ int RunSolution(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FI
     if (!result) return a.bad(c.texts[0], result.error());
     const chem::SolutionResult& r = *result;
     const int f = r.figures;
+    chem::AnswerWorking working = r.working;
+    std::vector<chem::SaltIon> ions;
+    if (c.given("--ions")) {
+        auto split = chem::SaltIons(solute, r.molPerDm3, f, working);
+        if (!split) return a.bad(c.texts[0], split.error());
+        ions = *split;
+    }
     if (a.json()) {
         a.answer(
             [&](JsonWriter& json) {
@@ -53,8 +63,17 @@ int RunSolution(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FI
                 json.field("mol_per_dm3", r.molPerDm3).field("g_per_dm3", r.gramsPerDm3);
                 json.field("mmol_per_dm3", r.molPerDm3 * 1000);
                 json.field("percent_w_v", r.percentWV).field("mg_per_dm3", r.mgPerDm3);
+                if (ions.empty()) return;
+                json.key("ions").beginArray();
+                for (const chem::SaltIon& ion : ions)
+                    json.beginObject()
+                        .field("ion", ion.plain)
+                        .field("count", static_cast<long long>(ion.count))
+                        .field("mol_per_dm3", ion.molPerDm3)
+                        .endObject();
+                json.endArray();
             },
-            r.working);
+            working);
         return 0;
     }
     const std::string name = FormulaText(solute.plain, FormulaStyle{UnicodeFormulas(c.ascii)});
@@ -80,7 +99,14 @@ int RunSolution(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FI
             .append(chem::FormatSignificant(r.mgPerDm3, f))
             .append(" mg/dm3 (ppm, for a dilute aqueous solution)");
     text.push_back('\n');
-    a.answer(std::move(text), r.working);
+    for (const chem::SaltIon& ion : ions)
+        text.append(&ion == &ions.front() ? "Ions: " : ", ")
+            .append(FormulaText(ion.plain, FormulaStyle{UnicodeFormulas(c.ascii)}))
+            .append(" ")
+            .append(chem::FormatSignificant(ion.molPerDm3, f))
+            .append(" mol/dm3")
+            .append(&ion == &ions.back() ? "\n" : "");
+    a.answer(std::move(text), working);
     return 0;
 }
 

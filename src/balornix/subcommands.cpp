@@ -44,7 +44,7 @@ const std::vector<BalornixSubcommand>& BalornixSubcommands() {
          RunEmpirical},
         {"solution",
          kSolutionUsage,
-         {steps},
+         {steps, {"--ions", Option::Takes::Nothing}},
          {Texts::From::Words, "the solute and the volume (NaCl=5.85g 250cm3)",
           "the solute and the volume"},
          RunSolution},

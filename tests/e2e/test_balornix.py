@@ -741,6 +741,13 @@ class WorksheetTest(unittest.TestCase):
                 status, out, err = run("solution", "--ascii", *args)
                 self.assertEqual((status, err), (0, ""))
                 self.assertIn(line, out.splitlines())
+        # CaCl2 at 0.100 M: one Ca2+ and two Cl- a formula unit.
+        status, out, err = run("solution", "--ascii", "--ions", "CaCl2", "250cm3@0.100M")
+        self.assertEqual((status, err), (0, ""))
+        self.assertIn("Ions: Ca^2+ 0.100 mol/dm3, Cl^- 0.200 mol/dm3", out.splitlines())
+        status, _, err = run("solution", "--ions", "C6H12O6", "1dm3@0.1M")
+        self.assertEqual(status, 2)
+        self.assertIn("does not split", err)
         # 12.5 cm3 of 2.00 M made up to 250 cm3 is 0.100 M; 25.0 cm3 to 250 cm3 0.200 M.
         status, out, _ = run("dilute", "?@2.00M", "250cm3@0.100M")
         self.assertEqual(out.splitlines()[0], "Take 0.0125 dm3 (12.5 cm3) of the stock and make it "

@@ -64,6 +64,7 @@ CASES = {
         ["NaCl=5.85g", "250cm3"], ["--steps", "NaCl=0.100mol", "0.500dm3"], ["NaCl=5.85g"],
         ["Xx=1g", "1dm3"],
         ["Na2CO3", "250cm3@0.100M"], ["--steps", "NaCl", "100cm3@0.9%w/v"], ["NaCl", "100cm3"],
+        ["--ions", "--steps", "CaCl2", "250cm3@0.100M"], ["--ions", "C6H12O6", "1dm3@0.1M"],
     ],
     "dilute": [
         ["25.0cm3@2.00M", "0.100M"], ["--steps", "25.0cm3@2.00M", "0.100M"],

@@ -66,6 +66,8 @@ EXAMPLES = [
     ("solution", "NaCl", "1.00dm3@20.0g/dm3"),
     ("solution", "NaCl", "100cm3@0.9%w/v"),
     ("solution", "Pb", "500cm3@25ppm"),
+    ("solution", "--ions", "CaCl2", "250cm3@0.100M"),
+    ("solution", "--ions", "Fe2(SO4)3=4.00g", "500cm3"),
     ("solution", "H2SO4=0.050mol", "0.500dm3"),
     ("solution", "NaCl=0.245mol", "2.00dm3"),
     ("solution", "CuSO4.5H2O=12.48g", "500cm3"),

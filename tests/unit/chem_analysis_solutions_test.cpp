@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "chem/salt_ions.h"
 #include "chem/solution.h"
 #include "chem/solution_question.h"
 
@@ -140,6 +141,53 @@ TEST(ChemSolutionStrengths, AFormulaAloneNeedsTheConcentrationToMake) {
     EXPECT_TRUE(NamesASolute(" NaCl=5.85g"));
     EXPECT_FALSE(NamesASolute("25.0cm3@2.00M"));
     EXPECT_FALSE(NamesASolute("?@2.00M"));
+}
+
+}  // namespace
+
+namespace {
+
+// Each salt's ions at 0.100 mol/dm3, as a textbook splits them.
+TEST(ChemSaltIons, ASaltSplitsIntoItsIons) {
+    struct Case {
+        const char* salt;
+        const char *cation, *anion;
+        double cationM, anionM;
+    };
+    const Case cases[] = {
+        {"CaCl2", "Ca^2+", "Cl^-", 0.100, 0.200},
+        {"FeCl3", "Fe^3+", "Cl^-", 0.100, 0.300},  // Hill order is Cl3Fe: the cation as written
+        {"Fe2(SO4)3", "Fe^3+", "SO4^2-", 0.200, 0.300},
+        {"(NH4)2SO4", "NH4^+", "SO4^2-", 0.200, 0.100},
+        {"Ca(NO3)2", "Ca^2+", "NO3^-", 0.100, 0.200},
+        {"K3PO4", "K^+", "PO4^3-", 0.300, 0.100},
+        {"NaHCO3", "Na^+", "HCO3^-", 0.100, 0.100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.salt);
+        AnswerWorking working;
+        auto ions = SaltIons(*ParseFormula(c.salt), 0.100, 3, working);
+        ASSERT_TRUE(ions.ok()) << ions.error().message;
+        ASSERT_EQ(ions->size(), 2u);
+        EXPECT_EQ((*ions)[0].plain, c.cation);
+        EXPECT_EQ((*ions)[1].plain, c.anion);
+        EXPECT_NEAR((*ions)[0].molPerDm3, c.cationM, 1e-12);
+        EXPECT_NEAR((*ions)[1].molPerDm3, c.anionM, 1e-12);
+        ASSERT_EQ(working.notes.size(), 1u);
+        EXPECT_NE(working.notes[0].find("taken as fully dissociated"), std::string::npos);
+    }
+    AnswerWorking working;
+    auto calcium = SaltIons(*ParseFormula("CaCl2"), 0.100, 3, working);
+    ASSERT_TRUE(calcium.ok());
+    EXPECT_EQ(working.steps.back(), "c(Cl^-) = 2 x 0.1000 mol/dm3 = 0.200 mol/dm3");
+    // No ions are guessed: a molecule, an oxide, a hydrate's water.
+    for (const char* none : {"C6H12O6", "Al2O3", "CuSO4.5H2O", "NaCl^+"}) {
+        SCOPED_TRACE(none);
+        AnswerWorking w;
+        auto r = SaltIons(*ParseFormula(none), 0.100, 3, w);
+        ASSERT_FALSE(r.ok());
+        EXPECT_NE(r.error().message.find("does not split"), std::string::npos);
+    }
 }
 
 }  // namespace
