@@ -38,7 +38,7 @@ const std::vector<BalornixSubcommand>& BalornixSubcommands() {
          RunTitrate},
         {"empirical",
          kEmpiricalUsage,
-         {steps, {"--molar-mass"}, {"--burnt"}},
+         {steps, {"--molar-mass"}, {"--burnt"}, {"--hydrated"}, {"--anhydrous"}},
          {Texts::From::Words, "the elements' amounts (C=40.00% H=6.71% O=53.29%)",
           "the elements' amounts"},
          RunEmpirical},

@@ -39,8 +39,8 @@ Report Answered(const EmpiricalResult& e, std::string title, bool percent,
     r.add(
         std::string("Element  ") + (percent ? "   mass %" : "   mass g") + "        mol      ratio",
         report::kHeading);
-    for (size_t k = 0; k < e.elements.size(); ++k)
-        r.add(Fit(std::string(ElementById(e.elements[k]).symbol), 9) + RightIn(values[k], 9) +
+    for (size_t k = 0; k < e.names.size(); ++k)
+        r.add(Fit(e.names[k], 9) + RightIn(values[k], 9) +
               RightIn(FormatSignificant(e.moles[k], 3), 11) +
               RightIn(FormatFixed(e.ratios[k], 2), 11));
     AddWorking(r, e.working);
@@ -57,13 +57,11 @@ Report EmpiricalReport(std::string_view partsText, std::string_view molarMassTex
     if (q.burning) {
         const Burning& b = *q.burning;
         auto answer = CombustionAnalysis(b.burnt.value, b.co2.value, b.h2o.value, b.burnt.figures,
-                                         q.molarMass);
+                                         q.molarMass, b.nitrogen);
         if (!answer) return Report::Failed(answer.error(), 0);
         std::vector<std::string> grams;
-        for (size_t k = 0; k < answer->elements.size(); ++k)
-            grams.push_back(
-                FormatSignificant(answer->moles[k] * ElementById(answer->elements[k]).weight,
-                                  std::max(3, b.burnt.figures)));
+        for (double g : answer->amounts)
+            grams.push_back(FormatSignificant(g, std::max(3, b.burnt.figures)));
         return Answered(*answer, "Empirical formula by combustion", false, grams,
                         q.molarMass.has_value(), codes);
     }

@@ -101,11 +101,11 @@ const std::vector<std::string>& EmpiricalHelp() {
         "  C=40.00% H=6.71% O=53.29%       Mg=2.40g O=1.60g",
         "The moles of each are divided by the smallest and made whole (x2 for",
         "1.5, x3 for 1.33, ...); data that fit no simple ratio are said so.",
-        "Combustion analysis of a compound of C, H (and O): the mass burnt and the",
+        "Combustion analysis of a compound of C, H (N, O): the mass burnt and the",
         "carbon dioxide and water it gave:   burnt=0.255g CO2=0.561g H2O=0.306g",
-        "(the oxygen is what is left of the mass burnt).",
-        "A molar mass (180.16) in the second field gives the molecular formula;",
-        "leave it empty for the empirical formula alone.",
+        "and the nitrogen as N=, N2= or NH3= (the oxygen is what is left).",
+        "A hydrate's water: CuSO4=1.60g H2O=0.90g   x = 4.98, nearest 5",
+        "A molar mass (180.16) in the second field gives the molecular formula.",
     });
     return lines;
 }

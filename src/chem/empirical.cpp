@@ -14,6 +14,7 @@ namespace portalix::chem {
 namespace {
 
 constexpr const char* kDivide = " \u00F7 ";
+constexpr ElementId kNitrogen = 7;
 
 ChemError Error(std::string message) {
     return {std::move(message), 0};
@@ -23,12 +24,28 @@ std::string Symbol(ElementId id) {
     return std::string(ElementById(id).symbol);
 }
 
-std::string FormulaOf(const std::vector<ElementId>& elements, const std::vector<int64_t>& counts,
-                      int64_t times) {
+std::string NameOf(const ElementPart& part) {
+    return part.formula ? part.formula->plain : Symbol(part.element);
+}
+
+double WeightOf(const ElementPart& part) {
+    return part.formula ? part.formula->mass : ElementById(part.element).weight;
+}
+
+bool IsWater(const ElementPart& part) {
+    return part.formula && HillText(*part.formula) == "H2O";
+}
+
+// Elements with their counts after them (CH2O), or formulas joined with
+// their counts before them (CuSO4.5H2O).
+std::string FormulaOf(const EmpiricalResult& r, const std::vector<int64_t>& counts, int64_t times) {
     std::string text;
-    for (size_t i = 0; i < elements.size(); ++i) {
-        text += Symbol(elements[i]);
-        if (counts[i] * times != 1) text += std::to_string(counts[i] * times);
+    for (size_t i = 0; i < r.names.size(); ++i) {
+        const int64_t count = counts[i] * times;
+        if (r.formulas && i) text += ".";
+        if (r.formulas && count != 1) text += std::to_string(count);
+        text += r.names[i];
+        if (!r.formulas && count != 1) text += std::to_string(count);
     }
     return text;
 }
@@ -62,15 +79,24 @@ double Coarseness(const ElementPart& part) {
     return 0.5 * std::pow(10.0, place) / part.value;
 }
 
-void WholeRatios(EmpiricalResult& r) {
-    const double smallest = *std::min_element(r.moles.begin(), r.moles.end());
+// The part the others are divided by: the smallest, or a hydrate's salt (so
+// that the ratio of its water is x, and too little water fits no formula
+// rather than one of many salts to one water).
+size_t Divisor(const EmpiricalResult& r) {
+    if (r.water) return 0;
+    return static_cast<size_t>(std::min_element(r.moles.begin(), r.moles.end()) - r.moles.begin());
+}
+
+void WholeRatios(EmpiricalResult& r, const std::vector<ElementPart>& parts) {
+    const double smallest = r.moles[Divisor(r)];
     for (double m : r.moles) r.ratios.push_back(m / smallest);
     // A ratio beyond kMaxRatio is no simple ratio (and no count to compute with).
     const bool bounded = std::all_of(r.ratios.begin(), r.ratios.end(),
                                      [](double ratio) { return ratio <= kMaxRatio; });
     for (int times = 1; bounded && times <= kMaxMultiplier; ++times) {
         const bool whole = std::all_of(r.ratios.begin(), r.ratios.end(), [&](double ratio) {
-            return std::fabs(ratio * times - std::round(ratio * times)) <= kRatioTolerance + 1e-12;
+            return std::round(ratio * times) >= 1 &&
+                   std::fabs(ratio * times - std::round(ratio * times)) <= kRatioTolerance + 1e-12;
         });
         if (!whole) continue;
         r.fits = true;
@@ -80,9 +106,9 @@ void WholeRatios(EmpiricalResult& r) {
         break;
     }
     if (!r.fits) return;
-    r.empirical = FormulaOf(r.elements, r.counts, 1);
-    for (size_t i = 0; i < r.elements.size(); ++i)
-        r.empiricalMass += static_cast<double>(r.counts[i]) * ElementById(r.elements[i]).weight;
+    r.empirical = FormulaOf(r, r.counts, 1);
+    for (size_t i = 0; i < parts.size(); ++i)
+        r.empiricalMass += static_cast<double>(r.counts[i]) * WeightOf(parts[i]);
 }
 
 std::string OffText(double percent) {
@@ -99,10 +125,10 @@ void TellTheFit(EmpiricalResult& r, const std::vector<ElementPart>& parts) {
     std::vector<Candidate> simpler;
     for (int times = 1; times <= simplest; ++times) {
         Candidate c = CandidateAt(r.ratios, times);
-        const std::string text = FormulaOf(r.elements, c.counts, 1);
+        const std::string text = FormulaOf(r, c.counts, 1);
         const bool seen = text == r.empirical ||
                           std::any_of(simpler.begin(), simpler.end(), [&](const Candidate& o) {
-                              return FormulaOf(r.elements, o.counts, 1) == text;
+                              return FormulaOf(r, o.counts, 1) == text;
                           });
         if (!seen) simpler.push_back(std::move(c));
     }
@@ -111,8 +137,8 @@ void TellTheFit(EmpiricalResult& r, const std::vector<ElementPart>& parts) {
     if (simpler.size() > 2) simpler.resize(2);
     std::string nearest;
     for (const Candidate& c : simpler)
-        nearest += (nearest.empty() ? "" : ", ") + FormulaOf(r.elements, c.counts, 1) + " " +
-                   OffText(c.offPercent);
+        nearest +=
+            (nearest.empty() ? "" : ", ") + FormulaOf(r, c.counts, 1) + " " + OffText(c.offPercent);
     if (r.fits && r.multiplier < kLargeMultiplier && r.offPercent < 1) return;
     std::string note = r.fits ? r.empirical + " (x" + std::to_string(r.multiplier) + ") is " +
                                     OffText(r.offPercent) + " the mole ratio found"
@@ -123,8 +149,7 @@ void TellTheFit(EmpiricalResult& r, const std::vector<ElementPart>& parts) {
     // The data's last figure, carried through the ratios and the multiplier,
     // against how far the multiplied ratios are from whole.
     double reach = 0, miss = 0;
-    const size_t least =
-        static_cast<size_t>(std::min_element(r.moles.begin(), r.moles.end()) - r.moles.begin());
+    const size_t least = Divisor(r);
     for (size_t i = 0; i < parts.size(); ++i) {
         const double multiplied = r.multiplier * r.ratios[i];
         reach = std::max(reach, multiplied * (Coarseness(parts[i]) + Coarseness(parts[least])));
@@ -153,7 +178,7 @@ void Molecular(EmpiricalResult& r, double molarMass) {
                          kMultipleTolerance * whole * r.empiricalMass;
     if (!r.multipleFits) return;
     r.factor = static_cast<int>(whole);
-    r.molecular = FormulaOf(r.elements, r.counts, *r.factor);
+    r.molecular = FormulaOf(r, r.counts, *r.factor);
     r.multipleOffPercent = 100 * (molarMass - whole * r.empiricalMass) / (whole * r.empiricalMass);
     if (std::fabs(r.multipleOffPercent) >= 1)
         r.working.warnings.push_back(
@@ -168,11 +193,31 @@ void Molecular(EmpiricalResult& r, double molarMass) {
 // oxygen left over counts.
 struct Burnt {
     double burnt = 0, co2 = 0, h2o = 0;
+    std::optional<NitrogenMass> nitrogen;
     bool oxygen = false;
 };
 
+// A heating: the hydrated and the anhydrous mass.
+struct Heated {
+    double hydrated = 0, anhydrous = 0;
+};
+
+// Where the parts' grams came from, when not typed as parts.
+struct Origin {
+    const Burnt* burnt = nullptr;
+    const Heated* heated = nullptr;
+};
+
+// The mass of nitrogen in the mass weighed: all of it, or NH3's share.
+double NitrogenGrams(const NitrogenMass& n) {
+    const double weight = ElementById(kNitrogen).weight;
+    return n.as == "NH3" ? n.grams * weight / (weight + 3 * ElementById(kHydrogen).weight)
+                         : n.grams;
+}
+
 void WriteSteps(EmpiricalResult& r, const std::vector<ElementPart>& parts,
-                std::optional<double> molarMass, const Burnt* burnt) {
+                std::optional<double> molarMass, Origin origin) {
+    const Burnt* burnt = origin.burnt;
     r.working.steps = BuildWorking(3, [&](WorkingNumbers& n, std::vector<std::string>& steps) {
         std::vector<ShownNumber> grams;
         if (burnt) {
@@ -196,33 +241,69 @@ void WriteSteps(EmpiricalResult& r, const std::vector<ElementPart>& parts,
                             " = " + grams[0].text + " g");
             steps.push_back("m(H) = " + h2o.text + " g H2O x 2 x " + hydrogen.text + kDivide +
                             mH2o.text + " = " + grams[1].text + " g");
-            const ShownNumber oxygen = n.Carried(sample - grams[0] - grams[1]);
-            steps.push_back("m(O) = " + sample.text + " g - " + grams[0].text + " g - " +
-                            grams[1].text + " g = " + (burnt->oxygen ? oxygen.text : "0") + " g");
+            Worked left = sample - grams[0] - grams[1];
+            std::string less = grams[0].text + " g - " + grams[1].text + " g";
+            if (burnt->nitrogen) {
+                const ShownNumber weighed = n.Given(burnt->nitrogen->grams);
+                if (burnt->nitrogen->as == "NH3") {
+                    const Element& nitrogen = ElementById(kNitrogen);
+                    const ShownNumber weight = WorkingNumbers::Exact(
+                        FormatFixed(nitrogen.weight, nitrogen.decimals), nitrogen.weight);
+                    const double nh3Mass = nitrogen.weight + 3 * h.weight;
+                    const ShownNumber mNh3 =
+                        WorkingNumbers::Exact(FormatFixed(nh3Mass, 3), nh3Mass);
+                    grams.push_back(n.Carried(weighed * weight / mNh3));
+                    steps.push_back("m(N) = " + weighed.text + " g NH3 x " + weight.text + kDivide +
+                                    mNh3.text + " = " + grams[2].text + " g");
+                } else {
+                    grams.push_back(weighed);
+                    steps.push_back("m(N) = " + weighed.text + " g" +
+                                    (burnt->nitrogen->as == "N" ? std::string(" as given")
+                                                                : ", all of the N2 weighed"));
+                }
+                left = left - grams[2];
+                less += " - " + grams[2].text + " g";
+            }
+            const ShownNumber oxygen = n.Carried(left);
+            steps.push_back("m(O) = " + sample.text + " g - " + less + " = " +
+                            (burnt->oxygen ? oxygen.text : "0") + " g");
             if (burnt->oxygen) grams.push_back(oxygen);
+        } else if (const Heated* heated = origin.heated) {
+            const ShownNumber hydrated = n.Given(heated->hydrated);
+            const ShownNumber anhydrous = n.Given(heated->anhydrous);
+            const ShownNumber water = WorkingNumbers::Computed(
+                hydrated - anhydrous,
+                std::max(DecimalsOf(hydrated.text), DecimalsOf(anhydrous.text)));
+            steps.push_back("m(H2O) = " + hydrated.text + " g - " + anhydrous.text +
+                            " g = " + water.text + " g");
+            grams = {anhydrous, water};
         } else {
             if (parts.front().percent) steps.push_back("in 100 g: each percentage is grams");
             for (const ElementPart& part : parts)
                 grams.push_back(n.Given(part.value, part.figures));
         }
         std::vector<ShownNumber> moles;
-        for (size_t i = 0; i < r.elements.size(); ++i) {
-            const Element& e = ElementById(r.elements[i]);
-            const ShownNumber weight =
-                WorkingNumbers::Exact(FormatFixed(e.weight, e.decimals), e.weight);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            ShownNumber weight;
+            if (parts[i].formula) {
+                weight = AppendMolarMassStep(steps, *parts[i].formula, n);
+            } else {
+                const Element& e = ElementById(parts[i].element);
+                weight = WorkingNumbers::Exact(FormatFixed(e.weight, e.decimals), e.weight);
+            }
             moles.push_back(n.Carried(grams[i] / weight));
-            steps.push_back("n(" + Symbol(r.elements[i]) + ") = " + grams[i].text + " g" + kDivide +
+            steps.push_back("n(" + r.names[i] + ") = " + grams[i].text + " g" + kDivide +
                             weight.text + " g/mol = " + moles.back().text + " mol");
         }
-        const size_t least =
-            static_cast<size_t>(std::min_element(r.moles.begin(), r.moles.end()) - r.moles.begin());
-        std::string divide = "divide by the smallest, n(" + Symbol(r.elements[least]) +
-                             ") = " + moles[least].text + " mol:";
+        const size_t least = Divisor(r);
+        std::string divide =
+            std::string(r.water ? "divide by the salt's" : "divide by the smallest") + ", n(" +
+            r.names[least] + ") = " + moles[least].text + " mol:";
         std::vector<ShownNumber> ratios;
         for (size_t i = 0; i < moles.size(); ++i) {
             ratios.push_back(n.Fixed(moles[i] / moles[least], 3, true));
-            divide += std::string(i ? ", " : " ") + Symbol(r.elements[i]) + " " + moles[i].text +
-                      kDivide + moles[least].text + " = " + ratios.back().text;
+            divide += std::string(i ? ", " : " ") + r.names[i] + " " + moles[i].text + kDivide +
+                      moles[least].text + " = " + ratios.back().text;
         }
         steps.push_back(divide);
         if (!r.fits) {
@@ -237,16 +318,16 @@ void WriteSteps(EmpiricalResult& r, const std::vector<ElementPart>& parts,
             std::string whole = "x" + times.text + " to make them whole:";
             for (size_t i = 0; i < ratios.size(); ++i)
                 whole +=
-                    std::string(i ? ", " : " ") + Symbol(r.elements[i]) + " " + ratios[i].text +
-                    " x " + times.text + " = " +
+                    std::string(i ? ", " : " ") + r.names[i] + " " + ratios[i].text + " x " +
+                    times.text + " = " +
                     WorkingNumbers::Computed(ratios[i] * times, DecimalsOf(ratios[i].text)).text;
             steps.push_back(whole);
         }
         steps.push_back("empirical formula " + r.empirical);
         if (!molarMass) return;
         std::string sum;
-        for (size_t i = 0; i < r.elements.size(); ++i) {
-            const Element& e = ElementById(r.elements[i]);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const Element& e = ElementById(parts[i].element);
             sum += (i ? " + " : "") +
                    (r.counts[i] != 1 ? std::to_string(r.counts[i]) + " x " : "") +
                    FormatFixed(e.weight, e.decimals);
@@ -281,13 +362,15 @@ void WriteSteps(EmpiricalResult& r, const std::vector<ElementPart>& parts,
 }
 
 Result<EmpiricalResult> Finish(EmpiricalResult r, const std::vector<ElementPart>& parts,
-                               std::optional<double> molarMass, const Burnt* burnt) {
+                               std::optional<double> molarMass, Origin origin) {
     if (molarMass && (!(*molarMass > 0) || !std::isfinite(*molarMass)))
         return Error("the molar mass must be a positive number");
-    WholeRatios(r);
+    if (molarMass && r.formulas)
+        return Error("a molar mass gives a molecular formula from elements, not from formulas");
+    WholeRatios(r, parts);
     if (r.fits && molarMass) Molecular(r, *molarMass);
     TellTheFit(r, parts);
-    WriteSteps(r, parts, r.fits ? molarMass : std::nullopt, burnt);
+    WriteSteps(r, parts, r.fits ? molarMass : std::nullopt, origin);
     return r;
 }
 
@@ -297,50 +380,79 @@ ChemError Faults(const std::vector<ElementPart>& parts, bool& any) {
         const ElementPart& part = parts[k];
         const auto before = parts.begin() + static_cast<long>(k);
         if (std::any_of(parts.begin(), before,
-                        [&](const ElementPart& p) { return p.element == part.element; }))
-            faults.add(any, Symbol(part.element) + " is given twice", part.column);
+                        [&](const ElementPart& p) { return NameOf(p) == NameOf(part); }))
+            faults.add(any, NameOf(part) + " is given twice", part.column);
+        else if (part.formula.has_value() != parts.front().formula.has_value())
+            faults.add(any,
+                       "give every part as an element (Cu=2.00g) or every one as a formula "
+                       "(CuSO4=1.60g)",
+                       part.column);
         else if (part.percent != parts.front().percent)
             faults.add(any, "give every element as a percentage, or every one as a mass",
                        part.valueColumn);
         else if (!(part.value > 0) || !std::isfinite(part.value))
-            faults.add(any, Symbol(part.element) + ": the amount must be a positive number",
+            faults.add(any, NameOf(part) + ": the amount must be a positive number",
                        part.valueColumn);
         else if (part.percent && part.value > 100)
-            faults.add(any, Symbol(part.element) + ": a percentage by mass is at most 100 %",
+            faults.add(any, NameOf(part) + ": a percentage by mass is at most 100 %",
                        part.valueColumn);
     }
     return faults;
 }
 
 Result<EmpiricalResult> Solve(const std::vector<ElementPart>& parts,
-                              std::optional<double> molarMass, const Burnt* burnt) {
+                              std::optional<double> molarMass, Origin origin) {
     if (parts.empty()) return Error("give each element with its mass or percentage (C=40.00%)");
     bool any = false;
     ChemError faults = Faults(parts, any);
     if (any) return faults;
     EmpiricalResult r;
     double totalPercent = 0;
+    r.formulas = parts.front().formula.has_value();
     for (const ElementPart& part : parts) {
-        r.elements.push_back(part.element);
-        r.moles.push_back(part.value / ElementById(part.element).weight);
+        r.names.push_back(NameOf(part));
+        r.amounts.push_back(part.value);
+        r.moles.push_back(part.value / WeightOf(part));
         totalPercent += part.value;
     }
+    if (parts.size() == 2 && IsWater(parts[1]) && !IsWater(parts[0]))
+        r.water = r.moles[1] / r.moles[0];
     if (parts.front().percent && std::fabs(totalPercent - 100) > 1)
         r.working.warnings.push_back("the percentages add up to " + FormatFixed(totalPercent, 2) +
                                      " %, not 100 %");
-    return Finish(std::move(r), parts, molarMass, burnt);
+    return Finish(std::move(r), parts, molarMass, origin);
 }
 
 }  // namespace
 
 Result<EmpiricalResult> Empirical(const std::vector<ElementPart>& parts,
                                   std::optional<double> molarMass) {
-    return Solve(parts, molarMass, nullptr);
+    // A hydrate is written with its water last.
+    std::vector<ElementPart> ordered = parts;
+    std::stable_partition(ordered.begin(), ordered.end(),
+                          [](const ElementPart& p) { return !IsWater(p); });
+    return Solve(ordered, molarMass, {});
+}
+
+Result<EmpiricalResult> HydrateFromHeating(const Formula& salt, double hydrated, double anhydrous,
+                                           int figures) {
+    for (double mass : {hydrated, anhydrous})
+        if (!(mass > 0) || !std::isfinite(mass))
+            return Error("every mass must be a positive number");
+    if (!(anhydrous < hydrated))
+        return Error("the anhydrous mass must be less than the hydrated: no water was lost");
+    auto water = ParseFormula("H2O");
+    const std::vector<ElementPart> parts = {
+        {0, anhydrous, false, figures, 0, 0, salt},
+        {0, hydrated - anhydrous, false, figures, 0, 0, *water}};
+    const Heated heated{hydrated, anhydrous};
+    return Solve(parts, std::nullopt, {nullptr, &heated});
 }
 
 Result<EmpiricalResult> CombustionAnalysis(double burnt, double co2, double h2o, int figures,
-                                           std::optional<double> molarMass) {
-    for (double mass : {burnt, co2, h2o})
+                                           std::optional<double> molarMass,
+                                           std::optional<NitrogenMass> nitrogen) {
+    for (double mass : {burnt, co2, h2o, nitrogen ? nitrogen->grams : 1.0})
         if (!(mass > 0) || !std::isfinite(mass))
             return Error("every mass must be a positive number");
     const Element& c = ElementById(kCarbon);
@@ -348,20 +460,23 @@ Result<EmpiricalResult> CombustionAnalysis(double burnt, double co2, double h2o,
     const Element& o = ElementById(8);
     const double gramsC = co2 * c.weight / (c.weight + 2 * o.weight);
     const double gramsH = h2o * 2 * h.weight / (2 * h.weight + o.weight);
-    const double gramsO = burnt - gramsC - gramsH;
+    const double gramsN = nitrogen ? NitrogenGrams(*nitrogen) : 0;
+    const double gramsO = burnt - gramsC - gramsH - gramsN;
+    const std::string elements = nitrogen ? "carbon, hydrogen and nitrogen" : "carbon and hydrogen";
     if (gramsO < -kOxygenThreshold * burnt) {
         auto g = [&](double v) { return FormatSignificant(v, std::max(3, figures)) + " g"; };
-        return Error("the carbon and hydrogen (" + g(gramsC + gramsH) +
+        return Error("the " + elements + " (" + g(gramsC + gramsH + gramsN) +
                      ") weigh more than the sample (" + g(burnt) + "): a mass is wrong");
     }
-    const Burnt data{burnt, co2, h2o, gramsO > kOxygenThreshold * burnt};
+    const Burnt data{burnt, co2, h2o, nitrogen, gramsO > kOxygenThreshold * burnt};
     std::vector<ElementPart> parts = {{kCarbon, gramsC, false, figures},
                                       {kHydrogen, gramsH, false, figures}};
+    if (nitrogen) parts.push_back({kNitrogen, gramsN, false, figures});
     if (data.oxygen) parts.push_back({8, gramsO, false, figures});
-    auto result = Solve(parts, molarMass, &data);
+    auto result = Solve(parts, molarMass, {&data, nullptr});
     if (result && !data.oxygen)
-        result.value().working.notes.push_back(
-            "the carbon and hydrogen account for the whole sample: no oxygen");
+        result.value().working.notes.push_back("the " + elements +
+                                               " account for the whole sample: no oxygen");
     return result;
 }
 
@@ -370,10 +485,19 @@ Result<ElementPart> ParseElementPart(std::string_view text) {
     if (equals == std::string_view::npos || equals == 0)
         return ChemError{"a part is ELEMENT=PERCENT or ELEMENT=MASS, such as C=40.00% or Mg=2.40g",
                          1};
-    const Element* element = FindElement(text.substr(0, equals));
-    if (!element || element->id >= kDeuterium)
-        return ChemError{"unknown element symbol \"" + std::string(text.substr(0, equals)) + "\"",
-                         1};
+    const std::string_view name = text.substr(0, equals);
+    const Element* element = FindElement(name);
+    std::optional<Formula> formula;
+    if (!element) {
+        // Not one element: a formula (CuSO4=1.60g H2O=0.90g), neutral, of atoms.
+        auto read = ParseFormula(name);
+        if (!read) return read.error();
+        if (read->IsElectron() || read->charge != 0)
+            return ChemError{"a part is an element or a neutral formula, not an ion", 1};
+        formula = std::move(*read);
+    } else if (element->id >= kDeuterium) {
+        return ChemError{"unknown element symbol \"" + std::string(name) + "\"", 1};
+    }
     const std::string_view value = text.substr(equals + 1);
     const bool percent = !value.empty() && value.back() == '%';
     auto measure = percent ? ParsePercent(value) : ParseMass(value);
@@ -383,7 +507,8 @@ Result<ElementPart> ParseElementPart(std::string_view text) {
         return e;
     }
     return ElementPart{
-        element->id, measure->value, percent, measure->figures, 1, static_cast<int>(equals) + 2};
+        element ? element->id : ElementId{0}, measure->value,    percent, measure->figures, 1,
+        static_cast<int>(equals) + 2,         std::move(formula)};
 }
 
 }  // namespace portalix::chem

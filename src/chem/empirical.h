@@ -21,6 +21,7 @@
 #include "chem/answer_working.h"
 #include "chem/chem_result.h"
 #include "chem/elements.h"
+#include "chem/formula.h"
 
 namespace portalix::chem {
 
@@ -38,6 +39,8 @@ inline constexpr int kMaxFactor = 1000;
 // A mole ratio above this (to the smallest) fits no simple ratio.
 inline constexpr double kMaxRatio = 1000;
 
+// One element's share, or a formula's (a hydrate: CuSO4=1.60g H2O=0.90g,
+// whose formula is the formulas joined, CuSO4.5H2O).
 struct ElementPart {
     ElementId element = 0;
     double value = 0;      // grams, or percent by mass
@@ -47,27 +50,33 @@ struct ElementPart {
     // front reports errors for; 0 for a part that was never typed.
     int column = 0;
     int valueColumn = 0;
+    std::optional<Formula> formula = std::nullopt;  // a formula's part: `element` unused
 };
 
 struct EmpiricalResult {
-    std::vector<ElementId> elements;  // as given
-    std::vector<double> moles;        // per element (in 100 g for percentages)
-    std::vector<double> ratios;       // moles / the smallest
-    bool fits = false;                // a multiplier made every ratio whole
+    std::vector<std::string> names;  // the parts' symbols or formulas, as given
+    bool formulas = false;           // the parts are formulas, joined with "."
+    std::vector<double> amounts;     // per part: grams, or percent by mass
+    std::vector<double> moles;       // per part (in 100 g for percentages)
+    std::vector<double> ratios;      // moles / the smallest
+    bool fits = false;               // a multiplier made every ratio whole
     int multiplier = 1;
     double offPercent = 0;        // the formula's worst ratio against the one found
     std::vector<int64_t> counts;  // the empirical formula's, when it fits
-    std::string empirical;        // "CH2O": elements in the order given
+    std::string empirical;        // "CH2O": elements in the order given; "CuSO4.5H2O"
     double empiricalMass = 0;
     std::optional<int> factor;      // molecular / empirical, with --molar-mass
     std::string molecular;          // "C6H12O6", with a factor
     bool multipleFits = true;       // the molar mass is a whole multiple
     double multipleOffPercent = 0;  // the molar mass given against that multiple
+    // A hydrate (a salt and H2O): x, the moles of water to one of the salt.
+    std::optional<double> water;
     AnswerWorking working;
 };
 
 // `parts`: at least one; each element once, every value positive, either
-// all percentages or all masses (as the first part is).  `molarMass` (g/mol)
+// all percentages or all masses (as the first part is), all elements or all
+// formulas (water is put last: CuSO4.5H2O).  `molarMass` (g/mol)
 // asks for the molecular formula too.  Every faulty part is reported, at
 // its column: an element given twice at its second symbol, a value that is
 // not positive, a percentage above 100 or a value of the other kind at that
@@ -75,17 +84,30 @@ struct EmpiricalResult {
 Result<EmpiricalResult> Empirical(const std::vector<ElementPart>& parts,
                                   std::optional<double> molarMass = std::nullopt);
 
-// Combustion analysis of a compound of carbon, hydrogen and perhaps oxygen:
-// `burnt` grams of it gave `co2` grams of CO2 and `h2o` grams of water.
-// Oxygen is what is left of the mass; less than kOxygenThreshold of the
-// sample is taken as none (said in the notes), more C and H than sample is
-// an error.
+// A hydrate from a heating: `hydrated` grams of the salt with its water
+// left `anhydrous` grams of `salt`; the water is the difference, which must
+// be positive.
+Result<EmpiricalResult> HydrateFromHeating(const Formula& salt, double hydrated, double anhydrous,
+                                           int figures);
+
+// The nitrogen of a combustion analysis, weighed as N, N2 or NH3.
+struct NitrogenMass {
+    double grams = 0;
+    std::string as = "N";  // "N", "N2" or "NH3"
+};
+
+// Combustion analysis of a compound of carbon, hydrogen and perhaps
+// nitrogen and oxygen: `burnt` grams of it gave `co2` grams of CO2 and
+// `h2o` grams of water (and `nitrogen`).  Oxygen is what is left of the
+// mass; less than kOxygenThreshold of the sample is taken as none (said in
+// the notes), more C, H and N than sample is an error.
 inline constexpr double kOxygenThreshold = 0.01;
 Result<EmpiricalResult> CombustionAnalysis(double burnt, double co2, double h2o, int figures,
-                                           std::optional<double> molarMass = std::nullopt);
+                                           std::optional<double> molarMass = std::nullopt,
+                                           std::optional<NitrogenMass> nitrogen = std::nullopt);
 
-// "C=40.00%" or "Mg=2.40g": one part, for the command line and the calculator;
-// its columns count in `text` (the symbol's is 1).
+// "C=40.00%", "Mg=2.40g" or "CuSO4=1.60g": one part, for the command line
+// and the calculator; its columns count in `text` (the symbol's is 1).
 Result<ElementPart> ParseElementPart(std::string_view text);
 
 }  // namespace portalix::chem

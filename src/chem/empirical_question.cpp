@@ -39,8 +39,16 @@ std::vector<Squeezed> SplitParts(std::string_view field) {
 
 // A combustion analysis's parts; `burnt` already known when it had a field
 // of its own.
+// The name of a combustion product weighed ("CO2=", "NH3="), or 0.
+size_t ProductName(std::string_view text) {
+    for (std::string_view name : {"CO2=", "H2O=", "NH3=", "N2=", "N="})
+        if (text.starts_with(name)) return name.size();
+    return 0;
+}
+
 Result<Burning> ReadBurning(const std::vector<Squeezed>& parts, std::optional<Measure> burnt) {
-    std::optional<Measure> co2, h2o;
+    std::optional<Measure> co2, h2o, nitrogen;
+    std::string nitrogenAs;
     ChemError faults;
     bool any = false;
     for (const Squeezed& typed : parts) {
@@ -49,21 +57,22 @@ Result<Burning> ReadBurning(const std::vector<Squeezed>& parts, std::optional<Me
         size_t name = BurntName(text);
         if (name > 0) {
             slot = &burnt;
-        } else if (text.starts_with("CO2=") || text.starts_with("H2O=")) {
-            slot = text.starts_with("CO2") ? &co2 : &h2o;
-            name = 4;
+        } else if ((name = ProductName(text)) > 0) {
+            slot = text.starts_with("CO2") ? &co2 : text.starts_with("H2O") ? &h2o : &nitrogen;
         } else {
             faults.add(any,
-                       "a combustion analysis is burnt=MASS CO2=MASS H2O=MASS, such as "
-                       "burnt=0.255g CO2=0.561g H2O=0.306g",
+                       "a combustion analysis is burnt=MASS CO2=MASS H2O=MASS (and N=, N2= or "
+                       "NH3=MASS), such as burnt=0.255g CO2=0.561g H2O=0.306g",
                        typed.fieldColumn(1));
             continue;
         }
         if (*slot) {
-            faults.add(any, std::string(text.substr(0, name)) + " is given twice",
-                       typed.fieldColumn(1));
+            const std::string what =
+                slot == &nitrogen ? "the nitrogen" : std::string(text.substr(0, name));
+            faults.add(any, what + " is given twice", typed.fieldColumn(1));
             continue;
         }
+        if (slot == &nitrogen) nitrogenAs = std::string(text.substr(0, name - 1));
         auto mass = ParseMass(text.substr(name));
         if (!mass) {
             faults.add(
@@ -77,7 +86,44 @@ Result<Burning> ReadBurning(const std::vector<Squeezed>& parts, std::optional<Me
         faults.add(
             any, "a combustion analysis needs all three: the mass burnt, CO2=MASS and H2O=MASS", 0);
     if (any) return faults;
-    return Burning{*burnt, *co2, *h2o};
+    Burning burning{*burnt, *co2, *h2o, std::nullopt};
+    if (nitrogen) burning.nitrogen = NitrogenMass{nitrogen->value, nitrogenAs};
+    return burning;
+}
+
+// A heating: the salt named alone, its hydrated and anhydrous masses.
+Question<Heating> ReadHeating(const EmpiricalFields& fields, const std::vector<Squeezed>& typed) {
+    if (!Filled(fields.hydrated))
+        return InField(kEmpiricalHydrated, {"give the hydrated mass too, such as 2.50g", 0});
+    if (!Filled(fields.anhydrous))
+        return InField(kEmpiricalAnhydrous,
+                       {"give the anhydrous mass too, the mass after heating, such as 1.60g", 0});
+    auto hydrated = ReadMeasure(ParseMass, fields.hydrated);
+    if (!hydrated) return InField(kEmpiricalHydrated, hydrated.error());
+    auto anhydrous = ReadMeasure(ParseMass, fields.anhydrous);
+    if (!anhydrous) return InField(kEmpiricalAnhydrous, anhydrous.error());
+    const int start = static_cast<int>(fields.anhydrous.find_first_not_of(' ')) + 1;
+    if (!(anhydrous->value < hydrated->value))
+        return InField(
+            kEmpiricalAnhydrous,
+            {"the anhydrous mass must be less than the hydrated: no water was lost", start});
+    if (typed.size() != 1 || typed[0].text.find('=') != std::string::npos)
+        return InField(kEmpiricalParts,
+                       {"with the hydrated and anhydrous masses, name the salt alone, such as "
+                        "CuSO4",
+                        typed.size() > 1
+                            ? typed[1].fieldColumn(1)
+                            : typed[0].fieldColumn(static_cast<int>(typed[0].text.find('=')) + 1)});
+    auto salt = ParseFormula(typed[0].text);
+    if (!salt) {
+        ChemError e = salt.error();
+        e.column = typed[0].fieldColumn(std::max(e.column, 1));
+        return InField(kEmpiricalParts, e);
+    }
+    if (salt->IsElectron() || salt->charge != 0)
+        return InField(kEmpiricalParts,
+                       {"the salt is a neutral formula, such as CuSO4", typed[0].fieldColumn(1)});
+    return Heating{*salt, *hydrated, *anhydrous};
 }
 
 }  // namespace
@@ -88,6 +134,15 @@ Question<EmpiricalQuestion> ReadEmpiricalQuestion(const EmpiricalFields& fields)
         return InField(kEmpiricalParts,
                        {"give each element and its share, such as C=40.00% H=6.71%", 1});
     EmpiricalQuestion q;
+    if (Filled(fields.hydrated) || Filled(fields.anhydrous)) {
+        auto heating = ReadHeating(fields, typed);
+        if (!heating) return heating.error();
+        if (Filled(fields.molarMass))
+            return InField(kEmpiricalMolarMass,
+                           {"a molar mass is for a formula from elements, not a hydrate", 1});
+        q.heating = *heating;
+        return q;
+    }
     std::optional<Measure> burnt;
     if (Filled(fields.burnt)) {
         auto mass = ReadMeasure(ParseMass, fields.burnt);

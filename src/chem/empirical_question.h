@@ -2,7 +2,10 @@
 // elements' shares ("C=40.00% H=6.71% O=53.29%", "Mg=2.40g, O=1.60g",
 // blanks or commas between the parts, blanks inside them), or a combustion
 // analysis ("burnt=0.255g CO2=0.561g H2O=0.306g" in any order, or its
-// CO2= and H2O= with the mass burnt in a field of its own), and a molar
+// CO2= and H2O= with the mass burnt in a field of its own, and perhaps the
+// nitrogen as N=, N2= or NH3=), formulas' shares for a hydrate
+// ("CuSO4=1.60g H2O=0.90g"), or a heating (the salt alone, "CuSO4", with
+// the hydrated and the anhydrous mass in fields of their own), and a molar
 // mass for the molecular formula ("180.16", "180.16 g/mol", or empty).
 // balornix empirical and the calculator's empirical screen read it here.
 #pragma once
@@ -17,20 +20,35 @@
 
 namespace portalix::chem {
 
-enum EmpiricalField : int { kEmpiricalParts, kEmpiricalMolarMass, kEmpiricalBurnt };
-
-struct EmpiricalFields {
-    std::string_view parts, molarMass, burnt;
+enum EmpiricalField : int {
+    kEmpiricalParts,
+    kEmpiricalMolarMass,
+    kEmpiricalBurnt,
+    kEmpiricalHydrated,
+    kEmpiricalAnhydrous
 };
 
-// The sample burnt and the carbon dioxide and water it gave, in grams.
+struct EmpiricalFields {
+    std::string_view parts, molarMass, burnt, hydrated = {}, anhydrous = {};
+};
+
+// The sample burnt and the carbon dioxide and water it gave, in grams, and
+// the nitrogen weighed as N, N2 or NH3.
 struct Burning {
     Measure burnt, co2, h2o;
+    std::optional<NitrogenMass> nitrogen;
+};
+
+// A salt weighed with its water of crystallisation and after heating.
+struct Heating {
+    Formula salt;
+    Measure hydrated, anhydrous;
 };
 
 struct EmpiricalQuestion {
     std::vector<ElementPart> parts;  // columns in the parts field; none for a burning
     std::optional<Burning> burning;
+    std::optional<Heating> heating;
     std::optional<double> molarMass;  // g/mol
 };
 

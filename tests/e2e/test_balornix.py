@@ -698,6 +698,50 @@ class WorksheetTest(unittest.TestCase):
         self.assertEqual(answer["empirical"], "C3H8O")
         self.assertTrue(answer["steps"][0].startswith("m(C) = 0.561 g CO2 x 12.011"))
 
+    def test_water_of_crystallisation(self):
+        # n(CuSO4) = 1.60/159.602 = 0.010025, n(H2O) = 0.90/18.015 = 0.049958:
+        # x = 4.983, CuSO4.5H2O, from the masses or from the heating.
+        x = (0.90 / 18.015) / (1.60 / 159.602)
+        for words in (("CuSO4=1.60g", "H2O=0.90g"),
+                      ("--hydrated", "2.50g", "--anhydrous", "1.60g", "CuSO4")):
+            with self.subTest(words=words):
+                answer = self.answer("empirical", *words)
+                self.assertEqual(answer["empirical"], "CuSO4.5H2O")
+                self.assertAlmostEqual(answer["water_x"], x, places=6)
+                self.assertEqual(answer["water_whole"], 5)
+                status, out, err = run("empirical", *words)
+                self.assertEqual((status, err), (0, ""))
+                self.assertIn("Water of crystallisation: x = 4.98, nearest 5 (0.33 % off)", out)
+                self.assertIn("Empirical formula: CuSO\u2084\u00b75H\u2082O", out)
+        steps = self.answer("empirical", "--hydrated", "2.50g", "--anhydrous", "1.60g", "CuSO4",
+                            "--steps")["steps"]
+        self.assertEqual(steps[0], "m(H2O) = 2.50 g - 1.60 g = 0.90 g")
+        # No water lost, or less than none, is refused at the anhydrous mass;
+        # no water typed, at its value.
+        for words, text, column in (
+                (("--hydrated", "2.50g", "--anhydrous", "2.50g", "CuSO4"), "2.50g", 1),
+                (("--hydrated", "2.50g", "--anhydrous", "2.60g", "CuSO4"), "2.60g", 1),
+                (("CuSO4=1.60g", "H2O=0g"), "CuSO4=1.60g H2O=0g", 17)):
+            with self.subTest(words=words):
+                status, out, err = run("empirical", *words)
+                self.assertEqual((status, out), (2, ""))
+                self.assertTrue(err.startswith("balornix: %s: column %d: " % (text, column)), err)
+
+    def test_combustion_with_nitrogen(self):
+        # Glycine: C 0.07208 g, H 0.01512 g, N 0.0420 g (or 0.05107 g NH3 x
+        # 14.007/17.031), O 0.2252 - the rest = 0.09600 g: C2H5NO2.
+        for nitrogen in ("N=0.0420g", "N2=0.0420g", "NH3=0.05107g"):
+            with self.subTest(nitrogen=nitrogen):
+                answer = self.answer("empirical", "--burnt", "0.2252g", "CO2=0.2641g",
+                                     "H2O=0.1351g", nitrogen, "--steps")
+                self.assertEqual(answer["empirical"], "C2H5NO2")
+                self.assertAlmostEqual(answer["ratios"]["N"], 1.0)
+                self.assertTrue(any(s.startswith("m(O) = 0.2252 g - ") for s in answer["steps"]))
+        status, out, err = run("empirical", "--burnt", "0.2252g", "CO2=0.2641g", "H2O=0.1351g",
+                               "N=0.0420g", "N2=0.0420g")
+        self.assertEqual((status, out), (2, ""))
+        self.assertIn("column 35: the nitrogen is given twice", err)
+
     def test_no_simple_ratio_and_bad_parts(self):
         # 1 : 1.447, no multiplier up to x8 within 0.1 (x2 2.89, x7 10.13, x8 11.57)
         status, out, err = run("empirical", "C=1.000g", "H=0.1214g")

@@ -59,6 +59,9 @@ CASES = {
         ["--steps", "Mg=0.24g", "O=0.16g"], ["--molar-mass", "100", "C=40%", "H=6.71%", "O=53.29%"],
         ["--burnt", "0.255g", "CO2=0.561g", "H2O=0.306g"], ["C=50%", "H=50.5%"],
         ["Xx=1g"], ["C=1g", "C=2g"],
+        ["CuSO4=1.60g", "H2O=0.90g"], ["--hydrated", "2.50g", "--anhydrous", "1.60g", "CuSO4"],
+        ["--hydrated", "2.50g", "--anhydrous", "2.60g", "CuSO4"],
+        ["--burnt", "0.2252g", "CO2=0.2641g", "H2O=0.1351g", "NH3=0.0511g"],
     ],
     "solution": [
         ["NaCl=5.85g", "250cm3"], ["--steps", "NaCl=0.100mol", "0.500dm3"], ["NaCl=5.85g"],

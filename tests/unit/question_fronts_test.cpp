@@ -178,6 +178,19 @@ TEST(QuestionFrontsTest, EmpiricalFormulas) {
          "CO2= is given twice",
          0,
          25},
+        // Formulas among elements, and the nitrogen of a burning once.
+        {"E",
+         {"Cu=1.60g H2O=0.90g", ""},
+         {"empirical", "Cu=1.60g", "H2O=0.90g"},
+         "give every part as an element (Cu=2.00g) or every one as a formula (CuSO4=1.60g)",
+         0,
+         10},
+        {"E",
+         {"burnt=1g CO2=1g H2O=1g N2=0.1g NH3=0.1g", ""},
+         {"empirical", "burnt=1g", "CO2=1g", "H2O=1g", "N2=0.1g", "NH3=0.1g"},
+         "the nitrogen is given twice",
+         0,
+         32},
     };
     for (const auto& c : cases) ExpectSameFault(c);
 }
