@@ -30,18 +30,18 @@ declare -gA _portalix_options=(
     ["pxbox info"]="--title --scheme --placement --backtitle --help"
     ["pxbox text"]="--title --follow --placement --timeout --backtitle --help"
     ["balornix"]="--help"
-    ["balornix mass"]="--json --ascii --steps --part --help"
-    ["balornix balance"]="--json --ascii --steps --help"
-    ["balornix react"]="--json --ascii --steps --actual --economy --gas --sample --help"
-    ["balornix titrate"]="--json --ascii --steps --sample --back --help"
-    ["balornix empirical"]="--json --ascii --steps --molar-mass --burnt --hydrated --anhydrous --help"
-    ["balornix solution"]="--json --ascii --steps --ions --help"
-    ["balornix dilute"]="--json --ascii --steps --help"
-    ["balornix gas"]="--json --ascii --steps --at --help"
-    ["balornix cell"]="--json --ascii --steps --e0 --help"
-    ["balornix oxidation"]="--json --ascii --steps --help"
-    ["balornix ph"]="--json --ascii --steps --ka --pka --help"
-    ["balornix heat"]="--json --ascii --steps --c --moles --of --help"
+    ["balornix mass"]="--json --ascii --steps --table --part --help"
+    ["balornix balance"]="--json --ascii --steps --table --help"
+    ["balornix react"]="--json --ascii --steps --table --actual --economy --gas --sample --help"
+    ["balornix titrate"]="--json --ascii --steps --table --sample --back --help"
+    ["balornix empirical"]="--json --ascii --steps --table --molar-mass --burnt --hydrated --anhydrous --help"
+    ["balornix solution"]="--json --ascii --steps --table --ions --help"
+    ["balornix dilute"]="--json --ascii --steps --table --help"
+    ["balornix gas"]="--json --ascii --steps --table --at --help"
+    ["balornix cell"]="--json --ascii --steps --table --e0 --help"
+    ["balornix oxidation"]="--json --ascii --steps --table --help"
+    ["balornix ph"]="--json --ascii --steps --table --ka --pka --help"
+    ["balornix heat"]="--json --ascii --steps --table --c --moles --of --help"
 )
 
 # The options that take no value; every other option is followed by one.
@@ -59,6 +59,7 @@ declare -gA _portalix_values=(
     ["pxbox --file"]="FILE -"
     ["balornix --gas"]="RTP STP" # or a temperature and pressure, typed
     ["balornix --at"]="RTP STP"
+    ["balornix --table"]="standard school"
 )
 
 # Whether option $2 of program $1 is followed by a value.

@@ -16,7 +16,7 @@
 namespace portalix {
 
 const char* const kBalanceUsage =
-    "Usage: balornix balance [--json] [--ascii] [--steps] EQUATION...\n"
+    "Usage: balornix balance [--json] [--ascii] [--steps] [--table T] EQUATION...\n"
     "       balornix balance [--json] [--ascii] [--steps] -\n"
     "                                  (one equation a line from standard input)\n"
     "\n"

@@ -37,6 +37,10 @@ const char* const kBalornixUsage =
     "  --json    one JSON object a line instead of text for people\n"
     "  --ascii   plain formulas (H2O) even where the locale shows subscripts\n"
     "  --steps   the working, step by step, as a teacher writes it\n"
+    "  --table standard|school\n"
+    "            the atomic weights: standard (CIAAW 2021, the default) or the\n"
+    "            school table to one decimal (H 1.0, O 16.0, Cl 35.5, Cu 63.5);\n"
+    "            before or after the subcommand\n"
     "\n"
     "Exit status: 0 answered, 1 no answer exists, 2 bad input or arguments,\n"
     "3 the answer could not be written (a full disk, a closed output).\n";
@@ -65,8 +69,17 @@ const BalornixSubcommand* SubcommandOf(const std::string& word) {
 }
 
 // The options every subcommand takes, then its own.
+// --table's word, or a failure naming the words it takes.
+chem::WeightTable TableNamed(const std::string& word) {
+    if (const auto table = chem::TableOfWord(word)) return *table;
+    throw Failure{"--table takes standard or school, not '" + ShownInput(word) + "'"};
+}
+
 OptionTable OptionsOf(const BalornixSubcommand& s, BalornixCommand& c) {
-    OptionTable table = {{"--json", &c.json}, {"--ascii", &c.ascii}};
+    OptionTable table = {{"--json", &c.json},
+                         {"--ascii", &c.ascii},
+                         {"--table", Option::Takes::Value,
+                          [&c](auto&, const std::string& word) { c.table = TableNamed(word); }}};
     for (const SubcommandOption& o : s.options) {
         std::optional<std::string>& value = c.values[o.name];
         if (o.takes == Option::Takes::Value)
@@ -118,7 +131,22 @@ std::optional<std::string> BalornixCommand::value(std::string_view name) const {
     return found == values.end() ? std::nullopt : found->second;
 }
 
-BalornixCommand ParseBalornixArgs(const std::vector<std::string>& args) {
+BalornixCommand ParseBalornixArgs(const std::vector<std::string>& given) {
+    // --table before the subcommand counts as after it.
+    std::vector<std::string> args = given;
+    std::vector<std::string> leading;
+    while (!args.empty() && (args[0] == "--table" || args[0].rfind("--table=", 0) == 0)) {
+        const size_t take = args[0] == "--table" ? std::min<size_t>(2, args.size()) : 1;
+        leading.insert(leading.end(), args.begin(), args.begin() + static_cast<long>(take));
+        args.erase(args.begin(), args.begin() + static_cast<long>(take));
+    }
+    if (!leading.empty() && !args.empty())
+        args.insert(args.begin() + 1, leading.begin(), leading.end());
+    if (!leading.empty() && args.empty()) {
+        BalornixCommand bad = Asked(Action::Error, nullptr);
+        bad.error = "--table goes with a subcommand: balornix --table school mass H2O";
+        return bad;
+    }
     if (args.empty()) return Asked(Action::Calculator, nullptr);
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help")
         return Asked(Action::Help, args.size() > 1 ? SubcommandOf(args[1]) : nullptr);
@@ -134,8 +162,8 @@ BalornixCommand ParseBalornixArgs(const std::vector<std::string>& args) {
     if (const auto asked = FirstAsked(words))
         return Asked(*asked == "--version" ? Action::Version : Action::Help, subcommand);
     BalornixCommand c = Asked(Action::Run, subcommand);
-    WalkedWords walked = WalkOptions(words, OptionsOf(*subcommand, c), DashWords::AreOptions);
     try {
+        WalkedWords walked = WalkOptions(words, OptionsOf(*subcommand, c), DashWords::AreOptions);
         if (walked.error) throw Failure{OptionErrorMessage(*walked.error)};
         c.texts = std::move(walked.texts);
         CheckTexts(*subcommand, c);

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "chem/weight_table.h"
+
 namespace portalix {
 
 struct BalornixSubcommand;
@@ -27,6 +29,8 @@ struct BalornixCommand {
     const BalornixSubcommand* subcommand = nullptr;
     bool json = false;
     bool ascii = false;
+    // --table standard|school: the atomic weights molar masses are summed from.
+    chem::WeightTable table = chem::WeightTable::Standard;
     bool fromStdin = false;  // `-` given: one text a line from standard input
     // mass: the formulas; balance: the equations; react: the equation
     // first, then the amounts.

@@ -9,7 +9,7 @@
 namespace portalix {
 
 const char* const kDiluteUsage =
-    "Usage: balornix dilute [--json] [--ascii] [--steps] VOLUME@CONC CONC|VOLUME\n"
+    "Usage: balornix dilute [--json] [--ascii] [--steps] [--table T] VOLUME@CONC CONC|VOLUME\n"
     "       balornix dilute [--json] [--ascii] [--steps] ?@CONC VOLUME@CONC\n"
     "\n"
     "Dilution (c1 V1 = c2 V2), either way round: the volume a stock solution is\n"

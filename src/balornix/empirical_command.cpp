@@ -14,7 +14,8 @@
 namespace portalix {
 
 const char* const kEmpiricalUsage =
-    "Usage: balornix empirical [--json] [--ascii] [--steps] [--molar-mass M] ELEMENT=AMOUNT...\n"
+    "Usage: balornix empirical [--json] [--ascii] [--steps] [--table T] [--molar-mass M] "
+    "ELEMENT=AMOUNT...\n"
     "       balornix empirical [--json] [--ascii] [--steps] [--molar-mass M] --burnt MASS\n"
     "                          CO2=MASS H2O=MASS [N=MASS|N2=MASS|NH3=MASS]\n"
     "       balornix empirical [--json] [--ascii] [--steps] FORMULA=AMOUNT...\n"

@@ -11,7 +11,8 @@
 namespace portalix {
 
 const char* const kGasUsage =
-    "Usage: balornix gas [--json] [--ascii] [--steps] [--at RTP|STP|T,P] [GAS=]QUANTITY\n"
+    "Usage: balornix gas [--json] [--ascii] [--steps] [--table T] [--at RTP|STP|T,P] "
+    "[GAS=]QUANTITY\n"
     "\n"
     "One gas: its moles, its volume at the conditions asked (RTP unless --at\n"
     "says otherwise) and, for a named gas, its mass.  QUANTITY is a mass (of a\n"

@@ -7,7 +7,7 @@
 namespace portalix {
 
 const char* const kHeatUsage =
-    "Usage: balornix heat [--json] [--ascii] [--steps] [--c C] [--moles N | --of SUBSTANCE=MASS]\n"
+    "Usage: balornix heat [--json] [--ascii] [--steps] [--table T] [--c C] [--moles N | --of SUBSTANCE=MASS]\n"
     "                     MASS CHANGE\n"
     "\n"
     "The heat a mass of water takes in as its temperature changes, q = m c dT,\n"

@@ -16,7 +16,7 @@
 namespace portalix {
 
 const char* const kMassUsage =
-    "Usage: balornix mass [--json] [--ascii] [--steps] [--part PART] FORMULA...\n"
+    "Usage: balornix mass [--json] [--ascii] [--steps] [--table T] [--part PART] FORMULA...\n"
     "       balornix mass [--json] [--ascii] [--steps] [--part PART] -\n"
     "                                           (one formula a line from standard input)\n"
     "\n"
@@ -85,6 +85,9 @@ struct MassRun {
             AppendMassLine(out.text(), formula, style);
         if (steps) {
             chem::AnswerWorking working;
+            if (formula.table == chem::WeightTable::School)
+                working.notes.push_back(std::string("molar masses from the ") +
+                                        chem::kSchoolTableNote);
             working.steps = chem::CompositionSteps(formula);
             if (command.json)
                 AddStepsToJsonLine(out.text(), working.steps);
@@ -126,10 +129,15 @@ struct MassRun {
 
     // A formula, or an equation: then each of its species, one line each.
     void take(std::string_view text, size_t line) {
-        if (reader.Read(text, read, fault)) return answer(read, table, text, line);
+        if (reader.Read(text, read, fault)) {
+            if (command.table != chem::WeightTable::Standard)
+                chem::UseWeightTable(read, command.table);
+            return answer(read, table, text, line);
+        }
         if (!chem::ContainsArrow(text)) return reject(text, fault, line);
         auto equation = chem::ParseEquation(text);
         if (!equation) return reject(text, equation.error(), line, "equation");
+        chem::UseWeightTable(equation.value(), command.table);
         for (const chem::Species& species : equation->species)
             answer(species.formula, false, text, line);
     }
@@ -152,6 +160,7 @@ int RunMass(const BalornixCommand& command, std::FILE* in, OutputBuffer& out, st
             return 2;
         }
         run.part = std::move(part).value();
+        chem::UseWeightTable(*run.part, command.table);
     }
     if (!command.fromStdin) {
         run.table = command.texts.size() == 1;

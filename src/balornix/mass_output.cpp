@@ -114,7 +114,8 @@ void AppendMassTable(std::string& out, const chem::Formula& formula, FormulaStyl
         const chem::Element& e = chem::ElementById(part.element);
         table.rows.push_back(
             {std::string(e.symbol) + (e.estimated ? "*" : "") + "  " + std::string(e.name),
-             std::to_string(part.count), chem::FormatFixed(part.mass, e.decimals),
+             std::to_string(part.count),
+             chem::FormatFixed(part.mass, chem::WeightOf(part.element, formula.table).decimals),
              chem::FormatFixed(part.percent, 2)});
     }
     out.push_back('\n');

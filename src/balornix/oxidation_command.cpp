@@ -10,7 +10,7 @@
 namespace portalix {
 
 const char* const kOxidationUsage =
-    "Usage: balornix oxidation [--json] [--ascii] [--steps] FORMULA|EQUATION\n"
+    "Usage: balornix oxidation [--json] [--ascii] [--steps] [--table T] FORMULA|EQUATION\n"
     "\n"
     "Oxidation states as chemistry assigns them, by these rules in order:\n"
     "  1. Split the formula into its parts: what follows a dot (CuSO4.5H2O) and\n"

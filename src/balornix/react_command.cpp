@@ -19,7 +19,8 @@
 namespace portalix {
 
 const char* const kReactUsage =
-    "Usage: balornix react [--json] [--ascii] [--steps] EQUATION AMOUNT... [--actual AMOUNT]\n"
+    "Usage: balornix react [--json] [--ascii] [--steps] [--table T] EQUATION AMOUNT... [--actual "
+    "AMOUNT]\n"
     "                      [--economy PRODUCT] [--gas RTP|STP|T,P] [--sample SPECIES=MASS]\n"
     "\n"
     "Reacting quantities: the limiting reactant, the amount of every species that\n"
@@ -76,7 +77,8 @@ struct CommandTexts {
           actual(c.value("--actual").value_or("")),
           economy(c.value("--economy").value_or("")),
           gas(c.value("--gas").value_or("")),
-          sample(c.value("--sample").value_or("")) {
+          sample(c.value("--sample").value_or("")),
+          table(c.table) {
         for (size_t i = 1; i < c.texts.size(); ++i)
             amounts.append(i > 1 ? " " : "").append(c.texts[i]);
     }
@@ -88,6 +90,7 @@ struct CommandTexts {
         f.economy = economy;
         f.gas = gas;
         f.sample = sample;
+        f.table = table;
         return f;
     }
     const std::string& of(int field) const {
@@ -107,6 +110,7 @@ struct CommandTexts {
         }
     }
     std::string equation, amounts, actual, economy, gas, sample;
+    chem::WeightTable table;
 };
 
 std::string Shown(double value, int figures) {

@@ -12,7 +12,7 @@
 namespace portalix {
 
 const char* const kSolutionUsage =
-    "Usage: balornix solution [--json] [--ascii] [--steps] SOLUTE=AMOUNT VOLUME\n"
+    "Usage: balornix solution [--json] [--ascii] [--steps] [--table T] SOLUTE=AMOUNT VOLUME\n"
     "       balornix solution [--json] [--ascii] [--steps] SOLUTE VOLUME@CONC\n"
     "\n"
     "The concentration of a solution: SOLUTE=AMOUNT is a mass or moles of the\n"

@@ -12,7 +12,7 @@
 namespace portalix {
 
 const char* const kTitrateUsage =
-    "Usage: balornix titrate [--json] [--ascii] [--steps] EQUATION AMOUNT... [--sample "
+    "Usage: balornix titrate [--json] [--ascii] [--steps] [--table T] EQUATION AMOUNT... [--sample "
     "SPECIES=MASS]\n"
     "       balornix titrate --back [--json] [--ascii] [--steps] EQUATION TITRATION\n"
     "                        REAGENT=AMOUNT TITRANT=AMOUNT --sample SPECIES=MASS\n"

@@ -19,8 +19,6 @@ namespace portalix {
 namespace {
 
 const std::string kNotesKeys = "Any key or a click Back to the menu";
-const std::string kMenuKeys =
-    "F1 or ? Help   Enter Choose   Esc Leave   \x18\x19 or a first letter Move";
 
 // The menu's frame: its title's row and its first column; a group's list
 // opens with its title's row that of the group's item.
@@ -64,7 +62,7 @@ class Calculator {
         codes_ = CodesOf(glyphs);
         int16_t buttons = 0;
         MouseReset(m_, buttons);
-        DrawDesk(m_, kMenuKeys);
+        DrawDesk(m_, menuKeys());
         int selection = 1;
         for (;;) {
             const std::optional<MenuItem> item = choose(selection);
@@ -82,6 +80,12 @@ class Calculator {
     }
 
   private:
+    // The menu's status line, with the table of atomic weights in use.
+    std::string menuKeys() const {
+        return std::string("F1 or ? Help   Enter Choose   Esc Leave   \x18\x19 Move   F5 Table: ") +
+               (table_ == chem::WeightTable::School ? "school" : "standard");
+    }
+
     std::string nameOf(const MenuItem& item) const {
         switch (item.kind) {
             case MenuItem::Kind::Task:
@@ -111,13 +115,19 @@ class Calculator {
             menu.selection = selection;
             // Esc as an end key keeps the bar where it was, for when the
             // Leave prompt is answered No.
-            menu.endKeys = {keys::Extended(scan::kF1), keys::kEsc, "?"};
-            DrawKeys(m_, kMenuKeys);
+            menu.endKeys = {keys::Extended(scan::kF1), keys::kEsc, "?", keys::Extended(scan::kF5)};
+            DrawKeys(m_, menuKeys());
             const PopListResult answer = PopList(m_, std::move(menu)).run();
             if (answer.ended == Ended::Cancelled) return 0;
             selection = answer.item;
             if (answer.ended == Ended::EndKey) {
                 if (answer.endKey == 1) return 0;
+                if (answer.endKey == 3) {
+                    // The other table, for the answers from now on.
+                    table_ = table_ == chem::WeightTable::School ? chem::WeightTable::Standard
+                                                                 : chem::WeightTable::School;
+                    continue;
+                }
                 ShowHelp(m_, title, help);
                 continue;
             }
@@ -160,7 +170,7 @@ class Calculator {
             const int task = list(group.name, tasks, groupSelection_[item.index],
                                   std::to_string(kMenuRow + chosen) + ":" + std::to_string(column),
                                   MenuHelp(lines));
-            DrawDesk(m_, kMenuKeys);
+            DrawDesk(m_, menuKeys());
             if (task > 0)
                 return MenuItem{MenuItem::Kind::Task,
                                 firstTask_[item.index] + static_cast<size_t>(task - 1)};
@@ -176,7 +186,7 @@ class Calculator {
         leave.highlighted = 1;
         leave.colours = SchemePalette(0, kColourNumbers);
         const PromptBoxResult answer = PromptBox(m_, std::move(leave)).run();
-        DrawDesk(m_, kMenuKeys);
+        DrawDesk(m_, menuKeys());
         return answer.ended == Ended::Chosen && answer.button == 0;
     }
 
@@ -189,7 +199,8 @@ class Calculator {
         for (Field& f : screen.fields) form.fields.push_back(&f);
         form.top = kFirstDeskRow;
         form.answer = [&](const std::vector<std::string>& texts) {
-            return screen.report(texts, codes_);
+            return screen.weighed ? screen.weighed(texts, codes_, table_)
+                                  : screen.report(texts, codes_);
         };
         form.followUp = screen.followUp;
         WorkForm(m_, codes_, form);
@@ -208,6 +219,7 @@ class Calculator {
     std::vector<MenuItem> items_;               // on the menu, in order
     std::vector<int> groupSelection_;           // the bar in each group's list
     ScriptCodes codes_;
+    chem::WeightTable table_ = chem::WeightTable::Standard;  // F5 on the menu
 };
 
 }  // namespace

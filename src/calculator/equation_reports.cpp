@@ -169,6 +169,7 @@ Report ExperimentReport(const ExperimentFields& fields, const ScriptCodes& codes
     asked.amounts = fields.amounts;
     asked.obtained = fields.obtained;
     asked.gas = fields.gas;
+    asked.table = fields.table;
     auto question = ReadReactQuestion(asked);
     if (!question)
         return Report::Failed(question.error().error, ScreenField(question.error().field));

@@ -8,6 +8,7 @@
 
 #include "calculator/report.h"
 #include "calculator/script_cells.h"
+#include "chem/weight_table.h"
 
 namespace portalix {
 
@@ -19,6 +20,7 @@ struct ExperimentFields {
     std::string_view amounts;   // "H2=4.0g O2=2mol", separated by blanks
     std::string_view obtained;  // "CaO=5.0g", "CaO" for its atom economy alone, or empty
     std::string_view gas;       // for the volume of every gas: "RTP", "25C,100kPa", or empty
+    chem::WeightTable table = chem::WeightTable::Standard;  // for the molar masses
 };
 // Fields of the report's error: 0 the equation, 1 the amounts, 2 the product obtained.
 Report ExperimentReport(const ExperimentFields& fields, const ScriptCodes& codes);

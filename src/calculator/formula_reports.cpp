@@ -66,14 +66,16 @@ void AddComposition(Report& r, const Formula& f, int barWidth, double sampleGram
     }
 }
 
-Report FormulaMass(std::string_view text, const ScriptCodes& codes) {
+Report FormulaMass(std::string_view text, const ScriptCodes& codes, WeightTable table) {
     auto parsed = ParseFormula(text);
     if (!parsed) return Report::Failed(parsed.error());
+    UseWeightTable(parsed.value(), table);
     const Formula& f = *parsed;
     Report r;
     r.title = "Molecular mass";
     r.add(ChemCells(f.plain, codes), report::kHeading);
     AddReadings(r, f);
+    AddTableNote(r, table);
     if (f.IsElectron()) {
         r.add("Molar mass    " + FormatSignificant(f.mass, 6) + " g/mol (electrons)");
         return r;
@@ -91,12 +93,14 @@ Report FormulaMass(std::string_view text, const ScriptCodes& codes) {
     return r;
 }
 
-Report EquationMasses(std::string_view text, const ScriptCodes& codes) {
+Report EquationMasses(std::string_view text, const ScriptCodes& codes, WeightTable table) {
     auto parsed = ParseEquation(text);
     if (!parsed) return Report::Failed(parsed.error());
+    UseWeightTable(parsed.value(), table);
     Report r;
     r.title = "Molecular masses";
     AddReadings(r, *parsed);
+    AddTableNote(r, table);
     r.add("Species                          Side          Molar mass", report::kHeading);
     bool estimated = false;
     std::vector<std::string> steps;
@@ -117,8 +121,9 @@ Report EquationMasses(std::string_view text, const ScriptCodes& codes) {
 
 }  // namespace
 
-Report MassReport(std::string_view text, const ScriptCodes& codes) {
-    return ContainsArrow(text) ? EquationMasses(text, codes) : FormulaMass(text, codes);
+Report MassReport(std::string_view text, const ScriptCodes& codes, WeightTable table) {
+    return ContainsArrow(text) ? EquationMasses(text, codes, table)
+                               : FormulaMass(text, codes, table);
 }
 
 Report CompositionReport(const chem::CompositionFields& fields, const ScriptCodes& codes) {

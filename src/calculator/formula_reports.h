@@ -12,7 +12,8 @@ namespace portalix {
 
 // "H2O": molar mass, Hill formula, charge and a composition table with a bar
 // per element; "2H2 + O2 -> 2H2O": the molar mass of every species.
-Report MassReport(std::string_view text, const ScriptCodes& codes);
+Report MassReport(std::string_view text, const ScriptCodes& codes,
+                  chem::WeightTable table = chem::WeightTable::Standard);
 
 // The fields of a percentage composition, as typed (the formula, a sample
 // "25g" or "0.5mol" for the grams of each element in it, a part "H2O" for

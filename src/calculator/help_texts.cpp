@@ -148,6 +148,7 @@ std::vector<std::string> MenuHelp(const std::vector<std::string>& items) {
     std::vector<std::string> all{
         "Choose a task with the arrows or its first letter and Enter, or click it;",
         "Esc, or Leave, asks whether to leave the calculator.  F1 or ? helps.",
+        "F5 switches the atomic masses: the standard table, or the school one.",
         "",
     };
     all.insert(all.end(), items.begin(), items.end());

@@ -6,11 +6,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculator/field.h"
 #include "calculator/report.h"
 #include "calculator/script_cells.h"
+#include "chem/weight_table.h"
 #include "platform/machine.h"
 
 namespace portalix {
@@ -28,7 +30,21 @@ struct TaskScreen {
     // error names the field.
     std::function<Report(const std::vector<std::string>& texts, const ScriptCodes& codes)> report;
     FollowUp followUp;  // none: the answer follows the fields
+    // A task whose molar masses follow the table of atomic weights chosen
+    // (the calculator's setting) is answered by this in place of `report`.
+    std::function<Report(const std::vector<std::string>& texts, const ScriptCodes& codes,
+                         chem::WeightTable table)>
+        weighed;
 };
+
+// A task answered from the table chosen: `weighed`, and `report` from the
+// standard table.
+inline void AnswerWeighed(TaskScreen& screen, decltype(TaskScreen::weighed) answer) {
+    screen.report = [answer](const std::vector<std::string>& texts, const ScriptCodes& codes) {
+        return answer(texts, codes, chem::WeightTable::Standard);
+    };
+    screen.weighed = std::move(answer);
+}
 
 // Each in a file of its own.
 TaskScreen MassScreen();         // a formula or an equation

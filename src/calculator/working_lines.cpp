@@ -32,4 +32,9 @@ void AddWorking(Report& r, const chem::AnswerWorking& working) {
     AddSteps(r, working.steps);
 }
 
+void AddTableNote(Report& r, chem::WeightTable table) {
+    if (table == chem::WeightTable::School)
+        r.add(std::string("Molar masses from the ") + chem::kSchoolTableNote + ".");
+}
+
 }  // namespace portalix

@@ -22,6 +22,8 @@ void AddSteps(Report& r, const std::vector<std::string>& steps);
 // it was read as written.
 void AddReadings(Report& r, const chem::Formula& formula);
 void AddReadings(Report& r, const chem::Equation& equation);
+// Which table the molar masses come from, where it is not the standard one.
+void AddTableNote(Report& r, chem::WeightTable table);
 // Both, notes first.
 void AddWorking(Report& r, const chem::AnswerWorking& working);
 

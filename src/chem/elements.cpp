@@ -21,6 +21,11 @@ namespace {
 // D and T: the atomic masses of 2H and 3H (AME2020).
 //
 // The decimals field is the number of decimals each value is given to.
+//
+// The school table (weight_table.h, balornix --table school) is this one
+// rounded half up to one decimal from the decimal values below, as school
+// books and examination data sheets print relative atomic masses (H 1.0,
+// C 12.0, O 16.0, Ca 40.1, Cl 35.5, Cu 63.5); mass numbers stay whole.
 constexpr Element kTable[] = {
     {0, 0, "", "", 0, 0, false},
     {1, 1, "H", "Hydrogen", 1.008, 3, false},

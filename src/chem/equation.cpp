@@ -540,4 +540,8 @@ Result<size_t> FindSpecies(const Equation& equation, std::string_view text) {
     return found;
 }
 
+void UseWeightTable(Equation& equation, WeightTable table) {
+    for (Species& s : equation.species) UseWeightTable(s.formula, table);
+}
+
 }  // namespace portalix::chem

@@ -85,6 +85,8 @@ bool SameSpecies(const Formula& a, const Formula& b);
 std::vector<std::string> ReadingNotes(const Equation& equation, bool unicode);
 
 Result<Equation> ParseEquation(std::string_view text);
+// Every species' mass worked again from `table`'s weights.
+void UseWeightTable(Equation& equation, WeightTable table);
 // Whether `text` holds one of the arrows (so it is meant as an equation).
 bool ContainsArrow(std::string_view text);
 

@@ -45,6 +45,7 @@
 
 #include "chem/chem_result.h"
 #include "chem/elements.h"
+#include "chem/weight_table.h"
 
 namespace portalix::chem {
 
@@ -80,7 +81,8 @@ struct Formula {
     // Decimals the mass can be shown to: the fewest among the weights used
     // (H2O 18.015, NaCl 58.44, TcO4^- 162).
     int massDecimals = 0;
-    bool estimated = false;  // some weight is a mass number (see Element)
+    bool estimated = false;                     // some weight is a mass number (see Element)
+    WeightTable table = WeightTable::Standard;  // the weights `mass` is summed from
     // The text as typed when it was read by a rule the user should be told
     // of (a charge without "^": "Fe2+"; a name: "glucose"); empty otherwise.
     std::string written;
@@ -144,6 +146,9 @@ struct CompositionPart {
 std::vector<CompositionPart> Composition(const Formula& formula);
 // The entry of one of the formula's atoms, for a stream that keeps no list.
 CompositionPart PartOf(const Formula& formula, const AtomCount& atom);
+
+// The formula's mass and its decimals worked again from `table`'s weights.
+void UseWeightTable(Formula& formula, WeightTable table);
 
 // The symbols (in Hill order) whose weight is a mass number, not a standard
 // atomic weight.

@@ -1,4 +1,5 @@
 // The printed forms of a formula and what it is made of.
+#include <algorithm>
 #include <charconv>
 
 #include "chem/formula.h"
@@ -78,8 +79,23 @@ std::string HillText(const Formula& formula) {
     return out;
 }
 
+void UseWeightTable(Formula& formula, WeightTable table) {
+    formula.table = table;
+    if (formula.IsElectron()) return;
+    double mass = 0;
+    int decimals = 99;
+    for (const AtomCount& atom : formula.atoms) {
+        const AtomicWeight w = WeightOf(atom.element, table);
+        mass += static_cast<double>(atom.count) * w.weight;
+        decimals = std::min(decimals, w.decimals);
+    }
+    formula.mass = mass;
+    formula.massDecimals = decimals;
+}
+
 CompositionPart PartOf(const Formula& formula, const AtomCount& atom) {
-    const double mass = static_cast<double>(atom.count) * ElementById(atom.element).weight;
+    const double mass =
+        static_cast<double>(atom.count) * WeightOf(atom.element, formula.table).weight;
     return {atom.element, atom.count, mass, 100.0 * mass / formula.mass};
 }
 

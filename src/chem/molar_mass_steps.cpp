@@ -49,10 +49,10 @@ std::string StepTo(const Formula& formula, const std::string& mass) {
     const bool sum = atoms.size() > 1 || (atoms.size() == 1 && atoms[0].count != 1);
     if (formula.IsElectron() || !sum) return step + mass + " g/mol";
     for (size_t i = 0; i < atoms.size(); ++i) {
-        const Element& e = ElementById(atoms[i].element);
+        const AtomicWeight w = WeightOf(atoms[i].element, formula.table);
         if (i > 0) step += " + ";
         if (atoms[i].count != 1) step += std::to_string(atoms[i].count) + " x ";
-        step += FormatFixed(e.weight, e.decimals);
+        step += FormatFixed(w.weight, w.decimals);
     }
     return step + " = " + mass + " g/mol";
 }
@@ -76,10 +76,11 @@ std::vector<std::string> CompositionSteps(const Formula& formula) {
     if (formula.IsElectron()) return steps;
     for (const AtomCount& atom : AtomsAsWritten(formula)) {
         const Element& e = ElementById(atom.element);
-        const double part = static_cast<double>(atom.count) * e.weight;
+        const AtomicWeight w = WeightOf(atom.element, formula.table);
+        const double part = static_cast<double>(atom.count) * w.weight;
         steps.push_back("%" + std::string(e.symbol) + " = " +
                         (atom.count != 1 ? std::to_string(atom.count) + " x " : "") +
-                        FormatFixed(e.weight, e.decimals) + " \u00F7 " +
+                        FormatFixed(w.weight, w.decimals) + " \u00F7 " +
                         MolarMassShown(formula.mass, decimals) +
                         " x 100 = " + FormatFixed(100 * part / formula.mass, 2) + " %");
     }

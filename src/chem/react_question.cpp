@@ -53,6 +53,7 @@ Question<ReactQuestion> ReadReactQuestion(const ReactFields& fields) {
     auto parsed = ParseEquation(fields.equation);
     if (!parsed) return InField(kReactEquation, parsed.error());
     ReactQuestion q{*parsed, {}};
+    UseWeightTable(q.equation, fields.table);
     const Equation& eq = q.equation;
     ReactRequest& request = q.request;
     auto amounts = ReadGivenAmounts(eq, fields.amounts);

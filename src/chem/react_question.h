@@ -29,6 +29,7 @@ enum ReactField : int {
 
 struct ReactFields {
     std::string_view equation, amounts, actual, economy, obtained, gas, sample;
+    WeightTable table = WeightTable::Standard;  // the molar masses' weights
 };
 
 struct ReactQuestion {

@@ -31,6 +31,9 @@ ShownNumber WorkingNumbers::Computed(Worked value, int decimals) {
 }
 
 ShownNumber WorkingNumbers::MolarMass(const Formula& formula) const {
+    // The school table's weights are tenths: its sums are shown in tenths.
+    if (formula.table == WeightTable::School && care_ < kMostCare)
+        return Shown(FormatFixed(formula.mass, formula.massDecimals), formula.mass);
     return MolarMass(formula.mass, formula.massDecimals);
 }
 

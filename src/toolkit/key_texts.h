@@ -13,6 +13,7 @@ inline constexpr int kF1 = 59;
 inline constexpr int kF2 = 60;
 inline constexpr int kF3 = 61;
 inline constexpr int kF4 = 62;
+inline constexpr int kF5 = 63;
 inline constexpr int kHome = 71;
 inline constexpr int kUp = 72;
 inline constexpr int kPageUp = 73;

@@ -1,0 +1,124 @@
+// The school table of atomic masses, to one decimal, through the engine,
+// the calculator and balornix.  The references are worked by hand from the
+// table school books print (H 1.0, C 12.0, O 16.0, Ca 40.1, Cl 35.5, Cu 63.5):
+// H2O 2 x 1.0 + 16.0 = 18.0; CaCO3 40.1 + 12.0 + 3 x 16.0 = 100.1.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "balornix/balornix_run.h"
+#include "calculator_support.h"
+#include "chem/equation.h"
+#include "chem/formula.h"
+#include "chem/molar_mass_steps.h"
+#include "chem/number_format.h"
+
+namespace portalix {
+namespace {
+
+using chem::WeightTable;
+using test::Join;
+using test::RowWith;
+using test::RunScript;
+using test::ScreenText;
+using test::Typed;
+
+TEST(SchoolTable, WeightsAreTheStandardOnesToOneDecimal) {
+    const struct {
+        const char* symbol;
+        double school;
+    } cases[] = {{"H", 1.0},   {"C", 12.0},  {"O", 16.0},  {"Na", 23.0},  {"Ca", 40.1},
+                 {"Cl", 35.5}, {"Cu", 63.5}, {"Zn", 65.4}, {"He", 4.0},   {"S", 32.1},
+                 {"Tc", 98},   {"Br", 79.9}, {"K", 39.1},  {"Ag", 107.9}, {"Pb", 207.2}};
+    for (const auto& c : cases) {
+        const chem::ElementId id = chem::FindElement(c.symbol)->id;
+        EXPECT_DOUBLE_EQ(chem::WeightOf(id, WeightTable::School).weight, c.school) << c.symbol;
+        EXPECT_EQ(chem::WeightOf(id, WeightTable::Standard).weight,
+                  chem::ElementById(id).weight);
+    }
+}
+
+TEST(SchoolTable, MolarMassesAndTheirWorkingFollowTheTable) {
+    const struct {
+        const char* formula;
+        const char* mass;
+        const char* step;
+    } cases[] = {
+        {"H2O", "18.0", "M(H2O) = 2 x 1.0 + 16.0 = 18.0 g/mol"},
+        {"CaCO3", "100.1", "M(CaCO3) = 40.1 + 12.0 + 3 x 16.0 = 100.1 g/mol"},
+        // 63.5 + 32.1 + 4 x 16.0 + 5 x (2 x 1.0 + 16.0) = 249.6
+        {"CuSO4.5H2O", "249.6", nullptr},
+        {"NaCl", "58.5", "M(NaCl) = 23.0 + 35.5 = 58.5 g/mol"},
+    };
+    for (const auto& c : cases) {
+        chem::Formula f = *chem::ParseFormula(c.formula);
+        chem::UseWeightTable(f, WeightTable::School);
+        EXPECT_EQ(chem::FormatFixed(f.mass, f.massDecimals), c.mass) << c.formula;
+        if (c.step) {
+            EXPECT_EQ(chem::CompositionSteps(f).front(), c.step);
+        }
+        chem::UseWeightTable(f, WeightTable::Standard);  // and back, as read
+        const chem::Formula read = *chem::ParseFormula(c.formula);
+        EXPECT_EQ(f.mass, read.mass) << c.formula;
+        EXPECT_EQ(f.massDecimals, read.massDecimals) << c.formula;
+    }
+}
+
+const std::string kF5 = keys::Extended(scan::kF5);
+
+TEST(SchoolTable, TheCalculatorsSettingChangesTheMassAndReactingScreens) {
+    SimMachine mass;
+    RunScript(mass, Join({{kF5, "M", keys::kEnter}, Typed("H2O"), {keys::kEnter}}));
+    EXPECT_GT(RowWith(mass, "18.0 g/mol"), 0) << ScreenText(mass);
+    EXPECT_EQ(RowWith(mass, "18.015"), 0) << ScreenText(mass);
+    EXPECT_GT(RowWith(mass, "school table of atomic masses"), 0) << ScreenText(mass);
+
+    // 10.0 g / 100.1 g/mol = 0.09990 mol; CaO 0.09990 x 56.1 = 5.60 g,
+    // CO2 0.09990 x 44.0 = 4.40 g.
+    SimMachine react;
+    RunScript(react, Join({{kF5, "R", keys::kEnter}, Typed("CaCO3 -> CaO + CO2"), {keys::kTab},
+                           Typed("CaCO3=10.0g"), {keys::kEnter}}));
+    EXPECT_GT(RowWith(react, "100.1"), 0) << ScreenText(react);
+    EXPECT_GT(RowWith(react, "5.60"), 0) << ScreenText(react);
+    EXPECT_GT(RowWith(react, "school table of atomic masses"), 0) << ScreenText(react);
+
+    // The menu says which table answers; F5 again goes back to the standard.
+    SimMachine back;
+    RunScript(back, Join({{kF5, kF5, "M", keys::kEnter}, Typed("H2O"), {keys::kEnter}}));
+    EXPECT_GT(RowWith(back, "18.015 g/mol"), 0) << ScreenText(back);
+    SimMachine menu;
+    RunScript(menu, {kF5});
+    EXPECT_GT(RowWith(menu, "F5 Table: school"), 0) << ScreenText(menu);
+}
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+std::string Answer(const std::vector<std::string>& args) {
+    const BalornixCommand c = ParseBalornixArgs(args);
+    EXPECT_EQ(c.action, BalornixCommand::Action::Run) << c.error;
+    File in(tmpfile(), fclose), out(tmpfile(), fclose), err(tmpfile(), fclose);
+    EXPECT_EQ(RunBalornix(c, in.get(), out.get(), err.get()), 0);
+    std::rewind(out.get());
+    std::string text;
+    for (int ch; (ch = std::fgetc(out.get())) != EOF;) text.push_back(static_cast<char>(ch));
+    return text;
+}
+
+TEST(SchoolTable, BalornixTakesTheTableBeforeOrAfterTheSubcommand) {
+    EXPECT_NE(Answer({"--table", "school", "mass", "--ascii", "H2O"}).find("H2O  18.0 g/mol"),
+              std::string::npos);
+    EXPECT_NE(Answer({"mass", "--ascii", "--table=school", "CaCO3"}).find("CaCO3  100.1 g/mol"),
+              std::string::npos);
+    const std::string react = Answer({"react", "--ascii", "--steps", "--table", "school",
+                                   "CaCO3 -> CaO + CO2", "CaCO3=10.0g"});
+    EXPECT_NE(react.find("M(CaCO3) = 40.1 + 12.0 + 3 x 16.0 = 100.1 g/mol"), std::string::npos)
+        << react;
+    EXPECT_NE(react.find("school table of atomic masses"), std::string::npos) << react;
+    const BalornixCommand bad = ParseBalornixArgs({"mass", "--table", "exam", "H2O"});
+    EXPECT_EQ(bad.action, BalornixCommand::Action::Error);
+    EXPECT_EQ(bad.error, "--table takes standard or school, not 'exam'");
+}
+
+}  // namespace
+}  // namespace portalix
