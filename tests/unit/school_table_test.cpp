@@ -34,8 +34,7 @@ TEST(SchoolTable, WeightsAreTheStandardOnesToOneDecimal) {
     for (const auto& c : cases) {
         const chem::ElementId id = chem::FindElement(c.symbol)->id;
         EXPECT_DOUBLE_EQ(chem::WeightOf(id, WeightTable::School).weight, c.school) << c.symbol;
-        EXPECT_EQ(chem::WeightOf(id, WeightTable::Standard).weight,
-                  chem::ElementById(id).weight);
+        EXPECT_EQ(chem::WeightOf(id, WeightTable::Standard).weight, chem::ElementById(id).weight);
     }
 }
 
@@ -77,8 +76,11 @@ TEST(SchoolTable, TheCalculatorsSettingChangesTheMassAndReactingScreens) {
     // 10.0 g / 100.1 g/mol = 0.09990 mol; CaO 0.09990 x 56.1 = 5.60 g,
     // CO2 0.09990 x 44.0 = 4.40 g.
     SimMachine react;
-    RunScript(react, Join({{kF5, "R", keys::kEnter}, Typed("CaCO3 -> CaO + CO2"), {keys::kTab},
-                           Typed("CaCO3=10.0g"), {keys::kEnter}}));
+    RunScript(react, Join({{kF5, "R", keys::kEnter},
+                           Typed("CaCO3 -> CaO + CO2"),
+                           {keys::kTab},
+                           Typed("CaCO3=10.0g"),
+                           {keys::kEnter}}));
     EXPECT_GT(RowWith(react, "100.1"), 0) << ScreenText(react);
     EXPECT_GT(RowWith(react, "5.60"), 0) << ScreenText(react);
     EXPECT_GT(RowWith(react, "school table of atomic masses"), 0) << ScreenText(react);
@@ -110,8 +112,8 @@ TEST(SchoolTable, BalornixTakesTheTableBeforeOrAfterTheSubcommand) {
               std::string::npos);
     EXPECT_NE(Answer({"mass", "--ascii", "--table=school", "CaCO3"}).find("CaCO3  100.1 g/mol"),
               std::string::npos);
-    const std::string react = Answer({"react", "--ascii", "--steps", "--table", "school",
-                                   "CaCO3 -> CaO + CO2", "CaCO3=10.0g"});
+    const std::string react = Answer(
+        {"react", "--ascii", "--steps", "--table", "school", "CaCO3 -> CaO + CO2", "CaCO3=10.0g"});
     EXPECT_NE(react.find("M(CaCO3) = 40.1 + 12.0 + 3 x 16.0 = 100.1 g/mol"), std::string::npos)
         << react;
     EXPECT_NE(react.find("school table of atomic masses"), std::string::npos) << react;
