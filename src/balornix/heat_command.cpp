@@ -7,8 +7,8 @@
 namespace portalix {
 
 const char* const kHeatUsage =
-    "Usage: balornix heat [--json] [--ascii] [--steps] [--table T] [--c C] [--moles N | --of SUBSTANCE=MASS]\n"
-    "                     MASS CHANGE\n"
+    "Usage: balornix heat [--json] [--ascii] [--steps] [--table T] [--c C]\n"
+    "                     [--moles N | --of SUBSTANCE=MASS] MASS CHANGE\n"
     "\n"
     "The heat a mass of water takes in as its temperature changes, q = m c dT,\n"
     "and with the amount that reacted, the molar enthalpy change: a rise in\n"

@@ -7,7 +7,8 @@
 namespace portalix {
 
 const char* const kPhUsage =
-    "Usage: balornix ph [--json] [--ascii] [--steps] [--table T] [--ka KA | --pka PKA] SOLUTE=CONC...\n"
+    "Usage: balornix ph [--json] [--ascii] [--steps] [--table T] [--ka KA | --pka PKA]\n"
+    "                   SOLUTE=CONC...\n"
     "\n"
     "The pH, pOH, [H+] and [OH-] of a solution at 298 K (Kw = 1.00e-14): a\n"
     "strong acid or base, a weak acid (the quadratic in Ka solved, the usual\n"
