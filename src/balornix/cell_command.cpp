@@ -9,7 +9,8 @@
 namespace portalix {
 
 const char* const kCellUsage =
-    "Usage: balornix cell [--json] [--ascii] [--steps] [--table T] [--e0 COUPLE=VOLTS] HALF-CELL HALF-CELL\n"
+    "Usage: balornix cell [--json] [--ascii] [--steps] [--table T] [--e0 COUPLE=VOLTS]\n"
+    "                     HALF-CELL HALF-CELL\n"
     "\n"
     "An electrochemical cell at standard conditions (298 K, 1 mol/dm3, 100 kPa):\n"
     "its E from the standard electrode potentials, which electrode is positive\n"
