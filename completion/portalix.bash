@@ -39,6 +39,7 @@ declare -gA _portalix_options=(
     ["balornix dilute"]="--json --ascii --steps --table --help"
     ["balornix gas"]="--json --ascii --steps --table --at --help"
     ["balornix cell"]="--json --ascii --steps --table --e0 --help"
+    ["balornix electrolysis"]="--json --ascii --steps --table --help"
     ["balornix oxidation"]="--json --ascii --steps --table --help"
     ["balornix ph"]="--json --ascii --steps --table --ka --pka --help"
     ["balornix heat"]="--json --ascii --steps --table --c --moles --of --help"

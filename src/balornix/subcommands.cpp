@@ -3,6 +3,7 @@
 #include "balornix/balance_command.h"
 #include "balornix/cell_command.h"
 #include "balornix/dilute_command.h"
+#include "balornix/electrolysis_command.h"
 #include "balornix/empirical_command.h"
 #include "balornix/gas_command.h"
 #include "balornix/heat_command.h"
@@ -81,6 +82,12 @@ const std::vector<BalornixSubcommand>& BalornixSubcommands() {
          {steps, {"--e0"}},
          {Texts::From::Words, "two half-cells (Zn Cu, Zn2+/Zn Cu2+/Cu)", "the two half-cells"},
          RunCell},
+        {"electrolysis",
+         kElectrolysisUsage,
+         {steps},
+         {Texts::From::Words, "the ion discharged (Cu2+ 2.00A 30min)",
+          "the ion, and two of the current, time and mass"},
+         RunElectrolysis},
     };
     return kTable;
 }

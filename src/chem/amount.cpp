@@ -594,4 +594,15 @@ Result<Measure> ParseMolarMass(std::string_view text) {
     return ParseMeasure(text, kMolarMass, "a molar mass", "180.16, 180.16g/mol");
 }
 
+Result<Measure> ParseCurrent(std::string_view text) {
+    static const std::pair<std::string_view, double> kCurrents[] = {{"A", 1}, {"mA", 1e-3}};
+    return ParseMeasure(text, kCurrents, "a current", "2.00A, 250mA");
+}
+
+Result<Measure> ParseDuration(std::string_view text) {
+    static const std::pair<std::string_view, double> kTimes[] = {
+        {"s", 1}, {"min", 60}, {"h", 3600}};
+    return ParseMeasure(text, kTimes, "a time", "90s, 30min, 1.5h");
+}
+
 }  // namespace portalix::chem

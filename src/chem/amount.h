@@ -112,5 +112,7 @@ Result<Measure> ParseMassConcentration(std::string_view text);
 Result<Measure> ParseMass(std::string_view text);       // "0.255g", "255mg": grams
 Result<Measure> ParsePercent(std::string_view text);    // "40.00%"
 Result<Measure> ParseMolarMass(std::string_view text);  // "180.16" or "180.16g/mol"
+Result<Measure> ParseCurrent(std::string_view text);    // "2.00A", "250mA": amperes
+Result<Measure> ParseDuration(std::string_view text);   // "30min", "90s", "1.5h": seconds
 
 }  // namespace portalix::chem

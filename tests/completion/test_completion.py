@@ -37,6 +37,7 @@ SAMPLES = {
     "balornix gas": ["CO2=2.40dm3"],
     "balornix oxidation": ["KMnO4"],
     "balornix cell": ["Zn", "Cu"],
+    "balornix electrolysis": ["Cu2+", "2.00A", "30min"],
 }
 
 
@@ -165,12 +166,13 @@ class Offers(unittest.TestCase):
         ("pxbox list -- --", ""),  # after -- only texts
         ("pxbox choice Sure ", ""),
         ("pxbox box --", ""),
-        ("balornix ", "balance cell dilute empirical gas heat mass oxidation ph react solution titrate"
+        ("balornix ", "balance cell dilute electrolysis empirical gas heat mass oxidation ph react solution titrate"
          " --help"),
-        ("balornix react --", "--actual --ascii --economy --gas --help --json --sample --steps"),
+        ("balornix react --", "--actual --ascii --economy --gas --help --json --sample --steps"
+         " --table"),
         ("balornix react 'H2 + O2 -> H2O' H2=4.0g --gas ", "RTP STP"),
         ("balornix react --gas=S", "STP"),
-        ("balornix mass --json --", "--ascii --help --part --steps"),
+        ("balornix mass --json --", "--ascii --help --part --steps --table"),
         ("balornix gas CO2=2.40dm3 --at ", "RTP STP"),
         ("balornix mass H", ""),
         ("/usr/bin/balornix ma", "mass"),

@@ -96,6 +96,10 @@ CASES = {
         ["Zn", "Cu"], ["--steps", "Mg2+/Mg", "Ag+/Ag"], ["--e0", "Co3+/Co2+=+1.82", "Zn", "Co3+/Co2+"],
         ["Zn", "Zn2+/Zn"], ["Xx", "Cu"], ["Zn", "Co3+/Co2+"],
     ],
+    "electrolysis": [
+        ["Cu2+", "2.00A", "30min"], ["--steps", "Cu2+", "1.19g", "2.00A"], ["Cl-", "0.500A", "1.00h"],
+        ["Cu2+", "2.00A", "--", "-30min"], ["Cu", "2A", "1s"], ["Cu2+", "2A", "3A"],
+    ],
 }
 
 MISSING_SCHEMA = ("balornix {0} has no entry in schema/balornix.schema.json: add $defs/{0} "

@@ -119,6 +119,14 @@ EXAMPLES = [
     ("cell", "Cu2+/Cu", "Ag+/Ag"),
     ("cell", "Fe3+/Fe2+", "MnO4-/Mn2+"),
     ("cell", "H2", "O2"),
+    ("electrolysis", "Cu2+", "2.00A", "30min"),
+    ("electrolysis", "Cu2+", "1.19g", "2.00A"),
+    ("electrolysis", "Cu2+", "1.19g", "30min"),
+    ("electrolysis", "Cl-", "0.500A", "1.00h"),
+    ("electrolysis", "OH-", "500mA", "10min"),
+    ("electrolysis", "Ag+", "0.500A", "5.00h"),
+    ("electrolysis", "O2", "448cm3", "2.00A"),
+    ("electrolysis", "Al3+", "0.0500g", "0.200A"),
 ]
 
 NUMBER = re.compile(r"^[+-]?\d+(\.\d+)?([eE][+-]?\d+)?$")
