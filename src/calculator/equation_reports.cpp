@@ -222,7 +222,7 @@ Report ExperimentReport(const ExperimentFields& fields, const ScriptCodes& codes
                                         *s.leftMoles > 1e-9 * (s.moles + *s.leftMoles));
         }
         r.add("Limiting reactant: " + ChemCells(eq.species[*q.limiting].formula.plain, codes) +
-                  " (in red)" + (othersLeft ? "; the others given are left over as shown." : "."),
+                  kInRed + (othersLeft ? "; the others given are left over as shown." : "."),
               report::kMarked);
     }
     bool excess = false;

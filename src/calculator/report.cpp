@@ -12,6 +12,13 @@ void Report::addRow(const std::string& name, size_t width, const std::string& re
     add(Fit(name, width) + rest, attribute);
 }
 
+void DescribeMarksWithoutColour(Report& r) {
+    const std::string red = kInRed;
+    for (ReportLine& line : r.lines)
+        for (size_t at; (at = line.text.find(red)) != std::string::npos;)
+            line.text.replace(at, red.size(), kMarkedPlainly);
+}
+
 std::string Fit(std::string text, size_t width) {
     text.resize(width, ' ');
     return text;

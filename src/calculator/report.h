@@ -52,6 +52,13 @@ inline constexpr int16_t kBar = 16 * 3 + 1;       // blue bars
 inline constexpr int16_t kLimiting = 16 * 4 + 15;
 }  // namespace report
 
+// What a report says of the colour it marks with, and what a display
+// without colour is told instead (the mark there is bold or reverse).
+inline constexpr const char* kInRed = " (in red)";
+inline constexpr const char* kMarkedPlainly = " (marked)";
+// Every kInRed of the report as kMarkedPlainly.
+void DescribeMarksWithoutColour(Report& r);
+
 // Text padded with blanks, or cut, to exactly `width` cells.
 std::string Fit(std::string text, size_t width);
 // Right-aligned in `width` cells.

@@ -6,6 +6,7 @@
 #include "calculator/calculator_screen.h"
 #include "chem/field_words.h"
 #include "platform/cp437.h"
+#include "text/page_segment.h"
 
 namespace portalix {
 namespace {
@@ -120,6 +121,7 @@ class FormRun {
             texts.push_back(*more);
         }
         Report report = form_.answer(texts);
+        if (MonochromeEquipment(m_)) DescribeMarksWithoutColour(report);
         forgetAnswer();
         if (report.error) {
             const size_t faulty =

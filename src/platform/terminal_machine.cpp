@@ -119,12 +119,13 @@ void TerminalMachine::giveBack() {
     modes_.handBack(true);
 }
 
-void TerminalMachine::giveBackCleared() {
+void TerminalMachine::giveBackCleared(ClearedCursor cursor) {
     if (!caps_.alternateScreen && !finished_) {
         finished_ = true;
         // The page and the backdrop around it take every row.
+        const int row = cursor == ClearedCursor::Top ? 1 : rows_;
         modes_.write(std::string(seq::kPlainAttributes) + seq::kClearScreen +
-                     CursorMove(CursorPlace{}, CursorPlace{rows_, 1}));
+                     CursorMove(CursorPlace{}, CursorPlace{row, 1}));
     }
     giveBack();
 }

@@ -71,9 +71,11 @@ class TerminalMachine : public PcMachine {
     // The end of a program whose screen means nothing once it has ended:
     // as giveBack, and where there is no alternate screen (the Linux
     // console) the rows drawn on are cleared and the cursor put on the
-    // last row first, so that what is printed next does not stand inside
-    // what was drawn.
-    void giveBackCleared();
+    // last row (or the top, as a full-screen program leaves the console)
+    // first, so that what is printed next does not stand inside what was
+    // drawn.
+    enum class ClearedCursor { LastRow, Top };
+    void giveBackCleared(ClearedCursor cursor = ClearedCursor::LastRow);
     // What the terminal lacks for the program's display, for a message
     // ("TERM=vt100 shows no colours"); empty when it lacks nothing.
     std::string shortcoming() const;

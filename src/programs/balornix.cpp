@@ -12,6 +12,7 @@
 #include "balornix/balornix_args.h"
 #include "balornix/balornix_run.h"
 #include "calculator/calculator.h"
+#include "calculator/hand_back.h"
 #include "command_line/shown_input.h"
 #include "platform/borrowed_rights.h"
 #include "platform/standard_descriptors.h"
@@ -32,7 +33,12 @@ int RunFullScreen() {
         machine = TerminalMachine::open(
             TerminalOptions{.askCursor = false, .paceRetrace = false, .firstNeededRow = 2});
         RunCalculator(*machine);
-        machine->giveBack();
+        // The user's screen is back where the hand-over kept one; else a
+        // console without a second screen is left clear, the prompt at the top.
+        if (StartedByHandOver(*machine))
+            machine->giveBack();
+        else
+            machine->giveBackCleared(TerminalMachine::ClearedCursor::Top);
         return 0;
     } catch (const std::exception& e) {
         if (machine) machine->giveBack();

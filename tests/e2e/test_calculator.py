@@ -136,6 +136,22 @@ class Calculator(TerminalTest):
         self.assertFalse(t.alternate_on())
         self.assertTrue(t.cursor_visible())
 
+    def test_on_the_linux_console_leave_clears_the_page_and_the_prompt_is_at_the_top(self):
+        # TERM=linux has no second screen: what the calculator drew would
+        # stay, with the shell's prompt in the middle of it.
+        t = self.terminal(cwd=harness.product_dir(), term="linux")
+        t.start("./balornix; printf 'PROMPT>'")
+        t.wait_for_text(BAND, row=1)
+        t.send_keys("Esc")
+        t.wait_for_text("Leave the calculator?")
+        t.send_keys("y", "Enter")
+        self.assertEqual(t.wait_exit(), 0)
+        t.wait_for_text("PROMPT>", row=1)
+        rows = t.screen().text().split("\n")
+        self.assertTrue(rows[0].startswith("PROMPT>"), rows[0])
+        self.assertEqual([r for r in rows[1:] if r.strip()], [])
+        self.assertEqual(t.cursor_position(), (1, len("PROMPT>") + 1))
+
 
 if __name__ == "__main__":
     harness.main()
