@@ -19,7 +19,7 @@ void Run(FuzzedDataProvider& in) {
 
     LineInputRequest r;
     r.caption = in.ConsumeRandomLengthString(30);
-    r.placement = fuzz::ConsumePlacement(in);
+    r.placement = ReadPlacement(fuzz::ConsumePlacement(in), 2);
     r.width = in.ConsumeIntegralInRange<int16_t>(-2, 90);
     r.maxLength = in.ConsumeIntegralInRange<int16_t>(-2, 120);
     r.style = in.ConsumeIntegralInRange<int16_t>(-1, 5);

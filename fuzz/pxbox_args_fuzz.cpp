@@ -19,6 +19,7 @@
 #include "pxbox/pxbox_run.h"
 #include "routines/choice_box.h"
 #include "routines/poplist.h"
+#include "toolkit/placement.h"
 #include "toolkit_script.h"
 
 using namespace portalix;
@@ -61,10 +62,10 @@ void CheckChoice(const ChoiceRequest& r) {
          {&r.title, &r.leftCaption, &r.leftKeys, &r.rightCaption, &r.rightKeys, &r.placement})
         CheckText(*t);
     for (const auto& line : r.lines) CheckText(line);
-    std::string placement = r.placement, title = r.title, left = r.leftCaption,
-                right = r.rightCaption;
-    const ChoiceBoxLayout b = LayOutChoiceBox(static_cast<int16_t>(r.lines.size() - 1),
-                                              TextArray(0, r.lines), placement, title, left, right);
+    std::string title = r.title, left = r.leftCaption, right = r.rightCaption;
+    const ChoiceBoxLayout b =
+        LayOutChoiceBox(static_cast<int16_t>(r.lines.size() - 1), TextArray(0, r.lines),
+                        ReadPlacement(r.placement, 1), title, left, right);
     CheckFits(b.top, b.left, b.bottom, b.right);
 }
 
@@ -80,11 +81,10 @@ void CheckList(const ListRequest& r) {
     }
     for (int16_t c : {r.foreground, r.background, r.titleForeground, r.titleBackground})
         FUZZ_CHECK(c >= 0 && c <= 15);
-    std::string placement = r.placement;
     const int count = r.items.size();
     int page = r.pageSize == 0 ? count : r.pageSize;
-    const PopListLayout b =
-        LayOutLongPopList(r.title, page, count, TextArray(1, r.items), placement);
+    const PopListLayout b = LayOutLongPopList(r.title, page, count, TextArray(1, r.items),
+                                              ReadPlacement(r.placement, 2));
     CheckFits(b.top, b.left, b.bottom, b.right);
 }
 
@@ -95,11 +95,10 @@ void CheckTagged(const TaggedListRequest& r) {
         CheckText(std::string(r.items.text(k)));
         FUZZ_CHECK(r.items.text(k).size() <= ListItems::kWidest);
     }
-    std::string placement = r.look.placement;
     const int count = r.items.size();
     int page = r.look.pageSize == 0 ? count : r.look.pageSize;
-    const PopListLayout b =
-        LayOutLongPopList(r.look.title, page, count, TextArray(1, r.items), placement);
+    const PopListLayout b = LayOutLongPopList(r.look.title, page, count, TextArray(1, r.items),
+                                              ReadPlacement(r.look.placement, 2));
     CheckFits(b.top, b.left, b.bottom, b.right);
 }
 

@@ -103,7 +103,7 @@ class Calculator {
     // A list of the menu over the desk: the item chosen (1 the first), or 0
     // after Esc.  F1 shows `help` and brings it back.
     int list(const std::string& title, const std::vector<std::string>& names, int& selection,
-             const std::string& placement, const std::vector<std::string>& help) {
+             const Placement& placement, const std::vector<std::string>& help) {
         for (;;) {
             PopListRequest menu;
             menu.items = TextArray(1, names);
@@ -145,8 +145,7 @@ class Calculator {
             if (item.kind == MenuItem::Kind::Group) abouts.push_back(menu_[item.index].about);
         }
         for (;;) {
-            const int chosen = list("Menu", names, selection,
-                                    std::to_string(kMenuRow) + ":" + std::to_string(kMenuColumn),
+            const int chosen = list("Menu", names, selection, Placement::At(kMenuRow, kMenuColumn),
                                     MenuHelp(abouts));
             if (chosen == 0) return std::nullopt;
             const MenuItem& item = items_[static_cast<size_t>(chosen - 1)];
@@ -168,8 +167,7 @@ class Calculator {
             const int column =
                 std::min(kMenuColumn + widest(names) + 3, pc::kColumns - widest(tasks) - 2);
             const int task = list(group.name, tasks, groupSelection_[item.index],
-                                  std::to_string(kMenuRow + chosen) + ":" + std::to_string(column),
-                                  MenuHelp(lines));
+                                  Placement::At(kMenuRow + chosen, column), MenuHelp(lines));
             DrawDesk(m_, menuKeys());
             if (task > 0)
                 return MenuItem{MenuItem::Kind::Task,

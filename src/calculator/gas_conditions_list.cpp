@@ -34,7 +34,7 @@ class GasConditionsList {
         list.items.lowerBound = 1;
         list.itemCount = list.pageSize = static_cast<int>(options.size());
         list.title = "Gas volumes at";
-        list.placement = std::to_string(top) + ":3";
+        list.placement = Placement::At(top, 3);
         list.colours = ListColours();
         const PopListResult chosen = PopList(m, std::move(list)).run();
         ClearDesk(m, top, kLastDeskRow);

@@ -2,6 +2,7 @@
 
 #include "pxbox/message_box.h"
 #include "toolkit/line_input.h"
+#include "toolkit/placement.h"
 
 namespace portalix {
 
@@ -11,7 +12,7 @@ namespace {
 constexpr int16_t kFieldRows = 5;
 
 LineInputRequest FieldRequest(const std::vector<std::string>& lines, const std::string& title,
-                              int16_t width, const std::string& placement) {
+                              int16_t width, const Placement& placement) {
     LineInputRequest field;
     field.width = width;
     field.placement = placement;
@@ -30,11 +31,12 @@ InputBoxLayout LayOutInputBox(const std::vector<std::string>& lines, const std::
                               int16_t width, const std::string& placement) {
     InputBoxLayout b;
     if (lines.empty()) {
-        LineInputRequest field = FieldRequest(lines, title, width, placement);
-        const LineInputLayout f = LayOutLineInput(field);
+        const LineInputLayout f =
+            LayOutLineInput(FieldRequest(lines, title, width, ReadPlacement(placement, 2)));
         b.top = b.bottom = f.row;
         b.left = f.left, b.right = f.right;
-        b.fieldPlacement = placement;
+        b.fieldRow = static_cast<int16_t>(f.row - 1);
+        b.fieldColumn = f.left;
         b.fieldWidth = width;
         return b;
     }
@@ -42,7 +44,8 @@ InputBoxLayout LayOutInputBox(const std::vector<std::string>& lines, const std::
         LayOutMessageBox(lines, title, placement, {static_cast<int16_t>(width + 4), kFieldRows});
     b.top = box.top, b.left = box.left, b.bottom = box.bottom, b.right = box.right;
     // The field spans the box but for its frame and a blank column either side.
-    b.fieldPlacement = std::to_string(box.bottom - 3) + ":" + std::to_string(box.left + 2);
+    b.fieldRow = static_cast<int16_t>(box.bottom - 3);
+    b.fieldColumn = static_cast<int16_t>(box.left + 2);
     b.fieldWidth = static_cast<int16_t>(box.width - 4);
     return b;
 }
@@ -56,7 +59,8 @@ bool InputBox(Machine& m, const std::vector<std::string>& lines, const std::stri
             lines, title, placement, {static_cast<int16_t>(width + 4), kFieldRows});
         DrawMessageBox(m, box, scheme, lines, title);
     }
-    LineInputRequest field = FieldRequest(lines, title, b.fieldWidth, b.fieldPlacement);
+    LineInputRequest field =
+        FieldRequest(lines, title, b.fieldWidth, Placement::At(b.fieldRow, b.fieldColumn));
     field.maxLength = maxLength;
     field.text = text;
     // No history is given: an entry is not kept for Up to bring back.

@@ -17,7 +17,7 @@ inline constexpr int16_t kWidestInputBox = 72;
 struct InputBoxLayout {
     // The interior of the outermost window: the box, or the field alone.
     int16_t top = 0, left = 0, bottom = 0, right = 0;
-    std::string fieldPlacement;  // as the field routine reads it
+    int16_t fieldRow = 0, fieldColumn = 0;  // the field's top frame line and first column
     int16_t fieldWidth = 0;
 };
 

@@ -226,13 +226,12 @@ MessageBoxLayout LayOutMessageBox(const std::vector<std::string>& lines, const s
     MessageBoxLayout b;
     b.width = static_cast<int16_t>(width);
     const int height = HeaderRows(title) + static_cast<int>(lines.size()) + shape.footRows;
-    std::string place = placement;
-    if (IsRowColumnPlacement(place)) {
-        const PlacementCell cell = RowColumnPlacement(place, "01", RoundHalfEven(40 - width / 2.0));
-        b.top = static_cast<int16_t>(cell.row + 1);
-        b.left = cell.column;
+    const Placement place = ReadPlacement(placement, 1);
+    if (place.form() != Placement::Form::Quadrant) {
+        b.top = static_cast<int16_t>(place.row() + 1);
+        b.left = place.columnFor(static_cast<double>(width));
     } else {
-        int16_t quadrant = QuadrantPlacement(place), row = 0, column = 0, status = 0;
+        int16_t quadrant = place.quadrant(), row = 0, column = 0, status = 0;
         SETQUAD(quadrant, row, column, static_cast<int16_t>(width + 8),
                 static_cast<int16_t>(height + 1), status);
         b.top = RoundHalfEven(row - (height - 1) / 2.0);

@@ -15,6 +15,7 @@
 #include "pxbox/input_box.h"
 #include "pxbox/message_box.h"
 #include "pxbox/wrap_lines.h"
+#include "toolkit/placement.h"
 #include "toolkit/pop_list.h"
 #include "toolkit/prompt_box.h"
 
@@ -120,7 +121,7 @@ ListRequest::Print PrintChoice(const std::string& text) {
 // A placement as the toolkit reads it.  A script gives ROW:COLUMN as the
 // cell of the frame's top left corner; the toolkit's column is the first
 // one inside the frame.
-std::string Placement(const std::string& text) {
+std::string PlacementOption(const std::string& text) {
     const size_t colon = text.find(':');
     if (colon == std::string::npos) {
         const auto quadrant = WholeNumber(text);
@@ -184,19 +185,18 @@ void CheckChoiceFits(const ChoiceRequest& r) {
         if (caption->size() > kWidestCaption)
             throw Failure{"a caption longer than " + std::to_string(kWidestCaption) +
                           " characters"};
-    std::string placement = r.placement, title = r.title, left = r.leftCaption,
-                right = r.rightCaption;
+    std::string title = r.title, left = r.leftCaption, right = r.rightCaption;
     const auto lastLine = static_cast<int16_t>(r.lines.size() - 1);
-    const ChoiceBoxLayout b =
-        LayOutChoiceBox(lastLine, TextArray(0, r.lines), placement, title, left, right);
+    const ChoiceBoxLayout b = LayOutChoiceBox(lastLine, TextArray(0, r.lines),
+                                              ReadPlacement(r.placement, 1), title, left, right);
     CheckFits(b.top, b.left, b.bottom, b.right, true, "");
 }
 
 void CheckListFits(const ListRequest& r, const TextSource& items) {
-    std::string placement = r.placement;
     const int count = items.size();
     int page = std::min(r.pageSize == 0 ? count : r.pageSize, 25);  // more never fits
-    const PopListLayout b = LayOutLongPopList(r.title, page, count, TextArray(0, items), placement);
+    const PopListLayout b =
+        LayOutLongPopList(r.title, page, count, TextArray(0, items), ReadPlacement(r.placement, 2));
     const bool tooLong = r.pageSize == 0 && count > 20;
     CheckFits(b.top, b.left, b.bottom, b.right, r.shadow,
               tooLong ? " (--page shows a long list a page at a time)" : "");
@@ -222,7 +222,8 @@ void TakeBacktitle(OptionTable& options, PxboxCommand& c) {
 void TakeTitleAndPlacement(OptionTable& options, std::string& title, std::string& placement) {
     options.push_back(
         {"--title", kValue, [&](auto&, auto& v) { title = Cut(ArgumentText(v), kWidestLine); }});
-    options.push_back({"--placement", kValue, [&](auto&, auto& v) { placement = Placement(v); }});
+    options.push_back(
+        {"--placement", kValue, [&](auto&, auto& v) { placement = PlacementOption(v); }});
 }
 
 OptionTable ChoiceOptions(PxboxCommand& c, Given&) {
@@ -262,7 +263,7 @@ void TakeListLook(OptionTable& options, ListRequest& r, Given& g) {
             {"--colours", kValue, [&](auto&, auto& v) { Colours(v, r); }},
             {"--file", kValue, [&](auto&, auto& v) { g.file = v; }},
             {"--max-input", kValue, [&](auto& o, auto& v) { g.maxInput = Bytes(o, v); }},
-            {"--placement", kValue, [&](auto&, auto& v) { r.placement = Placement(v); }},
+            {"--placement", kValue, [&](auto&, auto& v) { r.placement = PlacementOption(v); }},
             {"--shadow", &r.shadow},
         });
 }

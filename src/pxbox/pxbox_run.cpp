@@ -9,6 +9,7 @@
 #include "text/colours.h"
 #include "text/video_write.h"
 #include "toolkit/makewind.h"
+#include "toolkit/placement.h"
 #include "toolkit/pop_list.h"
 #include "toolkit/prompt_box.h"
 
@@ -40,7 +41,7 @@ PxboxOutcome RunChoice(Machine& m, const ChoiceRequest& r) {
     box.lines = r.lines;
     box.title = r.title;
     box.buttons = {{{r.leftCaption, r.leftKeys}, {r.rightCaption, r.rightKeys}}};
-    box.placement = r.placement;
+    box.placement = ReadPlacement(r.placement, 1);
     box.colours = SchemePalette(r.scheme, kColourNumbers);
     box.highlighted = r.choice;
     const int choice = PromptBox(m, std::move(box)).run().button;
@@ -57,7 +58,7 @@ PopListRequest ListOf(const ListRequest& r, const TextSource& items) {
     list.items = TextArray(1, items);
     list.itemCount = items.size();
     list.title = r.title;
-    list.placement = r.placement;
+    list.placement = ReadPlacement(r.placement, 2);
     list.pageSize = r.pageSize == 0 ? list.itemCount : r.pageSize;
     list.colours =
         PlainPalette({r.foreground, r.background}, {r.titleForeground, r.titleBackground});

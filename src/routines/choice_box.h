@@ -12,6 +12,11 @@
 
 namespace portalix {
 
+// LayOutChoiceBox with the placement as a text, rewritten when it has the
+// row and column form.
+ChoiceBoxLayout LayOutChoiceBox(int16_t lastLine, const TextArray& lines, std::string& placement,
+                                std::string& title, std::string& caption1, std::string& caption2);
+
 // Shows the lines from the lower bound of `lines` to lower bound +
 // `lastLine`.  `choice` comes in as the button highlighted first (0 left,
 // 1 right) and goes out as the accepted one, or -1 after a cancel.  A key

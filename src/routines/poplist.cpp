@@ -1,12 +1,16 @@
 #include "routines/poplist.h"
 
+#include "toolkit/placement.h"
+
 namespace portalix {
 
 PopListLayout LayOutPopList(const std::string& title, int16_t& pageSize, int16_t itemCount,
                             const TextArray& items, std::string& placement) {
     int page = pageSize;
-    const PopListLayout b = LayOutLongPopList(title, page, itemCount, items, placement);
+    const PopListLayout b =
+        LayOutLongPopList(title, page, itemCount, items, ReadPlacement(placement, 2));
     pageSize = static_cast<int16_t>(page);
+    placement = LaidOutPlacementText(placement, b.top - 1, b.left);
     return b;
 }
 
@@ -18,7 +22,7 @@ void POPLIST(Machine& m, std::string& title, int16_t& pageSize, int16_t itemCoun
     request.items = items;
     request.itemCount = itemCount;
     request.title = title;
-    request.placement = placement;
+    request.placement = ReadPlacement(placement, 2);
     request.pageSize = pageSize;
     request.colours = PlainPalette({foreground, background}, {titleForeground, titleBackground});
     request.shadow = shadow;
@@ -28,7 +32,7 @@ void POPLIST(Machine& m, std::string& title, int16_t& pageSize, int16_t itemCoun
     const PopListRequest& laidOut = list.laidOut();
     if (itemCount >= 1) {
         pageSize = static_cast<int16_t>(laidOut.pageSize);
-        placement = laidOut.placement;
+        placement = LaidOutPlacementText(placement, list.layout().top - 1, list.layout().left);
         shadow = laidOut.shadow;
     }
     selection = static_cast<int16_t>(answer.item);

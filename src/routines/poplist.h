@@ -13,7 +13,8 @@
 
 namespace portalix {
 
-// LayOutLongPopList with 16-bit counts.
+// LayOutLongPopList with 16-bit counts and the placement as a text,
+// rewritten when it has the row and column form.
 PopListLayout LayOutPopList(const std::string& title, int16_t& pageSize, int16_t itemCount,
                             const TextArray& items, std::string& placement);
 

@@ -242,7 +242,7 @@ void InputHistory::add(const std::string& entry) {
     if (entries_.size() > capacity_) entries_.erase(entries_.begin());
 }
 
-LineInputLayout LayOutLineInput(LineInputRequest& request) {
+LineInputLayout LayOutLineInput(const LineInputRequest& request) {
     if (request.layout) return *request.layout;
     LineInputLayout f;
     // The caption goes into the frame line with room for a border either
@@ -252,13 +252,12 @@ LineInputLayout LayOutLineInput(LineInputRequest& request) {
     f.width = static_cast<int16_t>(
         std::clamp<long>(std::max<long>(request.width, captionFits), 1, kWidestLineInput));
 
-    if (IsRowColumnPlacement(request.placement)) {
-        const PlacementCell cell =
-            RowColumnPlacement(request.placement, "02", RoundHalfEven(40 - f.width / 2.0));
-        f.row = static_cast<int16_t>(cell.row + 1);
-        f.left = cell.column;
+    const Placement& placement = request.placement;
+    if (placement.form() != Placement::Form::Quadrant) {
+        f.row = static_cast<int16_t>(placement.row() + 1);
+        f.left = placement.columnFor(f.width);
     } else {
-        int16_t quadrant = QuadrantPlacement(request.placement), row = 0, column = 0, status = 0;
+        int16_t quadrant = placement.quadrant(), row = 0, column = 0, status = 0;
         SETQUAD(quadrant, row, column, static_cast<int16_t>(f.width + 2), 3, status);
         f.row = row;
         f.left = RoundHalfEven(column - f.width / 2.0 + 0.5);

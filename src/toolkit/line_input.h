@@ -22,6 +22,7 @@
 #include "platform/machine.h"
 #include "toolkit/box_ending.h"
 #include "toolkit/palette.h"
+#include "toolkit/placement.h"
 
 namespace portalix {
 
@@ -55,9 +56,8 @@ struct LineInputLayout {
 struct LineInputRequest {
     std::string text;     // the text to edit, cut to `maxLength`
     std::string caption;  // set into the top frame line; widens the field to fit
-    // A quadrant for SETQUAD, or ROW:COLUMN of the top frame line and the
-    // field's first column (rewritten as "0" row ":0" column).
-    std::string placement = "0";
+    // A cell places the top frame line and the field's first column.
+    Placement placement;
     int16_t width = 20;  // columns of the field; the text scrolls when longer
     // The field's place exactly, for a caller that lays its fields out
     // itself: placement and width are not read and the caption does not
@@ -113,9 +113,8 @@ struct LineInputResult {
     int clickRow = 0, clickColumn = 0;  // Clicked: the cell
 };
 
-// Rewrites `request.placement` when it has the row and column form; an
-// exact `layout` comes back as it is.
-LineInputLayout LayOutLineInput(LineInputRequest& request);
+// An exact `layout` comes back as it is.
+LineInputLayout LayOutLineInput(const LineInputRequest& request);
 
 class LineInput {
   public:

@@ -1,33 +1,68 @@
 #include "toolkit/placement.h"
 
+#include <stdexcept>
+
 #include "platform/machine.h"
 #include "toolkit/blanks.h"
 #include "toolkit/text_value.h"
 
 namespace portalix {
 
-int16_t QuadrantPlacement(const std::string& placement) {
-    const int16_t q = RoundHalfEven(TextValue(placement));
-    return q < 0 || q > 4 ? int16_t{0} : q;
+namespace {
+
+int16_t Checked(int value, int first, int last, const char* what) {
+    if (value < first || value > last)
+        throw std::out_of_range(std::string("placement: ") + what + " " + std::to_string(value) +
+                                " is outside " + std::to_string(first) + "-" +
+                                std::to_string(last));
+    return static_cast<int16_t>(value);
 }
 
-PlacementCell RowColumnPlacement(std::string& placement, const std::string& emptyRow,
-                                 int16_t centredColumn) {
-    placement = TrimBlanks(placement);
-    size_t colon = placement.find(':');
-    if (colon == 0) {
-        placement = emptyRow + placement;
-        colon = emptyRow.size();
+}  // namespace
+
+Placement Placement::Quadrant(int quadrant) {
+    Placement p;
+    p.quadrant_ = Checked(quadrant, 0, 4, "quadrant");
+    return p;
+}
+
+Placement Placement::At(int row, int column) {
+    Placement p;
+    p.form_ = Form::Cell;
+    p.row_ = Checked(row, 1, pc::kRows - 1, "row");
+    p.column_ = Checked(column, 1, pc::kColumns, "column");
+    return p;
+}
+
+Placement Placement::RowCentred(int row) {
+    Placement p;
+    p.form_ = Form::RowCentred;
+    p.row_ = Checked(row, 1, pc::kRows - 1, "row");
+    return p;
+}
+
+int16_t Placement::columnFor(double interior) const {
+    return form_ == Form::RowCentred ? RoundHalfEven(40 - interior / 2.0) : column_;
+}
+
+Placement ReadPlacement(const std::string& text, int16_t emptyRow) {
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos) {
+        const int16_t q = RoundHalfEven(TextValue(text));
+        return Placement::Quadrant(q < 0 || q > 4 ? 0 : q);
     }
-    PlacementCell cell{};
-    cell.row = RoundHalfEven(TextValue(placement.substr(0, colon)));
-    if (cell.row < 1 || cell.row > pc::kRows - 1) cell.row = 2;
-    if (colon + 1 == placement.size()) placement += "00";
-    cell.column = RoundHalfEven(TextValue(placement.substr(colon + 1)));
-    if (cell.column < 1 || cell.column > pc::kColumns)
-        cell.column = cell.column < 2 ? 2 : centredColumn;
-    placement = "0" + std::to_string(cell.row) + ":0" + std::to_string(cell.column);
-    return cell;
+    const std::string trimmed = TrimBlanks(text);
+    const size_t split = trimmed.find(':');
+    int16_t row = split == 0 ? emptyRow : RoundHalfEven(TextValue(trimmed.substr(0, split)));
+    if (row < 1 || row > pc::kRows - 1) row = 2;
+    const int16_t column = RoundHalfEven(TextValue(trimmed.substr(split + 1)));
+    if (column > pc::kColumns) return Placement::RowCentred(row);
+    return Placement::At(row, column < 1 ? 2 : column);
+}
+
+std::string LaidOutPlacementText(const std::string& text, int row, int column) {
+    if (text.find(':') == std::string::npos) return text;
+    return "0" + std::to_string(row) + ":0" + std::to_string(column);
 }
 
 }  // namespace portalix

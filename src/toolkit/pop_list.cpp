@@ -37,7 +37,7 @@ std::string ShownItem(const std::string& item) {
 }
 
 PopListLayout LayOutLongPopList(const std::string& title, int& pageSize, int itemCount,
-                                const TextArray& items, std::string& placement) {
+                                const TextArray& items, const Placement& placement) {
     if (pageSize > itemCount) pageSize = itemCount;
     PopListLayout b;
     size_t width = title.size();
@@ -47,12 +47,11 @@ PopListLayout LayOutLongPopList(const std::string& title, int& pageSize, int ite
     b.width = w;
     const auto height = static_cast<int16_t>(std::min(pageSize, 32767));
 
-    if (IsRowColumnPlacement(placement)) {
-        const PlacementCell cell = RowColumnPlacement(placement, "02", RoundHalfEven(40 - w / 2.0));
-        b.top = static_cast<int16_t>(cell.row + 1);
-        b.left = cell.column;
+    if (placement.form() != Placement::Form::Quadrant) {
+        b.top = static_cast<int16_t>(placement.row() + 1);
+        b.left = placement.columnFor(w);
     } else {
-        int16_t quadrant = QuadrantPlacement(placement), row = 0, column = 0, status = 0;
+        int16_t quadrant = placement.quadrant(), row = 0, column = 0, status = 0;
         SETQUAD(quadrant, row, column, w, height, status);
         b.top = RoundHalfEven(row - (height + 2) / 2.0 + 0.5);
         b.left = RoundHalfEven(column - w / 2.0 + 0.5);

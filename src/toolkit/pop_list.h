@@ -14,6 +14,7 @@
 #include "platform/machine.h"
 #include "toolkit/box_ending.h"
 #include "toolkit/palette.h"
+#include "toolkit/placement.h"
 #include "toolkit/text_array.h"
 
 namespace portalix {
@@ -28,19 +29,17 @@ struct PopListLayout {
 // position starts a hidden tail.
 std::string ShownItem(const std::string& item);
 
-// Lowers `pageSize` to `itemCount` when larger, and rewrites `placement`
-// when it has the row and column form.
+// Lowers `pageSize` to `itemCount` when larger.
 PopListLayout LayOutLongPopList(const std::string& title, int& pageSize, int itemCount,
-                                const TextArray& items, std::string& placement);
+                                const TextArray& items, const Placement& placement);
 
 struct PopListRequest {
     // Item k (1 for the first) is the element at the lower bound + k - 1.
     TextArray items;
     int itemCount = 0;
     std::string title;
-    // A quadrant for SETQUAD, or ROW:COLUMN of the title's frame line and
-    // the first interior column.
-    std::string placement = "0";
+    // A cell places the title's frame line and the first interior column.
+    Placement placement;
     int pageSize = 1;  // items shown at a time, at most `itemCount`
     Palette colours;   // frame and items, title row, selection bar
     int16_t shadow = 0;
@@ -70,9 +69,11 @@ class PopList {
     // at once as cancelled, with nothing drawn.
     PopListResult run();
     // The request as the list laid it out: the page size lowered to the
-    // item count, the placement rewritten, the title centred, the shadow as
+    // item count, the title centred, the shadow as
     // the window maker left it.
     const PopListRequest& laidOut() const { return request_; }
+    // Where `run` drew the list (a list of no items: nothing).
+    const PopListLayout& layout() const { return layout_; }
 
   private:
     // The value of `barItem_` that says no valid bar is on the screen, so

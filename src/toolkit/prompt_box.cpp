@@ -42,8 +42,9 @@ Palette SchemePalette(int16_t scheme, const std::array<int16_t, 16>& c) {
     return {{c[0], c[6]}, {c[0], c[6]}, {c[0], c[6]}, highlight};
 }
 
-ChoiceBoxLayout LayOutChoiceBox(int16_t lastLine, const TextArray& lines, std::string& placement,
-                                std::string& title, std::string& caption1, std::string& caption2) {
+ChoiceBoxLayout LayOutChoiceBox(int16_t lastLine, const TextArray& lines,
+                                const Placement& placement, std::string& title,
+                                std::string& caption1, std::string& caption2) {
     ChoiceBoxLayout b;
     long width = 0;
     for (int i = 0; i <= lastLine; ++i)
@@ -64,15 +65,13 @@ ChoiceBoxLayout LayOutChoiceBox(int16_t lastLine, const TextArray& lines, std::s
     b.width = static_cast<int16_t>(width);
     b.captionLength = static_cast<int16_t>(captionLength);
 
-    if (IsRowColumnPlacement(placement)) {
-        const auto centred = RoundHalfEven(40 - width / 2.0);
-        const PlacementCell cell = RowColumnPlacement(placement, "01", centred);
-        b.top = static_cast<int16_t>(cell.row + 1);
-        b.left = cell.column;
+    if (placement.form() != Placement::Form::Quadrant) {
+        b.top = static_cast<int16_t>(placement.row() + 1);
+        b.left = placement.columnFor(static_cast<double>(width));
         b.right = static_cast<int16_t>(b.left + width - 1);
         b.centreColumn = RoundHalfEven(b.left + (b.right - b.left) / 2.0 + 0.5);
     } else {
-        int16_t quadrant = QuadrantPlacement(placement), row = 0, column = 0, status = 0;
+        int16_t quadrant = placement.quadrant(), row = 0, column = 0, status = 0;
         SETQUAD(quadrant, row, column, static_cast<int16_t>(width + 8),
                 static_cast<int16_t>(lastLine + 8), status);
         b.top = RoundHalfEven(row - (lastLine + 7) / 2.0);

@@ -12,6 +12,7 @@
 #include "platform/machine.h"
 #include "toolkit/box_ending.h"
 #include "toolkit/palette.h"
+#include "toolkit/placement.h"
 #include "toolkit/text_array.h"
 
 namespace portalix {
@@ -24,10 +25,10 @@ struct ChoiceBoxLayout {
     int16_t centreColumn = 0;  // the buttons sit either side of it
 };
 
-// Trims and pads `title`, `caption1` and `caption2` for centring, and
-// rewrites `placement` when it has the row and column form.
-ChoiceBoxLayout LayOutChoiceBox(int16_t lastLine, const TextArray& lines, std::string& placement,
-                                std::string& title, std::string& caption1, std::string& caption2);
+// Trims and pads `title`, `caption1` and `caption2` for centring.
+ChoiceBoxLayout LayOutChoiceBox(int16_t lastLine, const TextArray& lines,
+                                const Placement& placement, std::string& title,
+                                std::string& caption1, std::string& caption2);
 
 // The prompt box's colour schemes 0 (black on red), 1 (white on red, the
 // title blinking) and any other value (black on brown), drawn from the
@@ -43,9 +44,8 @@ struct PromptBoxRequest {
     std::vector<std::string> lines;
     std::string title;
     std::array<PromptBoxButton, 2> buttons;  // left, right
-    // A quadrant for SETQUAD, or ROW:COLUMN of the top frame line and the
-    // first interior column.
-    std::string placement = "0";
+    // A cell places the top frame line and the first interior column.
+    Placement placement;
     // The title row's background is not masked: one of 8-15 sets the blink
     // bit, as scheme 1's white on red does.
     Palette colours;
@@ -65,8 +65,10 @@ class PromptBox {
     PromptBox(Machine& m, PromptBoxRequest request);
     PromptBoxResult run();
     // The request as the box laid it out: the title and the captions
-    // trimmed and padded for centring, the placement rewritten.
+    // trimmed and padded for centring.
     const PromptBoxRequest& laidOut() const { return request_; }
+    // Where `run` drew the box.
+    const ChoiceBoxLayout& layout() const { return layout_; }
 
   private:
     int16_t lastLine() const { return static_cast<int16_t>(request_.lines.size() - 1); }

@@ -12,13 +12,13 @@ namespace {
 enum class ColumnRule { None, Left, Right };
 enum class RowRule { None, Upper, Lower };
 
-struct Placement {
+struct QuadrantPull {
     int16_t row, column;
     ColumnRule columnRule;
     RowRule rowRule;
 };
 
-constexpr Placement kPlacements[] = {
+constexpr QuadrantPull kPlacements[] = {
     {12, 40, ColumnRule::None, RowRule::None},    // 0 screen centre
     {7, 20, ColumnRule::Left, RowRule::Upper},    // 1 upper left
     {7, 60, ColumnRule::Right, RowRule::Upper},   // 2 upper right
@@ -38,7 +38,7 @@ void SETQUAD(int16_t& quadrant, int16_t& centreRow, int16_t& centreColumn, int16
         centreColumn = kPlacements[0].column;
         return;
     }
-    const Placement& p = kPlacements[quadrant];
+    const QuadrantPull& p = kPlacements[quadrant];
     const int w = boxWidth / 2;
     const int h = boxHeight / 2;
     int column = p.column;

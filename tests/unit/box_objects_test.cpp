@@ -20,7 +20,7 @@ PopListRequest Fruit() {
     r.items = TextArray(1, {"Apple", "Banana", "Cherry", "Damson"});
     r.itemCount = 4;
     r.title = "Fruit";
-    r.placement = "2:10";
+    r.placement = Placement::At(2, 10);
     r.pageSize = 9;
     r.colours = PlainPalette({0, 7}, {15, 1});
     r.selection = 2;
@@ -48,7 +48,8 @@ TEST(PopListObject, EachEndingComesBackByName) {
         EXPECT_EQ(got.item, c.want.item);
         EXPECT_EQ(got.endKey, c.want.endKey);
         EXPECT_EQ(list.laidOut().pageSize, 4);
-        EXPECT_EQ(list.laidOut().placement, "02:010");
+        EXPECT_EQ(list.layout().top, 3);  // under the title's frame line on row 2
+        EXPECT_EQ(list.layout().left, 10);
     }
 }
 
@@ -114,14 +115,14 @@ TEST(LineInputObject, AnotherFieldMayRunWhileOneIsDrawing) {
     SimMachine m;
     TypeKeys(m, {"b", kEnter, kEnter});
     LineInputRequest outer;
-    outer.placement = "4:10";
+    outer.placement = Placement::At(4, 10);
     outer.width = 8;
     outer.text = "a";
     int inner = 0;
     outer.display = [&](const std::string& text) {
         if (inner++ == 0) {
             LineInputRequest r;
-            r.placement = "10:10";
+            r.placement = Placement::At(10, 10);
             r.text = "x";
             EXPECT_EQ(LineInput(m, r).run().text, "xb");
         }

@@ -48,7 +48,7 @@ class LineInputRun : public testing::Test {
 
     static LineInputRequest Request() {
         LineInputRequest r;
-        r.placement = "4:10";
+        r.placement = Placement::At(4, 10);
         r.width = 8;
         r.maxLength = 12;
         return r;
@@ -349,12 +349,12 @@ TEST(LineInputLayout, PlacementFormsAndTheCaption) {
     };
     for (const auto& c : cases) {
         LineInputRequest r;
-        r.placement = c.placement;
+        r.placement = ReadPlacement(c.placement, 2);
         r.caption = c.caption;
         r.width = 10;
         const LineInputLayout f = LayOutLineInput(r);
         SCOPED_TRACE(c.placement + " " + c.caption);
-        EXPECT_EQ(r.placement, c.rewritten);
+        EXPECT_EQ(LaidOutPlacementText(c.placement, f.row - 1, f.left), c.rewritten);
         EXPECT_EQ(f.width, c.width);
         EXPECT_EQ(f.row, c.row);
         EXPECT_EQ(f.left, c.left);
