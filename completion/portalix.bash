@@ -33,7 +33,7 @@ declare -gA _portalix_options=(
     ["balornix mass"]="--json --ascii --steps --table --part --help"
     ["balornix balance"]="--json --ascii --steps --table --help"
     ["balornix react"]="--json --ascii --steps --table --actual --economy --gas --sample --help"
-    ["balornix titrate"]="--json --ascii --steps --table --sample --back --help"
+    ["balornix titrate"]="--json --ascii --steps --table --sample --back --curve --ka --pka --svg --help"
     ["balornix empirical"]="--json --ascii --steps --table --molar-mass --burnt --hydrated --anhydrous --help"
     ["balornix solution"]="--json --ascii --steps --table --ions --help"
     ["balornix dilute"]="--json --ascii --steps --table --help"
@@ -48,7 +48,7 @@ declare -gA _portalix_options=(
 # The options that take no value; every other option is followed by one.
 declare -gA _portalix_flags=(
     ["pxbox"]="--help --version --shadow --follow"
-    ["balornix"]="--help --json --ascii --steps --back --ions"
+    ["balornix"]="--help --json --ascii --steps --back --curve --ions"
 )
 
 # The values offered after an option (FILE: the names of files).

@@ -1,5 +1,6 @@
 #include "balornix/titrate_command.h"
 
+#include "balornix/curve_output.h"
 #include "balornix/equation_output.h"
 #include "balornix/input_errors.h"
 #include "balornix/json_writer.h"
@@ -14,6 +15,8 @@ namespace portalix {
 const char* const kTitrateUsage =
     "Usage: balornix titrate [--json] [--ascii] [--steps] [--table T] EQUATION AMOUNT... [--sample "
     "SPECIES=MASS]\n"
+    "       balornix titrate --curve [--json] [--ascii] [--steps] [--ka KA | --pka PKA]\n"
+    "                        [--svg FILE] EQUATION ANALYTE=VOLUME@CONC TITRANT=@CONC\n"
     "       balornix titrate --back [--json] [--ascii] [--steps] EQUATION TITRATION\n"
     "                        REAGENT=AMOUNT TITRANT=AMOUNT --sample SPECIES=MASS\n"
     "\n"
@@ -33,6 +36,12 @@ const char* const kTitrateUsage =
     "                     with a known excess of a reagent, in both equations\n"
     "                     (HCl=50.0cm3@0.500M); what is left of it is titrated\n"
     "                     (second equation) by the titrant (NaOH=31.0cm3@0.200M)\n"
+    "  --curve            the titration curve of an acid against a base: the pH\n"
+    "                     against the titrant's volume, from none to twice the\n"
+    "                     end point, as a table and a plot\n"
+    "  --ka KA, --pka PKA the weak acid's Ka (or a weak base's conjugate acid's)\n"
+    "                     over balornix ph's table\n"
+    "  --svg FILE         the curve as an SVG picture, in a new file\n"
     "  --steps            the working: moles, mole ratios, the unknown\n"
     "\n"
     "Numbers are shown to the fewest significant figures among the amounts given,\n"
@@ -240,6 +249,13 @@ int RunTitrate(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FIL
         ReportInputError(out, err, c.json, FieldName(bad.field), texts.of(bad.field), bad.error, 0);
         return 2;
     }
+    if (c.given("--curve")) return RunTitrationCurve(c, *question, texts.amounts, out, err);
+    for (const char* option : {"--ka", "--pka", "--svg"})
+        if (c.given(option)) {
+            ReportInputError(out, err, c.json, "amount", texts.amounts,
+                             {std::string(option) + " is for the curve: give --curve too", 0}, 0);
+            return 2;
+        }
     const bool steps = c.given("--steps");
     const FormulaStyle style{UnicodeFormulas(c.ascii)};
     if (question->back) {

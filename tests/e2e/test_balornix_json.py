@@ -53,6 +53,11 @@ CASES = {
         ["--back", "--steps", "CaCO3 + 2HCl -> CaCl2 + H2O + CO2", "HCl + NaOH -> NaCl + H2O",
          "--sample", "CaCO3=1.00g", "HCl=50.0cm3@0.500M", "NaOH=31.0cm3@0.200M"],
         ["HCl + NaOH -> NaCl + H2O", "HCl=?@0.100M", "NaOH=25.0cm3@?"], ["--back", "HCl + NaOH -> NaCl + H2O"],
+        ["--curve", "--steps", "CH3COOH + NaOH -> CH3COONa + H2O", "CH3COOH=25.0cm3@0.100M", "NaOH=@0.100M"],
+        ["--curve", "NH3 + HCl -> NH4Cl", "NH3=25.0cm3@0.100M", "HCl=@0.100M"],
+        ["--curve", "HCl + NaOH -> NaCl + H2O", "HCl=25.0cm3@0.100M", "NaOH=25.0cm3@?"],
+        ["--curve", "--ka", "x", "HCl + NaOH -> NaCl + H2O", "HCl=25.0cm3@0.100M", "NaOH=@0.100M"],
+        ["--curve", "--svg", "/", "HCl + NaOH -> NaCl + H2O", "HCl=25.0cm3@0.100M", "NaOH=@0.100M"],
     ],
     "empirical": [
         ["C=40.00%", "H=6.71%", "O=53.29%"], ["--molar-mass", "180", "C=40%", "H=6.71%", "O=53.29%"],
