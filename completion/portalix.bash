@@ -41,6 +41,7 @@ declare -gA _portalix_options=(
     ["balornix cell"]="--json --ascii --steps --table --e0 --help"
     ["balornix electrolysis"]="--json --ascii --steps --table --help"
     ["balornix oxidation"]="--json --ascii --steps --table --help"
+    ["balornix enthalpy"]="--json --ascii --steps --table --dfh --help"
     ["balornix ph"]="--json --ascii --steps --table --ka --pka --help"
     ["balornix heat"]="--json --ascii --steps --table --c --moles --of --help"
 )

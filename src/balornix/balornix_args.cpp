@@ -28,6 +28,7 @@ const char* const kBalornixUsage =
     "       balornix ph [OPTIONS] [--ka KA | --pka PKA] SOLUTE=CONC...\n"
     "       balornix cell [OPTIONS] [--e0 COUPLE=VOLTS] HALF-CELL HALF-CELL\n"
     "       balornix electrolysis [OPTIONS] ION QUANTITY QUANTITY\n"
+    "       balornix enthalpy [OPTIONS] [--dfh SPECIES=VALUE,...] EQUATION\n"
     "       balornix SUBCOMMAND --help\n"
     "       balornix --help | --version\n"
     "\n"

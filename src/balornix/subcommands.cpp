@@ -5,6 +5,7 @@
 #include "balornix/dilute_command.h"
 #include "balornix/electrolysis_command.h"
 #include "balornix/empirical_command.h"
+#include "balornix/enthalpy_command.h"
 #include "balornix/gas_command.h"
 #include "balornix/heat_command.h"
 #include "balornix/mass_command.h"
@@ -77,6 +78,11 @@ const std::vector<BalornixSubcommand>& BalornixSubcommands() {
          {Texts::From::Words, "the mass heated and the temperature change (50.0g +6.5K)",
           "the mass and the temperature change"},
          RunHeat},
+        {"enthalpy",
+         kEnthalpyUsage,
+         {steps, {"--dfh"}},
+         {Texts::From::Words, "an equation with its states", "the equation"},
+         RunEnthalpy},
         {"ph",
          kPhUsage,
          {steps, {"--ka"}, {"--pka"}},

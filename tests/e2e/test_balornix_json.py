@@ -93,6 +93,12 @@ CASES = {
         ["CH3COOH=0.100M", "CH3COONa=0.100M"], ["--steps", "NH3=0.100M"], ["HCl=-0.1M"],
         ["Xx=0.1M"], ["C2H5OH=0.1M"], ["--ka", "1", "--pka", "1", "HF=0.1M"],
     ],
+    "enthalpy": [
+        ["CH4(g) + 2O2(g) -> CO2(g) + 2H2O(l)"], ["--steps", "CH4(g) + 2O2(g) -> CO2(g) + 2H2O(g)"],
+        ["--dfh", "C8H18(l)=-250.1", "C8H18(l) + O2 -> CO2 + H2O(l)"],
+        ["C8H18(l) + O2 -> CO2 + H2O(l)"], ["H2 + O2 -> H2O"], ["H2 + O2 ->"],
+        ["--dfh", "H2O=abc", "H2 + O2 -> H2O(l)"],
+    ],
     "oxidation": [
         ["H2SO4"], ["--steps", "KMnO4"], ["Fe3O4"], ["Zn + Cu^2+ -> Zn^2+ + Cu"],
         ["--steps", "2H2 + O2 -> 2H2O"], ["H2 + Xq -> H2"], ["Xx"], ["C6H12O6"],

@@ -2,6 +2,7 @@
 // molar enthalpy change, signed by the temperature's change.
 #include <gtest/gtest.h>
 
+#include "chem/enthalpy_question.h"
 #include "chem/heat_question.h"
 
 namespace portalix::chem {
@@ -55,6 +56,57 @@ TEST(Heat, BadInputsAreRefusedInTheirField) {
     auto same = ReadHeatQuestion({"50g", "0K", "", "", ""});
     ASSERT_TRUE(same);
     EXPECT_FALSE(Heat(*same));
+}
+
+Result<EnthalpyResult> EnthalpyOf(std::string_view equation, std::string_view given = "") {
+    auto question = ReadEnthalpyQuestion({equation, given});
+    if (!question) return question.error().error;
+    return ReactionEnthalpy(*question);
+}
+
+TEST(Enthalpy, HessLawFromTheTableWithItsStatesAndSigns) {
+    struct Case {
+        const char* equation;
+        const char* given;
+        double kj;  // worked by hand from the table's values
+    };
+    const Case cases[] = {
+        // -393.51 + 2(-285.83) - (-74.81)
+        {"CH4(g) + 2O2(g) -> CO2(g) + 2H2O(l)", "", -890.36},
+        // -393.51 + 2(-241.83) - (-74.81): water as steam gives out less
+        {"CH4(g) + 2O2(g) -> CO2(g) + 2H2O(g)", "", -802.36},
+        // -634.92 + (-393.51) - (-1206.92): endothermic
+        {"CaCO3(s) -> CaO(s) + CO2(g)", "", 178.49},
+        // 2(-46.11), balanced by the engine
+        {"N2 + H2 -> NH3", "", -92.22},
+        // 16(-393.51) + 18(-285.83) - 2(-250.1)
+        {"C8H18(l) + O2 -> CO2 + H2O(l)", "C8H18(l)=-250.1", -10940.9},
+        // A value given stands over the table's: -393.51 + 2(-285.83) + 74.8
+        {"CH4(g) + 2O2(g) -> CO2(g) + 2H2O(l)", "CH4=-74.8", -890.37},
+    };
+    for (const Case& c : cases) {
+        auto r = EnthalpyOf(c.equation, c.given);
+        ASSERT_TRUE(r) << c.equation << ": " << r.error().message;
+        EXPECT_NEAR(r->kjPerMole, c.kj, 1e-6) << c.equation;
+        EXPECT_EQ(r->working.notes.back(), c.kj < 0
+                                               ? "dH is negative: the reaction is exothermic"
+                                               : "dH is positive: the reaction is endothermic");
+    }
+}
+
+TEST(Enthalpy, WhatTheTableCannotDecideIsAskedFor) {
+    // Water without its state: (l) and (g) differ.
+    auto water = EnthalpyOf("H2 + O2 -> H2O");
+    ASSERT_FALSE(water);
+    EXPECT_NE(water.error().message.find("H2O needs its state"), std::string::npos);
+    // A species the table lacks is named with the option that gives it.
+    auto octane = EnthalpyOf("C8H18(l) + O2 -> CO2 + H2O(l)");
+    ASSERT_FALSE(octane);
+    EXPECT_NE(octane.error().message.find("--dfh C8H18(l)=VALUE"), std::string::npos);
+    // Coefficients written that do not balance are not silently changed.
+    EXPECT_FALSE(EnthalpyOf("CH4(g) + O2(g) -> CO2(g) + 2H2O(l)"));
+    EXPECT_FALSE(ReadEnthalpyQuestion({"H2 + O2 -> H2O(l)", "H2O=abc"}));
+    EXPECT_FALSE(ReadEnthalpyQuestion({"H2 + O2 -> H2O(l)", "-285"}));
 }
 
 }  // namespace
