@@ -9,7 +9,8 @@
 namespace portalix {
 
 const char* const kEnthalpyUsage =
-    "Usage: balornix enthalpy [--json] [--ascii] [--steps] [--dfh SPECIES=VALUE,...] EQUATION\n"
+    "Usage: balornix enthalpy [--json] [--ascii] [--steps] [--table T]\n"
+    "                         [--dfh SPECIES=VALUE,...] EQUATION\n"
     "\n"
     "A reaction's enthalpy change by Hess's law from standard enthalpies of\n"
     "formation at 298 K (CODATA key values and the NBS tables): dH = sum of\n"
