@@ -166,11 +166,8 @@ class Offers(unittest.TestCase):
         ("pxbox list -- --", ""),  # after -- only texts
         ("pxbox choice Sure ", ""),
         ("pxbox box --", ""),
-<<<<<<< HEAD
-        ("balornix ", "balance cell dilute electrolysis empirical gas heat mass oxidation ph react solution titrate"
-=======
-        ("balornix ", "balance cell dilute empirical enthalpy gas heat mass oxidation ph react solution titrate"
->>>>>>> 3cc0575 (balornix enthalpy: a reaction's dH by Hess's law from standard enthalpies of formation (CODATA key values and NBS tables), the states deciding (H2O(l) -890.36, H2O(g) -802.36 kJ/mol for methane), a species the table lacks named and given with --dfh, which always stands over the table; an energy level diagram beside the answer)
+        ("balornix ", "balance cell dilute electrolysis empirical enthalpy gas heat mass oxidation ph"
+         " react solution titrate"
          " --help"),
         ("balornix react --", "--actual --ascii --economy --gas --help --json --sample --steps"
          " --table"),
