@@ -49,8 +49,8 @@ void CheckFault(const Question<Q>& read, const std::vector<std::string_view>& fi
 }
 
 void CheckReact(std::string_view text) {
-    const auto f = Fields(text, 7);
-    const auto read = ReadReactQuestion({f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
+    const auto f = Fields(text, 8);
+    const auto read = ReadReactQuestion({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]});
     CheckFault(read, f);
     if (!read) return;
     const size_t species = read->equation.species.size();

@@ -22,6 +22,7 @@ const char* const kReactUsage =
     "Usage: balornix react [--json] [--ascii] [--steps] [--table T] EQUATION AMOUNT... [--actual "
     "AMOUNT]\n"
     "                      [--economy PRODUCT] [--gas RTP|STP|T,P] [--sample SPECIES=MASS]\n"
+    "                      [--lost MASS]\n"
     "\n"
     "Reacting quantities: the limiting reactant, the amount of every species that\n"
     "reacts or forms and what is left of reactants in excess.  An equation without\n"
@@ -54,6 +55,9 @@ const char* const kReactUsage =
     "                     taken so is said in a note).  (s), (l) and (aq) never are.\n"
     "  --sample SPECIES=MASS  the mass of an impure sample of a species worked\n"
     "                     out (CaCO3=5.00g): how much of it is pure, in percent\n"
+    "  --lost MASS        the mass lost on heating, instead of amounts: the\n"
+    "                     products marked (g) are what leaves (with --sample, the\n"
+    "                     purity of a mixture heated)\n"
     "  --steps            the working: moles, mole ratios, masses and volumes\n"
     "\n"
     "Numbers are shown to the fewest significant figures among the amounts given,\n"
@@ -78,6 +82,7 @@ struct CommandTexts {
           economy(c.value("--economy").value_or("")),
           gas(c.value("--gas").value_or("")),
           sample(c.value("--sample").value_or("")),
+          lost(c.value("--lost").value_or("")),
           table(c.table) {
         for (size_t i = 1; i < c.texts.size(); ++i)
             amounts.append(i > 1 ? " " : "").append(c.texts[i]);
@@ -90,6 +95,7 @@ struct CommandTexts {
         f.economy = economy;
         f.gas = gas;
         f.sample = sample;
+        f.lost = lost;
         f.table = table;
         return f;
     }
@@ -105,11 +111,13 @@ struct CommandTexts {
                 return gas;
             case chem::kReactSample:
                 return sample;
+            case chem::kReactLost:
+                return lost;
             default:
                 return equation;
         }
     }
-    std::string equation, amounts, actual, economy, gas, sample;
+    std::string equation, amounts, actual, economy, gas, sample, lost;
     chem::WeightTable table;
 };
 
@@ -239,6 +247,7 @@ void AppendResultJson(std::string& out, const chem::Equation& eq, const chem::Re
         json.field("actual_grams", r.actualGrams);
     }
     if (r.atomEconomy) json.field("atom_economy", *r.atomEconomy);
+    if (request.lost) json.field("lost_grams", request.lost->quantity);
     if (r.purity) {
         json.field("sample_grams", r.sampleGrams);
         json.field("purity_percent", *r.purity);
@@ -284,7 +293,7 @@ int RunReact(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE*
     }
     const chem::Equation& eq = question->equation;
     const chem::ReactRequest& request = question->request;
-    if (request.amounts.empty())
+    if (request.amounts.empty() && !request.lost)
         return NoAnswer(out, err, c, eq, "no-amount", chem::kNoAmountGiven);
     if (!eq.CoefficientsGiven()) {
         const chem::BalanceResult b = chem::Balance(eq);

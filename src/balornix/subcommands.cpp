@@ -30,7 +30,7 @@ const std::vector<BalornixSubcommand>& BalornixSubcommands() {
          RunBalance},
         {"react",
          kReactUsage,
-         {steps, {"--actual"}, {"--economy"}, {"--gas"}, {"--sample"}},
+         {steps, {"--actual"}, {"--economy"}, {"--gas"}, {"--sample"}, {"--lost"}},
          {Texts::From::Words, "an equation", "the equation and amounts"},
          RunReact},
         {"titrate",

@@ -93,6 +93,13 @@ Question<ReactQuestion> ReadReactQuestion(const ReactFields& fields) {
         if (!given) return InField(kReactSample, given.error());
         request.sample = given->front();
     }
+    if (!Blank(fields.lost)) {
+        auto lost = ParseAmount(fields.lost);
+        if (!lost) return InField(kReactLost, lost.error());
+        if (lost->kind != Amount::Kind::Mass)
+            return InField(kReactLost, {"the mass lost is a mass, such as 0.31g", 1});
+        request.lost = *lost;
+    }
     if (!Blank(fields.gas)) {
         auto gas = ParseGasConditions(fields.gas);
         if (!gas) return InField(kReactGas, gas.error());

@@ -25,10 +25,11 @@ enum ReactField : int {
     kReactObtained,
     kReactGas,     // "RTP", "STP", "25C,100kPa"
     kReactSample,  // "CaCO3=5.00g": an impure sample, for its purity
+    kReactLost,    // "0.31g": the mass lost on heating, the (g) products
 };
 
 struct ReactFields {
-    std::string_view equation, amounts, actual, economy, obtained, gas, sample;
+    std::string_view equation, amounts, actual, economy, obtained, gas, sample, lost;
     WeightTable table = WeightTable::Standard;  // the molar masses' weights
 };
 

@@ -148,6 +148,24 @@ Result<ReactResult> React(const Equation& equation, const ReactRequest& request)
         else
             ++productsGiven;
     }
+    // A mass lost on heating: the gases that leave set the extent.
+    double lostPerExtent = 0;
+    if (request.lost) {
+        if (reactantGiven || productsGiven > 0)
+            return Error("give the mass lost on heating or the amounts of species, not both");
+        if (request.lost->kind != Amount::Kind::Mass || !request.lost->Known())
+            return Error("the mass lost is a mass, such as 0.31g");
+        for (size_t i = 0; i < count; ++i)
+            if (equation.species[i].side == Side::Product &&
+                equation.species[i].formula.state == State::Gas)
+                lostPerExtent += c[i] * equation.species[i].formula.mass;
+        if (!(lostPerExtent > 0))
+            return Error(
+                "no product is marked (g): mark what leaves on heating, such as H2O(g) and "
+                "CO2(g)");
+        if (request.lost->figures > 0) figures = std::min(figures, request.lost->figures);
+        productsGiven = 1;  // the extent is known
+    }
     if (!reactantGiven && productsGiven == 0 && !unknowns.empty()) {
         std::string names;
         for (size_t i : unknowns) names += (names.empty() ? "" : " and ") + Name(equation, i);
@@ -178,6 +196,7 @@ Result<ReactResult> React(const Equation& equation, const ReactRequest& request)
             if (reactantGiven) result.limiting = i;
         }
     }
+    if (request.lost) extent = request.lost->quantity / lostPerExtent;
     result.extent = extent;
 
     result.species.resize(count);

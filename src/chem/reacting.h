@@ -28,6 +28,9 @@ struct ReactRequest {
     // The mass of an impure sample of a species whose pure mass is worked
     // out (CaCO3=5.00g): its purity.
     std::optional<GivenAmount> sample;
+    // The mass lost on heating (0.31g): what leaves is the products marked
+    // (g), and it sets the extent of reaction instead of an amount given.
+    std::optional<Amount> lost;
     // Conditions for the volume of every gas species: marked (g), or with no
     // state label and in the table of usual gases (gas_table.h); (s), (l)
     // and (aq) never are.  Without them only gases given or asked for with

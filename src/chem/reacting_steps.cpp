@@ -111,6 +111,33 @@ std::vector<std::string> ReactingSteps(const Equation& equation, const ReactRequ
             ++givenCount;
         }
         if (result.limiting) basis = *result.limiting;
+        if (request.lost) {
+            // The mass lost per the equation's moles, and so the extent.
+            std::string sum;
+            Worked perExtent{0, 0};
+            for (size_t i = 0; i < count; ++i) {
+                const Formula& f = equation.species[i].formula;
+                if (equation.species[i].side != Side::Product || f.state != State::Gas) continue;
+                const ShownNumber mass = n.MolarMass(f);
+                perExtent = perExtent + coefficient(i) * mass;
+                sum += (sum.empty() ? "" : " + ") + result.coefficients[i] + " x " + mass.text;
+            }
+            const ShownNumber lost = n.Given(request.lost->quantity, request.lost->figures);
+            const ShownNumber per = n.Carried(perExtent);
+            const ShownNumber extent = n.Carried(lost / per);
+            steps.push_back("mass lost (the gases) per mole of reaction = " + sum + " = " +
+                            per.text + " g");
+            steps.push_back("moles of reaction = " + lost.text + " g" + kDivide + per.text +
+                            " g = " + extent.text + " mol");
+            // Every species from the extent, as from an amount of "1 x" it.
+            basis = count;
+            for (size_t i = 0; i < count && basis == count; ++i)
+                if (equation.species[i].side == Side::Reactant) basis = i;
+            if (basis == count) return;
+            given[basis] = n.Carried(extent * coefficient(basis));
+            steps.push_back("n(" + name(basis) + ") = " + extent.text + " mol x " +
+                            result.coefficients[basis] + " = " + given[basis]->text + " mol");
+        }
         if (basis == count || !given[basis]) return;
         if (givenCount > 1) {
             std::string compare = "n " + std::string("\u00F7") + " coefficient:";
@@ -126,10 +153,20 @@ std::vector<std::string> ReactingSteps(const Equation& equation, const ReactRequ
 
         const ShownNumber& from = *given[basis];
         std::optional<ShownNumber> pureMass;
+        // "m(CaO) = n x M"; the pure mass of a sample is carried on to its purity.
+        auto massLine = [&](size_t i, const ShownNumber& moles) {
+            const ShownNumber mass = n.MolarMass(equation.species[i].formula);
+            const bool sample = request.sample && request.sample->species == i;
+            const ShownNumber grams = sample ? n.Carried(moles * mass) : n.Result(moles * mass);
+            if (sample) pureMass = grams;
+            steps.push_back("m(" + name(i) + ") = " + moles.text + " mol x " + mass.text +
+                            " g/mol = " + grams.text + " g");
+        };
         for (size_t i = 0; i < count; ++i) {
             const SpeciesQuantity& q = result.species[i];
             const Formula& f = equation.species[i].formula;
             ShownNumber moles = i == basis ? from : ShownNumber{};
+            if (i == basis && request.lost && !f.IsElectron()) massLine(i, moles);
             if (i != basis) {
                 steps.push_back("ratio " + name(basis) + " : " + name(i) + " = " +
                                 result.coefficients[basis] + " : " + result.coefficients[i]);
@@ -141,16 +178,7 @@ std::vector<std::string> ReactingSteps(const Equation& equation, const ReactRequ
                 } else {
                     moles = from;
                 }
-                if (!f.IsElectron()) {
-                    const ShownNumber mass = n.MolarMass(f);
-                    // The pure mass of a sample is carried on to its purity.
-                    const bool sample = request.sample && request.sample->species == i;
-                    const ShownNumber grams =
-                        sample ? n.Carried(moles * mass) : n.Result(moles * mass);
-                    if (sample) pureMass = grams;
-                    steps.push_back("m(" + name(i) + ") = " + moles.text + " mol x " + mass.text +
-                                    " g/mol = " + grams.text + " g");
-                }
+                if (!f.IsElectron()) massLine(i, moles);
             }
             const Amount* amount = AmountOf(request, i);
             // A solution's volume given is no result to work out.

@@ -512,6 +512,12 @@ class TitrateTest(unittest.TestCase):
                                "--sample", "CaCO3=5.00g")
         self.assertEqual(status, 0, err)
         self.assertIn("CaCO3 in the 5.00 g sample: 4.50 g, 90.1 % pure", out)
+        # 0.31 g of H2O and CO2 (62.024 g a mole of reaction) from 0.0099961
+        # mol NaHCO3: 0.840 g of the 2.00 g, 42.0 %.
+        status, out, err = run("react", "--ascii", "2NaHCO3(s) -> Na2CO3(s) + H2O(g) + CO2(g)",
+                               "--sample", "NaHCO3=2.00g", "--lost", "0.31g")
+        self.assertEqual(status, 0, err)
+        self.assertIn("NaHCO3(s) in the 2.00 g sample: 0.840 g, 42.0 % pure", out)
         # 0.0250 mol HCl added, 0.00620 mol left for the NaOH, 0.0188 mol
         # reacted with 0.00940 mol CaCO3: 0.941 g of 1.00 g.
         args = ("--back", "CaCO3 + 2HCl -> CaCl2 + H2O + CO2", "HCl + NaOH -> NaCl + H2O",

@@ -43,6 +43,7 @@ CASES = {
         ["Zn + 2HCl -> ZnCl2 + H2", "HCl=25.0cm3@0.100M"],
         ["H2SO4 + 2NaOH -> Na2SO4 + 2H2O", "H2SO4=21.35cm3@0.100M", "NaOH=25.0cm3@?"],
         ["CaCO3 -> CaO + CO2", "CO2=1.98g", "--sample", "CaCO3=5.00g"],
+        ["2NaHCO3(s) -> Na2CO3(s) + H2O(g) + CO2(g)", "--sample", "NaHCO3=2.00g", "--lost", "0.31g"],
         ["H2 + O2 -> H2O"], ["H2 -> O2", "H2=1g"], ["H2 + O2 + H2O2 -> H2O", "H2=1g"],
         ["2H2 + O2 -> 2H2O", "H2=4.0q"], ["Xx -> H2", "Xx=1g"],
     ],

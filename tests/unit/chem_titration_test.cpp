@@ -86,7 +86,8 @@ TEST(ChemTitration, PurityOfASample) {
     ASSERT_TRUE(t.result.purity);
     EXPECT_NEAR(*t.result.purity, 94.966, 1e-3);
 
-    auto q = ReadReactQuestion({"CaCO3 -> CaO + CO2", "CO2=1.98g", "", "", "", "", "CaCO3=5.00g"});
+    auto q =
+        ReadReactQuestion({"CaCO3 -> CaO + CO2", "CO2=1.98g", "", "", "", "", "CaCO3=5.00g", ""});
     ASSERT_TRUE(q.ok());
     auto r = React(q->equation, q->request);
     ASSERT_TRUE(r.ok()) << r.error().message;
@@ -177,6 +178,38 @@ TEST(ChemTitration, ASampleSmallerThanItsPureMassIsRefused) {
         ASSERT_FALSE(back.ok());
         EXPECT_NE(back.error().message.find(says), std::string::npos) << back.error().message;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// 2NaHCO3 -> Na2CO3 + H2O + CO2 loses 18.015 + 44.009 = 62.024 g per mole
+// of reaction: 0.31 g is 0.0049981 mol, 0.0099961 mol NaHCO3 (84.006) =
+// 0.83974 g of the 2.00 g mixture, 41.99 %.
+TEST(ChemMassLost, TheGasesThatLeaveSetTheAmount) {
+    const char* eq = "2NaHCO3(s) -> Na2CO3(s) + H2O(g) + CO2(g)";
+    auto q = ReadReactQuestion({eq, "", "", "", "", "", "NaHCO3=2.00g", "0.31g"});
+    ASSERT_TRUE(q.ok()) << q.error().error.message;
+    auto r = React(q->equation, q->request);
+    ASSERT_TRUE(r.ok()) << r.error().message;
+    EXPECT_NEAR(r->species[0].grams, 0.83974, 1e-5);
+    ASSERT_TRUE(r->purity);
+    EXPECT_NEAR(*r->purity, 41.987, 1e-3);
+    EXPECT_EQ(r->figures, 3);
+    // Nothing marked (g) leaves: refused, as is a mass lost beside amounts.
+    for (const auto& [equation, amounts, says] :
+         {std::tuple{"2NaHCO3 -> Na2CO3 + H2O + CO2", "", "no product is marked (g)"},
+          std::tuple{eq, "NaHCO3=2.00g", "not both"}}) {
+        auto bad = ReadReactQuestion({equation, amounts, "", "", "", "", "", "0.31g"});
+        ASSERT_TRUE(bad.ok());
+        auto refused = React(bad->equation, bad->request);
+        ASSERT_FALSE(refused.ok());
+        EXPECT_NE(refused.error().message.find(says), std::string::npos) << refused.error().message;
+    }
+    auto notMass = ReadReactQuestion({eq, "", "", "", "", "", "", "0.31mol"});
+    ASSERT_FALSE(notMass.ok());
+    EXPECT_EQ(notMass.error().field, kReactLost);
 }
 
 }  // namespace
