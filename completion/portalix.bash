@@ -30,7 +30,7 @@ declare -gA _portalix_options=(
     ["pxbox info"]="--title --scheme --placement --backtitle --help"
     ["pxbox text"]="--title --follow --placement --timeout --backtitle --help"
     ["balornix"]="--help"
-    ["balornix mass"]="--json --ascii --steps --table --part --help"
+    ["balornix mass"]="--json --ascii --steps --table --part --bar --help"
     ["balornix balance"]="--json --ascii --steps --table --help"
     ["balornix react"]="--json --ascii --steps --table --actual --economy --gas --sample --lost --help"
     ["balornix titrate"]="--json --ascii --steps --table --sample --back --curve --ka --pka --svg --help"
@@ -49,7 +49,7 @@ declare -gA _portalix_options=(
 # The options that take no value; every other option is followed by one.
 declare -gA _portalix_flags=(
     ["pxbox"]="--help --version --shadow --follow"
-    ["balornix"]="--help --json --ascii --steps --back --curve --ions"
+    ["balornix"]="--help --json --ascii --steps --back --curve --ions --bar"
 )
 
 # The values offered after an option (FILE: the names of files).

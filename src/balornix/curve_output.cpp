@@ -16,6 +16,7 @@
 #include "chem/curve_svg.h"
 #include "chem/number_format.h"
 #include "chem/titration_curve.h"
+#include "command_line/shown_input.h"
 #include "platform/new_file.h"
 
 namespace portalix {
@@ -80,7 +81,7 @@ void AppendText(std::string& out, const chem::TitrationCurve& curve, const std::
     key("Twice the end point, ", curve.twice, "");
     out.push_back('\n');
     for (const std::string& line : chem::CurvePlot(curve, u)) out.append(line).push_back('\n');
-    if (svg) out.append("\nThe curve drawn as an SVG picture in " + *svg + "\n");
+    if (svg) out.append("\nThe curve drawn as an SVG picture in " + ShownInput(*svg, 200) + "\n");
     AppendWorkingText(out, curve.working, steps);
 }
 

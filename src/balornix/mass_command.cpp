@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "balornix/composition_bar.h"
 #include "balornix/input_errors.h"
 #include "balornix/json_writer.h"
 #include "balornix/line_reader.h"
@@ -16,8 +17,9 @@
 namespace portalix {
 
 const char* const kMassUsage =
-    "Usage: balornix mass [--json] [--ascii] [--steps] [--table T] [--part PART] FORMULA...\n"
-    "       balornix mass [--json] [--ascii] [--steps] [--part PART] -\n"
+    "Usage: balornix mass [--json] [--ascii] [--steps] [--table T] [--part PART] [--bar]\n"
+    "                     FORMULA...\n"
+    "       balornix mass [--json] [--ascii] [--steps] [--part PART] [--bar] -\n"
     "                                           (one formula a line from standard input)\n"
     "\n"
     "Molar mass (g/mol), charge, Hill formula and composition by mass.\n"
@@ -25,6 +27,7 @@ const char* const kMassUsage =
     "\n"
     "  --part PART  the percentage by mass of a part instead: the water of a\n"
     "               hydrate (CuSO4.5H2O --part H2O: 36.08 %), a group, an element\n"
+    "  --bar        the composition drawn: a bar an element, 40 columns to 100 %\n"
     "  --steps      the working: the molar mass and each element's share\n"
     "\n"
     "Formulas: element symbols with counts, case as written (Co cobalt, CO carbon\n"
@@ -73,6 +76,7 @@ struct MassRun {
     bool table = false;  // one formula alone: its composition
     bool bad = false;
     bool steps = false;
+    bool bar = false;                     // --bar: the composition drawn
     std::optional<chem::Formula> part{};  // --part: its percentage instead
 
     void answer(const chem::Formula& formula, bool alone, std::string_view input, size_t line) {
@@ -83,6 +87,7 @@ struct MassRun {
             AppendMassTable(out.text(), formula, style);
         else
             AppendMassLine(out.text(), formula, style);
+        if (bar && !command.json) AppendCompositionBar(out.text(), formula, style);
         if (steps) {
             chem::AnswerWorking working;
             if (formula.table == chem::WeightTable::School)
@@ -153,6 +158,7 @@ struct MassRun {
 int RunMass(const BalornixCommand& command, std::FILE* in, OutputBuffer& out, std::FILE* err) {
     MassRun run{command, FormulaStyle{UnicodeFormulas(command.ascii)}, out, err};
     run.steps = command.given("--steps");
+    run.bar = command.given("--bar");
     if (const auto partText = command.value("--part")) {
         auto part = chem::ParseFormula(*partText);
         if (!part) {

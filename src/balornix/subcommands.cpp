@@ -22,7 +22,11 @@ const std::vector<BalornixSubcommand>& BalornixSubcommands() {
     // --steps: the working, which every subcommand shows.
     const SubcommandOption steps{"--steps", Option::Takes::Nothing};
     static const std::vector<BalornixSubcommand> kTable = {
-        {"mass", kMassUsage, {steps, {"--part"}}, {Texts::From::WordsOrLines, "formula"}, RunMass},
+        {"mass",
+         kMassUsage,
+         {steps, {"--part"}, {"--bar", Option::Takes::Nothing}},
+         {Texts::From::WordsOrLines, "formula"},
+         RunMass},
         {"balance",
          kBalanceUsage,
          {steps},

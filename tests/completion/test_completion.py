@@ -173,7 +173,7 @@ class Offers(unittest.TestCase):
          " --table"),
         ("balornix react 'H2 + O2 -> H2O' H2=4.0g --gas ", "RTP STP"),
         ("balornix react --gas=S", "STP"),
-        ("balornix mass --json --", "--ascii --help --part --steps --table"),
+        ("balornix mass --json --", "--ascii --bar --help --part --steps --table"),
         ("balornix gas CO2=2.40dm3 --at ", "RTP STP"),
         ("balornix mass H", ""),
         ("/usr/bin/balornix ma", "mass"),
