@@ -8,6 +8,7 @@
 #include "calculator/working_lines.h"
 #include "chem/equation.h"
 #include "chem/formula.h"
+#include "chem/mass_question.h"
 #include "chem/molar_mass_steps.h"
 #include "chem/number_format.h"
 #include "chem/part_percent.h"
@@ -40,21 +41,22 @@ std::string MassText(const Formula& f) {
     return FormatFixed(f.mass, f.massDecimals) + " g/mol";
 }
 
-void AddEstimatedNote(Report& r, const Formula& f) {
-    if (!f.estimated) return;
+void AddEstimatedNote(Report& r, const std::vector<std::string_view>& estimatedSymbols) {
+    if (estimatedSymbols.empty()) return;
     std::string symbols;
-    for (auto s : EstimatedSymbols(f)) symbols += (symbols.empty() ? "" : ", ") + std::string(s);
+    for (auto s : estimatedSymbols) symbols += (symbols.empty() ? "" : ", ") + std::string(s);
     r.add("* No standard atomic weight for " + symbols + ": the mass number of the",
           report::kMarked);
     r.add("  longest-lived isotope is used.", report::kMarked);
 }
 
-void AddComposition(Report& r, const Formula& f, int barWidth, double sampleGrams) {
+void AddComposition(Report& r, const Formula& f, const std::vector<CompositionPart>& parts,
+                    int barWidth, double sampleGrams) {
     const bool sample = sampleGrams > 0;
     r.add(
         std::string("Element          Atoms      g/mol   Mass %") + (sample ? "   in sample" : ""),
         report::kHeading);
-    for (const auto& part : Composition(f)) {
+    for (const auto& part : parts) {
         const Element& e = ElementById(part.element);
         std::string line = Fit(ElementNamed(e), 16) + RightIn(std::to_string(part.count), 6) +
                            RightIn(FormatFixed(part.mass, f.massDecimals), 11) +
@@ -66,64 +68,55 @@ void AddComposition(Report& r, const Formula& f, int barWidth, double sampleGram
     }
 }
 
-Report FormulaMass(std::string_view text, const ScriptCodes& codes, WeightTable table) {
-    auto parsed = ParseFormula(text);
-    if (!parsed) return Report::Failed(parsed.error());
-    UseWeightTable(parsed.value(), table);
-    const Formula& f = *parsed;
+Report FormulaMass(const MassAnswer& a, const ScriptCodes& codes) {
+    const Formula& f = a.species.front().formula;
     Report r;
     r.title = "Molecular mass";
     r.add(ChemCells(f.plain, codes), report::kHeading);
-    AddReadings(r, f);
-    AddTableNote(r, table);
+    AddNotes(r, a.working);
+    AddTableNote(r, a.table);
     if (f.IsElectron()) {
         r.add("Molar mass    " + FormatSignificant(f.mass, 6) + " g/mol (electrons)");
         return r;
     }
     r.add("Molar mass    " + MassText(f));
-    r.add("Hill formula  " + ChemCells(HillText(f), codes));
+    r.add("Hill formula  " + ChemCells(a.hill, codes));
     // The chemist's form, as balornix writes it: 2+, 2-.
     if (f.charge != 0)
         r.add("Charge        " + std::to_string(f.charge < 0 ? -f.charge : f.charge) +
               (f.charge < 0 ? "-" : "+"));
     r.add("");
-    AddComposition(r, f, 24, 0);
-    AddEstimatedNote(r, f);
-    AddSteps(r, CompositionSteps(f));
+    AddComposition(r, f, a.composition, 24, 0);
+    AddEstimatedNote(r, a.estimatedSymbols);
+    AddSteps(r, a.working.steps);
     return r;
 }
 
-Report EquationMasses(std::string_view text, const ScriptCodes& codes, WeightTable table) {
-    auto parsed = ParseEquation(text);
-    if (!parsed) return Report::Failed(parsed.error());
-    UseWeightTable(parsed.value(), table);
+Report EquationMasses(const MassAnswer& a, const ScriptCodes& codes) {
     Report r;
     r.title = "Molecular masses";
-    AddReadings(r, *parsed);
-    AddTableNote(r, table);
+    AddNotes(r, a.working);
+    AddTableNote(r, a.table);
     r.add("Species                          Side          Molar mass", report::kHeading);
-    bool estimated = false;
-    std::vector<std::string> steps;
-    for (const auto& s : parsed->species) {
-        steps.push_back(MolarMassStep(s.formula, s.formula.massDecimals));  // as the table
+    for (const Species& s : a.species) {
         const Formula& f = s.formula;
         r.addRow(ChemCells(f.plain, codes), 32,
                  " " + Fit(s.side == Side::Reactant ? "reactant" : "product", 10) +
                      RightIn(f.IsElectron() ? FormatSignificant(f.mass, 6) + " g/mol" : MassText(f),
                              16));
-        estimated = estimated || f.estimated;
     }
-    if (estimated)
+    if (a.estimated)
         r.add("* some weights are mass numbers (no standard atomic weight)", report::kMarked);
-    AddSteps(r, steps);
+    AddSteps(r, a.working.steps);
     return r;
 }
 
 }  // namespace
 
 Report MassReport(std::string_view text, const ScriptCodes& codes, WeightTable table) {
-    return ContainsArrow(text) ? EquationMasses(text, codes, table)
-                               : FormulaMass(text, codes, table);
+    const auto answer = AnswerMass(text, table);
+    if (!answer) return Report::Failed(answer.error().error, answer.error().field);
+    return answer->equation ? EquationMasses(*answer, codes) : FormulaMass(*answer, codes);
 }
 
 Report CompositionReport(const chem::CompositionFields& fields, const ScriptCodes& codes) {
@@ -143,8 +136,8 @@ Report CompositionReport(const chem::CompositionFields& fields, const ScriptCode
               report::kHeading);
     if (grams > 0) r.add("Sample: " + FormatSignificant(grams, 3) + " g");
     r.add("");
-    AddComposition(r, f, grams > 0 ? 16 : 28, grams);
-    AddEstimatedNote(r, f);
+    AddComposition(r, f, Composition(f), grams > 0 ? 16 : 28, grams);
+    AddEstimatedNote(r, EstimatedSymbols(f));
     std::vector<std::string> steps = CompositionSteps(f);
     if (part) {
         AddNotes(r, part->working);
