@@ -70,8 +70,12 @@ void AppendText(std::string& out, const chem::TitrationCurve& curve, const std::
     table.appendTo(out);
     out.push_back('\n');
     const auto key = [&](const char* what, const chem::CurvePoint& p, std::string aside) {
-        out.append(std::string(what) + chem::CurveVolumeText(curve, p.volumeDm3) + Cm3(u) +
-                   ": pH " + chem::FormatFixed(p.ph, 2) + aside + "\n");
+        // Half of 12.5 cm3 is 6.25, not 6.3: a place more where it needs one.
+        std::string v = chem::CurveVolumeText(curve, p.volumeDm3);
+        if (std::fabs(chem::ShownValue(v) - p.volumeDm3 * 1000) > 1e-9 * (1 + p.volumeDm3 * 1000))
+            v = chem::CurveVolumeText(curve, p.volumeDm3, 1);
+        out.append(std::string(what) + v + Cm3(u) + ": pH " + chem::FormatFixed(p.ph, 2) + aside +
+                   "\n");
     };
     const chem::CurveSpecies& a = curve.analyteKind;
     key("Start, ", curve.initial, "");

@@ -26,12 +26,19 @@ class CurveSteps {
         ct_ = w.Given(titrant.concentration, titrant.concentrationFigures);
     }
 
-    void Write() {
+    // The pH each key point's working ends on, in order.
+    std::vector<double> Write() {
+        std::vector<double> phs;
         Initial();
+        phs.push_back(ph_);
         EndPointVolume();
         Half();
+        phs.push_back(ph_);
         EndPoint();
+        phs.push_back(ph_);
         Twice();
+        phs.push_back(ph_);
+        return phs;
     }
 
   private:
@@ -51,18 +58,24 @@ class CurveSteps {
 
     // "pH = -log10(0.03333) = 1.48", or by pOH for [OH-].
     std::string PhFrom(const ShownNumber& molar, bool hydrogen) {
-        if (hydrogen) return "pH = -log10(" + molar.text + ") = " + w_.Fixed(Log(molar), 2).text;
+        if (hydrogen) return "pH = -log10(" + molar.text + ") = " + Ph(Log(molar));
         const ShownNumber poh = w_.Fixed(Log(molar), 2, true);
         return "pOH = -log10(" + molar.text + ") = " + poh.text + "; " + PhFromPoh(poh);
     }
     std::string PhFromPoh(const ShownNumber& poh) {
         const Worked ph{14 - poh.worked.shown, 14 - poh.worked.exact};
-        return "pH = 14.00 - " + poh.text + " = " + w_.Fixed(ph, 2).text;
+        return "pH = 14.00 - " + poh.text + " = " + Ph(ph);
     }
     // A buffer of equal parts: pH = pKa of the pair.
     std::string PhFromPk(const CurveSpecies& s) {
         const ShownNumber k = K(s);
-        return "pH = pKa = -log10(" + k.text + ") = " + w_.Fixed(Log(k), 2).text;
+        return "pH = pKa = -log10(" + k.text + ") = " + Ph(Log(k));
+    }
+    // A key point's pH, the working's last figure for it.
+    std::string Ph(Worked ph) {
+        const ShownNumber shown = w_.Fixed(ph, 2);
+        ph_ = shown.worked.shown;
+        return shown.text;
     }
     std::string Volume(const ShownNumber& dm3) const { return VolumeText(dm3); }
     ShownNumber Total(const ShownNumber& added, std::string& line) {
@@ -162,7 +175,8 @@ class CurveSteps {
         if (!a.Weak() && !t.Weak()) {
             steps_.push_back(line +
                              "the salt of a strong acid and a strong base is neutral, [H+] = "
-                             "[OH-] = 1.00e-07 mol/dm3 (Kw = 1.00e-14 at 298 K); pH = 7.00");
+                             "[OH-] = 1.00e-07 mol/dm3 (Kw = 1.00e-14 at 298 K); pH = " +
+                             Ph({7, 7}));
             return;
         }
         if (a.Weak() && t.Weak()) {
@@ -177,7 +191,7 @@ class CurveSteps {
                              ") = " + pka.text + ", pKa of " +
                              (a.Acid() ? c_.titrant : c_.analyte) + "'s conjugate acid = -log10(" +
                              K(base).text + ") = " + pkaBase.text + "; pH = (" + pka.text + " + " +
-                             pkaBase.text + ")" + kDivide + "2 = " + w_.Fixed(ph, 2).text);
+                             pkaBase.text + ")" + kDivide + "2 = " + Ph(ph));
             return;
         }
         const CurveSpecies& weak = a.Weak() ? a : t;
@@ -233,6 +247,7 @@ class CurveSteps {
     WorkingNumbers& w_;
     std::vector<std::string>& steps_;
     ShownNumber va_, ca_, ct_, equivalents_, endPoint_;
+    double ph_ = 0;
 };
 
 }  // namespace
@@ -240,10 +255,23 @@ class CurveSteps {
 AnswerWorking CurveWorking(const TitrationCurve& curve, const Amount& titrant,
                            const Amount& analyte) {
     AnswerWorking working;
+    std::vector<double> phs;
     working.steps =
         BuildWorking(curve.figures, [&](WorkingNumbers& w, std::vector<std::string>& s) {
-            CurveSteps(curve, titrant, analyte, w, s).Write();
+            phs = CurveSteps(curve, titrant, analyte, w, s).Write();
         });
+    // The textbook's shortcuts fail where water's own ions count (a very
+    // dilute acid) or an acid is too weak to titrate: said, never hidden.
+    const CurvePoint* balanced[] = {&curve.initial, &curve.half, &curve.endPoint, &curve.twice};
+    const char* const where[] = {"at the start", "at half the end point", "at the end point",
+                                 "at twice the end point"};
+    for (size_t i = 0; i < phs.size() && i < 4; ++i)
+        if (std::fabs(phs[i] - balanced[i]->ph) > 0.05)
+            working.warnings.push_back(std::string(where[i]) + " the working's shortcut gives pH " +
+                                       FormatFixed(phs[i], 2) + ", the balance of charges " +
+                                       FormatFixed(balanced[i]->ph, 2) +
+                                       ": the shortcut does not hold here; the curve is the "
+                                       "balance's");
     working.notes.push_back(
         "Kw = 1.00e-14 at 298 K; the curve's every pH solves the balance of "
         "charges exactly, the working's key points as a student works them");
@@ -259,7 +287,7 @@ AnswerWorking CurveWorking(const TitrationCurve& curve, const Amount& titrant,
     if (a.Weak()) {
         const std::string pka = FormatFixed(-std::log10(a.ka), 2);
         const std::string exact = FormatFixed(curve.half.ph, 2);
-        if (pka != exact)
+        if (pka != exact && std::fabs(-std::log10(a.ka) - curve.half.ph) <= 0.05)
             working.notes.push_back("at half the end point the balance of charges gives pH " +
                                     exact + ", pKa " + pka +
                                     ": the acid's own ionisation moves the ratio a little");

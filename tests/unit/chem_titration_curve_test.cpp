@@ -177,3 +177,24 @@ TEST(ChemTitrationCurve, TheSvgHoldsEveryPointOfTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// The working's shortcuts ([H+] = c, pH = pKa) fail where water's own ions
+// count: 1e-9 M HCl is pH 7.00 (h^2 - 1e-9 h - 1e-14 = 0: h = 1.005e-7,
+// pH 6.998), not -log(1e-9) = 9.00, and that is said; 0.100 M is not.
+TEST(ChemTitrationCurve, AShortcutThatDoesNotHoldIsSaid) {
+    auto dilute = Curve("HCl + NaOH -> NaCl + H2O", "HCl=25.0cm3@1e-9M NaOH=@1e-9M");
+    ASSERT_TRUE(dilute.ok());
+    EXPECT_NEAR(dilute->initial.ph, 6.998, 1e-3);
+    ASSERT_FALSE(dilute->working.warnings.empty());
+    EXPECT_NE(dilute->working.warnings[0].find("at the start"), std::string::npos);
+    auto usual = Curve("HCl + NaOH -> NaCl + H2O", "HCl=25.0cm3@0.100M NaOH=@0.100M");
+    ASSERT_TRUE(usual.ok());
+    EXPECT_TRUE(usual->working.warnings.empty());
+    auto weak = Curve("CH3COOH + NaOH -> CH3COONa + H2O", "CH3COOH=25.0cm3@0.100M NaOH=@0.100M");
+    ASSERT_TRUE(weak.ok());
+    EXPECT_TRUE(weak->working.warnings.empty());
+}
+
+}  // namespace
