@@ -125,8 +125,11 @@ const std::vector<std::string>& GasHelp() {
     static const std::vector<std::string> lines = With({
         "Type an amount of gas: 1.00mol, CO2=4.40g (a mass needs the formula),",
         "CO2=2.40dm3 (measured at the conditions below) or CO2=2.40dm3@STP.",
-        "Then the conditions: RTP (24.0 dm3/mol), STP (22.4 dm3/mol) or a",
-        "temperature and pressure (25C,100kPa: pV = nRT); empty for RTP.",
+        "Then the conditions: RTP (24.0 dm3/mol), STP (0 C, 1 atm: 22.4 dm3/mol),",
+        "STP100kPa (273.15 K, 100 kPa: 22.7 dm3/mol) or a temperature and pressure",
+        "(25C,100kPa: pV = nRT, R = 8.314 J/(mol K)); empty for RTP.",
+        "A mass of a gas not named (0.641g) and, in the third field, the volume it",
+        "fills (0.250dm3) give its molar mass.",
         "Species marked (s), (l) or (aq) have no gas volume.",
     });
     return lines;
@@ -177,8 +180,8 @@ const std::vector<std::string>& Notes() {
         "Molar masses show as many decimals as the weights used allow; other",
         "results the significant figures of the amounts given (at least 3).",
         "",
-        "Gas volumes: RTP 24.0 dm3/mol, STP 22.4 dm3/mol (0 C and 1 atm), or",
-        "pV = nRT for a temperature and pressure you give.",
+        "Gas volumes: RTP 24.0 dm3/mol, STP 22.4 dm3/mol (0 C and 1 atm; STP100kPa",
+        "22.7 at 273.15 K and 100 kPa), or pV = nRT for a temperature and pressure.",
         "",
         "F1 on any screen explains what to type there.",
     };

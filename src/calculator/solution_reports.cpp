@@ -84,9 +84,9 @@ Report SolutionReport(std::string_view first, std::string_view second, const Scr
     return Dilution(first, second);
 }
 
-Report GasReport(std::string_view amountText, std::string_view conditions,
+Report GasReport(std::string_view amountText, std::string_view conditions, std::string_view volume,
                  const ScriptCodes& codes) {
-    auto question = ReadGasQuestion({amountText, conditions});
+    auto question = ReadGasQuestion({amountText, conditions, volume});
     if (!question) return Report::Failed(question.error().error, question.error().field);
     const GasRequest& request = *question;
     auto answer = GasVolume(request);
@@ -94,7 +94,9 @@ Report GasReport(std::string_view amountText, std::string_view conditions,
     const GasResult& g = *answer;
     const int fig = g.figures;
     Report r;
-    r.title = "Gas volumes";
+    r.title = g.molarMass ? "Molar mass of a gas" : "Gas volumes";
+    if (g.molarMass)
+        r.add("Molar mass  " + FormatSignificant(*g.molarMass, fig) + " g/mol", report::kHeading);
     if (request.substance) {
         r.add(Header(*request.substance, codes), report::kHeading);
         AddReadings(r, *request.substance);

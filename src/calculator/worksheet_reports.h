@@ -23,7 +23,10 @@ Report SolutionReport(std::string_view first, std::string_view second, const Scr
 // "1.00mol", "CO2=4.40g", "CO2=2.40dm3" (measured at the conditions asked)
 // or "CO2=2.40dm3@STP"; the conditions "RTP", "STP", "25C,100kPa", or empty
 // for RTP.
-Report GasReport(std::string_view amount, std::string_view conditions, const ScriptCodes& codes);
+// `volume`: the volume a mass of gas not named fills, for its molar mass;
+// empty otherwise.
+Report GasReport(std::string_view amount, std::string_view conditions, std::string_view volume,
+                 const ScriptCodes& codes);
 
 // A formula's oxidation states, or an equation's with what is oxidised and
 // what is reduced.

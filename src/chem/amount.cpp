@@ -244,8 +244,10 @@ bool AmountText::ReadTemperature(GasConditions& gas, size_t start) {
     const Taken taken = NumberHere(t);
     if (taken == Taken::Fault) return false;
     if (taken == Taken::None)
-        return Fail("gas conditions are RTP, STP or a temperature and pressure such as 25C,100kPa",
-                    at_);
+        return Fail(
+            "gas conditions are RTP, STP, STP100kPa or a temperature and pressure such as "
+            "25C,100kPa",
+            at_);
     if (negative) t.value = -t.value;
     if (const size_t comma = DecimalCommaBytes(text_, at_);
         comma && at_ + comma < text_.size() &&
@@ -282,9 +284,14 @@ bool AmountText::ReadConditions(GasConditions& gas) {
             gas = {};
             return true;
         }
-        if (word == "STP" || word == "stp") {
+        if (word == "STP" || word == "stp" || word == "STP1atm") {
             gas = {};
             gas.kind = GasConditions::Kind::Stp;
+            return true;
+        }
+        if (word == "STP100kPa" || word == "IUPAC") {
+            gas = {};
+            gas.kind = GasConditions::Kind::Stp100kPa;
             return true;
         }
         at_ = mark;
@@ -455,6 +462,8 @@ double GasConditions::MolarVolume() const {
             return kRtpMolarVolume;
         case Kind::Stp:
             return kStpMolarVolume;
+        case Kind::Stp100kPa:
+            return kStp100kPaMolarVolume;
         case Kind::Custom:
             return 1000.0 * kGasConstant * kelvin / pascals;
     }
@@ -464,6 +473,7 @@ double GasConditions::MolarVolume() const {
 std::string GasConditions::Text() const {
     if (kind == Kind::Rtp) return "RTP";
     if (kind == Kind::Stp) return "STP";
+    if (kind == Kind::Stp100kPa) return "STP (100 kPa)";
     char text[96];
     std::snprintf(text, sizeof text, "%g K, %g Pa", kelvin, pascals);
     return text;
@@ -471,7 +481,8 @@ std::string GasConditions::Text() const {
 
 std::string GasConditions::Described() const {
     if (kind == Kind::Rtp) return "RTP (24.0 dm3/mol)";
-    if (kind == Kind::Stp) return "STP (22.4 dm3/mol)";
+    if (kind == Kind::Stp) return "STP (273.15 K, 1 atm: 22.4 dm3/mol)";
+    if (kind == Kind::Stp100kPa) return "STP (273.15 K, 100 kPa: 22.7 dm3/mol)";
     return temperatureText + " and " + pressureText;
 }
 

@@ -36,12 +36,16 @@
 namespace portalix::chem {
 
 // Molar gas volumes (dm3/mol) and the gas constant.
-inline constexpr double kRtpMolarVolume = 24.0;      // room temperature and pressure
-inline constexpr double kStpMolarVolume = 22.4;      // 0 °C and 1 atm
+inline constexpr double kRtpMolarVolume = 24.0;  // room temperature and pressure
+inline constexpr double kStpMolarVolume = 22.4;  // 0 °C and 1 atm
+inline constexpr double kStp100kPaMolarVolume =
+    22.7;                                            // 273.15 K and 100 kPa, as data books give it
 inline constexpr double kGasConstant = 8.314462618;  // J/(mol K)
 
 struct GasConditions {
-    enum class Kind { Rtp, Stp, Custom };
+    // Stp: 0 °C and 1 atm (22.4 dm3/mol), as most school books; Stp100kPa:
+    // 273.15 K and 100 kPa (22.7 dm3/mol), as IUPAC has it since 1982.
+    enum class Kind { Rtp, Stp, Stp100kPa, Custom };
     Kind kind = Kind::Rtp;
     double kelvin = 0;   // Custom only
     double pascals = 0;  // Custom only
@@ -49,10 +53,10 @@ struct GasConditions {
     // Custom only: the numbers as typed, with their units ("25 °C", "1 atm"),
     // so that answers say the conditions in the user's own terms.
     std::string temperatureText, pressureText;
-    // dm3/mol: 24.0, 22.4, or 1000 R T / p.
+    // dm3/mol: 24.0, 22.4, 22.7, or 1000 R T / p.
     double MolarVolume() const;
-    std::string Text() const;  // "RTP", "STP", "298.15 K, 101325 Pa"
-    // "298 K and 100 kPa", "RTP (24.0 dm3/mol)", "STP (22.4 dm3/mol)".
+    std::string Text() const;  // "RTP", "STP", "STP (100 kPa)", "298.15 K, 101325 Pa"
+    // "298 K and 100 kPa", "RTP (24.0 dm3/mol)", "STP (273.15 K, 1 atm: 22.4 dm3/mol)".
     std::string Described() const;
 };
 

@@ -17,9 +17,14 @@ Question<GasRequest> ReadGasQuestion(const GasFields& fields) {
         if (!at) return InField(kGasAt, Within(at.error(), fields.at.find_first_not_of(' ')));
         request.at = *at;
     }
+    if (Filled(fields.volume)) {
+        auto volume = ReadMeasure(ParseVolume, fields.volume);
+        if (!volume) return InField(kGasVolume, volume.error());
+        request.volumeOfMass = *volume;
+    }
     const std::string_view quantity = named->quantity;
     const std::string trimmed = Trimmed(quantity);
-    if (trimmed.find('@') == std::string::npos) {
+    if (trimmed.find('@') == std::string::npos && !request.volumeOfMass) {
         if (auto volume = ReadMeasure(ParseVolume, quantity)) {
             request.plainVolumeDm3 = volume->value;
             request.plainVolumeFigures = volume->figures;

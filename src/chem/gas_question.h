@@ -1,6 +1,8 @@
 // The question of a gas's volume, read from its fields as typed: the
 // amount of gas ("1.00mol", "CO2=4.40g", "CO2=2.40dm3", "CO2=2.40dm3@STP")
-// and the conditions asked ("RTP", "STP", "25C,100kPa"; empty for RTP).
+// and the conditions asked ("RTP", "STP", "STP100kPa", "25C,100kPa"; empty
+// for RTP), and for the mass of a gas not named the volume it fills
+// ("0.250dm3"; empty otherwise), which asks for its molar mass.
 // balornix gas and the calculator's gas screen read it here.
 #pragma once
 
@@ -11,10 +13,10 @@
 
 namespace portalix::chem {
 
-enum GasField : int { kGasAmount, kGasAt };
+enum GasField : int { kGasAmount, kGasAt, kGasVolume };
 
 struct GasFields {
-    std::string_view amount, at;
+    std::string_view amount, at, volume = {};
 };
 
 // A volume with no conditions of its own is measured at those asked.

@@ -18,18 +18,23 @@ struct GasRequest {
     std::optional<double> plainVolumeDm3;
     int plainVolumeFigures = 0;
     GasConditions at;  // RTP unless asked
+    // With the mass of a gas unnamed: the volume it fills at `at` (dm3),
+    // for its molar mass.
+    std::optional<Measure> volumeOfMass;
 };
 
 struct GasResult {
     double moles = 0;
-    std::optional<double> grams;  // with a substance
-    double volumeDm3 = 0;         // at `at`
-    double molarVolume = 0;       // dm3/mol at `at`
+    std::optional<double> grams;      // with a substance
+    double volumeDm3 = 0;             // at `at`
+    double molarVolume = 0;           // dm3/mol at `at`
+    std::optional<double> molarMass;  // g/mol, from a mass and its volume
     int figures = 3;
     AnswerWorking working;
 };
 
-// A substance marked (s), (l) or (aq) has no gas volume: an error.
+// A substance marked (s), (l) or (aq) has no gas volume: an error.  With
+// `volumeOfMass`, the molar mass M = m / n, n = pV / RT.
 Result<GasResult> GasVolume(const GasRequest& request);
 
 }  // namespace portalix::chem

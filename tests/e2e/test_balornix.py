@@ -875,6 +875,42 @@ class WorksheetTest(unittest.TestCase):
                 self.assertEqual((status, out), (2, ""))
                 self.assertIn(said, err)
 
+    def test_molar_mass_of_a_gas_and_the_two_stps(self):
+        # pV = nRT: n = 98000 Pa x 0.000250 m3 / (8.314 x 293.15 K) = 0.01005
+        # mol, M = 0.641 / 0.01005 = 63.8 g/mol.
+        status, out, err = run("gas", "--at", "20C,98kPa", "0.641g", "0.250dm3")
+        self.assertEqual((status, err), (0, ""))
+        self.assertTrue(out.startswith("Molar mass: 63.8 g/mol; "), out)
+        answer = self.answer("gas", "--at", "20C,98kPa", "0.641g", "0.250dm3", "--steps")
+        self.assertAlmostEqual(answer["molar_mass"],
+                               0.641 * 8.314462618 * 293.15 / (98000 * 0.000250), places=9)
+        self.assertIn("p = 98 kPa x 1000 = 98000 Pa", answer["steps"])
+        self.assertIn("T = 20 + 273.15 = 293.15 K", answer["steps"])
+        # 1 atm is 101325 Pa: 0.641 x 8.314 x 273 / (101325 x 0.000250) = 57.4.
+        answer = self.answer("gas", "--at", "273K,1atm", "0.641g", "250cm3", "--steps")
+        self.assertIn("p = 1 atm x 101325 = 101325 Pa", answer["steps"])
+        self.assertEqual(round(answer["molar_mass"], 1), 57.4)
+        # An unnamed gas's moles: 0.500 dm3 / (8.314 x 298.15 / 100) = 0.0202 mol.
+        status, out, _ = run("gas", "--at", "25C,100kPa", "500cm3")
+        self.assertTrue(out.startswith("0.0202 mol, "), out)
+        # Each STP named in the answer: 22.4 at 1 atm, 22.7 at 100 kPa.
+        for at, said in (("STP", "22.4 dm3 at STP (273.15 K, 1 atm: 22.4 dm3/mol)"),
+                         ("STP1atm", "22.4 dm3 at STP (273.15 K, 1 atm: 22.4 dm3/mol)"),
+                         ("STP100kPa", "22.7 dm3 at STP (273.15 K, 100 kPa: 22.7 dm3/mol)")):
+            with self.subTest(at=at):
+                status, out, _ = run("gas", "1.00mol", "--at", at)
+                self.assertEqual(out, "1.00 mol, %s\n" % said)
+        for args, text, said in (
+                (("CO2=0.641g", "0.250dm3"), "CO2=0.641g", "a gas not named"),
+                (("1.00mol", "0.250dm3"), "1.00mol", "give the gas's mass"),
+                (("0.641g", "0.250q"), "0.250q", "column 6: a volume needs its unit"),
+                (("0.641g", "1dm3", "2dm3"), "2dm3", "or a mass and its volume")):
+            with self.subTest(args=args):
+                status, out, err = run("gas", *args)
+                self.assertEqual((status, out), (2, ""))
+                self.assertTrue(err.startswith("balornix: %s: " % text), err)
+                self.assertIn(said, err)
+
     def test_oxidation_states(self):
         status, out, err = run("oxidation", "KMnO4", "--ascii")
         self.assertEqual((status, err), (0, ""))

@@ -155,13 +155,27 @@ TEST(CalculatorTasksTest, GasVolumes) {
           "n = V / Vm = 2.40 dm3 " + kDivide + " 24.0 dm3/mol = 0.1000 mol"},
          {}},
         // 4.40 g of CO2 at STP: 0.09998 mol x 22.4 = 2.24 dm3.
-        {"G", {"CO2=4.40g", "STP"}, {"Volume    2.24 dm3 at STP (22.4 dm3/mol)"}, {}},
+        {"G",
+         {"CO2=4.40g", "STP"},
+         {"Volume    2.24 dm3 at STP (273.15 K, 1 atm: 22.4 dm3/mol)"},
+         {}},
         // Below 1 dm3 in cm3 too: 0.500 g O2 / 31.998 = 0.01563 mol, x 24.0 =
         // 0.375 dm3.
         {"G", {"O2=0.500g", "RTP"}, {"Volume    0.375 dm3 (375 cm3) at RTP"}, {}},
         {"G", {"CO2 = 2.40 dm3", "25 C, 100 kPa"}, {"Amount    0.0968 mol"}, {}},
         // A solid has no gas volume.
         {"G", {"NaCl(s)=5.85g", ""}, {"it has no gas volume"}, {"Volume    "}},
+        // The other STP, named: 1.00 mol at 273.15 K and 100 kPa is 22.7 dm3.
+        {"G",
+         {"1.00mol", "STP100kPa"},
+         {"Volume    22.7 dm3 at STP (273.15 K, 100 kPa: 22.7 dm3/mol)"},
+         {}},
+        // 0.641 g filling 0.250 dm3 at 20 C and 98 kPa: n = 98000 x 0.000250 /
+        // (8.314 x 293.15) = 0.01005 mol, M = 0.641 / 0.01005 = 63.8 g/mol.
+        {"G",
+         {"0.641g", "20C,98kPa", "0.250dm3"},
+         {"Molar mass  63.8 g/mol", "p = 98 kPa x 1000 = 98000 Pa"},
+         {}},
     };
     for (const auto& c : cases) ExpectTask(c);
 }

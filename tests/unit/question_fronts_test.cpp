@@ -128,6 +128,13 @@ TEST(QuestionFrontsTest, GasesSolutionsAndDilution) {
          "the pressure needs its unit: Pa, kPa, atm or bar",
          1,
          8},
+        // The volume a mass of gas fills, for its molar mass.
+        {"G",
+         {"0.641g", "20C,98kPa", "0.250q"},
+         {"gas", "0.641g", "0.250q", "--at", "20C,98kPa"},
+         "a volume needs its unit (250cm3, 0.250dm3, 25mL)",
+         2,
+         6},
         {"S",
          {"NaCl=5.85g", "250"},
          {"solution", "NaCl=5.85g", "250"},
