@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "chem/amount_question.h"
+#include "chem/cell_question.h"
 #include "chem/composition_question.h"
+#include "chem/electrolysis_question.h"
 #include "chem/empirical_question.h"
 #include "chem/gas_question.h"
 #include "chem/react_question.h"
@@ -78,12 +80,31 @@ void CheckTitration(std::string_view text) {
     FUZZ_CHECK(read->roles.titrant < species && read->roles.analyte < species);
 }
 
+// A cell read is worked out too: a couple of the user's own is balanced by
+// the engine, whatever was typed.
+void CheckCell(std::string_view text) {
+    const auto f = Fields(text, 3);
+    const auto read = ReadCellQuestion({f[0], f[1], f[2]});
+    CheckFault(read, f);
+    if (!read) return;
+    if (auto cell = Cell(*read)) FUZZ_CHECK(cell->volts > 0 && cell->electrons > 0);
+}
+
+void CheckElectrolysis(std::string_view text) {
+    const auto f = Fields(text, 4);
+    const auto read = ReadElectrolysisQuestion({f[0], f[1], f[2], f[3]});
+    CheckFault(read, f);
+    if (!read) return;
+    if (auto done = Electrolysis(*read)) FUZZ_CHECK(done->grams > 0 && done->seconds > 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 8) {
+    // The first byte an ASCII digit, as the corpus writes it: 0 to 9.
+    switch (static_cast<uint8_t>(data[0] - '0') % 10) {
         case 0:
             CheckReact(text);
             break;
@@ -117,6 +138,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 7:
             CheckTitration(text);
+            break;
+        case 8:
+            CheckCell(text);
+            break;
+        case 9:
+            CheckElectrolysis(text);
             break;
     }
     return 0;

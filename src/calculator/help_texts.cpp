@@ -135,6 +135,29 @@ const std::vector<std::string>& GasHelp() {
     return lines;
 }
 
+const std::vector<std::string>& CellHelp() {
+    static const std::vector<std::string> lines = With({
+        "Type two half-cells: a couple OXIDISED/REDUCED (Cu2+/Cu, Fe3+/Fe2+,",
+        "Cl2/Cl-) or a metal or halogen alone (Zn, Cu, Cl2).  E = E(cathode) -",
+        "E(anode) from standard electrode potentials (298 K, 1 mol/dm3, 100 kPa):",
+        "the higher E is the positive electrode, where reduction happens.  Your",
+        "own values (Zn2+/Zn=-0.76) win over the table's; a couple it lacks needs",
+        "one.  dG = -nFE with F = 96485 C/mol.",
+    });
+    return lines;
+}
+
+const std::vector<std::string>& ElectrolysisHelp() {
+    static const std::vector<std::string> lines = With({
+        "Type what the electrode discharges (Cu2+, Ag+, Al3+, H+, Cl-, OH-) or",
+        "the gas formed (H2, O2, Cl2), then two of the current (2.00A, 250mA), the",
+        "time (30min, 90s, 1.5h) and the mass formed (1.19g; a gas's volume at",
+        "RTP, 0.448dm3); leave the one to work out empty.  Q = I t, moles of",
+        "electrons Q / F (F = 96485 C/mol).",
+    });
+    return lines;
+}
+
 const std::vector<std::string>& OxidationHelp() {
     static const std::vector<std::string> lines = With({
         "Type a formula (KMnO4, NH4NO3, K4[Fe(CN)6], CuSO4.5H2O) for the oxidation",

@@ -47,16 +47,18 @@ inline void AnswerWeighed(TaskScreen& screen, decltype(TaskScreen::weighed) answ
 }
 
 // Each in a file of its own.
-TaskScreen MassScreen();         // a formula or an equation
-TaskScreen BalanceScreen();      // an equation
-TaskScreen ReactScreen();        // an equation and amounts, gas conditions
-TaskScreen YieldScreen();        // the same and the product obtained
-TaskScreen VolumeScreen();       // one species and its amount
-TaskScreen CompositionScreen();  // a formula, a sample, a part
-TaskScreen EmpiricalScreen();    // percentages or masses, a molar mass
-TaskScreen SolutionScreen();     // a solute in a volume, or a stock to dilute
-TaskScreen GasScreen();          // an amount of gas and its conditions
-TaskScreen OxidationScreen();    // a formula or an equation
+TaskScreen MassScreen();          // a formula or an equation
+TaskScreen BalanceScreen();       // an equation
+TaskScreen ReactScreen();         // an equation and amounts, gas conditions
+TaskScreen YieldScreen();         // the same and the product obtained
+TaskScreen VolumeScreen();        // one species and its amount
+TaskScreen CompositionScreen();   // a formula, a sample, a part
+TaskScreen EmpiricalScreen();     // percentages or masses, a molar mass
+TaskScreen SolutionScreen();      // a solute in a volume, or a stock to dilute
+TaskScreen GasScreen();           // an amount of gas and its conditions
+TaskScreen OxidationScreen();     // a formula or an equation
+TaskScreen CellScreen();          // two half-cells, own E° values
+TaskScreen ElectrolysisScreen();  // the ion, two of current, time and mass
 
 // The follow-up of the reacting screens: when the equation (the first
 // text) has a gas, the conditions for its volume.

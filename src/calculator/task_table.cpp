@@ -35,6 +35,15 @@ const std::vector<TaskGroup>& CalculatorMenu() {
              {"Oxidation states",
               "Oxidation states: of a formula, or what an equation oxidises, reduces.",
               OxidationScreen},
+         }},
+        {"Cells and electrolysis",
+         "Cells and electrolysis: a cell's E and its electrodes; Faraday's laws.",
+         {
+             {"Cell voltage",
+              "Cell voltage: E from electrode potentials, the electrodes, dG = -nFE.", CellScreen},
+             {"Electrolysis",
+              "Electrolysis: the mass a current deposits, or the time or current for one.",
+              ElectrolysisScreen},
          }}};
     return kTable;
 }

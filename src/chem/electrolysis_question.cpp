@@ -1,8 +1,11 @@
 #include "chem/electrolysis_question.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "chem/amount.h"
+#include "chem/elements.h"
 #include "chem/field_words.h"
 
 namespace portalix::chem {
@@ -41,21 +44,32 @@ Result<Discharge> DischargeOf(std::string_view text) {
     std::string product;
     const bool oneElement = f.atoms.size() == 1;
     const std::string symbol =
-        oneElement ? std::string(f.plain.substr(0, f.plain.find_first_of("0123456789^("))) : "";
-    const bool diatomic = symbol == "H" || symbol == "O" || symbol == "N" || symbol == "F" ||
-                          symbol == "Cl" || symbol == "Br" || symbol == "I";
+        oneElement ? std::string(ElementById(f.atoms[0].element).symbol) : "";
+    const bool diatomic = symbol == "H" || symbol == "D" || symbol == "T" || symbol == "O" ||
+                          symbol == "N" || symbol == "F" || symbol == "Cl" || symbol == "Br" ||
+                          symbol == "I";
+    // Cations of metals (and hydrogen's) are discharged at the cathode,
+    // anions of the halogens, oxygen, sulfur and hydride at the anode.
+    const std::string_view kNonMetals[] = {"B",  "C",  "N", "O",  "F",  "Si", "P",  "S",  "Cl",
+                                           "Se", "Br", "I", "He", "Ne", "Ar", "Kr", "Xe", "Rn"};
+    const std::string_view kAnions[] = {"F", "Cl", "Br", "I", "O", "S", "H", "D", "T"};
+    const auto among = [&symbol](const auto& list) {
+        return std::find(std::begin(list), std::end(list), symbol) != std::end(list);
+    };
+    const bool cation = f.charge > 0 && !among(kNonMetals);
+    const bool anion = f.charge < 0 && among(kAnions);
     const std::string z = std::to_string(f.charge < 0 ? -f.charge : f.charge);
     if (f.plain == "OH^-") {
         product = "O2";
         d.electrons = 4;
         d.halfEquation = "4OH^- -> O2 + 2H2O + 4e^-";
-    } else if (oneElement && f.atoms[0].count == 1 && f.charge > 0) {
+    } else if (oneElement && f.atoms[0].count == 1 && cation) {
         product = diatomic ? symbol + "2" : symbol;
         d.electrons = f.charge * (diatomic ? 2 : 1);
         d.halfEquation =
             diatomic ? "2" + f.plain + " + " + std::to_string(d.electrons) + "e^- -> " + product
                      : f.plain + " + " + (z == "1" ? "" : z) + "e^- -> " + product;
-    } else if (oneElement && f.atoms[0].count == 1 && f.charge < 0) {
+    } else if (oneElement && f.atoms[0].count == 1 && anion) {
         product = diatomic ? symbol + "2" : symbol;
         d.electrons = -f.charge * (diatomic ? 2 : 1);
         d.halfEquation = (diatomic ? "2" : "") + f.plain + " -> " + product + " + " +
@@ -73,7 +87,10 @@ Result<Discharge> DischargeOf(std::string_view text) {
             "O2, Cl2)",
             lead + 1};
     }
-    d.product = *ParseFormula(product);
+    auto formed = ParseFormula(product);
+    if (!formed)
+        return ChemError{"no product of " + f.plain + " at an electrode is known", lead + 1};
+    d.product = *formed;
     d.gas = IsGasAtRoomConditions(product);
     return d;
 }

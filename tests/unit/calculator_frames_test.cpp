@@ -62,6 +62,7 @@ std::vector<std::string> BrokenFrames(const SimMachine& m) {
 struct ScreenCase {
     std::string letter;
     std::vector<std::string> fields;  // typed with Tab between, Enter after
+    std::string within = "";          // the task's letter in the group `letter` opens
 };
 
 TEST(CalculatorFramesTest, EveryScreensFramesStandWhole) {
@@ -82,11 +83,18 @@ TEST(CalculatorFramesTest, EveryScreensFramesStandWhole) {
         {"E", {"C=40.00% H=6.71%", "abc"}},
         {"S", {"NaCl=5.85g", ""}},
         {"Y", {"CaCO3 -> CaO + CO2", "", ""}},
+        {"C", {"Zn", "Cu", ""}, "C"},
+        {"C", {"MnO4-/Mn2+", "Cr2O7^2-/Cr3+", "Zn2+/Zn=-0.80"}, "C"},
+        {"C", {"Zn", "Zn", ""}, "C"},
+        {"C", {"Cu2+", "2.00A", "30min", ""}, "E"},
+        {"C", {"Cu2+", "", "", "1.19g"}, "E"},
     };
-    ASSERT_EQ(CalculatorTasks().size(), 10u) << "a new task: add its screen here";
+    ASSERT_EQ(CalculatorTasks().size(), 12u) << "a new task: add its screen here";
     for (const ScreenCase& c : answers) {
         SimMachine m;
-        RunScript(m, test::Join({{c.letter, keys::kEnter}, test::FieldKeys(c.fields)}));
+        std::vector<std::string> open{c.letter, keys::kEnter};
+        if (!c.within.empty()) open.insert(open.end(), {c.within, keys::kEnter});
+        RunScript(m, test::Join({open, test::FieldKeys(c.fields)}));
         const std::vector<std::string> faults = BrokenFrames(m);
         EXPECT_TRUE(faults.empty()) << c.fields[0] << ": " << faults.front() << "\n"
                                     << ScreenText(m);

@@ -405,3 +405,47 @@ TEST(CalculatorTasksTest, AGroupOfTasksOpensFromTheMenu) {
 
 }  // namespace
 }  // namespace portalix
+
+namespace portalix {
+namespace {
+
+// The group's tasks: C opens "Cells and electrolysis", then each by its letter.
+void ExpectElectroTask(const std::string& letter, const std::vector<std::string>& fields,
+                       const std::vector<std::string>& expected,
+                       const std::vector<std::string>& absent = {}) {
+    test::ExpectFieldsGive({"C", keys::kEnter, letter, keys::kEnter}, fields, expected, absent);
+}
+
+TEST(CalculatorTasksTest, CellsFromElectrodePotentials) {
+    // Cu2+/Cu +0.34 V and Zn2+/Zn -0.76 V: E = 0.34 - (-0.76) = +1.10 V;
+    // dG = -2 x 96485 x 1.10 = -212 kJ/mol.
+    ExpectElectroTask("C", {"Zn", "Cu", ""},
+                      {"E = +1.10 V", "Positive electrode (cathode): Cu2+/Cu  E0 = +0.34 V",
+                       "Negative electrode (anode):   Zn2+/Zn  E0 = -0.76 V",
+                       "dG = -nFE = -212 kJ/mol", "(2 electrons)"});
+    // Mg2+/Mg -2.37 V, Ag+/Ag +0.80 V: +3.17 V, 2Ag+ + Mg, -612 kJ/mol.
+    ExpectElectroTask("C", {"Ag+/Ag", "Mg2+/Mg", ""},
+                      {"E = +3.17 V", "cathode): Ag+/Ag", "dG = -nFE = -612 kJ/mol"});
+    // The user's own value wins: 0.34 - (-0.80) = 1.14 V.
+    ExpectElectroTask("C", {"Zn", "Cu", "Zn2+/Zn=-0.80"},
+                      {"E = +1.14 V", "the table's is -0.76 V"});
+    ExpectElectroTask("C", {"Zn", "Zn2+/Zn", ""}, {"both half-cells are Zn2+/Zn"}, {"E = "});
+    ExpectElectroTask("C", {"Zn", "Co3+/Co2+", ""}, {"the table has no E"}, {"E = "});
+}
+
+TEST(CalculatorTasksTest, ElectrolysisBothWaysRound) {
+    // 2.00 A x 1800 s = 3600 C; / 96485 = 0.0373 mol e-; / 2 x 63.546 = 1.19 g.
+    ExpectElectroTask("E", {"Cu2+", "2.00A", "30min", ""},
+                      {"Cu   0.0187 mol, 1.19 g", "Charge     3600 C", "Electrons  0.0373 mol"},
+                      {"Time       "});
+    // 1.19 g / 63.546 x 2 x 96485 = 3614 C; / 2.00 A = 1807 s = 30.1 min.
+    ExpectElectroTask("E", {"Cu2+", "2.00A", "", "1.19g"}, {"Time       30.1 min"});
+    // The same in 30 min: 3614 / 1800 = 2.01 A.
+    ExpectElectroTask("E", {"Cu2+", "", "30min", "1.19g"}, {"Current    2.01 A"});
+    ExpectElectroTask("E", {"Cu2+", "-2.00A", "30min", ""}, {"a current must be more than 0"},
+                      {"Charge"});
+    ExpectElectroTask("E", {"Cu2+", "2.00A", "", ""}, {"give two of the current"}, {"Charge"});
+}
+
+}  // namespace
+}  // namespace portalix

@@ -24,8 +24,9 @@ struct FrontsCase {
     // balornix: the words after "balornix".
     std::vector<std::string> words;
     std::string message;
-    size_t field;  // the screen's faulty field, 0 the first
-    int column;    // in that field's text, as in balornix's word or option
+    size_t field;             // the screen's faulty field, 0 the first
+    int column;               // in that field's text, as in balornix's word or option
+    std::string within = "";  // the task's letter in the group `letter` opens
 };
 
 // balornix's first line on standard error.
@@ -48,7 +49,9 @@ void ExpectSameFault(const FrontsCase& c) {
               "balornix: " + typed + ": column " + std::to_string(c.column) + ": " + c.message);
 
     SimMachine m;
-    test::RunScript(m, test::Join({{c.letter, keys::kEnter}, test::FieldKeys(c.fields)}));
+    std::vector<std::string> open{c.letter, keys::kEnter};
+    if (!c.within.empty()) open.insert(open.end(), {c.within, keys::kEnter});
+    test::RunScript(m, test::Join({open, test::FieldKeys(c.fields)}));
     // A long message goes on in the next row.
     EXPECT_GT(RowWith(m, c.message.substr(0, 60)), 0) << c.message << "\n" << ScreenText(m);
     EXPECT_GT(RowWith(m, "^ column " + std::to_string(c.column)), 0) << c.message;
@@ -198,6 +201,41 @@ TEST(QuestionFrontsTest, EmpiricalFormulas) {
          "the nitrogen is given twice",
          0,
          32},
+    };
+    for (const auto& c : cases) ExpectSameFault(c);
+}
+
+TEST(QuestionFrontsTest, CellsAndElectrolysis) {
+    const FrontsCase cases[] = {
+        {"C", {"Xx", "Cu", ""}, {"cell", "Xx", "Cu"}, "unknown element symbol \"Xx\"", 0, 1, "C"},
+        {"C",
+         {"Zn", "Cu", "Xx/Cu=0.3"},
+         {"cell", "Zn", "Cu", "--e0", "Xx/Cu=0.3"},
+         "unknown element symbol \"Xx\"",
+         2,
+         1,
+         "C"},
+        {"C",
+         {"Xq2+", "2.00A", "30min", ""},
+         {"electrolysis", "Xq2+", "2.00A", "30min"},
+         "unknown element symbol \"Xq\"",
+         0,
+         1,
+         "E"},
+        {"C",
+         {"Cu2+", "2.00A", "30mins", ""},
+         {"electrolysis", "Cu2+", "2.00A", "30mins"},
+         "a time needs its unit (90s, 30min, 1.5h)",
+         2,
+         3,
+         "E"},
+        {"C",
+         {"Cu2+", "-2.00A", "30min", ""},
+         {"electrolysis", "Cu2+", "30min", "--", "-2.00A"},
+         "a current must be more than 0",
+         1,
+         1,
+         "E"},
     };
     for (const auto& c : cases) ExpectSameFault(c);
 }
