@@ -169,7 +169,7 @@ class Offers(unittest.TestCase):
         ("balornix ", "balance cell dilute electrolysis empirical enthalpy gas heat mass oxidation ph"
          " react solution titrate"
          " --help"),
-        ("balornix react --", "--actual --ascii --economy --gas --help --json --sample --steps"
+        ("balornix react --", "--actual --ascii --economy --gas --help --json --lost --sample --steps"
          " --table"),
         ("balornix react 'H2 + O2 -> H2O' H2=4.0g --gas ", "RTP STP"),
         ("balornix react --gas=S", "STP"),

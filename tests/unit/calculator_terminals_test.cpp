@@ -16,8 +16,11 @@ using test::Typed;
 // 2H2 + O2 -> 2H2O with 4.0 g of each: H2 is 1.98 mol, O2 0.125 mol, so O2
 // limits.
 std::vector<std::string> Limited() {
-    return Join({{"R", keys::kEnter}, Typed("2H2 + O2 -> 2H2O"), {keys::kTab},
-                 Typed("H2=4.0g O2=4.0g"), {keys::kEnter}});
+    return Join({{"R", keys::kEnter},
+                 Typed("2H2 + O2 -> 2H2O"),
+                 {keys::kTab},
+                 Typed("H2=4.0g O2=4.0g"),
+                 {keys::kEnter}});
 }
 
 TEST(CalculatorTerminalsTest, TheLimitingReactantIsSaidToBeRedOnlyInColour) {
