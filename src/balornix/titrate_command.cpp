@@ -249,7 +249,15 @@ int RunTitrate(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FIL
         ReportInputError(out, err, c.json, FieldName(bad.field), texts.of(bad.field), bad.error, 0);
         return 2;
     }
-    if (c.given("--curve")) return RunTitrationCurve(c, *question, texts.amounts, out, err);
+    if (c.given("--curve")) {
+        if (texts.back || !texts.sample.empty()) {
+            ReportInputError(out, err, c.json, "amount", texts.amounts,
+                             {"a curve is drawn for a direct titration: no --sample or --back", 0},
+                             0);
+            return 2;
+        }
+        return RunTitrationCurve(c, *question, texts.amounts, out, err);
+    }
     for (const char* option : {"--ka", "--pka", "--svg"})
         if (c.given(option)) {
             ReportInputError(out, err, c.json, "amount", texts.amounts,

@@ -129,6 +129,14 @@ class CurveTest(unittest.TestCase):
                 self.assertTrue(err.startswith("balornix: "), err)
         status, _, err = run("H2SO4 + NaOH -> NaHSO4 + H2O", "H2SO4=25.0cm3@0.1M", "NaOH=@0.1M")
         self.assertEqual(status, 2, err)
+        status, _, err = run(*STRONG, "--sample", "HCl=1.00g")
+        self.assertEqual(status, 2, err)
+        self.assertIn("no --sample", err)
+        # The curve's own options ask for the curve.
+        p = subprocess.run([product("balornix"), "titrate", "--ka", "1e-5", "HCl + NaOH -> NaCl + H2O",
+                            "HCl=?@0.100M", "NaOH=25.0cm3@0.120M"], capture_output=True, timeout=30)
+        self.assertEqual(p.returncode, 2)
+        self.assertIn(b"give --curve too", p.stderr)
 
 
 if __name__ == "__main__":
