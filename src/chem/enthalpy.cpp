@@ -12,12 +12,6 @@ namespace portalix::chem {
 
 namespace {
 
-std::string Bare(const Formula& formula) {
-    std::string plain = formula.plain;
-    if (formula.state != State::None) plain.erase(plain.rfind('('));
-    return plain;
-}
-
 std::string WithState(const std::string& bare, State state) {
     return state == State::None ? bare : bare + StateLabel(state);
 }
@@ -63,7 +57,7 @@ Result<EnthalpyResult> ReactionEnthalpy(const EnthalpyRequest& request) {
     int decimals = 2;
     for (size_t i = 0; i < equation.species.size(); ++i) {
         const Formula& f = equation.species[i].formula;
-        const std::string bare = Bare(f);
+        const std::string bare = WithoutState(f.plain);
         EnthalpyTerm term;
         term.product = equation.species[i].side == Side::Product;
         term.coefficient = coefficients[i];
@@ -71,7 +65,7 @@ Result<EnthalpyResult> ReactionEnthalpy(const EnthalpyRequest& request) {
         State state = f.state;
         bool found = false;
         for (const GivenFormationEnthalpy& g : request.given) {
-            if (Bare(g.formula) != bare) continue;
+            if (WithoutState(g.formula.plain) != bare) continue;
             if (g.formula.state != State::None && state != State::None && g.formula.state != state)
                 continue;
             term.kjPerMole = g.kjPerMole;

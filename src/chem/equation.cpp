@@ -366,6 +366,8 @@ void EquationParser::NoteBothSides() {
     }
 }
 
+}  // namespace
+
 std::string WithoutState(std::string_view plain) {
     if (!plain.empty() && plain.back() == ')') {
         size_t open = plain.rfind('(');
@@ -375,8 +377,6 @@ std::string WithoutState(std::string_view plain) {
     }
     return std::string(plain);
 }
-
-}  // namespace
 
 bool SameSpecies(const Formula& a, const Formula& b) {
     if (a.charge != b.charge || a.electrons != b.electrons || a.atoms.size() != b.atoms.size())

@@ -13,13 +13,6 @@ namespace {
 
 constexpr std::pair<std::string_view, double> kPlain[] = {{"", 1}};
 
-// The formula as the tables write it: plain, without a state.
-std::string Bare(const Formula& formula) {
-    std::string plain = formula.plain;
-    if (formula.state != State::None) plain.erase(plain.rfind('('));
-    return plain;
-}
-
 }  // namespace
 
 Question<PhRequest> ReadPhQuestion(const PhFields& fields) {
@@ -50,7 +43,8 @@ Question<PhRequest> ReadPhQuestion(const PhFields& fields) {
             fault = InField(kPhSolutes, InQuantity(*named, conc.error()));
             return;
         }
-        request.solutes.push_back({Bare(*named->species), conc->value, conc->figures});
+        request.solutes.push_back(
+            {WithoutState(named->species->plain), conc->value, conc->figures});
     });
     if (fault) return *fault;
     if (Filled(fields.ka) && Filled(fields.pka))
