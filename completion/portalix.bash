@@ -42,6 +42,7 @@ declare -gA _portalix_options=(
     ["balornix electrolysis"]="--json --ascii --steps --table --help"
     ["balornix oxidation"]="--json --ascii --steps --table --help"
     ["balornix enthalpy"]="--json --ascii --steps --table --dfh --help"
+    ["balornix equilibrium"]="--json --ascii --steps --table --at-equilibrium --volume --help"
     ["balornix ph"]="--json --ascii --steps --table --ka --pka --help"
     ["balornix heat"]="--json --ascii --steps --table --c --moles --of --help"
 )

@@ -29,6 +29,8 @@ const char* const kBalornixUsage =
     "       balornix cell [OPTIONS] [--e0 COUPLE=VOLTS] HALF-CELL HALF-CELL\n"
     "       balornix electrolysis [OPTIONS] ION QUANTITY QUANTITY\n"
     "       balornix enthalpy [OPTIONS] [--dfh SPECIES=VALUE,...] EQUATION\n"
+    "       balornix equilibrium [OPTIONS] [--at-equilibrium SPECIES=AMOUNT [--volume V]]\n"
+    "                                   EQUATION AMOUNT...\n"
     "       balornix SUBCOMMAND --help\n"
     "       balornix --help | --version\n"
     "\n"

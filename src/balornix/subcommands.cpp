@@ -6,6 +6,7 @@
 #include "balornix/electrolysis_command.h"
 #include "balornix/empirical_command.h"
 #include "balornix/enthalpy_command.h"
+#include "balornix/equilibrium_command.h"
 #include "balornix/gas_command.h"
 #include "balornix/heat_command.h"
 #include "balornix/mass_command.h"
@@ -87,6 +88,11 @@ const std::vector<BalornixSubcommand>& BalornixSubcommands() {
          {steps, {"--dfh"}},
          {Texts::From::Words, "an equation with its states", "the equation"},
          RunEnthalpy},
+        {"equilibrium",
+         kEquilibriumUsage,
+         {steps, {"--at-equilibrium"}, {"--volume"}},
+         {Texts::From::Words, "an equation and the amounts", "the equation and amounts"},
+         RunEquilibrium},
         {"ph",
          kPhUsage,
          {steps, {"--ka"}, {"--pka"}},

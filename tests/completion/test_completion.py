@@ -166,7 +166,7 @@ class Offers(unittest.TestCase):
         ("pxbox list -- --", ""),  # after -- only texts
         ("pxbox choice Sure ", ""),
         ("pxbox box --", ""),
-        ("balornix ", "balance cell dilute electrolysis empirical enthalpy gas heat mass oxidation ph"
+        ("balornix ", "balance cell dilute electrolysis empirical enthalpy equilibrium gas heat mass oxidation ph"
          " react solution titrate"
          " --help"),
         ("balornix react --", "--actual --ascii --economy --gas --help --json --lost --sample --steps"

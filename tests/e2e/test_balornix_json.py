@@ -102,6 +102,14 @@ CASES = {
         ["C8H18(l) + O2 -> CO2 + H2O(l)"], ["H2 + O2 -> H2O"], ["H2 + O2 ->"],
         ["--dfh", "H2O=abc", "H2 + O2 -> H2O(l)"],
     ],
+    "equilibrium": [
+        ["N2 + 3H2 <=> 2NH3", "N2=0.50M", "H2=1.5M", "NH3=0.20M"],
+        ["--steps", "2SO2 + O2 <=> 2SO3", "SO2=0.10atm", "O2=0.20atm", "SO3=0.50atm"],
+        ["--at-equilibrium", "HI=1.56mol", "--volume", "1.00dm3", "H2 + I2 <=> 2HI", "H2=1.00mol",
+         "I2=1.00mol"],
+        ["N2 + 3H2 <=> 2NH3", "N2=0.50M", "H2=1.5M"], ["N2 + 3H2 <=> 2NH3", "N2=-0.50M"],
+        ["N2 + 3H2 <=>", "N2=0.5M"], ["N2 + 3H2 <=> 2NH3", "N2=0.50M", "H2=1.5atm", "NH3=0.2M"],
+    ],
     "oxidation": [
         ["H2SO4"], ["--steps", "KMnO4"], ["Fe3O4"], ["Zn + Cu^2+ -> Zn^2+ + Cu"],
         ["--steps", "2H2 + O2 -> 2H2O"], ["H2 + Xq -> H2"], ["Xx"], ["C6H12O6"],
