@@ -102,7 +102,10 @@ void AppendMassTable(std::string& out, const chem::Formula& formula, FormulaStyl
     out.append("  ").append(chem::FormatFixed(formula.mass, formula.massDecimals)).append(" g/mol");
     AppendNotes(out, formula, style);
     out.append("\n  Hill formula  ");
-    AppendFormula(out, chem::HillText(formula), style);
+    if (style.unicode)
+        AppendFormula(out, chem::HillText(formula), style);
+    else
+        out.append(chem::SeparatedHillText(formula));
     if (formula.charge != 0) out.append("\n  Charge        ").append(ChargeText(formula.charge));
     out.push_back('\n');
     const auto parts = chem::Composition(formula);

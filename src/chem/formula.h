@@ -133,6 +133,9 @@ void AppendUnicodeText(std::string& out, std::string_view plain);
 std::string HillText(const Formula& formula);
 // The same, appended to `out`: a stream of formulas reuses one buffer.
 void AppendHillText(std::string& out, const Formula& formula);
+// The Hill formula with a blank between its elements, for plain text where
+// the counts are not lowered: "Cu H10 O9 S" (CuH10O9S runs H10 into O9).
+std::string SeparatedHillText(const Formula& formula);
 
 struct CompositionPart {
     ElementId element = 0;

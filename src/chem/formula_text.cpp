@@ -93,6 +93,20 @@ void UseWeightTable(Formula& formula, WeightTable table) {
     formula.massDecimals = decimals;
 }
 
+std::string SeparatedHillText(const Formula& formula) {
+    if (formula.IsElectron()) return HillText(formula);
+    std::string out;
+    for (const AtomCount& atom : formula.atoms) {
+        if (!out.empty()) out.push_back(' ');
+        out.append(ElementById(atom.element).symbol);
+        if (atom.count != 1) out.append(std::to_string(atom.count));
+    }
+    const std::string whole = HillText(formula);
+    const size_t charge = whole.find('^');
+    if (charge != std::string::npos) out.append(whole, charge);
+    return out;
+}
+
 CompositionPart PartOf(const Formula& formula, const AtomCount& atom) {
     const double mass =
         static_cast<double>(atom.count) * WeightOf(atom.element, formula.table).weight;

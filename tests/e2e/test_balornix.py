@@ -140,6 +140,9 @@ class MassTest(unittest.TestCase):
                 out = run(*args, lang=lang)[1]
                 self.assertEqual([line.split()[0] for line in out.splitlines()], ["SO4^2-", "H2O"])
                 out.encode("ascii")
+        # One formula's table: its Hill formula with each count by its element.
+        out = run("mass", "--ascii", "CuSO4.5H2O")[1]
+        self.assertIn("  Hill formula  Cu H10 O9 S\n", out)
 
     def test_bad_formulas_are_named_with_their_column(self):
         cases = [

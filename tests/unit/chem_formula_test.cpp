@@ -100,6 +100,21 @@ TEST(ChemFormula, PrintsPlainUnicodeAndHill) {
     }
 }
 
+// Plain Hill formulas keep each count with its element: CuH10O9S would
+// read as H1009 in a font that does not lower the counts.
+TEST(ChemFormula, SeparatedHillTextPutsABlankBetweenElements) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"CuSO4.5H2O", "Cu H10 O9 S"},
+        {"SO4^2-", "O4 S^2-"},
+        {"CH3OH", "C H4 O"},
+        {"NaCl", "Cl Na"},
+        {"H2", "H2"},
+        {"e-", "e^-"},
+    };
+    for (const auto& [text, separated] : cases)
+        EXPECT_EQ(SeparatedHillText(*ParseFormula(text)), separated) << text;
+}
+
 TEST(ChemFormula, ReadsChargesStatesAndElectrons) {
     struct Case {
         const char* text;
