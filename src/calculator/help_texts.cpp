@@ -147,6 +147,18 @@ const std::vector<std::string>& CellHelp() {
     return lines;
 }
 
+const std::vector<std::string>& TitrationHelp() {
+    static const std::vector<std::string> lines = With({
+        "Type the equation, then the titrant and the analyte with the unknown",
+        "marked ?: H2SO4=21.35cm3@0.100M NaOH=25.0cm3@? finds the NaOH's",
+        "concentration, HCl=?@0.100M NaOH=25.0cm3@0.120M the volume at the end",
+        "point.  A sample (CaCO3=1.00g) gives its purity.  For a back titration",
+        "give the reagent added in excess and the titrant (HCl=50.0cm3@0.500M",
+        "NaOH=31.0cm3@0.200M), the sample, and the equation of the excess.",
+    });
+    return lines;
+}
+
 const std::vector<std::string>& ElectrolysisHelp() {
     static const std::vector<std::string> lines = With({
         "Type what the electrode discharges (Cu2+, Ag+, Al3+, H+, Cl-, OH-) or",

@@ -18,6 +18,7 @@ const std::vector<std::string>& SolutionHelp();
 const std::vector<std::string>& GasHelp();
 const std::vector<std::string>& CellHelp();
 const std::vector<std::string>& ElectrolysisHelp();
+const std::vector<std::string>& TitrationHelp();
 const std::vector<std::string>& OxidationHelp();
 // F1 on the menu, or on a group's list: its items' lines.
 std::vector<std::string> MenuHelp(const std::vector<std::string>& items);

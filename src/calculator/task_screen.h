@@ -57,6 +57,7 @@ TaskScreen EmpiricalScreen();     // percentages or masses, a molar mass
 TaskScreen SolutionScreen();      // a solute in a volume, or a stock to dilute
 TaskScreen GasScreen();           // an amount of gas and its conditions
 TaskScreen OxidationScreen();     // a formula or an equation
+TaskScreen TitrationScreen();     // titrant and analyte, a sample, a back titration
 TaskScreen CellScreen();          // two half-cells, own E° values
 TaskScreen ElectrolysisScreen();  // the ion, two of current, time and mass
 

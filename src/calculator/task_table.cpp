@@ -35,6 +35,8 @@ const std::vector<TaskGroup>& CalculatorMenu() {
              {"Oxidation states",
               "Oxidation states: of a formula, or what an equation oxidises, reduces.",
               OxidationScreen},
+             {"Titration", "Titration: a concentration, an end point's volume, a purity; back too.",
+              TitrationScreen},
          }},
         {"Cells and electrolysis",
          "Cells and electrolysis: a cell's E and its electrodes; Faraday's laws.",

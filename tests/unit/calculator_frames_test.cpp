@@ -88,8 +88,13 @@ TEST(CalculatorFramesTest, EveryScreensFramesStandWhole) {
         {"C", {"Zn", "Zn", ""}, "C"},
         {"C", {"Cu2+", "2.00A", "30min", ""}, "E"},
         {"C", {"Cu2+", "", "", "1.19g"}, "E"},
+        {"T", {"H2SO4 + 2NaOH -> Na2SO4 + 2H2O", "H2SO4=21.35cm3@0.100M NaOH=25.0cm3@?", "", ""}},
+        {"T",
+         {"CaCO3 + 2HCl -> CaCl2 + H2O + CO2", "HCl=50.0cm3@0.500M NaOH=31.0cm3@0.200M",
+          "CaCO3=1.00g", "HCl + NaOH -> NaCl + H2O"}},
+        {"T", {"HCl + NaOH -> NaCl + H2O", "HCl=?@0.1M NaOH=25.0cm3@?", "", ""}},
     };
-    ASSERT_EQ(CalculatorTasks().size(), 12u) << "a new task: add its screen here";
+    ASSERT_EQ(CalculatorTasks().size(), 13u) << "a new task: add its screen here";
     for (const ScreenCase& c : answers) {
         SimMachine m;
         std::vector<std::string> open{c.letter, keys::kEnter};

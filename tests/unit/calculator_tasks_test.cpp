@@ -144,6 +144,34 @@ TEST(CalculatorTasksTest, SolutionsAndDilution) {
     for (const auto& c : cases) ExpectTask(c);
 }
 
+// The analysis worksheet's titrations, worked by hand (CaCO3 100.086):
+// 0.002135 mol H2SO4 takes 0.004270 mol NaOH, 0.171 M in 25.0 cm3; the
+// back titration leaves 0.0188 mol HCl for 0.00940 mol CaCO3, 0.941 g.
+TEST(CalculatorTasksTest, Titrations) {
+    const TaskCase cases[] = {
+        {"T",
+         {"H2SO4 + 2NaOH -> Na2SO4 + 2H2O", "H2SO4=21.35cm3@0.100M NaOH=25.0cm3@?", "", ""},
+         {"Concentration of NaOH  0.171 mol/dm3", "Analyte  NaOH  0.00427 mol",
+          "n(H2SO4) = c x V = 0.100 mol/dm3 x 0.02135 dm3 (21.35 cm3) = 0.002135 mol"},
+         {}},
+        {"T",
+         {"HCl + NaOH -> NaCl + H2O", "HCl=?@0.100M NaOH=25.0cm3@0.120M", "", ""},
+         {"Volume of HCl at the end point  0.0300 dm3 (30.0 cm3)"},
+         {}},
+        {"T",
+         {"CaCO3 + 2HCl -> CaCl2 + H2O + CO2", "HCl=50.0cm3@0.500M NaOH=31.0cm3@0.200M",
+          "CaCO3=1.00g", "HCl + NaOH -> NaCl + H2O"},
+         {"0.941 g of the 1.00 g sample: 94.1 % pure", "HCl in excess  0.00620 mol (titrated)",
+          "HCl reacted    0.0188 mol"},
+         {}},
+        {"T",
+         {"HCl + NaOH -> NaCl + H2O", "HCl=?@0.1M NaOH=25.0cm3@?", "", ""},
+         {"two unknowns"},
+         {"Analyte  "}},
+    };
+    for (const auto& c : cases) ExpectTask(c);
+}
+
 TEST(CalculatorTasksTest, GasVolumes) {
     const TaskCase cases[] = {
         // 1.00 mol at 298 K and 100 kPa: 8.314 x 298 / 100000 = 24.8 dm3.
