@@ -109,8 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             CheckReact(text);
             break;
         case 1: {
-            const auto f = Fields(text, 2);
-            CheckFault(ReadGasQuestion({f[0], f[1]}), f);
+            const auto f = Fields(text, 3);
+            CheckFault(ReadGasQuestion({f[0], f[1], f[2]}), f);
             break;
         }
         case 2: {
@@ -124,8 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
         case 4: {
-            const auto f = Fields(text, 3);
-            CheckFault(ReadEmpiricalQuestion({f[0], f[1], f[2]}), f);
+            const auto f = Fields(text, 5);
+            CheckFault(ReadEmpiricalQuestion({f[0], f[1], f[2], f[3], f[4]}), f);
             break;
         }
         case 5: {

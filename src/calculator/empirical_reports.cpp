@@ -29,6 +29,14 @@ Report Answered(const EmpiricalResult& e, std::string title, bool percent,
             r.add("Molecular formula   " + ChemCells(e.molecular, codes) + "   (" +
                       ChemCells(e.empirical, codes) + " x " + std::to_string(*e.factor) + ")",
                   report::kHeading);
+        else if (e.water)
+            r.add("Water of crystallisation   x = " + FormatFixed(*e.water, 2) + ", nearest " +
+                      (e.counts[0] == 1 ? std::to_string(e.counts[1])
+                                        : FormatFixed(static_cast<double>(e.counts[1]) /
+                                                          static_cast<double>(e.counts[0]),
+                                                      2)) +
+                      " (" + FormatSignificant(e.offPercent, 2) + " % off)",
+                  report::kHeading);
         else if (molarMassGiven && !e.multipleFits)
             r.add("The molar mass given is no whole multiple of the empirical formula's.",
                   report::kMarked);
@@ -36,9 +44,9 @@ Report Answered(const EmpiricalResult& e, std::string title, bool percent,
         r.add("These amounts fit no simple whole-number ratio.", report::kMarked);
     }
     r.add("");
-    r.add(
-        std::string("Element  ") + (percent ? "   mass %" : "   mass g") + "        mol      ratio",
-        report::kHeading);
+    r.add(std::string(e.formulas ? "Part     " : "Element  ") +
+              (percent ? "   mass %" : "   mass g") + "        mol      ratio",
+          report::kHeading);
     for (size_t k = 0; k < e.names.size(); ++k)
         r.add(Fit(e.names[k], 9) + RightIn(values[k], 9) +
               RightIn(FormatSignificant(e.moles[k], 3), 11) +
@@ -54,6 +62,16 @@ Report EmpiricalReport(std::string_view partsText, std::string_view molarMassTex
     auto question = ReadEmpiricalQuestion({partsText, molarMassText, {}});
     if (!question) return Report::Failed(question.error().error, question.error().field);
     const EmpiricalQuestion& q = *question;
+    if (q.heating) {
+        const Heating& h = *q.heating;
+        auto answer =
+            HydrateFromHeating(h.salt, h.hydrated.value, h.anhydrous.value, h.anhydrous.figures);
+        if (!answer) return Report::Failed(answer.error(), 0);
+        std::vector<std::string> grams;
+        for (double g : answer->amounts)
+            grams.push_back(FormatSignificant(g, std::max(2, h.anhydrous.figures)));
+        return Answered(*answer, "Water of crystallisation", false, grams, false, codes);
+    }
     if (q.burning) {
         const Burning& b = *q.burning;
         auto answer = CombustionAnalysis(b.burnt.value, b.co2.value, b.h2o.value, b.burnt.figures,

@@ -104,7 +104,7 @@ const std::vector<std::string>& EmpiricalHelp() {
         "Combustion analysis of a compound of C, H (N, O): the mass burnt and the",
         "carbon dioxide and water it gave:   burnt=0.255g CO2=0.561g H2O=0.306g",
         "and the nitrogen as N=, N2= or NH3= (the oxygen is what is left).",
-        "A hydrate's water: CuSO4=1.60g H2O=0.90g   x = 4.98, nearest 5",
+        "A hydrate: CuSO4=1.60g H2O=0.90g, or CuSO4 hydrated=2.50g anhydrous=1.60g",
         "A molar mass (180.16) in the second field gives the molecular formula.",
     });
     return lines;

@@ -2,21 +2,30 @@
 
 #include <algorithm>
 #include <cctype>
+#include <tuple>
 
 #include "chem/field_words.h"
 
 namespace portalix::chem {
 namespace {
 
-// "burnt=0.255g" or "Burnt 0.255g": the mass of a combustion analysis's
-// sample; the length of its name, or 0 for another part.
+// "burnt=0.255g" or "Burnt 0.255g": a mass named `name` (any case); the
+// length of its name and "=", or 0 for another part.
+size_t MassName(std::string_view part, std::string_view name) {
+    if (part.size() < name.size()) return 0;
+    for (size_t k = 0; k < name.size(); ++k)
+        if (std::tolower(static_cast<unsigned char>(part[k])) != name[k]) return 0;
+    return part.size() > name.size() && part[name.size()] == '=' ? name.size() + 1 : name.size();
+}
+
+// The mass of a combustion analysis's sample.
 size_t BurntName(std::string_view part) {
-    constexpr std::string_view kName = "burnt";
-    if (part.size() < kName.size()) return 0;
-    for (size_t k = 0; k < kName.size(); ++k)
-        if (std::tolower(static_cast<unsigned char>(part[k])) != kName[k]) return 0;
-    return part.size() > kName.size() && part[kName.size()] == '=' ? kName.size() + 1
-                                                                   : kName.size();
+    return MassName(part, "burnt");
+}
+
+// A hydrate's masses before and after heating ("hydrated=2.50g").
+size_t HeatingName(std::string_view part) {
+    return std::max(MassName(part, "hydrated"), MassName(part, "anhydrous"));
 }
 
 // The parts of the field, separated by blanks or commas, each with its
@@ -28,8 +37,8 @@ std::vector<Squeezed> SplitParts(std::string_view field) {
     ForEachWord(
         field,
         [&](std::string_view word, size_t offset) {
-            const bool begins =
-                std::isupper(static_cast<unsigned char>(word[0])) != 0 || BurntName(word) > 0;
+            const bool begins = std::isupper(static_cast<unsigned char>(word[0])) != 0 ||
+                                BurntName(word) > 0 || HeatingName(word) > 0;
             if (parts.empty() || (begins && parts.back().text.back() != '=')) parts.emplace_back();
             parts.back().append(word, offset);
         },
@@ -91,39 +100,78 @@ Result<Burning> ReadBurning(const std::vector<Squeezed>& parts, std::optional<Me
     return burning;
 }
 
-// A heating: the salt named alone, its hydrated and anhydrous masses.
+// One of a heating's masses and where a fault about it points.
+struct HeatingMass {
+    std::optional<Measure> mass;
+    int field = kEmpiricalParts;
+    int column = 0;
+};
+
+// A heating: the salt named alone, its hydrated and anhydrous masses, in
+// fields of their own or among the parts (hydrated=2.50g anhydrous=1.60g).
 Question<Heating> ReadHeating(const EmpiricalFields& fields, const std::vector<Squeezed>& typed) {
-    if (!Filled(fields.hydrated))
-        return InField(kEmpiricalHydrated, {"give the hydrated mass too, such as 2.50g", 0});
-    if (!Filled(fields.anhydrous))
-        return InField(kEmpiricalAnhydrous,
-                       {"give the anhydrous mass too, the mass after heating, such as 1.60g", 0});
-    auto hydrated = ReadMeasure(ParseMass, fields.hydrated);
-    if (!hydrated) return InField(kEmpiricalHydrated, hydrated.error());
-    auto anhydrous = ReadMeasure(ParseMass, fields.anhydrous);
-    if (!anhydrous) return InField(kEmpiricalAnhydrous, anhydrous.error());
-    const int start = static_cast<int>(fields.anhydrous.find_first_not_of(' ')) + 1;
-    if (!(anhydrous->value < hydrated->value))
+    HeatingMass hydrated, anhydrous;
+    for (auto [slot, text, field] :
+         {std::tuple{&hydrated, fields.hydrated, kEmpiricalHydrated},
+          std::tuple{&anhydrous, fields.anhydrous, kEmpiricalAnhydrous}}) {
+        if (!Filled(text)) continue;
+        auto mass = ReadMeasure(ParseMass, text);
+        if (!mass) return InField(field, mass.error());
+        *slot = {*mass, field, static_cast<int>(text.find_first_not_of(' ')) + 1};
+    }
+    std::vector<const Squeezed*> rest;
+    bool inParts = false;
+    for (const Squeezed& part : typed) {
+        const size_t name = HeatingName(part.text);
+        if (name == 0) {
+            rest.push_back(&part);
+            continue;
+        }
+        inParts = true;
+        HeatingMass& slot = MassName(part.text, "hydrated") > 0 ? hydrated : anhydrous;
+        if (slot.mass)
+            return InField(
+                kEmpiricalParts,
+                {std::string(part.text.substr(0, name)) + " is given twice", part.fieldColumn(1)});
+        auto mass = ParseMass(part.text.substr(name));
+        if (!mass)
+            return InField(kEmpiricalParts, {mass.error().message,
+                                             part.fieldColumn(static_cast<int>(name) +
+                                                              std::max(mass.error().column, 1))});
+        slot = {*mass, kEmpiricalParts, part.fieldColumn(static_cast<int>(name) + 1)};
+    }
+    const std::string hydratedName = inParts ? "hydrated=" : "";
+    const std::string anhydrousName = inParts ? "anhydrous=" : "";
+    if (!hydrated.mass)
+        return InField(inParts ? kEmpiricalParts : kEmpiricalHydrated,
+                       {"give the hydrated mass too, such as " + hydratedName + "2.50g", 0});
+    if (!anhydrous.mass)
+        return InField(inParts ? kEmpiricalParts : kEmpiricalAnhydrous,
+                       {"give the anhydrous mass too, the mass after heating, such as " +
+                            anhydrousName + "1.60g",
+                        0});
+    if (!(anhydrous.mass->value < hydrated.mass->value))
+        return InField(anhydrous.field,
+                       {"the anhydrous mass must be less than the hydrated: no water was lost",
+                        anhydrous.column});
+    if (rest.size() != 1 || rest[0]->text.find('=') != std::string::npos)
         return InField(
-            kEmpiricalAnhydrous,
-            {"the anhydrous mass must be less than the hydrated: no water was lost", start});
-    if (typed.size() != 1 || typed[0].text.find('=') != std::string::npos)
-        return InField(kEmpiricalParts,
-                       {"with the hydrated and anhydrous masses, name the salt alone, such as "
-                        "CuSO4",
-                        typed.size() > 1
-                            ? typed[1].fieldColumn(1)
-                            : typed[0].fieldColumn(static_cast<int>(typed[0].text.find('=')) + 1)});
-    auto salt = ParseFormula(typed[0].text);
+            kEmpiricalParts,
+            {"with the hydrated and anhydrous masses, name the salt alone, such as "
+             "CuSO4",
+             rest.size() > 1 ? rest[1]->fieldColumn(1)
+             : rest.empty()  ? 0
+                            : rest[0]->fieldColumn(static_cast<int>(rest[0]->text.find('=')) + 1)});
+    auto salt = ParseFormula(rest[0]->text);
     if (!salt) {
         ChemError e = salt.error();
-        e.column = typed[0].fieldColumn(std::max(e.column, 1));
+        e.column = rest[0]->fieldColumn(std::max(e.column, 1));
         return InField(kEmpiricalParts, e);
     }
     if (salt->IsElectron() || salt->charge != 0)
         return InField(kEmpiricalParts,
-                       {"the salt is a neutral formula, such as CuSO4", typed[0].fieldColumn(1)});
-    return Heating{*salt, *hydrated, *anhydrous};
+                       {"the salt is a neutral formula, such as CuSO4", rest[0]->fieldColumn(1)});
+    return Heating{*salt, *hydrated.mass, *anhydrous.mass};
 }
 
 }  // namespace
@@ -134,7 +182,9 @@ Question<EmpiricalQuestion> ReadEmpiricalQuestion(const EmpiricalFields& fields)
         return InField(kEmpiricalParts,
                        {"give each element and its share, such as C=40.00% H=6.71%", 1});
     EmpiricalQuestion q;
-    if (Filled(fields.hydrated) || Filled(fields.anhydrous)) {
+    if (Filled(fields.hydrated) || Filled(fields.anhydrous) ||
+        std::any_of(typed.begin(), typed.end(),
+                    [](const Squeezed& p) { return HeatingName(p.text) > 0; })) {
         auto heating = ReadHeating(fields, typed);
         if (!heating) return heating.error();
         if (Filled(fields.molarMass))

@@ -5,7 +5,8 @@
 // CO2= and H2O= with the mass burnt in a field of its own, and perhaps the
 // nitrogen as N=, N2= or NH3=), formulas' shares for a hydrate
 // ("CuSO4=1.60g H2O=0.90g"), or a heating (the salt alone, "CuSO4", with
-// the hydrated and the anhydrous mass in fields of their own), and a molar
+// the hydrated and the anhydrous mass in fields of their own, or among the
+// parts: "CuSO4 hydrated=2.50g anhydrous=1.60g"), and a molar
 // mass for the molecular formula ("180.16", "180.16 g/mol", or empty).
 // balornix empirical and the calculator's empirical screen read it here.
 #pragma once

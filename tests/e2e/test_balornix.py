@@ -712,7 +712,8 @@ class WorksheetTest(unittest.TestCase):
         # x = 4.983, CuSO4.5H2O, from the masses or from the heating.
         x = (0.90 / 18.015) / (1.60 / 159.602)
         for words in (("CuSO4=1.60g", "H2O=0.90g"),
-                      ("--hydrated", "2.50g", "--anhydrous", "1.60g", "CuSO4")):
+                      ("--hydrated", "2.50g", "--anhydrous", "1.60g", "CuSO4"),
+                      ("CuSO4", "hydrated=2.50g", "anhydrous=1.60g")):
             with self.subTest(words=words):
                 answer = self.answer("empirical", *words)
                 self.assertEqual(answer["empirical"], "CuSO4.5H2O")

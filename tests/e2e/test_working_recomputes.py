@@ -115,6 +115,7 @@ EXAMPLES = [
     ("empirical", "CuSO4=1.60g", "H2O=0.90g"),
     ("empirical", "--hydrated", "2.50g", "--anhydrous", "1.60g", "CuSO4"),
     ("empirical", "--hydrated", "1.000g", "--anhydrous", "0.6390g", "CuSO4"),
+    ("empirical", "BaCl2", "hydrated=2.44g", "anhydrous=2.08g"),
     ("empirical", "--burnt", "0.2252g", "CO2=0.2641g", "H2O=0.1351g", "N=0.0420g"),
     ("empirical", "--burnt", "0.2252g", "CO2=0.2641g", "H2O=0.1351g", "NH3=0.0511g"),
     ("balance", "Fe + O2 -> Fe2O3"),

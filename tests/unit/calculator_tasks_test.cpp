@@ -172,6 +172,22 @@ TEST(CalculatorTasksTest, Titrations) {
     for (const auto& c : cases) ExpectTask(c);
 }
 
+TEST(CalculatorTasksTest, WaterOfCrystallisation) {
+    const TaskCase cases[] = {
+        // 1.60 / 159.602 mol CuSO4 to 0.90 / 18.015 mol water: x = 4.98.
+        {"E",
+         {"CuSO4=1.60g H2O=0.90g", ""},
+         {"Water of crystallisation   x = 4.98, nearest 5 (0.33 % off)", "Part "},
+         {}},
+        // The same from a heating: 2.50 g to 1.60 g, 0.90 g of water.
+        {"E",
+         {"CuSO4 hydrated=2.50g anhydrous=1.60g", ""},
+         {"Water of crystallisation   x = 4.98, nearest 5", "m(H2O) = 2.50 g - 1.60 g = 0.90 g"},
+         {}},
+    };
+    for (const auto& c : cases) ExpectTask(c);
+}
+
 TEST(CalculatorTasksTest, GasVolumes) {
     const TaskCase cases[] = {
         // 1.00 mol at 298 K and 100 kPa: 8.314 x 298 / 100000 = 24.8 dm3.
