@@ -10,7 +10,8 @@ namespace portalix {
 
 const char* const kEquilibriumUsage =
     "Usage: balornix equilibrium [--json] [--ascii] [--steps] [--table T]\n"
-    "                            [--at-equilibrium SPECIES=AMOUNT [--volume V]] EQUATION AMOUNT...\n"
+    "                            [--at-equilibrium SPECIES=AMOUNT [--volume V]] EQUATION "
+    "AMOUNT...\n"
     "\n"
     "An equilibrium constant with its units: Kc from the concentrations at\n"
     "equilibrium, Kp from partial pressures (atm, kPa, Pa or bar), or, with\n"
@@ -30,8 +31,10 @@ const char* const kEquilibriumUsage =
 
 int RunEquilibrium(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE* err) {
     WorksheetAnswer a(c, out, err);
-    if (c.texts.size() < 2) return a.needWords(2, "give the equation and the amounts: "
-                                                  "'N2 + 3H2 <=> 2NH3' N2=0.50M H2=1.5M NH3=0.20M");
+    if (c.texts.size() < 2)
+        return a.needWords(2,
+                           "give the equation and the amounts: "
+                           "'N2 + 3H2 <=> 2NH3' N2=0.50M H2=1.5M NH3=0.20M");
     std::string amounts;
     for (size_t i = 1; i < c.texts.size(); ++i)
         amounts.append(amounts.empty() ? "" : " ").append(c.texts[i]);
@@ -90,7 +93,8 @@ int RunEquilibrium(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std:
                 t.append(t.size() < 12 ? 12 - t.size() : 1, ' ');
                 return t;
             };
-            line += cell(row.initial, false) + cell(row.change, true) + cell(row.equilibrium, false);
+            line +=
+                cell(row.initial, false) + cell(row.change, true) + cell(row.equilibrium, false);
             while (!line.empty() && line.back() == ' ') line.pop_back();
             o += line + "\n";
         }

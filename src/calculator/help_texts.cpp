@@ -170,6 +170,50 @@ const std::vector<std::string>& ElectrolysisHelp() {
     return lines;
 }
 
+const std::vector<std::string>& HeatHelp() {
+    static const std::vector<std::string> lines = With({
+        "Type the mass of water heated (50.0g) and its temperature change with its",
+        "sign (+6.5K for a rise): q = m c dT, c 4.18 J/(g K) unless you give it.",
+        "With the moles that reacted (0.0250mol) or a substance's mass",
+        "(NaOH=1.00g), the molar enthalpy change dH = -q / n: a rise means the",
+        "reaction gave out heat, so dH is negative (exothermic).",
+    });
+    return lines;
+}
+
+const std::vector<std::string>& EnthalpyHelp() {
+    static const std::vector<std::string> lines = With({
+        "Type an equation with the states that matter (H2O(l) or H2O(g)): dH is",
+        "the sum of n dfH of the products less that of the reactants (Hess's law),",
+        "from a table of standard enthalpies of formation (CODATA and NBS values);",
+        "elements in their standard states are 0.  A species the table lacks is",
+        "named: give its value (C8H18(l)=-250.1), which always wins over the table.",
+    });
+    return lines;
+}
+
+const std::vector<std::string>& EquilibriumHelp() {
+    static const std::vector<std::string> lines = With({
+        "Type the equation and every species' concentration at equilibrium",
+        "(N2=0.50M H2=1.5M NH3=0.20M) for Kc with its units, or partial pressures",
+        "(atm, kPa, Pa or bar) for Kp.  For an ICE table give the amounts at the",
+        "start and one amount at equilibrium (NH3=0.40M); amounts in mol need the",
+        "volume.  Solids and liquids marked (s) or (l) are left out of K.",
+    });
+    return lines;
+}
+
+const std::vector<std::string>& PhHelp() {
+    static const std::vector<std::string> lines = With({
+        "Type the solute and its concentration (HCl=0.0100M, NaOH=0.0100M,",
+        "CH3COOH=0.100M, NH3=0.100M), or a weak acid and its salt for a buffer",
+        "(CH3COOH=0.100M CH3COONa=0.100M).  Kw = 1.00e-14 at 298 K.  A weak acid",
+        "takes Ka from the table (CRC values) unless you give it (1.8e-5, or",
+        "pKa=4.74).  pH has as many decimals as the data have figures, at most 2.",
+    });
+    return lines;
+}
+
 const std::vector<std::string>& OxidationHelp() {
     static const std::vector<std::string> lines = With({
         "Type a formula (KMnO4, NH4NO3, K4[Fe(CN)6], CuSO4.5H2O) for the oxidation",

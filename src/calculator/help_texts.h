@@ -19,6 +19,10 @@ const std::vector<std::string>& GasHelp();
 const std::vector<std::string>& CellHelp();
 const std::vector<std::string>& ElectrolysisHelp();
 const std::vector<std::string>& TitrationHelp();
+const std::vector<std::string>& HeatHelp();
+const std::vector<std::string>& EnthalpyHelp();
+const std::vector<std::string>& EquilibriumHelp();
+const std::vector<std::string>& PhHelp();
 const std::vector<std::string>& OxidationHelp();
 // F1 on the menu, or on a group's list: its items' lines.
 std::vector<std::string> MenuHelp(const std::vector<std::string>& items);

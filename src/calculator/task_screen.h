@@ -60,6 +60,10 @@ TaskScreen OxidationScreen();     // a formula or an equation
 TaskScreen TitrationScreen();     // titrant and analyte, a sample, a back titration
 TaskScreen CellScreen();          // two half-cells, own E° values
 TaskScreen ElectrolysisScreen();  // the ion, two of current, time and mass
+TaskScreen HeatScreen();          // a mass, its temperature change, what reacted
+TaskScreen EnthalpyScreen();      // an equation with states, own dfH values
+TaskScreen EquilibriumScreen();   // an equation and amounts, for an ICE table one more
+TaskScreen PhScreen();            // the solutes, a Ka
 
 // The follow-up of the reacting screens: when the equation (the first
 // text) has a gas, the conditions for its volume.

@@ -46,6 +46,20 @@ const std::vector<TaskGroup>& CalculatorMenu() {
              {"Electrolysis",
               "Electrolysis: the mass a current deposits, or the time or current for one.",
               ElectrolysisScreen},
+         }},
+        {"Heat, equilibrium and pH",
+         "Heat, equilibrium and pH: calorimetry, Hess's law, Kc and Kp, and pH.",
+         {
+             {"Heat of a reaction", "Heat of a reaction: q = m c dT and dH per mole reacted.",
+              HeatScreen},
+             {"Enthalpy change by Hess's law",
+              "Enthalpy change: dH from enthalpies of formation, the states deciding.",
+              EnthalpyScreen},
+             {"Kc and Kp of an equilibrium",
+              "Kc and Kp: an equilibrium constant with its units, or by an ICE table.",
+              EquilibriumScreen},
+             {"pH of a solution", "pH of a solution: strong or weak acids and bases, buffers.",
+              PhScreen},
          }}};
     return kTable;
 }

@@ -83,7 +83,9 @@ Result<EquilibriumResult> EquilibriumConstant(const EquilibriumRequest& request)
         }
         fewest = std::min(fewest, known.figures);
         if (request.inMoles) fewest = std::min(fewest, request.volumeFigures);
-        auto sign = [&](size_t i) { return equation.species[i].side == Side::Product ? 1.0 : -1.0; };
+        auto sign = [&](size_t i) {
+            return equation.species[i].side == Side::Product ? 1.0 : -1.0;
+        };
         const double x = (known.value / volume - initial[known.species]) /
                          (sign(known.species) * coefficients[known.species]);
         for (size_t i = 0; i < n; ++i) {
@@ -132,9 +134,10 @@ Result<EquilibriumResult> EquilibriumConstant(const EquilibriumRequest& request)
     r.value = top / bottom;
     if (!std::isfinite(r.value) || r.value == 0)
         return ChemError{"K comes out as no finite, non-zero number", 0};
-    r.units = pressures ? Power(request.pressureUnit, r.deltaN)
-                        : (r.deltaN == 0 ? ""
-                                         : Power("mol", r.deltaN) + " " + Power("dm", -3 * r.deltaN));
+    r.units =
+        pressures
+            ? Power(request.pressureUnit, r.deltaN)
+            : (r.deltaN == 0 ? "" : Power("mol", r.deltaN) + " " + Power("dm", -3 * r.deltaN));
 
     r.working.steps = BuildWorking(r.figures, [&](WorkingNumbers& w,
                                                   std::vector<std::string>& steps) {
@@ -153,8 +156,8 @@ Result<EquilibriumResult> EquilibriumConstant(const EquilibriumRequest& request)
             const ShownNumber coefficient =
                 WorkingNumbers::Exact(texts[known.species], coefficients[known.species]);
             if (request.inMoles)
-                steps.push_back("[" + row.formula + "] at equilibrium = " + given.text + " mol \u00F7 " +
-                                v.text + " dm3 = " + knownConc.text + " mol/dm3");
+                steps.push_back("[" + row.formula + "] at equilibrium = " + given.text +
+                                " mol \u00F7 " + v.text + " dm3 = " + knownConc.text + " mol/dm3");
             const bool product = equation.species[known.species].side == Side::Product;
             const ShownNumber x = w.Carried(product ? (knownConc - start) / coefficient
                                                     : (start - knownConc) / coefficient);
@@ -172,8 +175,9 @@ Result<EquilibriumResult> EquilibriumConstant(const EquilibriumRequest& request)
                 const ShownNumber nu = WorkingNumbers::Exact(texts[i], coefficients[i]);
                 const bool isProduct = equation.species[i].side == Side::Product;
                 values[i] = w.Carried(isProduct ? begin + nu * x : begin - nu * x);
-                steps.push_back("[" + ice.formula + "] = " + begin.text + (isProduct ? " + " : " - ") +
-                                nu.text + " x " + x.text + " = " + values[i].text + " mol/dm3");
+                steps.push_back("[" + ice.formula + "] = " + begin.text +
+                                (isProduct ? " + " : " - ") + nu.text + " x " + x.text + " = " +
+                                values[i].text + " mol/dm3");
             }
         } else {
             for (size_t i = 0; i < n; ++i)
@@ -185,8 +189,8 @@ Result<EquilibriumResult> EquilibriumConstant(const EquilibriumRequest& request)
         for (size_t i = 0; i < n; ++i) {
             if (!InK(equation.species[i].formula)) continue;
             const int power = static_cast<int>(coefficients[i]);
-            const std::string name = open + WithoutState(equation.species[i].formula.plain) + close +
-                                     (power == 1 ? "" : "^" + std::to_string(power));
+            const std::string name = open + WithoutState(equation.species[i].formula.plain) +
+                                     close + (power == 1 ? "" : "^" + std::to_string(power));
             ShownNumber term = values[i];
             if (power > 1) {
                 term = w.Carried(PowerOf(values[i], power));
@@ -194,7 +198,9 @@ Result<EquilibriumResult> EquilibriumConstant(const EquilibriumRequest& request)
             }
             const bool product = equation.species[i].side == Side::Product;
             (product ? numParts : denParts).push_back(term.text);
-            (product ? topText : bottomText).append((product ? topText : bottomText).empty() ? "" : " ").append(name);
+            (product ? topText : bottomText)
+                .append((product ? topText : bottomText).empty() ? "" : " ")
+                .append(name);
             if (product)
                 num = num * term;
             else
@@ -206,8 +212,10 @@ Result<EquilibriumResult> EquilibriumConstant(const EquilibriumRequest& request)
             return s.empty() ? std::string("1") : s;
         };
         const std::string numText = joined(numParts);
-        const std::string denText = denParts.size() > 1 ? "(" + joined(denParts) + ")" : joined(denParts);
-        const std::string result = w.Result(num / den).text + (r.units.empty() ? "" : " " + r.units);
+        const std::string denText =
+            denParts.size() > 1 ? "(" + joined(denParts) + ")" : joined(denParts);
+        const std::string result =
+            w.Result(num / den).text + (r.units.empty() ? "" : " " + r.units);
         if (denParts.empty())
             steps.push_back(r.symbol + " = " + topText + " = " + numText + " = " + result);
         else

@@ -43,8 +43,8 @@ struct IceRow {
 struct EquilibriumResult {
     std::string symbol;  // "Kc" or "Kp"
     double value = 0;
-    int deltaN = 0;      // moles of products minus reactants in K
-    std::string units;   // "mol^-2 dm^6", "atm^-2", "" (none)
+    int deltaN = 0;     // moles of products minus reactants in K
+    std::string units;  // "mol^-2 dm^6", "atm^-2", "" (none)
     std::string equation;
     std::vector<IceRow> ice;  // Initial only
     int figures = 3;

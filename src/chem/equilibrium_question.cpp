@@ -29,8 +29,7 @@ Result<Read> ReadOne(const Equation& equation, std::string_view word, int column
     auto index = FindSpecies(equation, named->species->plain);
     if (!index) return ChemError{index.error().message, column};
     const std::string quantity = Trimmed(named->quantity);
-    if (quantity.starts_with('-'))
-        return InQuantity(*named, {"an amount cannot be negative", 0});
+    if (quantity.starts_with('-')) return InQuantity(*named, {"an amount cannot be negative", 0});
     Read read;
     read.amount.species = *index;
     if (auto c = ParseConcentration(quantity)) {
@@ -66,8 +65,8 @@ Question<EquilibriumRequest> ReadEquilibriumQuestion(const EquilibriumFields& fi
     EquilibriumRequest request;
     request.equation = *equation;
     const bool ice = Filled(fields.known);
-    request.given = ice ? EquilibriumRequest::Given::Initial
-                        : EquilibriumRequest::Given::Concentrations;
+    request.given =
+        ice ? EquilibriumRequest::Given::Initial : EquilibriumRequest::Given::Concentrations;
     std::optional<FieldError> fault;
     std::optional<Kind> kind;
     ForEachWord(fields.amounts, [&](std::string_view word, size_t offset) {
@@ -104,11 +103,13 @@ Question<EquilibriumRequest> ReadEquilibriumQuestion(const EquilibriumFields& fi
     }
     if (*kind == Kind::Moles) {
         if (!ice)
-            return InField(kEquilibriumAmounts,
-                           {"amounts at equilibrium are concentrations (M) or partial pressures", 0});
+            return InField(
+                kEquilibriumAmounts,
+                {"amounts at equilibrium are concentrations (M) or partial pressures", 0});
         request.inMoles = true;
         if (!Filled(fields.volume))
-            return InField(kEquilibriumVolume, {"give the volume the moles are in: --volume 1.00dm3", 0});
+            return InField(kEquilibriumVolume,
+                           {"give the volume the moles are in: --volume 1.00dm3", 0});
         auto v = ReadMeasure(ParseVolume, fields.volume);
         if (!v) return InField(kEquilibriumVolume, v.error());
         request.volumeDm3 = v->value;
@@ -118,7 +119,8 @@ Question<EquilibriumRequest> ReadEquilibriumQuestion(const EquilibriumFields& fi
         auto read = ReadOne(request.equation, fields.known, 1);
         if (!read) return InField(kEquilibriumKnown, read.error());
         if (read->kind != *kind)
-            return InField(kEquilibriumKnown, {"give it in the same unit as the starting amounts", 0});
+            return InField(kEquilibriumKnown,
+                           {"give it in the same unit as the starting amounts", 0});
         request.atEquilibrium = read->amount;
     }
     return request;

@@ -93,8 +93,13 @@ TEST(CalculatorFramesTest, EveryScreensFramesStandWhole) {
          {"CaCO3 + 2HCl -> CaCl2 + H2O + CO2", "HCl=50.0cm3@0.500M NaOH=31.0cm3@0.200M",
           "CaCO3=1.00g", "HCl + NaOH -> NaCl + H2O"}},
         {"T", {"HCl + NaOH -> NaCl + H2O", "HCl=?@0.1M NaOH=25.0cm3@?", "", ""}},
+        {"H", {"50.0g", "+6.5K", "", "NaOH=1.00g"}, "H"},
+        {"H", {"CH4(g) + 2O2(g) -> CO2(g) + 2H2O(l)", ""}, "E"},
+        {"H", {"H2 + I2 <=> 2HI", "H2=1.00mol I2=1.00mol", "HI=1.56mol", "1.00dm3"}, "K"},
+        {"H", {"CH3COOH=0.100M CH3COONa=0.100M", ""}, "P"},
+        {"H", {"HCl=-0.1M", ""}, "P"},
     };
-    ASSERT_EQ(CalculatorTasks().size(), 13u) << "a new task: add its screen here";
+    ASSERT_EQ(CalculatorTasks().size(), 17u) << "a new task: add its screen here";
     for (const ScreenCase& c : answers) {
         SimMachine m;
         std::vector<std::string> open{c.letter, keys::kEnter};

@@ -493,3 +493,35 @@ TEST(CalculatorTasksTest, ElectrolysisBothWaysRound) {
 
 }  // namespace
 }  // namespace portalix
+
+namespace portalix {
+namespace {
+
+// The group's tasks: H opens "Heat, equilibrium and pH".
+void ExpectEnergyTask(const std::string& letter, const std::vector<std::string>& fields,
+                      const std::vector<std::string>& expected,
+                      const std::vector<std::string>& absent = {}) {
+    test::ExpectFieldsGive({"H", keys::kEnter, letter, keys::kEnter}, fields, expected, absent);
+}
+
+TEST(CalculatorTasksTest, HeatEquilibriumAndPh) {
+    // 50.0 g x 4.18 x 6.5 = 1358.5 J; / 0.0250 mol = 54.3 kJ/mol, a rise: exothermic.
+    ExpectEnergyTask("H", {"50.0g", "+6.5K", "", ""}, {"q = 1.36 kJ"}, {"dH = "});
+    ExpectEnergyTask("H", {"50.0g", "+6.5K", "", "NaOH=1.00g"}, {"dH = -54.3 kJ/mol (exothermic)"});
+    // -393.51 + 2(-285.83) - (-74.81) = -890.36; H2O needs its state.
+    ExpectEnergyTask("E", {"CH4(g) + 2O2(g) -> CO2(g) + 2H2O(l)", ""},
+                     {"dH = -890.36 kJ/mol (exothermic)"});
+    ExpectEnergyTask("E", {"H2 + O2 -> H2O", ""}, {"H2O needs its state"}, {"dH = "});
+    // 0.20^2 / (0.50 x 1.5^3) = 0.0237 mol^-2 dm^6.
+    ExpectEnergyTask("K", {"N2 + 3H2 <=> 2NH3", "N2=0.50M H2=1.5M NH3=0.20M", "", ""},
+                     {"Kc = 0.0237 mol^-2 dm^6"});
+    ExpectEnergyTask("K", {"H2 + I2 <=> 2HI", "H2=1.00mol I2=1.00mol", "HI=1.56mol", "1.00dm3"},
+                     {"Kc = 50.3 (no units)", "H2: start 1.00, change -0.780"});
+    ExpectEnergyTask("P", {"HCl=0.0100M", ""}, {"pH = 2.00 (strong acid)"});
+    ExpectEnergyTask("P", {"CH3COOH=0.100M", "1.8e-5"}, {"pH = 2.88 (weak acid)"});
+    ExpectEnergyTask("P", {"CH3COOH=0.100M CH3COONa=0.100M", "pKa=4.74"}, {"pH = 4.74 (buffer)"});
+    ExpectEnergyTask("P", {"HCl=-0.1M", ""}, {"cannot be negative"}, {"pH = "});
+}
+
+}  // namespace
+}  // namespace portalix
