@@ -83,8 +83,8 @@ void CheckTitration(std::string_view text) {
 // A cell read is worked out too: a couple of the user's own is balanced by
 // the engine, whatever was typed.
 void CheckCell(std::string_view text) {
-    const auto f = Fields(text, 3);
-    const auto read = ReadCellQuestion({f[0], f[1], f[2]});
+    const auto f = Fields(text, 4);
+    const auto read = ReadCellQuestion({f[0], f[1], f[2], f[3]});
     CheckFault(read, f);
     if (!read) return;
     if (auto cell = Cell(*read)) FUZZ_CHECK(cell->volts > 0 && cell->electrons > 0);

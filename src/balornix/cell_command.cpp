@@ -10,7 +10,7 @@ namespace portalix {
 
 const char* const kCellUsage =
     "Usage: balornix cell [--json] [--ascii] [--steps] [--table T] [--e0 COUPLE=VOLTS]\n"
-    "                     HALF-CELL HALF-CELL\n"
+    "                     [--conc ION=CONC] HALF-CELL HALF-CELL\n"
     "\n"
     "An electrochemical cell at standard conditions (298 K, 1 mol/dm3, 100 kPa):\n"
     "its E from the standard electrode potentials, which electrode is positive\n"
@@ -21,9 +21,13 @@ const char* const kCellUsage =
     "  balornix cell Mg2+/Mg Ag+/Ag               E = +3.17 V\n"
     "  balornix cell Zn Co3+/Co2+ --e0 Co3+/Co2+=+1.82\n"
     "\n"
+    "  --conc ION=CONC    an ion's concentration other than 1 mol/dm3 (Zn2+=0.10M;\n"
+    "                     several: blank or comma between): E by the Nernst equation\n"
     "  --e0 COUPLE=VOLTS  a couple's E0 of your own (several: blank or comma between);\n"
     "                     it wins over the table, and a couple the table lacks needs it\n"
     "  --steps            the working, step by step\n"
+    "\n"
+    "With --conc, E = E(cell) - (RT/nF) ln Q at 298 K (the Nernst equation).\n"
     "\n"
     "Exit status: 0 answered, 2 bad input (an unknown couple, two identical\n"
     "half-cells).\n";
@@ -48,12 +52,14 @@ int RunCell(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE* 
     if (a.needWords(2, "give the two half-cells: balornix cell Zn Cu, or Zn2+/Zn Cu2+/Cu"))
         return 2;
     const std::string own = c.value("--e0").value_or("");
-    auto question = chem::ReadCellQuestion({c.texts[0], c.texts[1], own});
+    const std::string conc = c.value("--conc").value_or("");
+    auto question = chem::ReadCellQuestion({c.texts[0], c.texts[1], own, conc});
     if (!question) {
         const chem::FieldError& e = question.error();
-        const std::string& text = e.field == chem::kCellOwn      ? own
-                                  : e.field == chem::kCellSecond ? c.texts[1]
-                                                                 : c.texts[0];
+        const std::string& text = e.field == chem::kCellOwn              ? own
+                                  : e.field == chem::kCellConcentrations ? conc
+                                  : e.field == chem::kCellSecond         ? c.texts[1]
+                                                                         : c.texts[0];
         return a.bad(text, e.error);
     }
     auto result = chem::Cell(*question);
@@ -66,8 +72,9 @@ int RunCell(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE* 
                 WriteHalfCell(json, r.cathode, true);
                 json.key("anode");
                 WriteHalfCell(json, r.anode, false);
-                json.field("e_cell", r.volts)
-                    .field("equation", r.overall.Text(false))
+                json.field("e_cell", r.volts);
+                if (r.nernstVolts) json.field("e", *r.nernstVolts);
+                json.field("equation", r.overall.Text(false))
                     .field("electrons", r.electrons)
                     .field("delta_g_kj", r.kilojoules);
             },
@@ -80,7 +87,12 @@ int RunCell(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE* 
         return std::string(role) + cell.couple + ", " + e0 + " = " + cell.volts + " V: " + half +
                "\n";
     };
-    std::string o = "E = " + chem::SignedVolts(r.volts, r.decimals) + " V\n";
+    std::string o = "E = " + chem::SignedVolts(r.volts, r.decimals) + " V";
+    if (r.nernstVolts)
+        o = "E = " + chem::SignedVolts(*r.nernstVolts, r.decimals) +
+            " V at the concentrations given (" + e0 + " cell " +
+            chem::SignedVolts(r.volts, r.decimals) + " V)";
+    o += "\n";
     o += electrode(r.cathode,
                    "Positive electrode (cathode, reduction): ", r.cathode.reduction.Text(unicode));
     o += electrode(
@@ -89,7 +101,8 @@ int RunCell(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE* 
          " electrons)\n";
     o += std::string(unicode ? "\u0394G" : "dG") +
          " = -nFE = " + chem::FormatSignificant(r.kilojoules, r.figures) +
-         " kJ/mol: the reaction goes as written (E > 0)\n";
+         (r.kilojoules < 0 ? " kJ/mol: the reaction goes as written (E > 0)\n"
+                           : " kJ/mol: at these concentrations the reaction goes the other way\n");
     a.answer(std::move(o), r.working);
     return 0;
 }

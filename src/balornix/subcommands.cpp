@@ -101,7 +101,7 @@ const std::vector<BalornixSubcommand>& BalornixSubcommands() {
          RunPh},
         {"cell",
          kCellUsage,
-         {steps, {"--e0"}},
+         {steps, {"--e0"}, {"--conc"}},
          {Texts::From::Words, "two half-cells (Zn Cu, Zn2+/Zn Cu2+/Cu)", "the two half-cells"},
          RunCell},
         {"electrolysis",

@@ -15,15 +15,20 @@ namespace portalix {
 using namespace chem;
 
 Report CellReport(std::string_view first, std::string_view second, std::string_view own,
-                  const ScriptCodes& codes) {
-    auto question = ReadCellQuestion({first, second, own});
+                  std::string_view concentrations, const ScriptCodes& codes) {
+    auto question = ReadCellQuestion({first, second, own, concentrations});
     if (!question) return Report::Failed(question.error().error, question.error().field);
     auto answer = Cell(*question);
     if (!answer) return Report::Failed(answer.error(), kCellSecond);
     const CellResult& c = *answer;
     Report r;
     r.title = "Cell voltage";
-    r.add("E = " + SignedVolts(c.volts, c.decimals) + " V", report::kHeading);
+    if (c.nernstVolts)
+        r.add("E = " + SignedVolts(*c.nernstVolts, c.decimals) + " V  (E0 cell " +
+                  SignedVolts(c.volts, c.decimals) + " V)",
+              report::kHeading);
+    else
+        r.add("E = " + SignedVolts(c.volts, c.decimals) + " V", report::kHeading);
     r.add("Positive electrode (cathode): " + PcText(c.cathode.couple) +
           "  E0 = " + c.cathode.volts + " V");
     r.add("  reduction  " + ChemCells(c.cathode.reduction.Text(false), codes));

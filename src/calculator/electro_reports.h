@@ -11,9 +11,10 @@
 namespace portalix {
 
 // Two half-cells ("Zn", "Cu2+/Cu") and the user's own E° values
-// ("Zn2+/Zn=-0.76", or empty for the table's).
+// ("Zn2+/Zn=-0.76", or empty for the table's), and the ions' concentrations
+// ("Zn2+=0.10M", or empty for standard conditions).
 Report CellReport(std::string_view first, std::string_view second, std::string_view own,
-                  const ScriptCodes& codes);
+                  std::string_view concentrations, const ScriptCodes& codes);
 
 // What is discharged ("Cu2+") and two of a current, a time and a mass (or
 // a gas's volume); the third empty.

@@ -11,8 +11,10 @@ TaskScreen CellScreen() {
     s.fields.emplace_back("Second half-cell: Cu, Cu2+/Cu, Ag+/Ag, MnO4-/Mn2+");
     s.fields.push_back(Optional(
         Field("Your own E0 values: Zn2+/Zn=-0.76 (empty: the table's)", FieldKind::Plain)));
+    s.fields.push_back(Optional(
+        Field("Concentrations: Zn2+=0.10M (empty: 1 mol/dm3, standard)", FieldKind::Plain)));
     s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes) {
-        return CellReport(texts[0], texts[1], texts[2], codes);
+        return CellReport(texts[0], texts[1], texts[2], texts[3], codes);
     };
     return s;
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <numeric>
 
+#include "chem/amount.h"
 #include "chem/balance.h"
 #include "chem/formula.h"
 #include "chem/number_format.h"
@@ -110,37 +111,85 @@ Result<CellResult> Cell(const CellQuestion& question) {
                              " do not add up to the overall equation",
                          0};
     r.electrons = static_cast<int>(std::lround(lcm * scale));
-    r.kilojoules = -r.electrons * kFaraday * r.volts / 1000;
+    // Q of the overall equation from the ions' concentrations (1 mol/dm3
+    // where none is given; solids, water and gases at 100 kPa take no part).
+    std::string quotient[2];
+    double q = 1;
+    for (size_t i = 0; i < r.overall.equation.species.size() && !question.concentrations.empty();
+         ++i) {
+        const Species& s = r.overall.equation.species[i];
+        const double c = std::strtod(r.overall.coefficients[i].c_str(), nullptr);
+        if (s.formula.charge == 0 || c == 0) continue;
+        const std::string hill = HillText(s.formula);
+        double molar = 1;
+        std::string shown = "1";
+        for (const IonConcentration& given : question.concentrations)
+            if (given.ion == hill) {
+                molar = given.molPerDm3;
+                shown = given.text;
+            }
+        const bool product = s.side == Side::Product;
+        q *= std::pow(molar, product ? c : -c);
+        std::string& side = quotient[product ? 0 : 1];
+        if (!side.empty()) side += " x ";
+        side += shown + (c == 1 ? "" : "^" + r.overall.coefficients[i]);
+    }
+    constexpr double kKelvin = 298;
+    if (!question.concentrations.empty())
+        r.nernstVolts = r.volts - kGasConstant * kKelvin / (r.electrons * kFaraday) * std::log(q);
+    // dG from E as the answer shows it (to a place more than E's), so that
+    // the working's last line gives it.
+    const double volts =
+        r.nernstVolts ? ShownValue(FormatFixed(*r.nernstVolts, r.decimals + 1)) : r.volts;
+    r.kilojoules = -r.electrons * kFaraday * volts / 1000;
     const std::string shownVolts = FormatFixed(r.volts, r.decimals);
     r.figures = std::max(3, SignificantFigures(shownVolts));
 
-    r.working.steps =
-        BuildWorking(r.figures, [&](WorkingNumbers& n, std::vector<std::string>& steps) {
-            const ShownNumber cathode = WorkingNumbers::Exact(r.cathode.volts, cathodeVolts);
-            const ShownNumber anode = WorkingNumbers::Exact(
-                anodeVolts != 0 ? "(" + r.anode.volts + ")" : r.anode.volts, anodeVolts);
-            const Worked cell = cathode - anode;
-            steps.push_back("Positive electrode (cathode), the higher E: " + r.cathode.couple +
-                            ", reduction " + r.cathode.reduction.Text(false));
-            steps.push_back("Negative electrode (anode): " + r.anode.couple + ", oxidation " +
-                            OxidationText(r.anode, false));
-            steps.push_back("E(cell) = E(cathode) - E(anode) = " + cathode.text + " V - " +
-                            anode.text + " V = " + FormatFixed(cell.shown, r.decimals) + " V");
-            steps.push_back("Overall, " + std::to_string(r.electrons) +
-                            " electrons transferred: " + r.overall.Text(false));
-            const ShownNumber electrons =
-                WorkingNumbers::Exact("-" + std::to_string(r.electrons), -r.electrons);
-            const ShownNumber faraday = WorkingNumbers::Exact("96485", kFaraday);
-            const ShownNumber thousand = WorkingNumbers::Exact("1000", 1000);
-            const ShownNumber shownCell =
-                WorkingNumbers::Exact(FormatFixed(cell.shown, r.decimals), cell.shown);
-            steps.push_back("\u0394G = -nFE = " + electrons.text + " x " + faraday.text +
-                            " C/mol x " + shownCell.text + " V \u00F7 " + thousand.text +
-                            " J/kJ = " + n.Result(electrons * faraday * shownCell / thousand).text +
-                            " kJ/mol");
-        });
+    r.working.steps = BuildWorking(r.figures, [&](WorkingNumbers& n,
+                                                  std::vector<std::string>& steps) {
+        const ShownNumber cathode = WorkingNumbers::Exact(r.cathode.volts, cathodeVolts);
+        const ShownNumber anode = WorkingNumbers::Exact(
+            anodeVolts != 0 ? "(" + r.anode.volts + ")" : r.anode.volts, anodeVolts);
+        const Worked cell = cathode - anode;
+        steps.push_back("Positive electrode (cathode), the higher E: " + r.cathode.couple +
+                        ", reduction " + r.cathode.reduction.Text(false));
+        steps.push_back("Negative electrode (anode): " + r.anode.couple + ", oxidation " +
+                        OxidationText(r.anode, false));
+        steps.push_back("E(cell) = E(cathode) - E(anode) = " + cathode.text + " V - " + anode.text +
+                        " V = " + FormatFixed(cell.shown, r.decimals) + " V");
+        steps.push_back("Overall, " + std::to_string(r.electrons) +
+                        " electrons transferred: " + r.overall.Text(false));
+        const ShownNumber electrons =
+            WorkingNumbers::Exact("-" + std::to_string(r.electrons), -r.electrons);
+        const ShownNumber faraday = WorkingNumbers::Exact("96485", kFaraday);
+        const ShownNumber thousand = WorkingNumbers::Exact("1000", 1000);
+        ShownNumber shownCell =
+            WorkingNumbers::Exact(FormatFixed(cell.shown, r.decimals), cell.shown);
+        if (r.nernstVolts) {
+            const ShownNumber lnQ = WorkingNumbers::Exact(FormatFixed(std::log(q), 4), std::log(q));
+            steps.push_back("Q = (" + (quotient[0].empty() ? "1" : quotient[0]) + ") / (" +
+                            (quotient[1].empty() ? "1" : quotient[1]) +
+                            ") in mol/dm3, ln Q = " + lnQ.text);
+            const ShownNumber gas = n.Constant(kGasConstant, 4);
+            const ShownNumber kelvin = WorkingNumbers::Exact("298", kKelvin);
+            const ShownNumber count =
+                WorkingNumbers::Exact(std::to_string(r.electrons), r.electrons);
+            const ShownNumber nernst = WorkingNumbers::Computed(
+                shownCell - gas * kelvin / (count * faraday) * lnQ, r.decimals + 1);
+            steps.push_back("E = E(cell) - (RT / nF) ln Q = " + shownCell.text + " V - " +
+                            gas.text + " x " + kelvin.text + " \u00F7 (" + count.text + " x " +
+                            faraday.text + ") x (" + lnQ.text + ") V = " + nernst.text + " V");
+            shownCell = WorkingNumbers::Exact(nernst.text, volts);
+        }
+        steps.push_back("\u0394G = -nFE = " + electrons.text + " x " + faraday.text + " C/mol x " +
+                        shownCell.text + " V \u00F7 " + thousand.text + " J/kJ = " +
+                        n.Result(electrons * faraday * shownCell / thousand).text + " kJ/mol");
+    });
     r.working.notes.push_back(
-        "standard conditions: 298 K, 1 mol/dm3 of each ion, 100 kPa of each gas");
+        r.nernstVolts
+            ? "at 298 K, the ions at the concentrations given (1 mol/dm3 where none is), gases at "
+              "100 kPa: the Nernst equation"
+            : "standard conditions: 298 K, 1 mol/dm3 of each ion, 100 kPa of each gas");
     for (const HalfCell* cell : {&r.cathode, &r.anode}) {
         if (!cell->given) continue;
         r.working.notes.push_back(

@@ -31,14 +31,26 @@ struct HalfCell {
     std::string tableVolts;  // given over a value of the table: that value
 };
 
+// An ion's concentration other than the standard 1 mol/dm3.
+struct IonConcentration {
+    std::string ion;      // Hill text, as the half-equations' species have it
+    std::string written;  // as typed: "Zn2+"
+    double molPerDm3 = 0;
+    std::string text;  // the number as typed: "0.10"
+};
+
 struct CellQuestion {
     HalfCell first, second;
+    std::vector<IonConcentration> concentrations;  // none: standard conditions
 };
 
 struct CellResult {
     HalfCell cathode, anode;  // the positive electrode (reduction), the negative
     double volts = 0;         // E cell = E cathode - E anode, > 0
-    int decimals = 2;         // of E as shown
+    // With concentrations: E = E cell - (RT/nF) ln Q at 298 K (the Nernst
+    // equation), which may be 0 or below; dG is of it.
+    std::optional<double> nernstVolts;
+    int decimals = 2;  // of E as shown
     BalancedEquation overall;
     int electrons = 0;      // transferred in the overall equation as written
     double kilojoules = 0;  // dG per mole of that equation

@@ -146,8 +146,11 @@ struct OwnValue {
     std::string volts;
 };
 
-Result<std::vector<OwnValue>> ReadOwnValues(std::string_view field) {
-    std::vector<OwnValue> values;
+// Each NAME=VALUE item of a field (blanks or commas between), given to
+// `each(name, value, offset of name, offset of value)`, until the first
+// fault: an item without "=" (`example` says what to write), or `each`'s.
+template <class Each>
+std::optional<ChemError> EachItem(std::string_view field, const char* example, Each each) {
     std::optional<ChemError> fault;
     ForEachWord(
         field,
@@ -155,23 +158,28 @@ Result<std::vector<OwnValue>> ReadOwnValues(std::string_view field) {
             if (fault) return;
             const size_t equals = word.find('=');
             if (equals == std::string_view::npos) {
-                fault = ChemError{"give the couple and its E\u00B0: Cu2+/Cu=+0.34",
-                                  static_cast<int>(offset + word.size()) + 1};
+                fault = ChemError{example, static_cast<int>(offset + word.size()) + 1};
                 return;
             }
-            auto couple = ReadCouple(word.substr(0, equals));
-            if (!couple) {
-                fault = Within(couple.error(), offset);
-                return;
-            }
-            auto volts = ReadVolts(word.substr(equals + 1), offset + equals + 1);
-            if (!volts) {
-                fault = volts.error();
-                return;
-            }
-            values.push_back({*couple, *volts});
+            fault =
+                each(word.substr(0, equals), word.substr(equals + 1), offset, offset + equals + 1);
         },
         " ,");
+    return fault;
+}
+
+Result<std::vector<OwnValue>> ReadOwnValues(std::string_view field) {
+    std::vector<OwnValue> values;
+    auto fault = EachItem(field, "give the couple and its E\u00B0: Cu2+/Cu=+0.34",
+                          [&](std::string_view name, std::string_view value, size_t offset,
+                              size_t valueOffset) -> std::optional<ChemError> {
+                              auto couple = ReadCouple(name);
+                              if (!couple) return Within(couple.error(), offset);
+                              auto volts = ReadVolts(value, valueOffset);
+                              if (!volts) return volts.error();
+                              values.push_back({*couple, *volts});
+                              return std::nullopt;
+                          });
     if (fault) return *fault;
     return values;
 }
@@ -207,6 +215,38 @@ Result<HalfCell> HalfCellOf(const Couple& couple, const std::vector<OwnValue>& o
     return cell;
 }
 
+// "Zn2+=0.10M": each an ion of one of the two half-equations.
+Result<std::vector<IonConcentration>> ReadConcentrations(std::string_view field,
+                                                         const CellQuestion& cell) {
+    std::vector<IonConcentration> read;
+    auto fault = EachItem(
+        field, "give the ion and its concentration: Zn2+=0.10M",
+        [&](std::string_view name, std::string_view value, size_t offset,
+            size_t valueOffset) -> std::optional<ChemError> {
+            auto ion = ParseFormula(name);
+            if (!ion) return Within(ion.error(), offset);
+            const std::string hill = HillText(*ion);
+            bool inCell = false;
+            for (const HalfCell* half : {&cell.first, &cell.second})
+                for (const Species& s : half->reduction.equation.species)
+                    inCell = inCell || (s.formula.charge != 0 && !s.formula.IsElectron() &&
+                                        HillText(s.formula) == hill);
+            const int column = static_cast<int>(offset) + 1;
+            if (!inCell)
+                return ChemError{std::string(name) + " is no ion of the two half-equations",
+                                 column};
+            for (const IonConcentration& c : read)
+                if (c.ion == hill) return ChemError{c.written + " is given twice", column};
+            auto molar = ParseConcentration(value);
+            if (!molar) return Within(molar.error(), valueOffset);
+            const std::string number(value.substr(0, value.find_first_not_of("0123456789.eE+-")));
+            read.push_back({hill, std::string(name), molar->value, number});
+            return std::nullopt;
+        });
+    if (fault) return *fault;
+    return read;
+}
+
 }  // namespace
 
 Question<CellQuestion> ReadCellQuestion(const CellFields& fields) {
@@ -239,6 +279,9 @@ Question<CellQuestion> ReadCellQuestion(const CellFields& fields) {
         if (!cell) return InField(which[i], cell.error());
         *cells[i] = *cell;
     }
+    auto concentrations = ReadConcentrations(fields.concentrations, question);
+    if (!concentrations) return InField(kCellConcentrations, concentrations.error());
+    question.concentrations = *concentrations;
     return question;
 }
 

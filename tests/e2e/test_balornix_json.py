@@ -117,6 +117,7 @@ CASES = {
     "cell": [
         ["Zn", "Cu"], ["--steps", "Mg2+/Mg", "Ag+/Ag"], ["--e0", "Co3+/Co2+=+1.82", "Zn", "Co3+/Co2+"],
         ["Zn", "Zn2+/Zn"], ["Xx", "Cu"], ["Zn", "Co3+/Co2+"],
+        ["--conc", "Zn2+=0.10M", "--steps", "Zn", "Cu"], ["--conc", "Fe2+=0.1M", "Zn", "Cu"],
     ],
     "electrolysis": [
         ["Cu2+", "2.00A", "30min"], ["--steps", "Cu2+", "1.19g", "2.00A"], ["Cl-", "0.500A", "1.00h"],

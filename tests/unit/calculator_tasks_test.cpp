@@ -471,8 +471,7 @@ TEST(CalculatorTasksTest, CellsFromElectrodePotentials) {
     ExpectElectroTask("C", {"Ag+/Ag", "Mg2+/Mg", ""},
                       {"E = +3.17 V", "cathode): Ag+/Ag", "dG = -nFE = -612 kJ/mol"});
     // The user's own value wins: 0.34 - (-0.80) = 1.14 V.
-    ExpectElectroTask("C", {"Zn", "Cu", "Zn2+/Zn=-0.80"},
-                      {"E = +1.14 V", "the table's is -0.76 V"});
+    ExpectElectroTask("C", {"Zn", "Cu", "Zn2+/Zn=-0.80"}, {"E = +1.14 V", "Zn2+/Zn  E0 = -0.80 V"});
     ExpectElectroTask("C", {"Zn", "Zn2+/Zn", ""}, {"both half-cells are Zn2+/Zn"}, {"E = "});
     ExpectElectroTask("C", {"Zn", "Co3+/Co2+", ""}, {"the table has no E"}, {"E = "});
 }

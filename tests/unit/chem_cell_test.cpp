@@ -11,8 +11,8 @@ namespace portalix::chem {
 namespace {
 
 Result<CellResult> CellOf(std::string_view first, std::string_view second,
-                          std::string_view own = "") {
-    auto question = ReadCellQuestion({first, second, own});
+                          std::string_view own = "", std::string_view conc = "") {
+    auto question = ReadCellQuestion({first, second, own, conc});
     if (!question) return question.error().error;
     return Cell(*question);
 }
@@ -67,6 +67,38 @@ TEST(ChemCell, TheAnswerSaysTheElectrodesAndTheWorkingEndsOnIt) {
     EXPECT_NE(r->working.steps.back().find("= -212 kJ/mol"), std::string::npos)
         << r->working.steps.back();
     EXPECT_NE(r->working.notes.front().find("298 K"), std::string::npos);
+}
+
+// E = E cell - (8.314 x 298 / (n x 96485)) ln Q, worked by hand.
+TEST(ChemCell, TheNernstEquationAtOtherConcentrations) {
+    struct Case {
+        const char *first, *second, *conc;
+        double volts, kilojoules;
+    };
+    const Case cases[] = {
+        // Q = [Zn2+] / [Cu2+] = 0.10: 1.10 + 0.0128398 x 2.302585 = 1.129565 V.
+        {"Zn", "Cu", "Zn2+=0.10M", 1.129565, -2 * 96485 * 1.130 / 1000},
+        // Q = 1 / [Ag+]^2 = 1e4: 0.46 - 0.0128398 x 9.21034 = 0.341741 V.
+        {"Cu", "Ag", "Ag+=0.010M", 0.341741, -2 * 96485 * 0.342 / 1000},
+        // Q = [Zn2+] / [Cu2+] = 1 / 1e-3 in mM: 1.10 - 0.0128398 x 6.907755.
+        {"Zn", "Cu", "Cu2+=1.0mM", 1.011306, -2 * 96485 * 1.011 / 1000},
+    };
+    for (const Case& c : cases) {
+        auto r = CellOf(c.first, c.second, "", c.conc);
+        ASSERT_TRUE(r) << c.conc << ": " << r.error().message;
+        ASSERT_TRUE(r->nernstVolts) << c.conc;
+        EXPECT_NEAR(*r->nernstVolts, c.volts, 2e-6) << c.conc;
+        EXPECT_NEAR(r->kilojoules, c.kilojoules, 1e-6) << c.conc;
+    }
+    auto standard = CellOf("Zn", "Cu");
+    ASSERT_TRUE(standard);
+    EXPECT_FALSE(standard->nernstVolts);
+    // An ion of neither half-cell, one given twice, a concentration without its unit.
+    for (const char* conc : {"Fe2+=0.10M", "Zn2+=0.1M Zn2+=0.2M", "Zn2+=0.1", "Zn=0.1M"}) {
+        auto q = ReadCellQuestion({"Zn", "Cu", "", conc});
+        ASSERT_FALSE(q) << conc;
+        EXPECT_EQ(q.error().field, kCellConcentrations) << conc;
+    }
 }
 
 TEST(ChemCell, EveryHalfEquationOfTheTableBalancesAndItsCouplesRead) {
