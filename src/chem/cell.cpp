@@ -55,7 +55,11 @@ std::string SignedVolts(double volts, int decimals) {
     return text;
 }
 
-Result<CellResult> Cell(const CellQuestion& question) {
+namespace {
+
+// `reversed`: the couple of the lower E° is the cathode, as concentrations
+// far from standard can make it.
+Result<CellResult> CellWith(const CellQuestion& question, bool reversed) {
     const double first = std::strtod(question.first.volts.c_str(), nullptr);
     const double second = std::strtod(question.second.volts.c_str(), nullptr);
     CellResult r;
@@ -65,9 +69,11 @@ Result<CellResult> Cell(const CellQuestion& question) {
         return ChemError{question.first.couple + " and " + question.second.couple +
                              " have the same E\u00B0: neither electrode is positive, E = 0",
                          0};
-    r.cathode = first > second ? question.first : question.second;
-    r.anode = first > second ? question.second : question.first;
-    const double cathodeVolts = std::max(first, second), anodeVolts = std::min(first, second);
+    const bool firstIsCathode = (first > second) != reversed;
+    r.cathode = firstIsCathode ? question.first : question.second;
+    r.anode = firstIsCathode ? question.second : question.first;
+    const double cathodeVolts = firstIsCathode ? first : second;
+    const double anodeVolts = firstIsCathode ? second : first;
     r.volts = cathodeVolts - anodeVolts;
 
     // The cathode's reduction and the anode's oxidation, each taken often
@@ -151,8 +157,9 @@ Result<CellResult> Cell(const CellQuestion& question) {
         const ShownNumber anode = WorkingNumbers::Exact(
             anodeVolts != 0 ? "(" + r.anode.volts + ")" : r.anode.volts, anodeVolts);
         const Worked cell = cathode - anode;
-        steps.push_back("Positive electrode (cathode), the higher E: " + r.cathode.couple +
-                        ", reduction " + r.cathode.reduction.Text(false));
+        steps.push_back("Positive electrode (cathode), " +
+                        std::string(reversed ? "at these concentrations: " : "the higher E: ") +
+                        r.cathode.couple + ", reduction " + r.cathode.reduction.Text(false));
         steps.push_back("Negative electrode (anode): " + r.anode.couple + ", oxidation " +
                         OxidationText(r.anode, false));
         steps.push_back("E(cell) = E(cathode) - E(anode) = " + cathode.text + " V - " + anode.text +
@@ -197,6 +204,17 @@ Result<CellResult> Cell(const CellQuestion& question) {
             (cell->tableVolts.empty() ? "" : " (the table's is " + cell->tableVolts + " V)"));
     }
     return r;
+}
+
+}  // namespace
+
+Result<CellResult> Cell(const CellQuestion& question) {
+    auto standard = CellWith(question, false);
+    // Concentrations that make E fall below 0 make the other electrode the
+    // positive one: the cell is answered the way it then goes.
+    if (standard && standard->nernstVolts && *standard->nernstVolts < 0)
+        return CellWith(question, true);
+    return standard;
 }
 
 }  // namespace portalix::chem

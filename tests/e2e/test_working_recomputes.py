@@ -151,6 +151,7 @@ EXAMPLES = [
     ("cell", "Fe3+/Fe2+", "MnO4-/Mn2+"),
     ("cell", "H2", "O2"),
     ("cell", "Zn", "Cu", "--conc", "Zn2+=0.10M"),
+    ("cell", "Zn", "Cu", "--conc", "Cu2+=1e-40M"),
     ("cell", "Cu", "Ag", "--conc", "Ag+=0.010M"),
     ("cell", "Fe3+/Fe2+", "MnO4-", "--conc", "H+=0.10M,Fe2+=0.50M"),
     ("electrolysis", "Cu2+", "2.00A", "30min"),

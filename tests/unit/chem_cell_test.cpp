@@ -90,6 +90,14 @@ TEST(ChemCell, TheNernstEquationAtOtherConcentrations) {
         EXPECT_NEAR(*r->nernstVolts, c.volts, 2e-6) << c.conc;
         EXPECT_NEAR(r->kilojoules, c.kilojoules, 1e-6) << c.conc;
     }
+    // [Cu2+] = 1e-40: -1.10 + 0.01283987 x 92.10340 = +0.082596 V with zinc the
+    // cathode, the cell's reaction the other way.
+    auto swapped = CellOf("Zn", "Cu", "", "Cu2+=1e-40M");
+    ASSERT_TRUE(swapped);
+    EXPECT_EQ(swapped->cathode.couple, "Zn2+/Zn");
+    EXPECT_EQ(swapped->overall.Text(false), "Zn^2+ + Cu -> Zn + Cu^2+");
+    EXPECT_NEAR(*swapped->nernstVolts, 0.082596, 2e-6);
+    EXPECT_LT(swapped->kilojoules, 0);
     auto standard = CellOf("Zn", "Cu");
     ASSERT_TRUE(standard);
     EXPECT_FALSE(standard->nernstVolts);
