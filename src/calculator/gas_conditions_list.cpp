@@ -26,7 +26,7 @@ class GasConditionsList {
             const char* text;
         };
         static const std::array<Option, 4> options{{{"RTP  (24.0 dm3/mol)", "RTP"},
-                                                    {"STP  (22.4 dm3/mol)", "STP"},
+                                                    {"STP  (273.15 K, 1 atm: 22.4 dm3/mol)", "STP"},
                                                     {"Temperature and pressure", nullptr},
                                                     {"No gas volumes", ""}}};
         PopListRequest list;
