@@ -155,6 +155,8 @@ const std::vector<std::string>& TitrationHelp() {
         "point.  A sample (CaCO3=1.00g) gives its purity.  For a back titration",
         "give the reagent added in excess and the titrant (HCl=50.0cm3@0.500M",
         "NaOH=31.0cm3@0.200M), the sample, and the equation of the excess.",
+        "Where the volume is found for an acid against a base, the pH curve is",
+        "drawn below the answer, the end point marked E.",
     });
     return lines;
 }

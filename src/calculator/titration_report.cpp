@@ -1,8 +1,10 @@
 #include "calculator/titration_report.h"
 
 #include "calculator/working_lines.h"
+#include "chem/curve_plot.h"
 #include "chem/number_format.h"
 #include "chem/reacting_steps.h"
+#include "chem/titration_curve.h"
 #include "chem/titration_question.h"
 
 namespace portalix {
@@ -36,6 +38,20 @@ Report BackReport(const BackTitration& q, const ScriptCodes& codes) {
     AddReadings(r, q.titrationEquation);
     AddWorking(r, b.working);
     return r;
+}
+
+// Where the titrant's volume is the one to find (NaOH=@0.100M) and the
+// titration is of an acid against a base, its curve, drawn in ASCII (which
+// the PC's codes hold) to fit the results window.
+void AddCurve(Report& r, const TitrationQuestion& question) {
+    auto curve = TitrationCurveOf(question, {});
+    if (!curve) return;
+    r.add("");
+    r.add("pH curve: start " + FormatFixed(curve->initial.ph, 2) + ", half the end point " +
+              FormatFixed(curve->half.ph, 2) + ", end point " + FormatFixed(curve->endPoint.ph, 2) +
+              ", twice " + FormatFixed(curve->twice.ph, 2),
+          report::kHeading);
+    for (const std::string& line : CurvePlot(*curve, false, {41, 15})) r.add(line);
 }
 
 }  // namespace
@@ -76,6 +92,7 @@ Report TitrationReport(std::string_view equation, std::string_view amounts, std:
           Figures(t.species[question->roles.titrant].moles, fig) + " mol");
     r.add("Analyte  " + name(question->roles.analyte) + "  " +
           Figures(t.species[question->roles.analyte].moles, fig) + " mol");
+    AddCurve(r, *question);
     AddReadings(r, eq);
     AddWorking(r, t.working);
     return r;

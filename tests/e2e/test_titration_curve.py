@@ -133,8 +133,9 @@ class CurveTest(unittest.TestCase):
         self.assertEqual(status, 2, err)
         self.assertIn("no --sample", err)
         # The curve's own options ask for the curve.
-        p = subprocess.run([product("balornix"), "titrate", "--ka", "1e-5", "HCl + NaOH -> NaCl + H2O",
-                            "HCl=?@0.100M", "NaOH=25.0cm3@0.120M"], capture_output=True, timeout=30)
+        p = subprocess.run([product("balornix"), "titrate", "--ka", "1e-5",
+                            "HCl + NaOH -> NaCl + H2O", "HCl=?@0.100M", "NaOH=25.0cm3@0.120M"],
+                           capture_output=True, timeout=30)
         self.assertEqual(p.returncode, 2)
         self.assertIn(b"give --curve too", p.stderr)
 

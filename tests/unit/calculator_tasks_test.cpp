@@ -4,7 +4,10 @@
 // machine with values worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "calculator/task_table.h"
+#include "calculator/titration_report.h"
 #include "calculator_support.h"
 
 namespace portalix {
@@ -164,12 +167,43 @@ TEST(CalculatorTasksTest, Titrations) {
          {"0.941 g of the 1.00 g sample: 94.1 % pure", "HCl in excess  0.00620 mol (titrated)",
           "HCl reacted    0.0188 mol"},
          {}},
+        // The titrant's volume to find: the curve too, pH 1.00, 1.48 (0.00125
+        // mol H+ in 0.0375 dm3), 7.00 and 12.52 (0.00250 mol OH- in 0.0750
+        // dm3); the end point marked E at 25.0 cm3 (the plot's middle column,
+        // 20 of 41) on pH 7's row, the rise beside it.
+        {"T",
+         {"HCl + NaOH -> NaCl + H2O", "HCl=25.0cm3@0.100M NaOH=@0.100M", "", ""},
+         {"Volume of NaOH at the end point  0.0250 dm3 (25.0 cm3)",
+          "pH curve: start 1.00, half the end point 1.48, end point 7.00, twice 12.52", "14 +"},
+         {}},
         {"T",
          {"HCl + NaOH -> NaCl + H2O", "HCl=?@0.1M NaOH=25.0cm3@?", "", ""},
          {"two unknowns"},
          {"Analyte  "}},
     };
     for (const auto& c : cases) ExpectTask(c);
+}
+
+// The curve's rows below the window's first lines, from the report itself.
+TEST(CalculatorTasksTest, TheTitrationCurvesEndPointIsMarkedOnItsRow) {
+    const Report r = TitrationReport("HCl + NaOH -> NaCl + H2O", "HCl=25.0cm3@0.100M NaOH=@0.100M",
+                                     "", "", ScriptCodes{});
+    ASSERT_FALSE(r.error);
+    std::vector<std::string> texts;
+    for (const ReportLine& line : r.lines) texts.push_back(line.text);
+    const auto at = std::find_if(texts.begin(), texts.end(),
+                                 [](const std::string& t) { return t.starts_with("14 +"); });
+    ASSERT_NE(at, texts.end());
+    // pH 7's row is the 8th from pH 14's: E in the middle column, the rise
+    // (pH 11.39 at 26.25 cm3) beside it; pH 1's row starts the curve.
+    ASSERT_GT(texts.end() - at, 14);
+    EXPECT_EQ(at[7], "   |" + std::string(20, ' ') + "E*");
+    EXPECT_EQ(at[13].substr(0, 5), "   |*");
+    EXPECT_EQ(at[14].substr(0, 4), " 0 +");
+    // A titration that finds a concentration draws none.
+    const Report c = TitrationReport("HCl + NaOH -> NaCl + H2O",
+                                     "HCl=25.0cm3@0.100M NaOH=25.0cm3@?", "", "", ScriptCodes{});
+    for (const ReportLine& line : c.lines) EXPECT_FALSE(line.text.starts_with("14 +"));
 }
 
 TEST(CalculatorTasksTest, WaterOfCrystallisation) {
