@@ -171,6 +171,9 @@ BalornixCommand ParseBalornixArgs(const std::vector<std::string>& given) {
         if (walked.error) throw Failure{OptionErrorMessage(*walked.error)};
         c.texts = std::move(walked.texts);
         CheckTexts(*subcommand, c);
+        if (c.table == chem::WeightTable::School && subcommand->table == TableUse::StandardOnly)
+            throw Failure{std::string("--table school is not yet used by ") + subcommand->name +
+                          ": its masses come from the standard table"};
     } catch (const Failure& f) {
         BalornixCommand bad = Asked(Action::Error, subcommand);
         bad.error = f.message;

@@ -3,6 +3,7 @@
 // is one entry in the table (subcommands.cpp) and one command file.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -37,12 +38,20 @@ struct SubcommandTexts {
 using RunSubcommand = int (*)(const BalornixCommand& command, std::FILE* in, OutputBuffer& out,
                               std::FILE* err);
 
+// Whether a subcommand's answer follows --table.
+enum class TableUse : uint8_t {
+    Weighs,        // its molar masses are summed from the table chosen
+    StandardOnly,  // its molar masses come from the standard table: school is refused
+    NoMasses,      // no molar mass enters, so the table changes nothing
+};
+
 struct BalornixSubcommand {
     const char* name;   // "mass"
     const char* usage;  // its --help
     std::vector<SubcommandOption> options;
     SubcommandTexts texts;
     RunSubcommand run;
+    TableUse table = TableUse::StandardOnly;
 };
 
 const std::vector<BalornixSubcommand>& BalornixSubcommands();

@@ -6,6 +6,7 @@ namespace portalix {
 
 TaskScreen BalanceScreen() {
     TaskScreen s;
+    s.masses = false;
     s.help = BalanceHelp;
     s.fields.emplace_back("Equation");
     s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes) {

@@ -6,6 +6,7 @@ namespace portalix {
 
 TaskScreen CellScreen() {
     TaskScreen s;
+    s.masses = false;
     s.help = CellHelp;
     s.fields.emplace_back("First half-cell: Zn, Zn2+/Zn, Fe3+/Fe2+, Cl2/Cl-");
     s.fields.emplace_back("Second half-cell: Cu, Cu2+/Cu, Ag+/Ag, MnO4-/Mn2+");

@@ -35,6 +35,9 @@ struct TaskScreen {
     std::function<Report(const std::vector<std::string>& texts, const ScriptCodes& codes,
                          chem::WeightTable table)>
         weighed;
+    // Whether a molar mass enters its answer: one answered by `report` alone
+    // says, with the school table chosen, that its masses are the standard ones.
+    bool masses = true;
 };
 
 // A task answered from the table chosen: `weighed`, and `report` from the

@@ -37,4 +37,10 @@ void AddTableNote(Report& r, chem::WeightTable table) {
         r.add(std::string("Molar masses from the ") + chem::kSchoolTableNote + ".");
 }
 
+void AddStandardTableNote(Report& r) {
+    r.lines.insert(r.lines.begin(),
+                   {"Molar masses: the standard table of atomic masses (school not yet here).",
+                    report::kMarked});
+}
+
 }  // namespace portalix

@@ -570,6 +570,16 @@ class CommandTest(unittest.TestCase):
         self.assertEqual((status, out), (2, ""))
         self.assertEqual(err, "balornix: unknown option --gas\nTry 'balornix mass --help'.\n")
 
+    def test_the_school_table_is_refused_where_it_is_not_used(self):
+        # Its standard masses would be taken for the school table's.
+        status, out, err = run("--table", "school", "solution", "NaCl=5.85g", "250cm3")
+        self.assertEqual((status, out), (2, ""))
+        self.assertEqual(err, "balornix: --table school is not yet used by solution: its masses "
+                              "come from the standard table\nTry 'balornix solution --help'.\n")
+        status, out, _ = run("solution", "--table", "standard", "NaCl=5.85g", "250cm3")
+        self.assertEqual(status, 0)
+        self.assertIn("0.400 mol/dm3", out)
+
     def test_version(self):
         for args in (["--version"], ["mass", "H2O", "--version"]):
             with self.subTest(args=args):

@@ -94,6 +94,32 @@ TEST(SchoolTable, TheCalculatorsSettingChangesTheMassAndReactingScreens) {
     EXPECT_GT(RowWith(menu, "F5 Table: school"), 0) << ScreenText(menu);
 }
 
+TEST(SchoolTable, ACalculatorTaskOnTheStandardTableSaysSo) {
+    // The solution screen still sums the standard weights (NaCl 58.44:
+    // 0.400 mol/dm3 from 5.85 g in 250 cm3), so with F5 on school it says so.
+    SimMachine solution;
+    RunScript(solution, Join({{kF5, "S", keys::kEnter},
+                              Typed("NaCl=5.85g"),
+                              {keys::kTab},
+                              Typed("250cm3"),
+                              {keys::kEnter}}));
+    EXPECT_GT(RowWith(solution, "0.400 mol/dm3"), 0) << ScreenText(solution);
+    EXPECT_GT(RowWith(solution, "standard table of atomic masses"), 0) << ScreenText(solution);
+    // On the standard table, or where no molar mass enters, no word of it.
+    SimMachine standard;
+    RunScript(standard, Join({{"S", keys::kEnter},
+                              Typed("NaCl=5.85g"),
+                              {keys::kTab},
+                              Typed("250cm3"),
+                              {keys::kEnter}}));
+    EXPECT_GT(RowWith(standard, "0.400 mol/dm3"), 0) << ScreenText(standard);
+    EXPECT_EQ(RowWith(standard, "table of atomic masses"), 0) << ScreenText(standard);
+    SimMachine balance;
+    RunScript(balance, Join({{kF5, "B", keys::kEnter}, Typed("H2 + O2 -> H2O"), {keys::kEnter}}));
+    EXPECT_GT(RowWith(balance, "a = 2, b = 1, c = 2"), 0) << ScreenText(balance);
+    EXPECT_EQ(RowWith(balance, "table of atomic masses"), 0) << ScreenText(balance);
+}
+
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 std::string Answer(const std::vector<std::string>& args) {
@@ -120,6 +146,26 @@ TEST(SchoolTable, BalornixTakesTheTableBeforeOrAfterTheSubcommand) {
     const BalornixCommand bad = ParseBalornixArgs({"mass", "--table", "exam", "H2O"});
     EXPECT_EQ(bad.action, BalornixCommand::Action::Error);
     EXPECT_EQ(bad.error, "--table takes standard or school, not 'exam'");
+}
+
+TEST(SchoolTable, BalornixRefusesTheSchoolTableWhereItIsNotUsed) {
+    // Standard masses under --table school would be a wrong answer for a
+    // class: refused, naming the subcommand; --table standard still taken.
+    for (const char* name :
+         {"solution", "dilute", "gas", "empirical", "titrate", "heat", "electrolysis"}) {
+        const BalornixCommand bad = ParseBalornixArgs({"--table", "school", name, "X"});
+        EXPECT_EQ(bad.action, BalornixCommand::Action::Error) << name;
+        EXPECT_EQ(bad.error, std::string("--table school is not yet used by ") + name +
+                                 ": its masses come from the standard table");
+        EXPECT_EQ(ParseBalornixArgs({name, "--table", "standard", "X"}).action,
+                  BalornixCommand::Action::Run)
+            << name;
+    }
+    // Where no molar mass enters, the table changes nothing and is taken.
+    for (const char* name : {"balance", "oxidation", "cell", "ph", "enthalpy", "equilibrium"})
+        EXPECT_EQ(ParseBalornixArgs({name, "--table=school", "X"}).action,
+                  BalornixCommand::Action::Run)
+            << name;
 }
 
 }  // namespace
