@@ -3,6 +3,7 @@
 // it checks that a fault names one of the task's fields and points inside
 // that field's own text, and that a question read refers only to what its
 // fields hold (an amount to a species of the equation).
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +12,11 @@
 #include "chem/composition_question.h"
 #include "chem/electrolysis_question.h"
 #include "chem/empirical_question.h"
+#include "chem/enthalpy_question.h"
+#include "chem/equilibrium_question.h"
 #include "chem/gas_question.h"
+#include "chem/heat_question.h"
+#include "chem/ph_question.h"
 #include "chem/react_question.h"
 #include "chem/solution_question.h"
 #include "chem/titration_question.h"
@@ -98,13 +103,48 @@ void CheckElectrolysis(std::string_view text) {
     if (auto done = Electrolysis(*read)) FUZZ_CHECK(done->grams > 0 && done->seconds > 0);
 }
 
+// The energy, equilibrium and pH questions are worked out too: an answer
+// is a finite number, K positive.
+void CheckHeat(std::string_view text) {
+    const auto f = Fields(text, 5);
+    const auto read = ReadHeatQuestion({f[0], f[1], f[2], f[3], f[4]});
+    CheckFault(read, f);
+    if (!read) return;
+    if (auto heat = Heat(*read)) FUZZ_CHECK(std::isfinite(heat->joules));
+}
+
+void CheckEnthalpy(std::string_view text) {
+    const auto f = Fields(text, 2);
+    const auto read = ReadEnthalpyQuestion({f[0], f[1]});
+    CheckFault(read, f);
+    if (!read) return;
+    if (auto dh = ReactionEnthalpy(*read)) FUZZ_CHECK(std::isfinite(dh->kjPerMole));
+}
+
+void CheckEquilibrium(std::string_view text) {
+    const auto f = Fields(text, 4);
+    const auto read = ReadEquilibriumQuestion({f[0], f[1], f[2], f[3]});
+    CheckFault(read, f);
+    if (!read) return;
+    if (auto k = EquilibriumConstant(*read)) FUZZ_CHECK(k->value > 0 && std::isfinite(k->value));
+}
+
+void CheckPh(std::string_view text) {
+    const auto f = Fields(text, 3);
+    const auto read = ReadPhQuestion({f[0], f[1], f[2]});
+    CheckFault(read, f);
+    if (!read) return;
+    if (auto ph = SolutionPh(*read)) FUZZ_CHECK(std::isfinite(ph->ph));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    // The first byte an ASCII digit, as the corpus writes it: 0 to 9.
-    switch (static_cast<uint8_t>(data[0] - '0') % 10) {
+    // The first byte an ASCII digit, as the corpus writes it: 0 to 9, and
+    // the characters after 9 (: ; < =) for the later tasks.
+    switch (static_cast<uint8_t>(data[0] - '0') % 14) {
         case 0:
             CheckReact(text);
             break;
@@ -144,6 +184,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 9:
             CheckElectrolysis(text);
+            break;
+        case 10:
+            CheckHeat(text);
+            break;
+        case 11:
+            CheckEnthalpy(text);
+            break;
+        case 12:
+            CheckEquilibrium(text);
+            break;
+        case 13:
+            CheckPh(text);
             break;
     }
     return 0;
