@@ -245,8 +245,8 @@ Report ExperimentReport(const ExperimentFields& fields, const ScriptCodes& codes
     return r;
 }
 
-Report VolumeReport(std::string_view text, const ScriptCodes& codes) {
-    auto question = ReadAmountQuestion(text);
+Report VolumeReport(std::string_view text, const ScriptCodes& codes, WeightTable table) {
+    auto question = ReadAmountQuestion(text, table);
     if (!question) return Report::Failed(question.error().error);
     const Amount* amount = &question->amount;
     const Formula& f = question->species;
@@ -257,6 +257,7 @@ Report VolumeReport(std::string_view text, const ScriptCodes& codes) {
     r.add(ChemCells(f.plain, codes) + "   " + FormatFixed(f.mass, f.massDecimals) + " g/mol",
           report::kHeading);
     AddReadings(r, f);
+    AddTableNote(r, table);
     r.add("Amount       " + Figures(moles, fig) + " mol");
     r.add("Mass         " + Figures(moles * f.mass, fig) + " g");
     std::vector<std::string> steps;

@@ -31,7 +31,7 @@ bool HasGas(std::string_view equation);
 
 // One species and an amount ("CO2=1.2dm3@RTP", "NaOH=25.0cm3@0.100M",
 // "NaCl=5.85g"): its moles, grams, and volumes as a gas or in solution.
-Report VolumeReport(std::string_view text, const ScriptCodes& codes);
+Report VolumeReport(std::string_view text, const ScriptCodes& codes, chem::WeightTable table);
 
 // Lines of at most `width` cells, broken after " + " or before an arrow.
 std::vector<std::string> WrapEquation(const std::string& cells, size_t width);

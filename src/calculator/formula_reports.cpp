@@ -130,6 +130,7 @@ Report CompositionReport(const chem::CompositionFields& fields, const ScriptCode
     r.title = "Percentage composition";
     r.add(ChemCells(f.plain, codes) + "   " + MassText(f), report::kHeading);
     AddReadings(r, f);
+    AddTableNote(r, fields.table);
     if (part)
         r.add(std::to_string(part->count) + " " + partText + ": " + FormatFixed(part->percent, 2) +
                   " % of the mass",

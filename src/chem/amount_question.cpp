@@ -4,7 +4,7 @@
 
 namespace portalix::chem {
 
-Question<AmountQuestion> ReadAmountQuestion(std::string_view text) {
+Question<AmountQuestion> ReadAmountQuestion(std::string_view text, WeightTable table) {
     auto named = ParseNamedAmounts(text);
     if (!named) return InField(0, named.error());
     if (named->size() != 1)
@@ -15,6 +15,7 @@ Question<AmountQuestion> ReadAmountQuestion(std::string_view text) {
     AmountQuestion q;
     ChemError error;
     if (!reader.Read(item.species, q.species, error, item.column)) return InField(0, error);
+    UseWeightTable(q.species, table);
     if (!item.amount.quantityGiven)
         return InField(0, {"give a quantity before \"@\"", static_cast<int>(text.find('@')) + 1});
     q.amount = item.amount;

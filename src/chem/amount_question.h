@@ -9,6 +9,7 @@
 #include "chem/amount.h"
 #include "chem/formula.h"
 #include "chem/question.h"
+#include "chem/weight_table.h"
 
 namespace portalix::chem {
 
@@ -17,6 +18,8 @@ struct AmountQuestion {
     Amount amount;  // with a quantity
 };
 
-Question<AmountQuestion> ReadAmountQuestion(std::string_view text);
+// `table`: the one the species is weighed with.
+Question<AmountQuestion> ReadAmountQuestion(std::string_view text,
+                                            WeightTable table = WeightTable::Standard);
 
 }  // namespace portalix::chem

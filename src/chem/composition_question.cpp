@@ -8,6 +8,7 @@ namespace portalix::chem {
 Question<CompositionQuestion> ReadCompositionQuestion(const CompositionFields& fields) {
     auto parsed = ParseFormula(fields.formula);
     if (!parsed) return InField(kCompositionFormula, parsed.error());
+    UseWeightTable(parsed.value(), fields.table);
     CompositionQuestion q{*parsed, 0, std::nullopt, std::nullopt};
     const Formula& f = q.formula;
     if (f.IsElectron()) return InField(kCompositionFormula, {"the electron has no composition", 1});
@@ -22,6 +23,7 @@ Question<CompositionQuestion> ReadCompositionQuestion(const CompositionFields& f
     if (Filled(fields.part)) {
         auto part = ParseFormula(fields.part);
         if (!part) return InField(kCompositionPart, part.error());
+        UseWeightTable(part.value(), fields.table);
         auto percent = PercentOfPart(f, *part);
         if (!percent) return InField(kCompositionPart, percent.error());
         q.part = *part;

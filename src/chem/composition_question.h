@@ -11,6 +11,7 @@
 #include "chem/formula.h"
 #include "chem/part_percent.h"
 #include "chem/question.h"
+#include "chem/weight_table.h"
 
 namespace portalix::chem {
 
@@ -18,6 +19,7 @@ enum CompositionField : int { kCompositionFormula, kCompositionSample, kComposit
 
 struct CompositionFields {
     std::string_view formula, sample, part;
+    WeightTable table = WeightTable::Standard;  // the formula's and the part's masses
 };
 
 struct CompositionQuestion {

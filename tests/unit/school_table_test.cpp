@@ -94,6 +94,29 @@ TEST(SchoolTable, TheCalculatorsSettingChangesTheMassAndReactingScreens) {
     EXPECT_GT(RowWith(menu, "F5 Table: school"), 0) << ScreenText(menu);
 }
 
+TEST(SchoolTable, TheCompositionAndAmountScreensFollowTheSetting) {
+    const struct {
+        std::string letter;
+        std::vector<std::string> fields, expected, absent;
+    } cases[] = {
+        // CuSO4.5H2O: 63.5 + 32.1 + 9 x 16.0 + 10 x 1.0 = 249.6 g/mol, its
+        // water 5 x 18.0 = 90.0: 36.06 % (36.08 % on the standard table).
+        {"P",
+         {"CuSO4.5H2O", "", "H2O"},
+         {"249.6 g/mol", ": 36.06 % of the mass", "school table of atomic masses"},
+         {"36.08", "249.68"}},
+        // CaCO3 100.1: Ca 40.1 / 100.1 = 40.06 %, C 12.0 / 100.1 = 11.99 %.
+        {"P", {"CaCO3", "", ""}, {"100.1 g/mol", "40.06", "11.99"}, {"40.04", "100.09"}},
+        // Cu 63.5 g is 1.00 mol of 63.5 g/mol (0.999 mol of 63.546).
+        {"A",
+         {"Cu=63.5g"},
+         {"63.5 g/mol", "Amount       1.00 mol", "school table of atomic masses"},
+         {"0.999", "63.546"}},
+    };
+    for (const auto& c : cases)
+        test::ExpectFieldsGive({kF5, c.letter, keys::kEnter}, c.fields, c.expected, c.absent);
+}
+
 TEST(SchoolTable, ACalculatorTaskOnTheStandardTableSaysSo) {
     // The solution screen still sums the standard weights (NaCl 58.44:
     // 0.400 mol/dm3 from 5.85 g in 250 cm3), so with F5 on school it says so.
