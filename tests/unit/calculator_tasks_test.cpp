@@ -143,6 +143,13 @@ TEST(CalculatorTasksTest, SolutionsAndDilution) {
         {"S", {"25cm3@0.1M", "0.1001M"}, {"dilution lowers the concentration"}, {}},
         // A dilution cannot raise the concentration.
         {"S", {"25.0cm3@0.100M", "2.00M"}, {"dilution lowers the concentration"}, {}},
+        // The worksheet's forms: Na2CO3 105.99 g/mol x 0.0250 mol = 2.65 g to
+        // weigh; 0.0250 mol of a 2.00 M stock is 12.5 cm3; 0.0500 mol made up
+        // to 0.250 dm3 is 0.200 M; 0.9 % w/v is 0.9 g in 100 cm3.
+        {"S", {"Na2CO3", "250cm3@0.100M"}, {"2.65 g"}, {}},
+        {"S", {"?@2.00M", "250cm3@0.100M"}, {"12.5 cm3"}, {}},
+        {"S", {"25.0cm3@2.00M", "250cm3"}, {"0.200 mol/dm3"}, {}},
+        {"S", {"NaCl", "100cm3@0.9%w/v"}, {"0.900 g"}, {}},
     };
     for (const auto& c : cases) ExpectTask(c);
 }
