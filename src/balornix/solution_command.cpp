@@ -37,7 +37,7 @@ int RunSolution(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FI
     WorksheetAnswer a(c, out, err);
     if (a.needWords(2, "give the solute and the volume: SOLUTE=AMOUNT VOLUME (NaCl=5.85g 250cm3)"))
         return 2;
-    auto question = chem::ReadSolutionQuestion(c.texts[0], c.texts[1]);
+    auto question = chem::ReadSolutionQuestion(c.texts[0], c.texts[1], c.table);
     if (!question) {
         const chem::FieldError& e = question.error();
         return a.bad(c.texts[e.field == chem::kSolutionVolume ? 1 : 0], e.error);

@@ -18,11 +18,12 @@ namespace {
 using namespace chem;
 
 std::string Header(const Formula& f, const ScriptCodes& codes) {
-    return ChemCells(f.plain, codes) + "   " + MolarMassShown(f.mass) + " g/mol";
+    return ChemCells(f.plain, codes) + "   " + MolarMassShown(f) + " g/mol";
 }
 
-Report Concentration(std::string_view first, std::string_view second, const ScriptCodes& codes) {
-    auto question = ReadSolutionQuestion(first, second);
+Report Concentration(std::string_view first, std::string_view second, const ScriptCodes& codes,
+                     WeightTable table) {
+    auto question = ReadSolutionQuestion(first, second, table);
     if (!question) return Report::Failed(question.error().error, question.error().field);
     const Formula& solute = question->solute;
     const Measure& volume = question->volume;
@@ -74,13 +75,14 @@ Report Dilution(std::string_view first, std::string_view second) {
 
 }  // namespace
 
-Report SolutionReport(std::string_view first, std::string_view second, const ScriptCodes& codes) {
+Report SolutionReport(std::string_view first, std::string_view second, const ScriptCodes& codes,
+                      WeightTable table) {
     if (!Filled(first))
         return Report::Failed(
             {"give a solute and its amount (NaCl=5.85g) or a stock (25.0cm3@2.00M)", 0}, 0);
     // A formula before "=" names a solute; a volume at a concentration alone
     // is a stock to dilute.
-    if (NamesASolute(first)) return Concentration(first, second, codes);
+    if (NamesASolute(first)) return Concentration(first, second, codes, table);
     return Dilution(first, second);
 }
 

@@ -7,6 +7,7 @@
 
 #include "calculator/report.h"
 #include "calculator/script_cells.h"
+#include "chem/weight_table.h"
 
 namespace portalix {
 
@@ -18,7 +19,8 @@ Report EmpiricalReport(std::string_view parts, std::string_view molarMass,
 
 // "NaCl=5.85g" and a volume ("250cm3"): the concentration; or a stock
 // ("25.0cm3@2.00M") and the concentration wanted ("0.100M"): the dilution.
-Report SolutionReport(std::string_view first, std::string_view second, const ScriptCodes& codes);
+Report SolutionReport(std::string_view first, std::string_view second, const ScriptCodes& codes,
+                      chem::WeightTable table);
 
 // "1.00mol", "CO2=4.40g", "CO2=2.40dm3" (measured at the conditions asked)
 // or "CO2=2.40dm3@STP"; the conditions "RTP", "STP", "25C,100kPa", or empty

@@ -40,6 +40,12 @@ std::string MolarMassShown(double gramsPerMole, int decimals) {
     return FormatFixed(gramsPerMole, std::max(decimals, least));
 }
 
+std::string MolarMassShown(const Formula& formula) {
+    return MolarMassShown(formula.mass, formula.table == WeightTable::School
+                                            ? formula.massDecimals
+                                            : kWorkingMassDecimals);
+}
+
 namespace {
 
 // "M(CaCO3) = 40.078 + 12.011 + 3 x 15.999 = " and the molar mass shown.

@@ -20,6 +20,9 @@ std::vector<AtomCount> AtomsAsWritten(const Formula& formula);
 // (Formula::massDecimals).
 inline constexpr int kWorkingMassDecimals = 2;
 std::string MolarMassShown(double gramsPerMole, int decimals = kWorkingMassDecimals);
+// A formula's molar mass as an answer's heading shows it: so, or in tenths
+// when weighed with the school table (NaCl 58.5).
+std::string MolarMassShown(const Formula& formula);
 
 // "M(CaCO3) = 40.078 + 12.011 + 3 x 15.999 = 100.09 g/mol" (each weight to
 // its own decimals; the electron: "M(e^-) = 0.00055 g/mol").

@@ -113,8 +113,8 @@ Result<ReactResult> React(const Equation& equation, const ReactRequest& request)
     std::vector<double> c;
     ChemError error;
     if (!Coefficients(equation, result, c, error)) return error;
-    if (!equation.species.empty() && equation.species.front().formula.table == WeightTable::School)
-        result.working.notes.push_back(std::string("molar masses from the ") + kSchoolTableNote);
+    if (!equation.species.empty())
+        NoteWeightTable(equation.species.front().formula.table, result.working.notes);
 
     size_t count = equation.species.size();
     std::vector<const Amount*> amountOf(count, nullptr);

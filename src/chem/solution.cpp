@@ -254,6 +254,7 @@ Result<SolutionResult> MakeSolution(const SolutionQuestion& q) {
     SolutionResult made = *r;
     made.percentWV = made.gramsPerDm3 / 10;
     made.mgPerDm3 = made.gramsPerDm3 * 1000;
+    NoteWeightTable(q.solute.table, made.working.notes);
     return made;
 }
 

@@ -50,7 +50,8 @@ Question<SolutionQuestion> ReadMadeUp(SolutionQuestion q, std::string_view volum
 
 }  // namespace
 
-Question<SolutionQuestion> ReadSolutionQuestion(std::string_view solute, std::string_view volume) {
+Question<SolutionQuestion> ReadSolutionQuestion(std::string_view solute, std::string_view volume,
+                                                WeightTable table) {
     auto named = ReadNamedQuantity(solute);
     if (!named) return InField(kSolutionSolute, named.error());
     if (!named->species) {
@@ -67,6 +68,7 @@ Question<SolutionQuestion> ReadSolutionQuestion(std::string_view solute, std::st
                             0});
         SolutionQuestion q;
         q.solute = *formula;
+        UseWeightTable(q.solute, table);
         return ReadMadeUp(std::move(q), volume);
     }
     auto given = ParseAmount(named->quantity);
@@ -75,7 +77,9 @@ Question<SolutionQuestion> ReadSolutionQuestion(std::string_view solute, std::st
         return InField(kSolutionVolume, {"give the volume of the solution, such as 250cm3", 0});
     auto made = ReadMeasure(ParseVolume, volume);
     if (!made) return InField(kSolutionVolume, made.error());
-    return SolutionQuestion{*named->species, *given, *made, std::nullopt};
+    SolutionQuestion q{*named->species, *given, *made, std::nullopt};
+    UseWeightTable(q.solute, table);
+    return q;
 }
 
 Question<DilutionQuestion> ReadDilutionQuestion(std::string_view stock, std::string_view wanted) {

@@ -11,6 +11,7 @@
 #include "chem/amount.h"
 #include "chem/formula.h"
 #include "chem/question.h"
+#include "chem/weight_table.h"
 
 namespace portalix::chem {
 
@@ -32,7 +33,9 @@ struct SolutionQuestion {
     std::optional<SolutionStrength> strength;
 };
 
-Question<SolutionQuestion> ReadSolutionQuestion(std::string_view solute, std::string_view volume);
+// `table`: the one the solute is weighed with.
+Question<SolutionQuestion> ReadSolutionQuestion(std::string_view solute, std::string_view volume,
+                                                WeightTable table = WeightTable::Standard);
 
 enum DilutionField : int { kDilutionStock, kDilutionWanted };
 

@@ -44,4 +44,9 @@ std::optional<WeightTable> TableOfWord(std::string_view word) {
     return std::nullopt;
 }
 
+void NoteWeightTable(WeightTable table, std::vector<std::string>& notes) {
+    if (table == WeightTable::School)
+        notes.push_back(std::string("molar masses from the ") + kSchoolTableNote);
+}
+
 }  // namespace portalix::chem

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "chem/elements.h"
 
@@ -31,5 +33,8 @@ std::string_view TableWord(WeightTable table);
 std::optional<WeightTable> TableOfWord(std::string_view word);
 // What an answer worked from the school table says of it.
 inline constexpr const char* kSchoolTableNote = "school table of atomic masses (one decimal)";
+// An answer's notes, given the table its masses came from: the school table
+// named; the standard one, the default, goes without saying.
+void NoteWeightTable(WeightTable table, std::vector<std::string>& notes);
 
 }  // namespace portalix::chem

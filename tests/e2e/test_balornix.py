@@ -572,13 +572,18 @@ class CommandTest(unittest.TestCase):
 
     def test_the_school_table_is_refused_where_it_is_not_used(self):
         # Its standard masses would be taken for the school table's.
-        status, out, err = run("--table", "school", "solution", "NaCl=5.85g", "250cm3")
+        status, out, err = run("--table", "school", "electrolysis", "Cu2+", "2.00A", "30min")
         self.assertEqual((status, out), (2, ""))
-        self.assertEqual(err, "balornix: --table school is not yet used by solution: its masses "
-                              "come from the standard table\nTry 'balornix solution --help'.\n")
-        status, out, _ = run("solution", "--table", "standard", "NaCl=5.85g", "250cm3")
+        self.assertEqual(err, "balornix: --table school is not yet used by electrolysis: its "
+                              "masses come from the standard table\n"
+                              "Try 'balornix electrolysis --help'.\n")
+        status, out, _ = run("electrolysis", "--table", "standard", "Cu2+", "2.00A", "30min")
         self.assertEqual(status, 0)
-        self.assertIn("0.400 mol/dm3", out)
+        self.assertIn("1.19 g", out)
+        # A converted one answers from it: NaCl 23.0 + 35.5 = 58.5 g/mol.
+        status, out, _ = run("--table", "school", "solution", "--ascii", "NaCl", "1.00dm3@1.00M")
+        self.assertEqual(status, 0)
+        self.assertIn("Weigh out 58.5 g of NaCl", out)
 
     def test_version(self):
         for args in (["--version"], ["mass", "H2O", "--version"]):

@@ -107,6 +107,11 @@ TEST(SchoolTable, TheCompositionAndAmountScreensFollowTheSetting) {
          {"36.08", "249.68"}},
         // CaCO3 100.1: Ca 40.1 / 100.1 = 40.06 %, C 12.0 / 100.1 = 11.99 %.
         {"P", {"CaCO3", "", ""}, {"100.1 g/mol", "40.06", "11.99"}, {"40.04", "100.09"}},
+        // NaCl 23.0 + 35.5 = 58.5: 5.85 g is 0.1000 mol (0.1001 of 58.44).
+        {"S",
+         {"NaCl=5.85g", "250cm3"},
+         {"58.5 g/mol", "0.400 mol/dm3", "c = n / V = 0.1000 mol", "school table of atomic masses"},
+         {"0.1001", "58.44"}},
         // Cu 63.5 g is 1.00 mol of 63.5 g/mol (0.999 mol of 63.546).
         {"A",
          {"Cu=63.5g"},
@@ -118,25 +123,14 @@ TEST(SchoolTable, TheCompositionAndAmountScreensFollowTheSetting) {
 }
 
 TEST(SchoolTable, ACalculatorTaskOnTheStandardTableSaysSo) {
-    // The solution screen still sums the standard weights (NaCl 58.44:
-    // 0.400 mol/dm3 from 5.85 g in 250 cm3), so with F5 on school it says so.
-    SimMachine solution;
-    RunScript(solution, Join({{kF5, "S", keys::kEnter},
-                              Typed("NaCl=5.85g"),
-                              {keys::kTab},
-                              Typed("250cm3"),
-                              {keys::kEnter}}));
-    EXPECT_GT(RowWith(solution, "0.400 mol/dm3"), 0) << ScreenText(solution);
-    EXPECT_GT(RowWith(solution, "standard table of atomic masses"), 0) << ScreenText(solution);
+    // The electrolysis screen still weighs from the standard table (Cu
+    // 63.546: 2.00 A for 30 min gives 1.19 g), so with F5 on school it says so.
+    const std::vector<std::string> electrolysis = {"C", keys::kEnter, "E", keys::kEnter};
+    const std::vector<std::string> fields = {"Cu2+", "2.00A", "30min", ""};
+    test::ExpectFieldsGive(Join({{kF5}, electrolysis}), fields,
+                           {"1.19 g", "standard table of atomic masses"}, {});
     // On the standard table, or where no molar mass enters, no word of it.
-    SimMachine standard;
-    RunScript(standard, Join({{"S", keys::kEnter},
-                              Typed("NaCl=5.85g"),
-                              {keys::kTab},
-                              Typed("250cm3"),
-                              {keys::kEnter}}));
-    EXPECT_GT(RowWith(standard, "0.400 mol/dm3"), 0) << ScreenText(standard);
-    EXPECT_EQ(RowWith(standard, "table of atomic masses"), 0) << ScreenText(standard);
+    test::ExpectFieldsGive(electrolysis, fields, {"1.19 g"}, {"table of atomic masses"});
     SimMachine balance;
     RunScript(balance, Join({{kF5, "B", keys::kEnter}, Typed("H2 + O2 -> H2O"), {keys::kEnter}}));
     EXPECT_GT(RowWith(balance, "a = 2, b = 1, c = 2"), 0) << ScreenText(balance);
@@ -166,6 +160,11 @@ TEST(SchoolTable, BalornixTakesTheTableBeforeOrAfterTheSubcommand) {
     EXPECT_NE(react.find("M(CaCO3) = 40.1 + 12.0 + 3 x 16.0 = 100.1 g/mol"), std::string::npos)
         << react;
     EXPECT_NE(react.find("school table of atomic masses"), std::string::npos) << react;
+    // 1.00 mol of NaCl 58.5 g/mol: 58.5 g to weigh out (58.4 g of 58.44).
+    const std::string solution =
+        Answer({"--table", "school", "solution", "--ascii", "NaCl", "1.00dm3@1.00M"});
+    EXPECT_NE(solution.find("Weigh out 58.5 g of NaCl"), std::string::npos) << solution;
+    EXPECT_NE(solution.find("school table of atomic masses"), std::string::npos) << solution;
     const BalornixCommand bad = ParseBalornixArgs({"mass", "--table", "exam", "H2O"});
     EXPECT_EQ(bad.action, BalornixCommand::Action::Error);
     EXPECT_EQ(bad.error, "--table takes standard or school, not 'exam'");
@@ -174,8 +173,7 @@ TEST(SchoolTable, BalornixTakesTheTableBeforeOrAfterTheSubcommand) {
 TEST(SchoolTable, BalornixRefusesTheSchoolTableWhereItIsNotUsed) {
     // Standard masses under --table school would be a wrong answer for a
     // class: refused, naming the subcommand; --table standard still taken.
-    for (const char* name :
-         {"solution", "dilute", "gas", "empirical", "titrate", "heat", "electrolysis"}) {
+    for (const char* name : {"gas", "empirical", "titrate", "heat", "electrolysis"}) {
         const BalornixCommand bad = ParseBalornixArgs({"--table", "school", name, "X"});
         EXPECT_EQ(bad.action, BalornixCommand::Action::Error) << name;
         EXPECT_EQ(bad.error, std::string("--table school is not yet used by ") + name +
@@ -185,7 +183,8 @@ TEST(SchoolTable, BalornixRefusesTheSchoolTableWhereItIsNotUsed) {
             << name;
     }
     // Where no molar mass enters, the table changes nothing and is taken.
-    for (const char* name : {"balance", "oxidation", "cell", "ph", "enthalpy", "equilibrium"})
+    for (const char* name :
+         {"balance", "oxidation", "dilute", "cell", "ph", "enthalpy", "equilibrium"})
         EXPECT_EQ(ParseBalornixArgs({name, "--table=school", "X"}).action,
                   BalornixCommand::Action::Run)
             << name;
