@@ -46,7 +46,7 @@ int RunGas(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE* e
     const std::string& text = c.texts[0];
     const std::string volume = c.texts.size() == 2 ? c.texts[1] : "";
     const std::string at = c.value("--at").value_or("");
-    auto question = chem::ReadGasQuestion({text, at, volume});
+    auto question = chem::ReadGasQuestion({text, at, volume, c.table});
     if (!question) {
         const int field = question.error().field;
         return a.bad(field == chem::kGasAt       ? at

@@ -55,7 +55,10 @@ namespace {
 
 struct CommandTexts {
     explicit CommandTexts(const BalornixCommand& c)
-        : back(c.given("--back")), equation(c.texts[0]), sample(c.value("--sample").value_or("")) {
+        : back(c.given("--back")),
+          equation(c.texts[0]),
+          sample(c.value("--sample").value_or("")),
+          table(c.table) {
         size_t first = 1;
         if (back && c.texts.size() > 1) {
             backEquation = c.texts[1];
@@ -64,7 +67,9 @@ struct CommandTexts {
         for (size_t i = first; i < c.texts.size(); ++i)
             amounts.append(i > first ? " " : "").append(c.texts[i]);
     }
-    chem::TitrationFields fields() const { return {equation, amounts, sample, backEquation}; }
+    chem::TitrationFields fields() const {
+        return {equation, amounts, sample, backEquation, table};
+    }
     const std::string& of(int field) const {
         switch (field) {
             case chem::kTitrationAmounts:
@@ -79,6 +84,7 @@ struct CommandTexts {
     }
     bool back;
     std::string equation, amounts, sample, backEquation;
+    chem::WeightTable table;
 };
 
 std::string Shown(double value, int figures) {
@@ -200,6 +206,7 @@ void AppendBackText(std::string& out, const chem::BackTitration& q,
                              r.working.warnings, r.working.steps};
     for (const std::string& note : chem::ReadingNotes(q.titrationEquation, style.unicode))
         said.notes.push_back(note);
+    said.notes.insert(said.notes.end(), r.working.notes.begin(), r.working.notes.end());
     AppendWorkingText(out, said, steps);
 }
 
@@ -221,6 +228,7 @@ void AppendBackJson(std::string& out, const chem::BackTitration& q,
                              r.working.steps};
     for (const std::string& note : chem::ReadingNotes(q.titrationEquation, false))
         said.notes.push_back(note);
+    said.notes.insert(said.notes.end(), r.working.notes.begin(), r.working.notes.end());
     WriteWorking(json, said, steps);
     json.endObject().endLine();
 }

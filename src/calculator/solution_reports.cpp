@@ -87,8 +87,8 @@ Report SolutionReport(std::string_view first, std::string_view second, const Scr
 }
 
 Report GasReport(std::string_view amountText, std::string_view conditions, std::string_view volume,
-                 const ScriptCodes& codes) {
-    auto question = ReadGasQuestion({amountText, conditions, volume});
+                 const ScriptCodes& codes, WeightTable table) {
+    auto question = ReadGasQuestion({amountText, conditions, volume, table});
     if (!question) return Report::Failed(question.error().error, question.error().field);
     const GasRequest& request = *question;
     auto answer = GasVolume(request);

@@ -7,6 +7,7 @@
 
 #include "calculator/report.h"
 #include "calculator/script_cells.h"
+#include "chem/weight_table.h"
 
 namespace portalix {
 
@@ -14,6 +15,7 @@ namespace portalix {
 // NaOH=25.0cm3@?"), a sample (optional) and, for a back titration, the
 // equation of the excess titrated (optional).
 Report TitrationReport(std::string_view equation, std::string_view amounts, std::string_view sample,
-                       std::string_view backEquation, const ScriptCodes& codes);
+                       std::string_view backEquation, const ScriptCodes& codes,
+                       chem::WeightTable table = chem::WeightTable::Standard);
 
 }  // namespace portalix

@@ -28,7 +28,7 @@ Report SolutionReport(std::string_view first, std::string_view second, const Scr
 // `volume`: the volume a mass of gas not named fills, for its molar mass;
 // empty otherwise.
 Report GasReport(std::string_view amount, std::string_view conditions, std::string_view volume,
-                 const ScriptCodes& codes);
+                 const ScriptCodes& codes, chem::WeightTable table);
 
 // A formula's oxidation states, or an equation's with what is oxidised and
 // what is reduced.

@@ -12,6 +12,7 @@ Question<GasRequest> ReadGasQuestion(const GasFields& fields) {
     auto named = ReadNamedQuantity(fields.amount);
     if (!named) return InField(kGasAmount, named.error());
     request.substance = named->species;
+    if (request.substance) UseWeightTable(*request.substance, fields.table);
     if (Filled(fields.at)) {
         auto at = ParseGasConditions(Trimmed(fields.at));
         if (!at) return InField(kGasAt, Within(at.error(), fields.at.find_first_not_of(' ')));

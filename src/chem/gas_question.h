@@ -10,6 +10,7 @@
 
 #include "chem/gas_volume.h"
 #include "chem/question.h"
+#include "chem/weight_table.h"
 
 namespace portalix::chem {
 
@@ -17,6 +18,7 @@ enum GasField : int { kGasAmount, kGasAt, kGasVolume };
 
 struct GasFields {
     std::string_view amount, at, volume = {};
+    WeightTable table = WeightTable::Standard;  // for the gas's molar mass
 };
 
 // A volume with no conditions of its own is measured at those asked.

@@ -167,6 +167,7 @@ Result<GasResult> GasVolume(const GasRequest& request) {
         r.working.notes.push_back(substance->plain +
                                   " is not a gas at room conditions: the volume is that of an "
                                   "ideal gas");
+    if (substance) NoteWeightTable(substance->table, r.working.notes);
     return r;
 }
 

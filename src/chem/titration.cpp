@@ -145,6 +145,7 @@ Result<BackTitrationResult> BackTitrate(const BackTitration& q) {
                      " found in it: a mass, a volume or an equation is wrong");
 
     const std::string a = reagent.plain, t = titrant.plain, s = analyte.plain;
+    NoteWeightTable(analyte.table, r.working.notes);
     r.working.steps =
         BuildWorking(r.figures, [&](WorkingNumbers& n, std::vector<std::string>& steps) {
             auto coefficient = [](const std::vector<std::string>& c, size_t i) {

@@ -27,6 +27,7 @@ int TitrationFieldOf(int reactField) {
 Question<BackTitration> ReadBack(const TitrationFields& fields, const ReactQuestion& first) {
     auto second = ParseEquation(fields.backEquation);
     if (!second) return InField(kTitrationBackEquation, second.error());
+    UseWeightTable(second.value(), fields.table);
     BackTitration back{first.equation, *second, {}, {}, {}};
     if (!first.request.sample)
         return InField(kTitrationSample,
@@ -76,6 +77,7 @@ Question<TitrationQuestion> ReadTitrationQuestion(const TitrationFields& fields)
     ReactFields react;
     react.equation = fields.equation;
     react.sample = fields.sample;
+    react.table = fields.table;
     const bool back = !Blank(fields.backEquation);
     // A back titration's amounts are of two equations: read below.
     if (!back) react.amounts = fields.amounts;

@@ -11,6 +11,7 @@
 #include "chem/question.h"
 #include "chem/react_question.h"
 #include "chem/titration.h"
+#include "chem/weight_table.h"
 
 namespace portalix::chem {
 
@@ -23,6 +24,7 @@ enum TitrationField : int {
 
 struct TitrationFields {
     std::string_view equation, amounts, sample, backEquation;
+    WeightTable table = WeightTable::Standard;  // for both equations' molar masses
 };
 
 struct TitrationQuestion {

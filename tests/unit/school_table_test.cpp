@@ -112,6 +112,23 @@ TEST(SchoolTable, TheCompositionAndAmountScreensFollowTheSetting) {
          {"NaCl=5.85g", "250cm3"},
          {"58.5 g/mol", "0.400 mol/dm3", "c = n / V = 0.1000 mol", "school table of atomic masses"},
          {"0.1001", "58.44"}},
+        // CO2 12.0 + 2 x 16.0 = 44.0: 4.40 g is 0.1000 mol (0.09998 of 44.009).
+        {"G",
+         {"CO2=4.40g", "", ""},
+         {"4.40 g " + std::string(1, '\xf6') + " 44.0 g/mol = 0.1000 mol",
+          "school table of atomic masses"},
+         {"44.01"}},
+        // A titration and a back titration say so (their masses below, in
+        // balornix's working).
+        {"T",
+         {"HCl + NaOH -> NaCl + H2O", "HCl=25.0cm3@? NaOH=20.0cm3@0.100M", "", ""},
+         {"Concentration of HCl  0.0800 mol/dm3", "school table of atomic masses"},
+         {}},
+        {"T",
+         {"CaCO3 + 2HCl -> CaCl2 + H2O + CO2", "HCl=50.0cm3@0.500M NaOH=31.0cm3@0.200M",
+          "CaCO3=1.00g", "HCl + NaOH -> NaCl + H2O"},
+         {"94.1 % pure", "school table of atomic masses"},
+         {}},
         // Cu 63.5 g is 1.00 mol of 63.5 g/mol (0.999 mol of 63.546).
         {"A",
          {"Cu=63.5g"},
@@ -165,6 +182,23 @@ TEST(SchoolTable, BalornixTakesTheTableBeforeOrAfterTheSubcommand) {
         Answer({"--table", "school", "solution", "--ascii", "NaCl", "1.00dm3@1.00M"});
     EXPECT_NE(solution.find("Weigh out 58.5 g of NaCl"), std::string::npos) << solution;
     EXPECT_NE(solution.find("school table of atomic masses"), std::string::npos) << solution;
+    // CO2 44.0 g/mol; HCl 36.5 g/mol, 0.002000 mol of it 0.0730 g.
+    const std::string gas = Answer({"gas", "--table", "school", "--steps", "--ascii", "CO2=4.40g"});
+    EXPECT_NE(gas.find("= 12.0 + 2 x 16.0 = 44.0 g/mol"), std::string::npos) << gas;
+    EXPECT_NE(gas.find("school table of atomic masses"), std::string::npos) << gas;
+    const std::string titre =
+        Answer({"titrate", "--table=school", "--steps", "--ascii", "HCl + NaOH -> NaCl + H2O",
+                "HCl=25.0cm3@?", "NaOH=20.0cm3@0.100M"});
+    EXPECT_NE(titre.find("m(HCl) = 0.002000 mol x 36.5 g/mol = 0.0730 g"), std::string::npos)
+        << titre;
+    // The back titration: 0.02500 - 0.00620 = 0.01880 mol HCl reacted,
+    // 0.009400 mol CaCO3 of 100.1 g/mol.
+    const std::string back =
+        Answer({"titrate", "--table=school", "--steps", "--ascii", "--back",
+                "CaCO3 + 2HCl -> CaCl2 + H2O + CO2", "HCl + NaOH -> NaCl + H2O",
+                "HCl=50.0cm3@0.500M", "NaOH=31.0cm3@0.200M", "--sample", "CaCO3=1.00g"});
+    EXPECT_NE(back.find("0.009400 mol x 100.1 g/mol"), std::string::npos) << back;
+    EXPECT_NE(back.find("school table of atomic masses"), std::string::npos) << back;
     const BalornixCommand bad = ParseBalornixArgs({"mass", "--table", "exam", "H2O"});
     EXPECT_EQ(bad.action, BalornixCommand::Action::Error);
     EXPECT_EQ(bad.error, "--table takes standard or school, not 'exam'");
@@ -173,7 +207,7 @@ TEST(SchoolTable, BalornixTakesTheTableBeforeOrAfterTheSubcommand) {
 TEST(SchoolTable, BalornixRefusesTheSchoolTableWhereItIsNotUsed) {
     // Standard masses under --table school would be a wrong answer for a
     // class: refused, naming the subcommand; --table standard still taken.
-    for (const char* name : {"gas", "empirical", "titrate", "heat", "electrolysis"}) {
+    for (const char* name : {"empirical", "heat", "electrolysis"}) {
         const BalornixCommand bad = ParseBalornixArgs({"--table", "school", name, "X"});
         EXPECT_EQ(bad.action, BalornixCommand::Action::Error) << name;
         EXPECT_EQ(bad.error, std::string("--table school is not yet used by ") + name +
