@@ -47,7 +47,8 @@ int RunElectrolysis(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std
         }
         texts[field] = c.texts[i];
     }
-    auto question = chem::ReadElectrolysisQuestion({texts[0], texts[1], texts[2], texts[3]});
+    auto question =
+        chem::ReadElectrolysisQuestion({texts[0], texts[1], texts[2], texts[3], c.table});
     if (!question) {
         const chem::FieldError& e = question.error();
         return a.bad(texts[e.field].empty() ? c.texts[0] : texts[e.field], e.error);

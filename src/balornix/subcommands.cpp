@@ -121,7 +121,8 @@ const std::vector<BalornixSubcommand>& BalornixSubcommands() {
          {steps},
          {Texts::From::Words, "the ion discharged (Cu2+ 2.00A 30min)",
           "the ion, and two of the current, time and mass"},
-         RunElectrolysis},
+         RunElectrolysis,
+         TableUse::Weighs},
     };
     return kTable;
 }

@@ -45,8 +45,8 @@ Report CellReport(std::string_view first, std::string_view second, std::string_v
 }
 
 Report ElectrolysisReport(std::string_view ion, std::string_view current, std::string_view time,
-                          std::string_view amount, const ScriptCodes& codes) {
-    auto question = ReadElectrolysisQuestion({ion, current, time, amount});
+                          std::string_view amount, const ScriptCodes& codes, WeightTable table) {
+    auto question = ReadElectrolysisQuestion({ion, current, time, amount, table});
     if (!question) return Report::Failed(question.error().error, question.error().field);
     auto answer = Electrolysis(*question);
     if (!answer) return Report::Failed(answer.error(), kElectrolysisIon);

@@ -7,6 +7,7 @@
 
 #include "calculator/report.h"
 #include "calculator/script_cells.h"
+#include "chem/weight_table.h"
 
 namespace portalix {
 
@@ -19,6 +20,7 @@ Report CellReport(std::string_view first, std::string_view second, std::string_v
 // What is discharged ("Cu2+") and two of a current, a time and a mass (or
 // a gas's volume); the third empty.
 Report ElectrolysisReport(std::string_view ion, std::string_view current, std::string_view time,
-                          std::string_view amount, const ScriptCodes& codes);
+                          std::string_view amount, const ScriptCodes& codes,
+                          chem::WeightTable table = chem::WeightTable::Standard);
 
 }  // namespace portalix

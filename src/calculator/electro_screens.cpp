@@ -30,9 +30,10 @@ TaskScreen ElectrolysisScreen() {
         Optional(Field("Time: 30min, 90s, 1.5h (empty: worked out)", FieldKind::Plain)));
     s.fields.push_back(Optional(Field(
         "Mass formed: 1.19g, a gas's volume 0.448dm3 (empty: worked out)", FieldKind::Plain)));
-    s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes) {
-        return ElectrolysisReport(texts[0], texts[1], texts[2], texts[3], codes);
-    };
+    AnswerWeighed(s, [](const std::vector<std::string>& texts, const ScriptCodes& codes,
+                        chem::WeightTable table) {
+        return ElectrolysisReport(texts[0], texts[1], texts[2], texts[3], codes, table);
+    });
     return s;
 }
 

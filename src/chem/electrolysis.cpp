@@ -169,6 +169,7 @@ Result<ElectrolysisResult> Electrolysis(const ElectrolysisQuestion& q) {
     r.working.notes.push_back(
         "F = 96485 C/mol" +
         std::string(q.volume || d.gas ? "; gas volumes at RTP, 24.0 dm3/mol" : ""));
+    NoteWeightTable(d.product.table, r.working.notes);
     return r;
 }
 

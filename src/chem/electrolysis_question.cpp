@@ -119,6 +119,7 @@ Question<ElectrolysisQuestion> ReadElectrolysisQuestion(const ElectrolysisFields
     auto discharge = DischargeOf(fields.ion);
     if (!discharge) return InField(kElectrolysisIon, discharge.error());
     ElectrolysisQuestion q{*discharge, {}, {}, {}, {}};
+    UseWeightTable(q.discharge.product, fields.table);
     const std::pair<ElectrolysisField, std::pair<std::string_view, const char*>> measures[] = {
         {kElectrolysisCurrent, {fields.current, "a current"}},
         {kElectrolysisTime, {fields.time, "a time"}},

@@ -10,6 +10,7 @@
 
 #include "chem/electrolysis.h"
 #include "chem/question.h"
+#include "chem/weight_table.h"
 
 namespace portalix::chem {
 
@@ -22,6 +23,7 @@ enum ElectrolysisField : int {
 
 struct ElectrolysisFields {
     std::string_view ion, current, time, amount;
+    WeightTable table = WeightTable::Standard;  // for the product's molar mass
 };
 
 Question<ElectrolysisQuestion> ReadElectrolysisQuestion(const ElectrolysisFields& fields);

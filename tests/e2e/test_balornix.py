@@ -572,14 +572,14 @@ class CommandTest(unittest.TestCase):
 
     def test_the_school_table_is_refused_where_it_is_not_used(self):
         # Its standard masses would be taken for the school table's.
-        status, out, err = run("--table", "school", "electrolysis", "Cu2+", "2.00A", "30min")
+        status, out, err = run("--table", "school", "empirical", "Mg=2.40g", "O=1.60g")
         self.assertEqual((status, out), (2, ""))
-        self.assertEqual(err, "balornix: --table school is not yet used by electrolysis: its "
+        self.assertEqual(err, "balornix: --table school is not yet used by empirical: its "
                               "masses come from the standard table\n"
-                              "Try 'balornix electrolysis --help'.\n")
-        status, out, _ = run("electrolysis", "--table", "standard", "Cu2+", "2.00A", "30min")
+                              "Try 'balornix empirical --help'.\n")
+        status, out, _ = run("empirical", "--table", "standard", "Mg=2.40g", "O=1.60g")
         self.assertEqual(status, 0)
-        self.assertIn("1.19 g", out)
+        self.assertIn("MgO", out)
         # A converted one answers from it: NaCl 23.0 + 35.5 = 58.5 g/mol.
         status, out, _ = run("--table", "school", "solution", "--ascii", "NaCl", "1.00dm3@1.00M")
         self.assertEqual(status, 0)

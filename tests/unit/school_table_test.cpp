@@ -129,25 +129,35 @@ TEST(SchoolTable, TheCompositionAndAmountScreensFollowTheSetting) {
           "CaCO3=1.00g", "HCl + NaOH -> NaCl + H2O"},
          {"94.1 % pure", "school table of atomic masses"},
          {}},
+        // 2.00 A for 30 min: 3600 C, 0.03731 mol e-, 0.01866 mol Cu of 63.5
+        // g/mol: 1.18 g (1.19 g of 63.546).
+        {"C",
+         {"Cu2+", "2.00A", "30min", ""},
+         {"1.18 g", "school table of atomic masses"},
+         {"1.19 g"}},
         // Cu 63.5 g is 1.00 mol of 63.5 g/mol (0.999 mol of 63.546).
         {"A",
          {"Cu=63.5g"},
          {"63.5 g/mol", "Amount       1.00 mol", "school table of atomic masses"},
          {"0.999", "63.546"}},
     };
-    for (const auto& c : cases)
-        test::ExpectFieldsGive({kF5, c.letter, keys::kEnter}, c.fields, c.expected, c.absent);
+    for (const auto& c : cases) {
+        // Electrolysis is in the group of cells ("C"), as "E".
+        std::vector<std::string> chosen = {kF5, c.letter, keys::kEnter};
+        if (c.letter == "C") chosen.insert(chosen.end(), {"E", keys::kEnter});
+        test::ExpectFieldsGive(chosen, c.fields, c.expected, c.absent);
+    }
 }
 
 TEST(SchoolTable, ACalculatorTaskOnTheStandardTableSaysSo) {
-    // The electrolysis screen still weighs from the standard table (Cu
-    // 63.546: 2.00 A for 30 min gives 1.19 g), so with F5 on school it says so.
-    const std::vector<std::string> electrolysis = {"C", keys::kEnter, "E", keys::kEnter};
-    const std::vector<std::string> fields = {"Cu2+", "2.00A", "30min", ""};
-    test::ExpectFieldsGive(Join({{kF5}, electrolysis}), fields,
-                           {"1.19 g", "standard table of atomic masses"}, {});
+    // The empirical screen still divides by the standard weights (Mg 24.305,
+    // O 15.999: MgO), so with F5 on school it says so.
+    const std::vector<std::string> fields = {"Mg=2.40g O=1.60g", ""};
+    test::ExpectFieldsGive({kF5, "E", keys::kEnter}, fields,
+                           {"Empirical formula", "standard table of atomic masses"}, {});
     // On the standard table, or where no molar mass enters, no word of it.
-    test::ExpectFieldsGive(electrolysis, fields, {"1.19 g"}, {"table of atomic masses"});
+    test::ExpectFieldsGive({"E", keys::kEnter}, fields, {"Empirical formula"},
+                           {"table of atomic masses"});
     SimMachine balance;
     RunScript(balance, Join({{kF5, "B", keys::kEnter}, Typed("H2 + O2 -> H2O"), {keys::kEnter}}));
     EXPECT_GT(RowWith(balance, "a = 2, b = 1, c = 2"), 0) << ScreenText(balance);
@@ -207,7 +217,7 @@ TEST(SchoolTable, BalornixTakesTheTableBeforeOrAfterTheSubcommand) {
 TEST(SchoolTable, BalornixRefusesTheSchoolTableWhereItIsNotUsed) {
     // Standard masses under --table school would be a wrong answer for a
     // class: refused, naming the subcommand; --table standard still taken.
-    for (const char* name : {"empirical", "heat", "electrolysis"}) {
+    for (const char* name : {"empirical", "heat"}) {
         const BalornixCommand bad = ParseBalornixArgs({"--table", "school", name, "X"});
         EXPECT_EQ(bad.action, BalornixCommand::Action::Error) << name;
         EXPECT_EQ(bad.error, std::string("--table school is not yet used by ") + name +
