@@ -33,7 +33,7 @@ int RunHeat(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE* 
     const std::string capacity = c.value("--c").value_or("");
     const std::string moles = c.value("--moles").value_or("");
     const std::string of = c.value("--of").value_or("");
-    auto question = chem::ReadHeatQuestion({c.texts[0], c.texts[1], capacity, moles, of});
+    auto question = chem::ReadHeatQuestion({c.texts[0], c.texts[1], capacity, moles, of, c.table});
     if (!question) {
         const int field = question.error().field;
         const std::string& shown = field == chem::kHeatMass       ? c.texts[0]

@@ -20,10 +20,10 @@ constexpr int kReactedField = 3;
 }  // namespace
 
 Report HeatReport(std::string_view mass, std::string_view change, std::string_view capacity,
-                  std::string_view reacted) {
+                  std::string_view reacted, WeightTable table) {
     const bool named = reacted.find('=') != std::string_view::npos;
     auto question = ReadHeatQuestion({mass, change, capacity, named ? std::string_view() : reacted,
-                                      named ? reacted : std::string_view()});
+                                      named ? reacted : std::string_view(), table});
     if (!question) {
         const int field = question.error().field;
         return Report::Failed(question.error().error, field >= kHeatMoles ? kReactedField : field);

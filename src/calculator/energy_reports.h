@@ -8,13 +8,14 @@
 
 #include "calculator/report.h"
 #include "calculator/script_cells.h"
+#include "chem/weight_table.h"
 
 namespace portalix {
 
 // The mass heated, its temperature change, c (empty: water's) and what
 // reacted: moles, or a substance's mass ("NaOH=1.00g"), or empty.
 Report HeatReport(std::string_view mass, std::string_view change, std::string_view capacity,
-                  std::string_view reacted);
+                  std::string_view reacted, chem::WeightTable table = chem::WeightTable::Standard);
 
 // An equation with its states and the user's own enthalpies of formation.
 Report EnthalpyReport(std::string_view equation, std::string_view given, const ScriptCodes& codes);

@@ -67,6 +67,7 @@ Result<HeatResult> Heat(const HeatRequest& request) {
                                         "(exothermic, dH negative)"
                                       : "the temperature fell: the reaction took in heat "
                                         "(endothermic, dH positive)");
+    if (request.substance) NoteWeightTable(request.substance->table, r.working.notes);
     return r;
 }
 

@@ -54,6 +54,7 @@ Question<HeatRequest> ReadHeatQuestion(const HeatFields& fields) {
         auto grams = ParseMass(named->quantity);
         if (!grams) return InField(kHeatOf, InQuantity(*named, grams.error()));
         request.substance = named->species;
+        if (request.substance) UseWeightTable(*request.substance, fields.table);
         request.substanceGrams = grams->value;
         request.substanceFigures = grams->figures;
     }

@@ -9,6 +9,7 @@
 
 #include "chem/heat.h"
 #include "chem/question.h"
+#include "chem/weight_table.h"
 
 namespace portalix::chem {
 
@@ -16,6 +17,7 @@ enum HeatField : int { kHeatMass, kHeatChange, kHeatCapacity, kHeatMoles, kHeatO
 
 struct HeatFields {
     std::string_view mass, change, capacity, moles, of;
+    WeightTable table = WeightTable::Standard;  // for the substance's molar mass
 };
 
 Question<HeatRequest> ReadHeatQuestion(const HeatFields& fields);

@@ -135,6 +135,12 @@ TEST(SchoolTable, TheCompositionAndAmountScreensFollowTheSetting) {
          {"Cu2+", "2.00A", "30min", ""},
          {"1.18 g", "school table of atomic masses"},
          {"1.19 g"}},
+        // NaOH 23.0 + 16.0 + 1.0 = 40.0 g/mol: 1.00 g is 0.02500 mol, and
+        // 1.3585 kJ / 0.02500 mol is 54.3 kJ/mol.
+        {"HH",
+         {"50.0g", "+6.5K", "", "NaOH=1.00g"},
+         {"dH = -54.3 kJ/mol", "school table of atomic masses"},
+         {}},
         // Cu 63.5 g is 1.00 mol of 63.5 g/mol (0.999 mol of 63.546).
         {"A",
          {"Cu=63.5g"},
@@ -142,9 +148,11 @@ TEST(SchoolTable, TheCompositionAndAmountScreensFollowTheSetting) {
          {"0.999", "63.546"}},
     };
     for (const auto& c : cases) {
-        // Electrolysis is in the group of cells ("C"), as "E".
-        std::vector<std::string> chosen = {kF5, c.letter, keys::kEnter};
+        // Electrolysis is in the group of cells ("C"), as "E"; heat in the
+        // group "H", as "H".
+        std::vector<std::string> chosen = {kF5, c.letter.substr(0, 1), keys::kEnter};
         if (c.letter == "C") chosen.insert(chosen.end(), {"E", keys::kEnter});
+        if (c.letter == "HH") chosen.insert(chosen.end(), {"H", keys::kEnter});
         test::ExpectFieldsGive(chosen, c.fields, c.expected, c.absent);
     }
 }
@@ -162,6 +170,8 @@ TEST(SchoolTable, ACalculatorTaskOnTheStandardTableSaysSo) {
     RunScript(balance, Join({{kF5, "B", keys::kEnter}, Typed("H2 + O2 -> H2O"), {keys::kEnter}}));
     EXPECT_GT(RowWith(balance, "a = 2, b = 1, c = 2"), 0) << ScreenText(balance);
     EXPECT_EQ(RowWith(balance, "table of atomic masses"), 0) << ScreenText(balance);
+    test::ExpectFieldsGive({kF5, "H", keys::kEnter, "P", keys::kEnter}, {"HCl=0.0100M", ""},
+                           {"pH = 2.00 (strong acid)"}, {"table of atomic masses"});
 }
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
@@ -196,6 +206,9 @@ TEST(SchoolTable, BalornixTakesTheTableBeforeOrAfterTheSubcommand) {
     const std::string gas = Answer({"gas", "--table", "school", "--steps", "--ascii", "CO2=4.40g"});
     EXPECT_NE(gas.find("= 12.0 + 2 x 16.0 = 44.0 g/mol"), std::string::npos) << gas;
     EXPECT_NE(gas.find("school table of atomic masses"), std::string::npos) << gas;
+    const std::string heat = Answer(
+        {"heat", "--table=school", "--steps", "--ascii", "50.0g", "+6.5K", "--of", "NaOH=1.00g"});
+    EXPECT_NE(heat.find("M(NaOH) = 23.0 + 16.0 + 1.0 = 40.0 g/mol"), std::string::npos) << heat;
     const std::string titre =
         Answer({"titrate", "--table=school", "--steps", "--ascii", "HCl + NaOH -> NaCl + H2O",
                 "HCl=25.0cm3@?", "NaOH=20.0cm3@0.100M"});
@@ -217,7 +230,7 @@ TEST(SchoolTable, BalornixTakesTheTableBeforeOrAfterTheSubcommand) {
 TEST(SchoolTable, BalornixRefusesTheSchoolTableWhereItIsNotUsed) {
     // Standard masses under --table school would be a wrong answer for a
     // class: refused, naming the subcommand; --table standard still taken.
-    for (const char* name : {"empirical", "heat"}) {
+    for (const char* name : {"empirical"}) {
         const BalornixCommand bad = ParseBalornixArgs({"--table", "school", name, "X"});
         EXPECT_EQ(bad.action, BalornixCommand::Action::Error) << name;
         EXPECT_EQ(bad.error, std::string("--table school is not yet used by ") + name +
