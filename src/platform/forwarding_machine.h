@@ -32,6 +32,7 @@ class ForwardingMachine : public Machine {
         inner_.loadGlyphs(firstCode, glyphs);
     }
     void resetGlyphs() override { inner_.resetGlyphs(); }
+    bool showsUserGlyphs() override { return inner_.showsUserGlyphs(); }
     void int33(Registers& r) override { inner_.int33(r); }
     CursorState cursor() override { return inner_.cursor(); }
     void setCursor(const CursorState& c) override { inner_.setCursor(c); }

@@ -107,6 +107,10 @@ class Machine {
     // 1114h (or the other ROM sets, 1101h/1102h/1111h/1112h) does the same.
     virtual void loadGlyphs(uint8_t firstCode, const std::vector<UserGlyph>& glyphs) = 0;
     virtual void resetGlyphs() = 0;
+    // Whether loaded glyphs show as the characters they depict; false where
+    // the display shows their `plain` stand-ins (a terminal whose characters
+    // are not UTF-8), so that text written with them reads as plain text.
+    virtual bool showsUserGlyphs() = 0;
     // Mouse driver; only meaningful when the vector at 0000:00CC is not null.
     virtual void int33(Registers& r) = 0;
 

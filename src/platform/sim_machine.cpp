@@ -75,7 +75,7 @@ std::string SimMachine::rowAttrs(int row) const {
 }
 
 std::string SimMachine::rowShown(int row) const {
-    GlyphSet glyphs;
+    GlyphSet glyphs(showsGlyphs, LineDrawing{});
     for (int code = 0; code < 256; ++code)
         glyphs.redefine(static_cast<uint8_t>(code), hw_.userGlyph(static_cast<uint8_t>(code)));
     std::string s;

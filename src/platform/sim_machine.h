@@ -73,7 +73,9 @@ class SimMachine : public PcMachine {
     std::string rowText(int row) const;  // the 80 character codes of a row
     std::string rowAttrs(int row) const;
     // A row as a display draws it, in UTF-8: code page 437, and the codes
-    // loaded into the character generator as the characters they depict.
+    // loaded into the character generator as the characters they depict;
+    // with showsGlyphs off, as a terminal whose characters are not UTF-8
+    // draws it (ASCII likenesses, the glyphs' plain stand-ins).
     std::string rowShown(int row) const;
     const std::optional<UserGlyph>& userGlyph(uint8_t code) const { return hw_.userGlyph(code); }
     PcHardware& hardware() { return hw_; }
@@ -91,6 +93,8 @@ class SimMachine : public PcMachine {
     std::vector<std::string> clipboard;
     // Each change of mouse reporting the program asked for.
     std::vector<bool> mouseModes;
+    // Whether the display shows loaded glyphs as drawn or their plain stand-ins.
+    bool showsGlyphs = true;
     // Runs in place of a command; its result is the command's exit status.
     std::function<int(const Command&)> onCommand;
 
@@ -102,6 +106,7 @@ class SimMachine : public PcMachine {
     std::string readKey() override;
     TimeOfDay timeOfDay() override;
     void idle(double seconds) override;
+    bool showsUserGlyphs() override { return showsGlyphs; }
     void bell() override { ++bells; }
     void tone(int hertz, int ticks) override;
     void queueTone(int hertz, int ticks) override;

@@ -83,6 +83,8 @@ class TerminalMachine : public PcMachine {
     uint8_t peek(uint16_t segment, uint16_t offset) override;
     uint8_t in(uint16_t port) override;
     void int10(Registers& r) override;
+    // As the renderer draws them: depicted where the characters are UTF-8.
+    bool showsUserGlyphs() override { return caps_.unicode; }
     void int33(Registers& r) override;
     CursorState cursor() override;
     void setCursor(const CursorState& c) override;

@@ -487,10 +487,29 @@ TEST_F(TerminalMachineTest, ARedefinedCodeShowsAsTheCharacterItsGlyphDepicts) {
     machine_->loadGlyphs(0x80, {UserGlyph{.depicts = 0x2082, .plain = '2'}});
     machine_->idle(0.05);
     EXPECT_NE(received().find("\xe2\x82\x82"), std::string::npos);  // ₂
+    EXPECT_TRUE(machine_->showsUserGlyphs());
     Registers reset{.ax = 0x1114};
     machine_->int10(reset);
     machine_->idle(0.05);
     EXPECT_NE(received().find("\xc3\x87"), std::string::npos);
+}
+
+// LANG=C: the terminal gets the glyph's plain stand-in, and the machine says
+// so, for the program to write what must stay readable in plain text.
+TEST_F(TerminalMachineTest, WhereTheCharactersAreNotUtf8ARedefinedCodeShowsItsPlainStandIn) {
+    TerminalCaps caps;
+    caps.colours = ColourDepth::Ansi16;
+    caps.unicode = false;
+    machine_ = TerminalMachine::openOn(slave_, caps, TerminalOptions{.askCursor = false});
+    EXPECT_FALSE(machine_->showsUserGlyphs());
+    machine_->loadGlyphs(0x80, {UserGlyph{.depicts = 0x2082, .plain = '2'}});
+    poke(1, 1, 'H', 0x07);
+    poke(1, 2, 0x80, 0x07);
+    poke(1, 3, 'O', 0x07);
+    machine_->idle(0.05);
+    const std::string sent = received();
+    EXPECT_NE(sent.find("H2O"), std::string::npos);
+    EXPECT_EQ(sent.find("\xe2\x82\x82"), std::string::npos);
 }
 
 // A program that can spare the page's top row works on 24 rows: the rest
