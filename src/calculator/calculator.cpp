@@ -60,7 +60,7 @@ class Calculator {
     void run() {
         const ScriptGlyphs glyphs;
         glyphs.load(m_);
-        codes_ = CodesOf(glyphs);
+        codes_ = CodesOf(glyphs, m_.showsUserGlyphs());
         int16_t buttons = 0;
         MouseReset(m_, buttons);
         DrawDesk(m_, menuKeys());

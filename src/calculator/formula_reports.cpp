@@ -80,7 +80,8 @@ Report FormulaMass(const MassAnswer& a, const ScriptCodes& codes) {
         return r;
     }
     r.add("Molar mass    " + MassText(f));
-    r.add("Hill formula  " + ChemCells(a.hill, codes));
+    // In plain digits the counts run together (CuH10O9S reads H1009): apart.
+    r.add("Hill formula  " + (codes.shown ? ChemCells(a.hill, codes) : SeparatedHillText(f)));
     // The chemist's form, as balornix writes it: 2+, 2-.
     if (f.charge != 0)
         r.add("Charge        " + std::to_string(f.charge < 0 ? -f.charge : f.charge) +

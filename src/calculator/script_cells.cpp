@@ -113,8 +113,9 @@ char Raised(char c, const ScriptCodes& codes) {
 
 }  // namespace
 
-ScriptCodes CodesOf(const ScriptGlyphs& glyphs) {
+ScriptCodes CodesOf(const ScriptGlyphs& glyphs, bool shown) {
     ScriptCodes codes;
+    codes.shown = shown;
     for (int d = 0; d < 10; ++d) {
         codes.subscript[static_cast<size_t>(d)] = static_cast<char>(glyphs.subscript(d));
         codes.superscript[static_cast<size_t>(d)] = static_cast<char>(glyphs.superscript(d));
@@ -145,6 +146,7 @@ std::string CellsAsUtf8(std::string_view cells, const ScriptCodes& codes) {
 }
 
 std::string ChemCells(std::string_view plain, const ScriptCodes& codes) {
+    if (!codes.shown) return std::string(plain);
     std::string out;
     out.reserve(plain.size());
     size_t skipUntil = 0;  // the rest of an arrow drawn as one cell

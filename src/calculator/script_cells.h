@@ -17,14 +17,21 @@ struct ScriptCodes {
     std::array<char, 10> superscript{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'};
     char superPlus = '+', superMinus = '-';
     char arrow = 26;  // the PC's own arrow
+    // The display shows the loaded glyphs as drawn; false where it shows
+    // their plain stand-ins (Machine::showsUserGlyphs).
+    bool shown = true;
 };
 
-// The codes of the glyphs loaded into the character generator.
-ScriptCodes CodesOf(const ScriptGlyphs& glyphs);
+// The codes of the glyphs loaded into the character generator, on a display
+// that shows them or not.
+ScriptCodes CodesOf(const ScriptGlyphs& glyphs, bool shown = true);
 
 // A plain engine text ("CuSO4.5H2O", "SO4^2-", "2H2 + O2 -> 2H2O") in PC
 // codes: counts lowered, the charge raised and its "^" dropped, the hydrate
-// dot as a middle dot, "->" as an arrow and "<=>" as a double arrow.
+// dot as a middle dot, "->" as an arrow and "<=>" as a double arrow.  Where
+// the glyphs are not shown the plain text itself, as balornix writes it:
+// their stand-ins would run a charge into a count (SO42-) and lose the
+// arrows.
 std::string ChemCells(std::string_view plain, const ScriptCodes& codes);
 
 // The same rules cell for cell, for text being typed: every character keeps

@@ -152,6 +152,22 @@ class Calculator(TerminalTest):
         self.assertEqual([r for r in rows[1:] if r.strip()], [])
         self.assertEqual(t.cursor_position(), (1, len("PROMPT>") + 1))
 
+    def test_where_the_locale_is_not_utf8_the_hill_formula_keeps_its_counts_apart(self):
+        # LANG=C: the loaded subscripts show as plain digits, where CuH10O9S
+        # would read as H1009.
+        t = self.terminal(cwd=harness.product_dir(), env={"LANG": "C"})
+        t.start(["./balornix"])
+        t.send_keys("Enter")  # Molecular mass, the first task
+        t.wait_for_text("[Formula or equation]")
+        t.send_keys("CuSO4.5H2O", "Enter")
+        t.wait_for_text("Molar mass    249.68 g/mol")
+        t.wait_for_text("Hill formula  Cu H10 O9 S ")
+        self.assertNotIn("CuH10O9S", t.screen().text())
+        t.send_keys("Esc", "Esc")
+        t.wait_for_text("Leave the calculator?")
+        t.send_keys("y", "Enter")
+        self.assertEqual(t.wait_exit(), 0)
+
 
 if __name__ == "__main__":
     harness.main()
