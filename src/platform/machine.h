@@ -6,6 +6,7 @@
 // product, the simulated machine serves the tests.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -28,7 +29,7 @@ struct TimeOfDay {
     int hour = 0, minute = 0, second = 0, hundredths = 0;
 };
 
-// Hardware cursor, 1-based (rows 1-25, columns 1-80).
+// Hardware cursor, 1-based (rows 1-25, columns 1-80 on the standard page).
 struct CursorState {
     int row = 1, column = 1;
     bool visible = true;
@@ -60,6 +61,7 @@ namespace pc {
 inline constexpr uint16_t kBiosDataSegment = 0x0040;
 inline constexpr uint16_t kEquipmentWord = 0x0010;  // bits 4-5: initial video mode
 inline constexpr uint16_t kColumnsWord = 0x004A;    // text columns of the current mode
+inline constexpr uint16_t kRowsByte = 0x0084;       // text rows less one (EGA and later)
 inline constexpr uint16_t kCrtPortWord = 0x0063;    // CRT controller base port
 inline constexpr uint16_t kColourSegment = 0xB800;
 inline constexpr uint16_t kMonoSegment = 0xB000;
@@ -67,8 +69,29 @@ inline constexpr uint16_t kMouseVectorOffset = 0x00CC;  // int 33h in the vector
 inline constexpr int kRows = 25;
 inline constexpr int kColumns = 80;
 inline constexpr int kPageBytes = kRows * kColumns * 2;
+// A larger text page, as the extended text modes of later adapters have:
+// at most 255 columns (the BIOS keeps the rows in a byte, the columns the
+// mode-query call returns in one), and no more cells than the 32 KB of
+// colour text memory at B800:0000 holds.
+inline constexpr int kMostColumns = 255;
+inline constexpr int kTextMemoryBytes = 0x8000;
 inline constexpr double kTicksPerSecond = 18.2;
 }  // namespace pc
+
+// The size of the text page in character cells: 80x25 unless the machine
+// was made with a larger one.
+struct PageSize {
+    int rows = pc::kRows, columns = pc::kColumns;
+    int cells() const { return rows * columns; }
+    int bytes() const { return cells() * 2; }
+    bool operator==(const PageSize&) const = default;
+    // The page that fits a terminal of `rows` x `columns`: the terminal's
+    // size, never smaller than 80x25, never more than the text memory holds.
+    static PageSize Fitting(int rows, int columns) {
+        const int c = std::clamp(columns, pc::kColumns, pc::kMostColumns);
+        return {std::clamp(rows, pc::kRows, pc::kTextMemoryBytes / (2 * c)), c};
+    }
+};
 
 // Set for a program started in place of this one (startProgram): it took
 // over the run, the snapshot files of the user's screen with it.
@@ -80,14 +103,23 @@ class Machine {
 
     // --- memory and ports ---------------------------------------------------
     // Mapped: the interrupt vector table (0000:0000-03FF), the BIOS data area
-    // (0040:0000-00FF) and the 4000-byte text page of the adapter (B800:0000
-    // on colour adapters, B000:0000 on monochrome ones).  Other reads give
-    // FFh, other writes are lost.
+    // (0040:0000-00FF) and the text page of the adapter (B800:0000 on colour
+    // adapters, B000:0000 on monochrome ones; 4000 bytes at 80x25).  Other
+    // reads give FFh, other writes are lost.
     virtual uint8_t peek(uint16_t segment, uint16_t offset) = 0;
     virtual void poke(uint16_t segment, uint16_t offset, uint8_t value) = 0;
     uint16_t peekWord(uint16_t segment, uint16_t offset) {
         return static_cast<uint16_t>(peek(segment, offset) |
                                      peek(segment, static_cast<uint16_t>(offset + 1)) << 8);
+    }
+    // The page's size as the BIOS data give it, as a program for any text
+    // mode reads it: the columns word, and the rows byte where the BIOS
+    // keeps one (an adapter before the EGA leaves it 0: 25 rows).
+    PageSize pageSize() {
+        const int columns = peekWord(pc::kBiosDataSegment, pc::kColumnsWord);
+        const int rowsByte = peek(pc::kBiosDataSegment, pc::kRowsByte);
+        return {rowsByte == 0 ? pc::kRows : rowsByte + 1,
+                columns < pc::kColumns ? pc::kColumns : columns};
     }
     // Block moves within one segment (rep movsb / rep stosw), at memory
     // speed where the memory is at hand.

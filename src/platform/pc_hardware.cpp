@@ -8,13 +8,19 @@ void PutWord(uint8_t* p, uint16_t v) {
 }
 }  // namespace
 
-PcHardware::PcHardware(AdapterKind kind) : kind_(kind) {
+PcHardware::PcHardware(AdapterKind kind, PageSize page) : kind_(kind) {
+    // Only the EGA and the VGA have text modes beyond 80x25, and only they
+    // keep the rows in the BIOS data.
+    const bool rowsKept = kind_ == AdapterKind::Vga || kind_ >= AdapterKind::Ega64;
+    size_ = rowsKept ? PageSize::Fitting(page.rows, page.columns) : PageSize{};
+    page_.resize(static_cast<size_t>(size_.bytes()));
     // Equipment word bits 4-5: 11b = 80x25 monochrome, 10b = 80x25 colour.
     PutWord(&biosData_[pc::kEquipmentWord], monochrome() ? 0x0030 : 0x0020);
-    PutWord(&biosData_[pc::kColumnsWord], pc::kColumns);
+    PutWord(&biosData_[pc::kColumnsWord], static_cast<uint16_t>(size_.columns));
+    if (rowsKept) biosData_[pc::kRowsByte] = static_cast<uint8_t>(size_.rows - 1);
     PutWord(&biosData_[pc::kCrtPortWord], monochrome() ? 0x3B4 : 0x3D4);
     biosData_[0x49] = monochrome() ? 7 : 3;  // current video mode
-    for (int i = 0; i < pc::kPageBytes; i += 2) {
+    for (size_t i = 0; i < page_.size(); i += 2) {
         page_[i] = ' ';
         page_[i + 1] = 0x07;
     }
@@ -25,7 +31,7 @@ uint8_t PcHardware::peek(uint16_t segment, uint16_t offset) const {
     if (linear < vectors_.size()) return vectors_[linear];
     if (linear >= 0x400 && linear < 0x500) return biosData_[linear - 0x400];
     uint32_t base = uint32_t{pageSegment()} << 4;
-    if (linear >= base && linear < base + pc::kPageBytes) return page_[linear - base];
+    if (linear >= base && linear < base + page_.size()) return page_[linear - base];
     return 0xFF;
 }
 
@@ -37,7 +43,7 @@ void PcHardware::poke(uint16_t segment, uint16_t offset, uint8_t value) {
         biosData_[linear - 0x400] = value;
     } else {
         uint32_t base = uint32_t{pageSegment()} << 4;
-        if (linear >= base && linear < base + pc::kPageBytes) {
+        if (linear >= base && linear < base + page_.size()) {
             page_[linear - base] = value;
             ++pageWrites_;
         }
@@ -47,7 +53,7 @@ void PcHardware::poke(uint16_t segment, uint16_t offset, uint8_t value) {
 uint8_t* PcHardware::pageSpan(uint16_t segment, uint16_t offset, uint32_t bytes) {
     uint32_t linear = (uint32_t{segment} << 4) + offset;
     uint32_t base = uint32_t{pageSegment()} << 4;
-    if (linear < base || linear + bytes > base + pc::kPageBytes) return nullptr;
+    if (linear < base || linear + bytes > base + page_.size()) return nullptr;
     return &page_[linear - base];
 }
 
@@ -123,7 +129,7 @@ void PcHardware::int10(Registers& r) {
             resetGlyphs();
     } else if (ah == 0x0F) {
         setAl(monochrome() ? 7 : 3);
-        r.ax = static_cast<uint16_t>((pc::kColumns << 8) | (r.ax & 0xFF));
+        r.ax = static_cast<uint16_t>((size_.columns << 8) | (r.ax & 0xFF));
         r.bx &= 0x00FF;  // BH = active page 0
     }
 }

@@ -17,7 +17,9 @@ enum class AdapterKind { Vga, Monochrome, Cga, Ega64, Ega128, Ega192, Ega256 };
 
 class PcHardware {
   public:
-    explicit PcHardware(AdapterKind kind);
+    // `page`: the text page's size, 80x25 unless an EGA or VGA is made with
+    // a larger one (PageSize::Fitting bounds it).
+    explicit PcHardware(AdapterKind kind, PageSize page = {});
 
     AdapterKind kind() const { return kind_; }
     bool monochrome() const { return kind_ == AdapterKind::Monochrome; }
@@ -31,11 +33,12 @@ class PcHardware {
     void copyWithin(uint16_t segment, uint16_t to, uint16_t from, uint16_t count);
     void fillWords(uint16_t segment, uint16_t offset, uint16_t words, uint16_t value);
 
-    // The displayed page: 2000 cells of character and attribute.
-    const std::array<uint8_t, pc::kPageBytes>& page() const { return page_; }
+    // The displayed page: its cells of character and attribute, row by row.
+    const std::vector<uint8_t>& page() const { return page_; }
+    PageSize pageSize() const { return size_; }
     uint8_t pageChar(int row, int column) const { return page_[cellIndex(row, column) * 2]; }
     uint8_t pageAttr(int row, int column) const { return page_[cellIndex(row, column) * 2 + 1]; }
-    static int cellIndex(int row, int column) { return (row - 1) * pc::kColumns + (column - 1); }
+    int cellIndex(int row, int column) const { return (row - 1) * size_.columns + (column - 1); }
 
     // Counts writes into the page, so a display can tell that it changed.
     uint64_t pageWrites() const { return pageWrites_; }
@@ -57,7 +60,8 @@ class PcHardware {
     AdapterKind kind_;
     std::array<uint8_t, 1024> vectors_{};
     std::array<uint8_t, 256> biosData_{};
-    std::array<uint8_t, pc::kPageBytes> page_{};
+    PageSize size_;
+    std::vector<uint8_t> page_;
     uint64_t pageWrites_ = 0;
     std::array<std::optional<UserGlyph>, 256> userGlyphs_{};
     uint64_t glyphLoads_ = 0;

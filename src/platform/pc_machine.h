@@ -9,7 +9,7 @@ namespace portalix {
 
 class PcMachine : public Machine {
   public:
-    explicit PcMachine(AdapterKind kind) : hw_(kind) {}
+    explicit PcMachine(AdapterKind kind, PageSize page = {}) : hw_(kind, page) {}
 
     uint8_t peek(uint16_t segment, uint16_t offset) override { return hw_.peek(segment, offset); }
     void poke(uint16_t segment, uint16_t offset, uint8_t value) override {

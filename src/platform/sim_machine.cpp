@@ -8,7 +8,7 @@
 namespace portalix {
 
 SimMachine::SimMachine(Options options)
-    : PcMachine(options.adapter),
+    : PcMachine(options.adapter, options.page),
       options_(options),
       files_(options.directory),
       clock_(options.startSeconds) {
@@ -64,13 +64,13 @@ void SimMachine::advance(double seconds) {
 
 std::string SimMachine::rowText(int row) const {
     std::string s;
-    for (int c = 1; c <= pc::kColumns; ++c) s += static_cast<char>(hw_.pageChar(row, c));
+    for (int c = 1; c <= hw_.pageSize().columns; ++c) s += static_cast<char>(hw_.pageChar(row, c));
     return s;
 }
 
 std::string SimMachine::rowAttrs(int row) const {
     std::string s;
-    for (int c = 1; c <= pc::kColumns; ++c) s += static_cast<char>(hw_.pageAttr(row, c));
+    for (int c = 1; c <= hw_.pageSize().columns; ++c) s += static_cast<char>(hw_.pageAttr(row, c));
     return s;
 }
 
@@ -79,7 +79,7 @@ std::string SimMachine::rowShown(int row) const {
     for (int code = 0; code < 256; ++code)
         glyphs.redefine(static_cast<uint8_t>(code), hw_.userGlyph(static_cast<uint8_t>(code)));
     std::string s;
-    for (int c = 1; c <= pc::kColumns; ++c) s += glyphs.text(hw_.pageChar(row, c));
+    for (int c = 1; c <= hw_.pageSize().columns; ++c) s += glyphs.text(hw_.pageChar(row, c));
     return s;
 }
 

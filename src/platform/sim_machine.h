@@ -36,6 +36,7 @@ class SimMachine : public PcMachine {
   public:
     struct Options {
         AdapterKind adapter = AdapterKind::Vga;
+        PageSize page = {};  // a larger one as a wide terminal gives it
         std::string directory = ".";
         double startSeconds = 10 * 3600;  // time of day at start
         double clockStep = 0.0005;        // advance per clock reading
@@ -70,7 +71,7 @@ class SimMachine : public PcMachine {
     void lookAt(double at, std::function<void()> look) { schedule(at, std::move(look)); }
     uint8_t charAt(int row, int column) const { return hw_.pageChar(row, column); }
     uint8_t attrAt(int row, int column) const { return hw_.pageAttr(row, column); }
-    std::string rowText(int row) const;  // the 80 character codes of a row
+    std::string rowText(int row) const;  // the character codes of a row (80 of them at 80x25)
     std::string rowAttrs(int row) const;
     // A row as a display draws it, in UTF-8: code page 437, and the codes
     // loaded into the character generator as the characters they depict;

@@ -9,13 +9,8 @@
 namespace portalix {
 namespace {
 
-constexpr int kColumns = pc::kColumns;
 // Changed cells from which clearing the whole screen first may pay.
 constexpr int kClearTrialCells = 400;
-
-int CellIndex(int row, int column) {
-    return (row - 1) * kColumns + (column - 1);
-}
 
 bool BlankCode(uint8_t ch) {
     return ch == 0 || ch == ' ';
@@ -34,27 +29,27 @@ std::string TooSmallNotice(int neededColumns, int neededRows, int columns, int r
            std::to_string(rows);
 }
 
-PageArea DrawnArea(const PageBytes& page, uint8_t backdrop) {
-    PageArea area{pc::kRows + 1, pc::kColumns + 1, 0, 0};
-    for (int i = 0; i < pc::kRows * kColumns; ++i) {
+PageArea DrawnArea(PageMemory page, uint8_t backdrop, PageSize size) {
+    PageArea area{size.rows + 1, size.columns + 1, 0, 0};
+    for (int i = 0; i < size.cells(); ++i) {
         if (BlankCode(page[2 * i]) && page[2 * i + 1] == backdrop) continue;
-        const int row = i / kColumns + 1, column = i % kColumns + 1;
+        const int row = i / size.columns + 1, column = i % size.columns + 1;
         area = {std::min(area.top, row), std::min(area.left, column), std::max(area.bottom, row),
                 std::max(area.right, column)};
     }
     if (area.bottom == 0)
-        return {(pc::kRows + 1) / 2, pc::kColumns / 2, (pc::kRows + 1) / 2, pc::kColumns / 2};
+        return {(size.rows + 1) / 2, size.columns / 2, (size.rows + 1) / 2, size.columns / 2};
     return area;
 }
 
-std::string PageText(const PageBytes& page, const GlyphSet& glyphs) {
+std::string PageText(PageMemory page, const GlyphSet& glyphs, PageSize size) {
     auto blank = [](uint8_t ch) { return ch == 0 || ch == ' ' || ch == 0xFF; };
     std::vector<std::string> rows;
-    for (int r = 0; r < pc::kRows; ++r) {
-        int end = pc::kColumns;
-        while (end > 0 && blank(page[2 * (r * pc::kColumns + end - 1)])) --end;
+    for (int r = 0; r < size.rows; ++r) {
+        int end = size.columns;
+        while (end > 0 && blank(page[2 * (r * size.columns + end - 1)])) --end;
         std::string line;
-        for (int c = 0; c < end; ++c) line += glyphs.text(page[2 * (r * pc::kColumns + c)]);
+        for (int c = 0; c < end; ++c) line += glyphs.text(page[2 * (r * size.columns + c)]);
         rows.push_back(line);
     }
     size_t first = 0, last = rows.size();
@@ -121,7 +116,7 @@ void FrameRenderer::moveTo(std::string& out, Terminal& t, int row, int column) c
 void FrameRenderer::clearTo(std::string& out, Terminal& t, uint8_t attr) const {
     select(out, t, attr);
     out += seq::kClearScreen;
-    t.shown.fill(Cell{' ', attr, true});
+    std::fill(t.shown.begin(), t.shown.end(), Cell{' ', attr, true});
 }
 
 // The whole terminal in the surround's colour, the page's cells unknown
@@ -131,10 +126,10 @@ void FrameRenderer::clearSurround(std::string& out) {
     select(out, terminal_, surround_);
     out += seq::kClearScreen;
     if (erasable(blank)) {
-        terminal_.shown.fill(blank);
+        std::fill(terminal_.shown.begin(), terminal_.shown.end(), blank);
         return;
     }
-    terminal_.shown.fill(Cell{});
+    std::fill(terminal_.shown.begin(), terminal_.shown.end(), Cell{});
     // The terminal erases in its own background: the surround is written.
     const PageGeometry& g = geometry_;
     for (int row = 1; row <= g.rows; ++row) {
@@ -158,8 +153,8 @@ void FrameRenderer::clearSurround(std::string& out) {
 
 void FrameRenderer::paintRow(std::string& out, Terminal& t, const Cells& target, int row,
                              bool wholeLines) const {
-    auto cell = [&](int column) -> const Cell& { return target[CellIndex(row, column)]; };
-    auto shown = [&](int column) -> Cell& { return t.shown[CellIndex(row, column)]; };
+    auto cell = [&](int column) -> const Cell& { return target[cellIndex(row, column)]; };
+    auto shown = [&](int column) -> Cell& { return t.shown[cellIndex(row, column)]; };
     // To a cell of this row: writing the unchanged cells on the way again
     // when that is shorter than a move.
     const int firstColumn = geometry_.inView.left, lastColumn = geometry_.inView.right;
@@ -190,7 +185,7 @@ void FrameRenderer::paintRow(std::string& out, Terminal& t, const Cells& target,
             for (; end <= lastColumn && cell(end) == want; ++end)
                 if (shown(end) != want) last = end;
             const int span = last - column + 1;
-            const bool toEnd = wholeLines && end > kColumns;
+            const bool toEnd = wholeLines && end > geometry_.page.columns;
             const std::string erase =
                 toEnd ? std::string(seq::kEraseToLineEnd) : seq::EraseCells(span);
             // Erasing leaves the cursor where it was: a cell to draw right
@@ -204,7 +199,7 @@ void FrameRenderer::paintRow(std::string& out, Terminal& t, const Cells& target,
                 goTo(column);
                 select(out, t, want.attr);
                 out += erase;
-                const int erased = erase.back() == 'K' ? kColumns : last;
+                const int erased = erase.back() == 'K' ? geometry_.page.columns : last;
                 for (int c = column; c <= erased; ++c) shown(c) = want;
                 column = erased + 1;
                 continue;
@@ -249,7 +244,7 @@ void FrameRenderer::renderNotice(std::string& out) {
     out += CursorMove(CursorPlace{}, CursorPlace{row, column}) + text;
 }
 
-std::string FrameRenderer::render(const PageBytes& page, const CursorState& cursor,
+std::string FrameRenderer::render(PageMemory page, const CursorState& cursor,
                                   std::optional<CellPosition> pointer,
                                   const PageGeometry& geometry) {
     std::string out;
@@ -259,6 +254,8 @@ std::string FrameRenderer::render(const PageBytes& page, const CursorState& curs
         invalidate();
         if (hidden) cursorShown_ = 0;
         geometry_ = geometry;
+        if (terminal_.shown.size() != static_cast<size_t>(geometry.page.cells()))
+            terminal_.shown.assign(static_cast<size_t>(geometry.page.cells()), Cell{});
     }
     if (!geometry.fits) {
         renderNotice(out);
@@ -266,18 +263,19 @@ std::string FrameRenderer::render(const PageBytes& page, const CursorState& curs
     }
     const PageArea& view = geometry.inView;
     const int pointerIndex = pointer && view.contains(pointer->row, pointer->column)
-                                 ? CellIndex(pointer->row, pointer->column)
+                                 ? cellIndex(pointer->row, pointer->column)
                                  : -1;
-    Cells target;
+    const int columns = geometry.page.columns;
+    Cells target(static_cast<size_t>(geometry.page.cells()));
     int changed = 0;
-    for (int i = 0; i < kCells; ++i) {
+    for (int i = 0; i < geometry.page.cells(); ++i) {
         target[i] = Cell{page[2 * i], page[2 * i + 1], true};
         if (i == pointerIndex) target[i].attr = PointerAttribute(target[i].attr);
         // Blanks that look the same are the same, so that runs of them
         // can be erased as one.
         if (target[i].ch == 0 || (depth_ == ColourDepth::None && MonoInvisible(target[i].attr)))
             target[i].ch = ' ';
-        if (terminal_.shown[i] != target[i] && view.contains(i / kColumns + 1, i % kColumns + 1))
+        if (terminal_.shown[i] != target[i] && view.contains(i / columns + 1, i % columns + 1))
             ++changed;
     }
     // Erasing to the end of a line or of the screen would reach beyond the
@@ -309,8 +307,8 @@ std::string FrameRenderer::render(const PageBytes& page, const CursorState& curs
         paint(out, terminal_, target, exact);
     }
     valid_ = true;
-    const int cursorRow = std::clamp(cursor.row, 1, pc::kRows);
-    const int cursorColumn = std::clamp(cursor.column, 1, kColumns);
+    const int cursorRow = std::clamp(cursor.row, 1, geometry.page.rows);
+    const int cursorColumn = std::clamp(cursor.column, 1, columns);
     if (cursor.visible && view.contains(cursorRow, cursorColumn)) {
         moveTo(out, terminal_, cursorRow, cursorColumn);
         setCursorShown(out, true);

@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/machine.h"
 #include "platform/page_geometry.h"
@@ -19,7 +21,10 @@
 
 namespace portalix {
 
+// The bytes of an 80x25 page; the functions below take a page of any
+// size as its bytes and its size.
 using PageBytes = std::array<uint8_t, pc::kPageBytes>;
+using PageMemory = std::span<const uint8_t>;
 
 struct CellPosition {
     int row = 1, column = 1;  // 1-based
@@ -33,12 +38,12 @@ std::string TooSmallNotice(int neededColumns, int neededRows, int columns, int r
 // The cells of the page that are not blanks in the `backdrop` attribute,
 // and the smallest rectangle around them; a page of backdrop only gives
 // its middle cell.
-PageArea DrawnArea(const PageBytes& page, uint8_t backdrop);
+PageArea DrawnArea(PageMemory page, uint8_t backdrop, PageSize size = {});
 
 // What the page holds as UTF-8 lines, for the terminal the program ends
 // on: the rows from the first to the last that are not blank, each without
 // its trailing blanks; a blank page gives nothing.
-std::string PageText(const PageBytes& page, const GlyphSet& glyphs = GlyphSet());
+std::string PageText(PageMemory page, const GlyphSet& glyphs = GlyphSet(), PageSize size = {});
 
 // The attribute of the cell under the mouse pointer.
 inline uint8_t PointerAttribute(uint8_t attribute) {
@@ -57,9 +62,10 @@ class FrameRenderer {
           glyphs_(std::move(glyphs)),
           surround_(surround) {}
 
-    // The bytes that make the terminal show the page where `geometry` puts
-    // it, the cursor and the pointer (page cells); empty when it already does.
-    std::string render(const PageBytes& page, const CursorState& cursor,
+    // The bytes that make the terminal show the page (of geometry.page's
+    // size) where `geometry` puts it, the cursor and the pointer (page
+    // cells); empty when it already does.
+    std::string render(PageMemory page, const CursorState& cursor,
                        std::optional<CellPosition> pointer, const PageGeometry& geometry);
 
     // The terminal's contents became unknown (resized, handed to another
@@ -80,13 +86,12 @@ class FrameRenderer {
         bool known = false;  // false: the terminal may show anything there
         bool operator==(const Cell&) const = default;
     };
-    static constexpr int kCells = pc::kRows * pc::kColumns;
-    using Cells = std::array<Cell, kCells>;
+    using Cells = std::vector<Cell>;  // the page's, row by row
 
     // What the terminal shows of the page and where its cursor and colours stand; a
     // copy tries out another way of drawing the same frame.
     struct Terminal {
-        Cells shown{};
+        Cells shown = Cells(static_cast<size_t>(PageSize{}.cells()));
         CursorPlace place;
         int attr = -1;  // -1 when unknown
     };
@@ -101,6 +106,9 @@ class FrameRenderer {
     void paintRow(std::string& out, Terminal& t, const Cells& target, int row,
                   bool wholeLines) const;
     void moveTo(std::string& out, Terminal& t, int row, int column) const;
+    int cellIndex(int row, int column) const {
+        return (row - 1) * geometry_.page.columns + (column - 1);
+    }
     CursorPlace onTerminal(int row, int column) const {
         return {row + geometry_.rowOffset, column + geometry_.columnOffset};
     }

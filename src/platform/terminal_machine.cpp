@@ -49,6 +49,18 @@ double LocalSecondsOfDay() {
            static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+// The terminal's size as `fd` reports it, if it does.
+std::optional<winsize> TerminalSize(int fd) {
+    winsize ws{};
+    if (ioctl(fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) return ws;
+    return std::nullopt;
+}
+
+PageSize StartingPage(int fd, const TerminalOptions& options) {
+    const auto size = options.pageFollowsTerminal ? TerminalSize(fd) : std::nullopt;
+    return size ? PageSize::Fitting(size->ws_row, size->ws_col) : PageSize{};
+}
+
 }  // namespace
 
 std::unique_ptr<TerminalMachine> TerminalMachine::open(const TerminalOptions& options) {
@@ -73,7 +85,8 @@ std::unique_ptr<TerminalMachine> TerminalMachine::openOn(int fd, const TerminalC
 }
 
 TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const TerminalOptions& options)
-    : PcMachine(caps.colours == ColourDepth::None ? AdapterKind::Monochrome : AdapterKind::Vga),
+    : PcMachine(caps.colours == ColourDepth::None ? AdapterKind::Monochrome : AdapterKind::Vga,
+                StartingPage(fd, options)),
       fd_(fd),
       caps_(caps),
       modes_(fd, caps.alternateScreen, caps.cursorVisibility),
@@ -84,7 +97,7 @@ TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const Termina
       retrace_(options.paceRetrace),
       clock_(LocalSecondsOfDay(), MonotonicNs()),
       backdrop_(options.backdrop),
-      firstNeededRow_(std::clamp(options.firstNeededRow, 1, pc::kRows)) {
+      firstNeededRow_(std::clamp(options.firstNeededRow, 1, hw_.pageSize().rows)) {
     if (caps_.mouse) {
         mouse_ = std::make_unique<MouseDriver>(2, true);
         hw_.setMouseVector(0xC800, 0x0010);
@@ -138,7 +151,7 @@ void TerminalMachine::finish() {
         return;
     }
     giveBack();
-    std::string text = PageText(hw_.page(), renderer_.glyphs());
+    std::string text = PageText(hw_.page(), renderer_.glyphs(), hw_.pageSize());
     if (!modes_.userModesAddCarriageReturn()) {
         std::string lines;
         for (char c : text) lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -154,18 +167,19 @@ void TerminalMachine::finish() {
 void TerminalMachine::finishOnTheOnlyScreen() {
     flush(MonotonicNs());
     giveBack();
+    const PageSize page = hw_.pageSize();
     int lastRow = 0;
-    for (int row = 1; row <= pc::kRows; ++row)
-        for (int column = 1; column <= pc::kColumns; ++column) {
+    for (int row = 1; row <= page.rows; ++row)
+        for (int column = 1; column <= page.columns; ++column) {
             const uint8_t ch = hw_.pageChar(row, column);
             if (ch != 0 && ch != ' ' && ch != 0xFF) lastRow = row;
         }
     CursorPlace at{lastRow + 1, 1};
     if (lastRow == 0)
-        at = {std::clamp(cursor_.row, 1, pc::kRows), std::clamp(cursor_.column, 1, pc::kColumns)};
+        at = {std::clamp(cursor_.row, 1, page.rows), std::clamp(cursor_.column, 1, page.columns)};
     std::string bytes;
-    if (at.row > pc::kRows) {
-        at.row = pc::kRows;
+    if (at.row > page.rows) {
+        at.row = page.rows;
         bytes = "\r\n";  // below the page: a new line of its own
     }
     const int row = std::clamp(at.row + geometry_.rowOffset, 1, rows_);
@@ -185,7 +199,8 @@ std::optional<CellPosition> TerminalMachine::pointer() const {
     if (!mouse_ || !mouseReporting_ || !pointerReported_ || !mouse_->pointerShown())
         return std::nullopt;
     const CellPosition at{mouse_->y() / 8 + 1, mouse_->x() / 8 + 1};
-    if (mouse_->x() < 0 || mouse_->y() < 0 || !PageArea{}.contains(at.row, at.column))
+    if (mouse_->x() < 0 || mouse_->y() < 0 ||
+        !WholePage(hw_.pageSize()).contains(at.row, at.column))
         return std::nullopt;
     return at;
 }
@@ -194,7 +209,7 @@ void TerminalMachine::movePointer(int terminalRow, int terminalColumn) {
     const int row = terminalRow - geometry_.rowOffset;
     const int column = terminalColumn - geometry_.columnOffset;
     pointerReported_ = true;
-    if (PageArea{}.contains(row, column)) {
+    if (WholePage(hw_.pageSize()).contains(row, column)) {
         mouse_->moveTo((column - 1) * 8, (row - 1) * 8);
     } else {
         mouse_->moveOffPage((column - 1) * 8, (row - 1) * 8);
@@ -245,18 +260,19 @@ void TerminalMachine::flush(int64_t now) {
 }
 
 void TerminalMachine::readSize() {
-    winsize ws{};
-    if (ioctl(fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
-        rows_ = ws.ws_row;
-        columns_ = ws.ws_col;
+    if (const auto ws = TerminalSize(fd_)) {
+        rows_ = ws->ws_row;
+        columns_ = ws->ws_col;
     }
     placePage();
 }
 
 void TerminalMachine::placePage() {
-    geometry_ = PageGeometry::Of(
-        rows_, columns_,
-        backdrop_ ? DrawnArea(hw_.page(), *backdrop_) : PageArea{.top = firstNeededRow_});
+    const PageSize page = hw_.pageSize();
+    PageArea needed = WholePage(page);
+    needed.top = firstNeededRow_;
+    if (backdrop_) needed = DrawnArea(hw_.page(), *backdrop_, page);
+    geometry_ = PageGeometry::Of(rows_, columns_, needed, page);
 }
 
 // --- input ----------------------------------------------------------------------
@@ -429,9 +445,9 @@ void TerminalMachine::askCursorPosition() {
     }
     if (cursorReport_) {
         // The terminal's cell, on the page where it will stand.
-        cursor_.row = std::clamp(cursorReport_->row - geometry_.rowOffset, 1, pc::kRows);
+        cursor_.row = std::clamp(cursorReport_->row - geometry_.rowOffset, 1, hw_.pageSize().rows);
         cursor_.column =
-            std::clamp(cursorReport_->column - geometry_.columnOffset, 1, pc::kColumns);
+            std::clamp(cursorReport_->column - geometry_.columnOffset, 1, hw_.pageSize().columns);
     }
 }
 
@@ -610,8 +626,9 @@ void TerminalMachine::lend() {
     flush(MonotonicNs());
     // Leave the terminal's cursor where the program's is on the screen,
     // for the next program to go on from there.
-    const int row = std::clamp(cursor_.row, 1, pc::kRows) + geometry_.rowOffset;
-    const int column = std::clamp(cursor_.column, 1, pc::kColumns) + geometry_.columnOffset;
+    const int row = std::clamp(cursor_.row, 1, hw_.pageSize().rows) + geometry_.rowOffset;
+    const int column =
+        std::clamp(cursor_.column, 1, hw_.pageSize().columns) + geometry_.columnOffset;
     modes_.write(CursorMove(
         CursorPlace{}, CursorPlace{std::clamp(row, 1, rows_), std::clamp(column, 1, columns_)}));
     modes_.handBack(false);

@@ -51,6 +51,11 @@ struct TerminalOptions {
     // draws on the only screen, and what it leaves there stays in view
     // after it has ended.
     bool alternateScreen = true;
+    // The page as large as the terminal is when the machine is made (never
+    // smaller than 80x25, never more than PageSize::Fitting allows), for a
+    // program that lays itself out on the page it finds.  Off, it is 80x25.
+    // A later resize leaves the page as it is, centred or cut as ever.
+    bool pageFollowsTerminal = false;
 };
 
 class TerminalMachine : public PcMachine {

@@ -1,5 +1,6 @@
 #include "startup/main_flow.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -29,10 +30,10 @@ struct Outcome {
     std::string row(int r) const {
         std::string s;
         for (int c = 1; c <= pc::kColumns; ++c)
-            s += static_cast<char>(page[PcHardware::cellIndex(r, c) * 2]);
+            s += static_cast<char>(page[((r - 1) * pc::kColumns + c - 1) * 2]);
         return s;
     }
-    uint8_t attr(int r, int c) const { return page[PcHardware::cellIndex(r, c) * 2 + 1]; }
+    uint8_t attr(int r, int c) const { return page[((r - 1) * pc::kColumns + c - 1) * 2 + 1]; }
 };
 
 const std::string kUserRow = "C:\\CHEM>portalix";
@@ -46,7 +47,7 @@ Outcome RunOn(SimMachine& m) {
     o.exitCode = RunPortalix(m, &end);
     o.advisedToCopy = end.advice == kCopyAdvice;
     o.bells = m.bells;
-    o.page = m.hardware().page();
+    std::copy_n(m.hardware().page().begin(), o.page.size(), o.page.begin());
     o.cursorRow = m.cursor().row;
     o.cursorColumn = m.cursor().column;
     return o;

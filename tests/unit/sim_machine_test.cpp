@@ -37,5 +37,43 @@ TEST(SimMachine, AdaptersAnswerTheVideoBiosAsTheirClass) {
     }
 }
 
+// A larger page is an extended text mode: the BIOS data and the mode query
+// give its size, its cells are mapped from B800:0000, and what the colour
+// text memory cannot hold is not made.  Adapters without such modes stay
+// at 80x25.
+TEST(SimMachine, ALargerPageIsATextModeTheBiosDataDescribe) {
+    struct Case {
+        AdapterKind kind;
+        PageSize asked, made;
+    } cases[] = {
+        {AdapterKind::Vga, {}, {25, 80}},
+        {AdapterKind::Vga, {50, 200}, {50, 200}},
+        {AdapterKind::Vga, {60, 300}, {60, 255}},
+        {AdapterKind::Vga, {100, 200}, {81, 200}},  // 32,400 of the 32,768 bytes
+        {AdapterKind::Vga, {10, 40}, {25, 80}},
+        {AdapterKind::Ega256, {43, 132}, {43, 132}},
+        {AdapterKind::Cga, {50, 200}, {25, 80}},
+        {AdapterKind::Monochrome, {50, 200}, {25, 80}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.asked.columns << "x" << c.asked.rows);
+        SimMachine m({.adapter = c.kind, .page = c.asked});
+        EXPECT_EQ(m.pageSize(), c.made);
+        EXPECT_EQ(m.peekWord(0x40, 0x4A), c.made.columns);
+        const bool egaOrVga = c.kind == AdapterKind::Vga || c.kind == AdapterKind::Ega256;
+        EXPECT_EQ(m.peek(0x40, 0x84), egaOrVga ? c.made.rows - 1 : 0);
+        Registers mode{.ax = 0x0F00};
+        m.int10(mode);
+        EXPECT_EQ(mode.ax >> 8, c.made.columns);
+        const uint16_t segment = m.hardware().pageSegment();
+        const auto last = static_cast<uint16_t>(c.made.bytes() - 2);
+        m.poke(segment, last, 'Z');
+        m.poke(segment, static_cast<uint16_t>(last + 2), 'Y');
+        EXPECT_EQ(m.charAt(c.made.rows, c.made.columns), 'Z');
+        EXPECT_EQ(m.peek(segment, static_cast<uint16_t>(last + 2)), 0xFF);
+        EXPECT_EQ(m.rowText(c.made.rows).size(), static_cast<size_t>(c.made.columns));
+    }
+}
+
 }  // namespace
 }  // namespace portalix

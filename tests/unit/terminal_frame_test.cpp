@@ -302,16 +302,16 @@ void ExpectAtRest(const vt::VtDecoder& screen) {
     ASSERT_TRUE(screen.atRest());
 }
 
-void ExpectShows(const vt::VtDecoder& screen, const PageBytes& page, ColourDepth depth, int frame,
+void ExpectShows(const vt::VtDecoder& screen, PageMemory page, ColourDepth depth, int frame,
                  const PageGeometry& g) {
     for (int r = 1; r <= g.rows; ++r) {
         for (int c = 1; c <= g.columns; ++c) {
             const int pageRow = r - g.rowOffset, pageColumn = c - g.columnOffset;
-            const bool onPage = PageArea{}.contains(pageRow, pageColumn);
-            const uint8_t ch = onPage ? page[2 * ((pageRow - 1) * 80 + pageColumn - 1)] : ' ';
+            const bool onPage = WholePage(g.page).contains(pageRow, pageColumn);
+            const int cell = (pageRow - 1) * g.page.columns + pageColumn - 1;
+            const uint8_t ch = onPage ? page[2 * cell] : ' ';
             // Around the page: the surround, blanks on black.
-            const uint8_t attr =
-                onPage ? page[2 * ((pageRow - 1) * 80 + pageColumn - 1) + 1] : 0x07;
+            const uint8_t attr = onPage ? page[2 * cell + 1] : 0x07;
             const vt::Cell& got = screen.at(r, c);
             SCOPED_TRACE(::testing::Message() << "frame " << frame << " cell " << r << "," << c
                                               << " code " << int(ch) << " attr " << int(attr));
@@ -342,16 +342,25 @@ TEST(FrameRendererReplay, TheTerminalShowsEveryPage) {
     struct Setting {
         ColourDepth depth;
         int rows, columns;
+        PageSize size = {};
     } settings[] = {{ColourDepth::Ansi16, 25, 80},
                     {ColourDepth::Ansi16, 30, 100},
                     {ColourDepth::Ansi16, 26, 81},
                     {ColourDepth::None, 25, 80},
-                    {ColourDepth::None, 31, 93}};
+                    {ColourDepth::None, 31, 93},
+                    // Pages as large as the terminal, and one on a larger terminal.
+                    {ColourDepth::Ansi16, 50, 200, {50, 200}},
+                    {ColourDepth::Ansi16, 64, 255, {64, 255}},
+                    {ColourDepth::None, 45, 133, {40, 120}}};
     for (const auto& setting : settings) {
         SCOPED_TRACE(::testing::Message() << setting.rows << "x" << setting.columns);
         FrameRenderer renderer(setting.depth, true);
         vt::VtDecoder screen(setting.rows, setting.columns);
-        PageBytes page = BlankPage();
+        const PageSize size = setting.size;
+        const PageGeometry geometry =
+            PageGeometry::Of(setting.rows, setting.columns, WholePage(size), size);
+        std::vector<uint8_t> page(static_cast<size_t>(size.bytes()));
+        for (size_t i = 0; i < page.size(); i += 2) page[i] = ' ', page[i + 1] = 0x07;
         uint32_t seed = 12345;
         auto random = [&](uint32_t n) {
             seed = seed * 1103515245 + 12345;
@@ -363,25 +372,23 @@ TEST(FrameRendererReplay, TheTerminalShowsEveryPage) {
             // of text and of blanks here and there.
             if (frame % 7 == 3) {
                 const uint8_t a = attrs[random(10)];
-                for (int i = 0; i < pc::kPageBytes; i += 2) page[i] = ' ', page[i + 1] = a;
+                for (size_t i = 0; i < page.size(); i += 2) page[i] = ' ', page[i + 1] = a;
             }
             for (int run = random(30); run > 0; --run) {
-                int at = static_cast<int>(random(2000));
+                int at = static_cast<int>(random(static_cast<uint32_t>(size.cells())));
                 const int length = static_cast<int>(random(90));
                 const bool blanks = random(2) == 0;
                 const uint8_t a = attrs[random(10)];
-                for (int k = 0; k < length && at < 2000; ++k, ++at) {
+                for (int k = 0; k < length && at < size.cells(); ++k, ++at) {
                     page[2 * at] =
                         blanks ? (random(2) ? ' ' : 0) : static_cast<uint8_t>(random(256));
                     page[2 * at + 1] = a;
                 }
             }
-            screen.feed(renderer.render(page, Hidden(), std::nullopt,
-                                        PageGeometry::Of(setting.rows, setting.columns)));
+            screen.feed(renderer.render(page, Hidden(), std::nullopt, geometry));
             ExpectAtRest(screen);
             if (HasFatalFailure()) return;
-            ExpectShows(screen, page, setting.depth, frame,
-                        PageGeometry::Of(setting.rows, setting.columns));
+            ExpectShows(screen, page, setting.depth, frame, geometry);
             if (HasFatalFailure()) return;
         }
     }

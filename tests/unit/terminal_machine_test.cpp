@@ -19,6 +19,7 @@
 #include "platform/terminal_sequences.h"
 #include "platform/typed_ahead.h"
 #include "test_support.h"
+#include "vt_decoder.h"
 
 namespace portalix {
 namespace {
@@ -604,6 +605,39 @@ TEST_F(TerminalMachineTest, OnALargerTerminalThePageIsCentredAndAClickBeyondItIs
         const int16_t x = static_cast<int16_t>(at.cx), y = static_cast<int16_t>(at.dx);
         EXPECT_EQ(at.bx, 1);
         EXPECT_TRUE(x < 0 || x >= 640 || y < 0 || y >= 200) << row << "," << column;
+    }
+}
+
+// A program that lays itself out on the page it finds gets one as large
+// as the terminal it starts on, kept as it is when the terminal changes.
+TEST_F(TerminalMachineTest, APageFollowingTheTerminalIsTheTerminalsSize) {
+    resize(50, 200);
+    TerminalCaps caps;
+    caps.colours = ColourDepth::Ansi16;
+    machine_ =
+        TerminalMachine::openOn(slave_, caps, {.askCursor = false, .pageFollowsTerminal = true});
+    EXPECT_EQ(machine_->pageSize(), (PageSize{50, 200}));
+    const auto last = static_cast<uint16_t>(2 * (50 * 200 - 1));
+    machine_->poke(0xB800, last, 'Q');
+    machine_->poke(0xB800, static_cast<uint16_t>(last + 1), 0x1E);
+    machine_->idle(0.05);
+    vt::VtDecoder screen(50, 200);
+    screen.feed(received());
+    EXPECT_EQ(screen.at(50, 200).glyph, uint32_t{'Q'});
+    EXPECT_EQ(screen.at(50, 200).background, 4);  // blue
+    resize(40, 150);
+    raise(SIGWINCH);
+    machine_->idle(0.05);
+    EXPECT_NE(received().find("Terminal too small: needs 200x50, has 150x40"), std::string::npos);
+    EXPECT_EQ(machine_->pageSize(), (PageSize{50, 200}));
+    machine_.reset();
+    // Without it, and on a terminal smaller than 80x25, the page is 80x25.
+    for (auto [rows, columns, follows] : {std::tuple{50, 200, false}, {20, 70, true}}) {
+        resize(rows, columns);
+        machine_ = TerminalMachine::openOn(::open(ptsname(master_), O_RDWR | O_NOCTTY), caps,
+                                           {.askCursor = false, .pageFollowsTerminal = follows});
+        EXPECT_EQ(machine_->pageSize(), PageSize{});
+        machine_.reset();
     }
 }
 
