@@ -79,17 +79,6 @@ struct CommandTexts {
     std::string parts, molarMass, burnt, hydrated, anhydrous;
 };
 
-chem::Result<chem::EmpiricalResult> Compute(const chem::EmpiricalQuestion& q) {
-    if (q.heating)
-        return chem::HydrateFromHeating(q.heating->salt, q.heating->hydrated.value,
-                                        q.heating->anhydrous.value, q.heating->anhydrous.figures);
-    if (q.burning)
-        return chem::CombustionAnalysis(q.burning->burnt.value, q.burning->co2.value,
-                                        q.burning->h2o.value, q.burning->burnt.figures, q.molarMass,
-                                        q.burning->nitrogen);
-    return chem::Empirical(q.parts, q.molarMass);
-}
-
 // A hydrate's x as a whole number: the water's count to one of the salt.
 double WaterWhole(const chem::EmpiricalResult& r) {
     return r.fits ? static_cast<double>(r.counts[1]) / static_cast<double>(r.counts[0])
@@ -132,13 +121,13 @@ int RunEmpirical(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::F
     const bool steps = c.given("--steps");
     const CommandTexts texts(c);
     auto question = chem::ReadEmpiricalQuestion(
-        {texts.parts, texts.molarMass, texts.burnt, texts.hydrated, texts.anhydrous});
+        {texts.parts, texts.molarMass, texts.burnt, texts.hydrated, texts.anhydrous, c.table});
     if (!question) {
         const chem::FieldError& bad = question.error();
         ReportInputError(out, err, c.json, "amount", texts.of(bad.field), bad.error, 0);
         return 2;
     }
-    const auto result = Compute(*question);
+    const auto result = chem::AnswerEmpirical(*question);
     if (!result) {
         ReportInputError(out, err, c.json, "amount", texts.parts, result.error(), 0);
         return 2;
@@ -162,7 +151,9 @@ int RunEmpirical(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::F
         }
         if (r.fits) {
             text.append("Empirical formula: ").append(FormulaText(r.empirical, style));
-            text.append("  (").append(chem::FormatFixed(r.empiricalMass, 2)).append(" g/mol)\n");
+            text.append("  (")
+                .append(chem::FormatFixed(r.empiricalMass, r.massDecimals))
+                .append(" g/mol)\n");
         }
         if (r.factor)
             text.append("Molecular formula: ")

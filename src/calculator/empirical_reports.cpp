@@ -23,7 +23,7 @@ Report Answered(const EmpiricalResult& e, std::string title, bool percent,
     r.title = std::move(title);
     if (e.fits) {
         r.add("Empirical formula   " + ChemCells(e.empirical, codes) + "   (" +
-                  MolarMassShown(e.empiricalMass) + " g/mol)",
+                  MolarMassShown(e.empiricalMass, e.massDecimals) + " g/mol)",
               report::kHeading);
         if (e.factor)
             r.add("Molecular formula   " + ChemCells(e.molecular, codes) + "   (" +
@@ -58,15 +58,14 @@ Report Answered(const EmpiricalResult& e, std::string title, bool percent,
 }  // namespace
 
 Report EmpiricalReport(std::string_view partsText, std::string_view molarMassText,
-                       const ScriptCodes& codes) {
-    auto question = ReadEmpiricalQuestion({partsText, molarMassText, {}});
+                       const ScriptCodes& codes, WeightTable table) {
+    auto question = ReadEmpiricalQuestion({partsText, molarMassText, {}, {}, {}, table});
     if (!question) return Report::Failed(question.error().error, question.error().field);
     const EmpiricalQuestion& q = *question;
+    auto answer = AnswerEmpirical(q);
+    if (!answer) return Report::Failed(answer.error(), 0);
     if (q.heating) {
         const Heating& h = *q.heating;
-        auto answer =
-            HydrateFromHeating(h.salt, h.hydrated.value, h.anhydrous.value, h.anhydrous.figures);
-        if (!answer) return Report::Failed(answer.error(), 0);
         std::vector<std::string> grams;
         for (double g : answer->amounts)
             grams.push_back(FormatSignificant(g, std::max(2, h.anhydrous.figures)));
@@ -74,17 +73,12 @@ Report EmpiricalReport(std::string_view partsText, std::string_view molarMassTex
     }
     if (q.burning) {
         const Burning& b = *q.burning;
-        auto answer = CombustionAnalysis(b.burnt.value, b.co2.value, b.h2o.value, b.burnt.figures,
-                                         q.molarMass, b.nitrogen);
-        if (!answer) return Report::Failed(answer.error(), 0);
         std::vector<std::string> grams;
         for (double g : answer->amounts)
             grams.push_back(FormatSignificant(g, std::max(3, b.burnt.figures)));
         return Answered(*answer, "Empirical formula by combustion", false, grams,
                         q.molarMass.has_value(), codes);
     }
-    auto answer = Empirical(q.parts, q.molarMass);
-    if (!answer) return Report::Failed(answer.error(), 0);
     std::vector<std::string> values;
     for (const ElementPart& part : q.parts)
         values.push_back(FormatSignificant(part.value, part.figures));

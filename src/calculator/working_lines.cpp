@@ -39,7 +39,7 @@ void AddTableNote(Report& r, chem::WeightTable table) {
 
 void AddStandardTableNote(Report& r) {
     r.lines.insert(r.lines.begin(),
-                   {"Molar masses: the standard table of atomic masses (school not yet here).",
+                   {"Molar masses: the standard table of atomic masses, not F5's school table.",
                     report::kMarked});
 }
 

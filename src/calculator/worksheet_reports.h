@@ -13,9 +13,10 @@ namespace portalix {
 
 // "C=40.00% H=6.71% O=53.29%" (blanks or commas between the parts), or a
 // combustion analysis "burnt=0.255g CO2=0.561g H2O=0.306g", and a molar
-// mass ("180.16", "180.16 g/mol", or empty) for the molecular formula.
-Report EmpiricalReport(std::string_view parts, std::string_view molarMass,
-                       const ScriptCodes& codes);
+// mass ("180.16", "180.16 g/mol", or empty) for the molecular formula;
+// weighed from `table`.
+Report EmpiricalReport(std::string_view parts, std::string_view molarMass, const ScriptCodes& codes,
+                       chem::WeightTable table = chem::WeightTable::Standard);
 
 // "NaCl=5.85g" and a volume ("250cm3"): the concentration; or a stock
 // ("25.0cm3@2.00M") and the concentration wanted ("0.100M"): the dilution.

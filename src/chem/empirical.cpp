@@ -28,8 +28,29 @@ std::string NameOf(const ElementPart& part) {
     return part.formula ? part.formula->plain : Symbol(part.element);
 }
 
-double WeightOf(const ElementPart& part) {
-    return part.formula ? part.formula->mass : ElementById(part.element).weight;
+// A part's molar mass: a formula's as weighed (Solve weighs it from the
+// table), an element's from `table`.
+double PartWeight(const ElementPart& part, WeightTable table) {
+    return part.formula ? part.formula->mass : WeightOf(part.element, table).weight;
+}
+
+// An element's weight as the table gives it (C 12.011, or 12.0).
+ShownNumber WeightShown(ElementId element, WeightTable table) {
+    const AtomicWeight w = WeightOf(element, table);
+    return WorkingNumbers::Exact(FormatFixed(w.weight, w.decimals), w.weight);
+}
+
+// A formula of a combustion's products (CO2, H2O, NH3) weighed from `table`.
+Formula Weighed(std::string_view text, WeightTable table) {
+    Formula formula = *ParseFormula(text);
+    UseWeightTable(formula, table);
+    return formula;
+}
+
+// A product's molar mass as the table sums it, to the weights' decimals
+// (44.009, or 44.0): the factor of an element's share of it.
+ShownNumber ProductMass(const Formula& formula) {
+    return WorkingNumbers::Exact(FormatFixed(formula.mass, formula.massDecimals), formula.mass);
 }
 
 bool IsWater(const ElementPart& part) {
@@ -108,7 +129,7 @@ void WholeRatios(EmpiricalResult& r, const std::vector<ElementPart>& parts) {
     if (!r.fits) return;
     r.empirical = FormulaOf(r, r.counts, 1);
     for (size_t i = 0; i < parts.size(); ++i)
-        r.empiricalMass += static_cast<double>(r.counts[i]) * WeightOf(parts[i]);
+        r.empiricalMass += static_cast<double>(r.counts[i]) * PartWeight(parts[i], r.table);
 }
 
 std::string OffText(double percent) {
@@ -209,30 +230,24 @@ struct Origin {
 };
 
 // The mass of nitrogen in the mass weighed: all of it, or NH3's share.
-double NitrogenGrams(const NitrogenMass& n) {
-    const double weight = ElementById(kNitrogen).weight;
-    return n.as == "NH3" ? n.grams * weight / (weight + 3 * ElementById(kHydrogen).weight)
+double NitrogenGrams(const NitrogenMass& n, WeightTable table) {
+    return n.as == "NH3" ? n.grams * WeightOf(kNitrogen, table).weight / Weighed("NH3", table).mass
                          : n.grams;
 }
 
 void WriteSteps(EmpiricalResult& r, const std::vector<ElementPart>& parts,
                 std::optional<double> molarMass, Origin origin) {
     const Burnt* burnt = origin.burnt;
+    const WeightTable table = r.table;
     r.working.steps = BuildWorking(3, [&](WorkingNumbers& n, std::vector<std::string>& steps) {
         std::vector<ShownNumber> grams;
         if (burnt) {
-            const Element& c = ElementById(kCarbon);
-            const Element& h = ElementById(kHydrogen);
-            const ShownNumber carbon =
-                WorkingNumbers::Exact(FormatFixed(c.weight, c.decimals), c.weight);
-            const ShownNumber hydrogen =
-                WorkingNumbers::Exact(FormatFixed(h.weight, h.decimals), h.weight);
+            const ShownNumber carbon = WeightShown(kCarbon, table);
+            const ShownNumber hydrogen = WeightShown(kHydrogen, table);
             const ShownNumber two = WorkingNumbers::Exact("2", 2);
             // As the mass table gives them: the factors of the elements' shares.
-            const double co2Mass = c.weight + 2 * ElementById(8).weight;
-            const double h2oMass = 2 * h.weight + ElementById(8).weight;
-            const ShownNumber mCo2 = WorkingNumbers::Exact(FormatFixed(co2Mass, 3), co2Mass);
-            const ShownNumber mH2o = WorkingNumbers::Exact(FormatFixed(h2oMass, 3), h2oMass);
+            const ShownNumber mCo2 = ProductMass(Weighed("CO2", table));
+            const ShownNumber mH2o = ProductMass(Weighed("H2O", table));
             const ShownNumber co2 = n.Given(burnt->co2), h2o = n.Given(burnt->h2o);
             const ShownNumber sample = n.Given(burnt->burnt);
             grams.push_back(n.Carried(co2 * carbon / mCo2));
@@ -246,12 +261,8 @@ void WriteSteps(EmpiricalResult& r, const std::vector<ElementPart>& parts,
             if (burnt->nitrogen) {
                 const ShownNumber weighed = n.Given(burnt->nitrogen->grams);
                 if (burnt->nitrogen->as == "NH3") {
-                    const Element& nitrogen = ElementById(kNitrogen);
-                    const ShownNumber weight = WorkingNumbers::Exact(
-                        FormatFixed(nitrogen.weight, nitrogen.decimals), nitrogen.weight);
-                    const double nh3Mass = nitrogen.weight + 3 * h.weight;
-                    const ShownNumber mNh3 =
-                        WorkingNumbers::Exact(FormatFixed(nh3Mass, 3), nh3Mass);
+                    const ShownNumber weight = WeightShown(kNitrogen, table);
+                    const ShownNumber mNh3 = ProductMass(Weighed("NH3", table));
                     grams.push_back(n.Carried(weighed * weight / mNh3));
                     steps.push_back("m(N) = " + weighed.text + " g NH3 x " + weight.text + kDivide +
                                     mNh3.text + " = " + grams[2].text + " g");
@@ -285,12 +296,10 @@ void WriteSteps(EmpiricalResult& r, const std::vector<ElementPart>& parts,
         std::vector<ShownNumber> moles;
         for (size_t i = 0; i < parts.size(); ++i) {
             ShownNumber weight;
-            if (parts[i].formula) {
+            if (parts[i].formula)
                 weight = AppendMolarMassStep(steps, *parts[i].formula, n);
-            } else {
-                const Element& e = ElementById(parts[i].element);
-                weight = WorkingNumbers::Exact(FormatFixed(e.weight, e.decimals), e.weight);
-            }
+            else
+                weight = WeightShown(parts[i].element, table);
             moles.push_back(n.Carried(grams[i] / weight));
             steps.push_back("n(" + r.names[i] + ") = " + grams[i].text + " g" + kDivide +
                             weight.text + " g/mol = " + moles.back().text + " mol");
@@ -326,13 +335,12 @@ void WriteSteps(EmpiricalResult& r, const std::vector<ElementPart>& parts,
         steps.push_back("empirical formula " + r.empirical);
         if (!molarMass) return;
         std::string sum;
-        for (size_t i = 0; i < parts.size(); ++i) {
-            const Element& e = ElementById(parts[i].element);
+        for (size_t i = 0; i < parts.size(); ++i)
             sum += (i ? " + " : "") +
                    (r.counts[i] != 1 ? std::to_string(r.counts[i]) + " x " : "") +
-                   FormatFixed(e.weight, e.decimals);
-        }
-        const ShownNumber mass = n.MolarMass(r.empiricalMass, 3);
+                   WeightShown(parts[i].element, table).text;
+        const ShownNumber mass =
+            n.MolarMass(r.empiricalMass, table == WeightTable::School ? r.massDecimals : 3, table);
         const ShownNumber given = n.Given(*molarMass);
         const Worked times = given / mass;
         std::string step = "M(" + r.empirical +
@@ -371,6 +379,7 @@ Result<EmpiricalResult> Finish(EmpiricalResult r, const std::vector<ElementPart>
     if (r.fits && molarMass) Molecular(r, *molarMass);
     TellTheFit(r, parts);
     WriteSteps(r, parts, r.fits ? molarMass : std::nullopt, origin);
+    NoteWeightTable(r.table, r.working.notes);
     return r;
 }
 
@@ -400,21 +409,27 @@ ChemError Faults(const std::vector<ElementPart>& parts, bool& any) {
     return faults;
 }
 
-Result<EmpiricalResult> Solve(const std::vector<ElementPart>& parts,
-                              std::optional<double> molarMass, Origin origin) {
+Result<EmpiricalResult> Solve(std::vector<ElementPart> parts, std::optional<double> molarMass,
+                              Origin origin, WeightTable table) {
     if (parts.empty()) return Error("give each element with its mass or percentage (C=40.00%)");
     bool any = false;
     ChemError faults = Faults(parts, any);
     if (any) return faults;
     EmpiricalResult r;
+    r.table = table;
+    int decimals = 99;  // the fewest of the school weights used
     double totalPercent = 0;
     r.formulas = parts.front().formula.has_value();
-    for (const ElementPart& part : parts) {
+    for (ElementPart& part : parts) {
+        if (part.formula) UseWeightTable(*part.formula, table);
+        decimals = std::min(decimals, part.formula ? part.formula->massDecimals
+                                                   : WeightOf(part.element, table).decimals);
         r.names.push_back(NameOf(part));
         r.amounts.push_back(part.value);
-        r.moles.push_back(part.value / WeightOf(part));
+        r.moles.push_back(part.value / PartWeight(part, table));
         totalPercent += part.value;
     }
+    if (table == WeightTable::School) r.massDecimals = decimals;
     if (parts.size() == 2 && IsWater(parts[1]) && !IsWater(parts[0]))
         r.water = r.moles[1] / r.moles[0];
     if (parts.front().percent && std::fabs(totalPercent - 100) > 1)
@@ -426,12 +441,12 @@ Result<EmpiricalResult> Solve(const std::vector<ElementPart>& parts,
 }  // namespace
 
 Result<EmpiricalResult> Empirical(const std::vector<ElementPart>& parts,
-                                  std::optional<double> molarMass) {
+                                  std::optional<double> molarMass, WeightTable table) {
     // A hydrate is written with its water last.
     std::vector<ElementPart> ordered = parts;
     std::stable_partition(ordered.begin(), ordered.end(),
                           [](const ElementPart& p) { return !IsWater(p); });
-    return Solve(ordered, molarMass, {});
+    return Solve(std::move(ordered), molarMass, {}, table);
 }
 
 Result<EmpiricalResult> HydrateFromHeating(const Formula& salt, double hydrated, double anhydrous,
@@ -441,26 +456,23 @@ Result<EmpiricalResult> HydrateFromHeating(const Formula& salt, double hydrated,
             return Error("every mass must be a positive number");
     if (!(anhydrous < hydrated))
         return Error("the anhydrous mass must be less than the hydrated: no water was lost");
-    auto water = ParseFormula("H2O");
-    const std::vector<ElementPart> parts = {
+    std::vector<ElementPart> parts = {
         {0, anhydrous, false, figures, 0, 0, salt},
-        {0, hydrated - anhydrous, false, figures, 0, 0, *water}};
+        {0, hydrated - anhydrous, false, figures, 0, 0, *ParseFormula("H2O")}};
     const Heated heated{hydrated, anhydrous};
-    return Solve(parts, std::nullopt, {nullptr, &heated});
+    return Solve(std::move(parts), std::nullopt, {nullptr, &heated}, salt.table);
 }
 
 Result<EmpiricalResult> CombustionAnalysis(double burnt, double co2, double h2o, int figures,
                                            std::optional<double> molarMass,
-                                           std::optional<NitrogenMass> nitrogen) {
+                                           std::optional<NitrogenMass> nitrogen,
+                                           WeightTable table) {
     for (double mass : {burnt, co2, h2o, nitrogen ? nitrogen->grams : 1.0})
         if (!(mass > 0) || !std::isfinite(mass))
             return Error("every mass must be a positive number");
-    const Element& c = ElementById(kCarbon);
-    const Element& h = ElementById(kHydrogen);
-    const Element& o = ElementById(8);
-    const double gramsC = co2 * c.weight / (c.weight + 2 * o.weight);
-    const double gramsH = h2o * 2 * h.weight / (2 * h.weight + o.weight);
-    const double gramsN = nitrogen ? NitrogenGrams(*nitrogen) : 0;
+    const double gramsC = co2 * WeightOf(kCarbon, table).weight / Weighed("CO2", table).mass;
+    const double gramsH = h2o * 2 * WeightOf(kHydrogen, table).weight / Weighed("H2O", table).mass;
+    const double gramsN = nitrogen ? NitrogenGrams(*nitrogen, table) : 0;
     const double gramsO = burnt - gramsC - gramsH - gramsN;
     const std::string elements = nitrogen ? "carbon, hydrogen and nitrogen" : "carbon and hydrogen";
     if (gramsO < -kOxygenThreshold * burnt) {
@@ -473,7 +485,7 @@ Result<EmpiricalResult> CombustionAnalysis(double burnt, double co2, double h2o,
                                       {kHydrogen, gramsH, false, figures}};
     if (nitrogen) parts.push_back({kNitrogen, gramsN, false, figures});
     if (data.oxygen) parts.push_back({8, gramsO, false, figures});
-    auto result = Solve(parts, molarMass, {&data, nullptr});
+    auto result = Solve(std::move(parts), molarMass, {&data, nullptr}, table);
     if (result && !data.oxygen)
         result.value().working.notes.push_back("the " + elements +
                                                " account for the whole sample: no oxygen");

@@ -22,6 +22,8 @@
 #include "chem/chem_result.h"
 #include "chem/elements.h"
 #include "chem/formula.h"
+#include "chem/molar_mass_steps.h"
+#include "chem/weight_table.h"
 
 namespace portalix::chem {
 
@@ -65,6 +67,10 @@ struct EmpiricalResult {
     std::vector<int64_t> counts;  // the empirical formula's, when it fits
     std::string empirical;        // "CH2O": elements in the order given; "CuSO4.5H2O"
     double empiricalMass = 0;
+    WeightTable table = WeightTable::Standard;  // the atomic weights the moles are worked from
+    // Decimals the empirical formula's mass is shown to: a working's on the
+    // standard table (30.03), the weights' own on the school one (30.0).
+    int massDecimals = kWorkingMassDecimals;
     std::optional<int> factor;      // molecular / empirical, with --molar-mass
     std::string molecular;          // "C6H12O6", with a factor
     bool multipleFits = true;       // the molar mass is a whole multiple
@@ -77,16 +83,18 @@ struct EmpiricalResult {
 // `parts`: at least one; each element once, every value positive, either
 // all percentages or all masses (as the first part is), all elements or all
 // formulas (water is put last: CuSO4.5H2O).  `molarMass` (g/mol)
-// asks for the molecular formula too.  Every faulty part is reported, at
+// asks for the molecular formula too.  Every element and formula is weighed
+// from `table`.  Every faulty part is reported, at
 // its column: an element given twice at its second symbol, a value that is
 // not positive, a percentage above 100 or a value of the other kind at that
 // value.
 Result<EmpiricalResult> Empirical(const std::vector<ElementPart>& parts,
-                                  std::optional<double> molarMass = std::nullopt);
+                                  std::optional<double> molarMass = std::nullopt,
+                                  WeightTable table = WeightTable::Standard);
 
 // A hydrate from a heating: `hydrated` grams of the salt with its water
 // left `anhydrous` grams of `salt`; the water is the difference, which must
-// be positive.
+// be positive.  The salt and the water are weighed from the salt's table.
 Result<EmpiricalResult> HydrateFromHeating(const Formula& salt, double hydrated, double anhydrous,
                                            int figures);
 
@@ -100,11 +108,13 @@ struct NitrogenMass {
 // nitrogen and oxygen: `burnt` grams of it gave `co2` grams of CO2 and
 // `h2o` grams of water (and `nitrogen`).  Oxygen is what is left of the
 // mass; less than kOxygenThreshold of the sample is taken as none (said in
-// the notes), more C, H and N than sample is an error.
+// the notes), more C, H and N than sample is an error.  CO2, H2O and NH3
+// and the elements are weighed from `table`.
 inline constexpr double kOxygenThreshold = 0.01;
 Result<EmpiricalResult> CombustionAnalysis(double burnt, double co2, double h2o, int figures,
                                            std::optional<double> molarMass = std::nullopt,
-                                           std::optional<NitrogenMass> nitrogen = std::nullopt);
+                                           std::optional<NitrogenMass> nitrogen = std::nullopt,
+                                           WeightTable table = WeightTable::Standard);
 
 // "C=40.00%", "Mg=2.40g" or "CuSO4=1.60g": one part, for the command line
 // and the calculator; its columns count in `text` (the symbol's is 1).

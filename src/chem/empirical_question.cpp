@@ -171,7 +171,9 @@ Question<Heating> ReadHeating(const EmpiricalFields& fields, const std::vector<S
     if (salt->IsElectron() || salt->charge != 0)
         return InField(kEmpiricalParts,
                        {"the salt is a neutral formula, such as CuSO4", rest[0]->fieldColumn(1)});
-    return Heating{*salt, *hydrated.mass, *anhydrous.mass};
+    Heating heating{*salt, *hydrated.mass, *anhydrous.mass};
+    UseWeightTable(heating.salt, fields.table);
+    return heating;
 }
 
 }  // namespace
@@ -182,6 +184,7 @@ Question<EmpiricalQuestion> ReadEmpiricalQuestion(const EmpiricalFields& fields)
         return InField(kEmpiricalParts,
                        {"give each element and its share, such as C=40.00% H=6.71%", 1});
     EmpiricalQuestion q;
+    q.table = fields.table;
     if (Filled(fields.hydrated) || Filled(fields.anhydrous) ||
         std::any_of(typed.begin(), typed.end(),
                     [](const Squeezed& p) { return HeatingName(p.text) > 0; })) {
@@ -213,6 +216,7 @@ Question<EmpiricalQuestion> ReadEmpiricalQuestion(const EmpiricalFields& fields)
                 return InField(kEmpiricalParts, e);
             }
             q.parts.push_back(*read);
+            if (q.parts.back().formula) UseWeightTable(*q.parts.back().formula, fields.table);
             q.parts.back().column = part.fieldColumn(read->column);
             q.parts.back().valueColumn = part.fieldColumn(read->valueColumn);
         }
@@ -223,6 +227,17 @@ Question<EmpiricalQuestion> ReadEmpiricalQuestion(const EmpiricalFields& fields)
         q.molarMass = molarMass->value;
     }
     return q;
+}
+
+Result<EmpiricalResult> AnswerEmpirical(const EmpiricalQuestion& q) {
+    if (q.heating)
+        return HydrateFromHeating(q.heating->salt, q.heating->hydrated.value,
+                                  q.heating->anhydrous.value, q.heating->anhydrous.figures);
+    if (q.burning)
+        return CombustionAnalysis(q.burning->burnt.value, q.burning->co2.value,
+                                  q.burning->h2o.value, q.burning->burnt.figures, q.molarMass,
+                                  q.burning->nitrogen, q.table);
+    return Empirical(q.parts, q.molarMass, q.table);
 }
 
 }  // namespace portalix::chem

@@ -8,7 +8,8 @@
 // the hydrated and the anhydrous mass in fields of their own, or among the
 // parts: "CuSO4 hydrated=2.50g anhydrous=1.60g"), and a molar
 // mass for the molecular formula ("180.16", "180.16 g/mol", or empty).
-// balornix empirical and the calculator's empirical screen read it here.
+// balornix empirical and the calculator's empirical screen read it here,
+// and answer it with AnswerEmpirical().
 #pragma once
 
 #include <optional>
@@ -18,6 +19,7 @@
 #include "chem/amount.h"
 #include "chem/empirical.h"
 #include "chem/question.h"
+#include "chem/weight_table.h"
 
 namespace portalix::chem {
 
@@ -31,6 +33,7 @@ enum EmpiricalField : int {
 
 struct EmpiricalFields {
     std::string_view parts, molarMass, burnt, hydrated = {}, anhydrous = {};
+    WeightTable table = WeightTable::Standard;  // for every element's and formula's weight
 };
 
 // The sample burnt and the carbon dioxide and water it gave, in grams, and
@@ -51,8 +54,13 @@ struct EmpiricalQuestion {
     std::optional<Burning> burning;
     std::optional<Heating> heating;
     std::optional<double> molarMass;  // g/mol
+    WeightTable table = WeightTable::Standard;
 };
 
 Question<EmpiricalQuestion> ReadEmpiricalQuestion(const EmpiricalFields& fields);
+
+// The formula the question asks for: from the parts, the burning or the
+// heating, weighed from the question's table.
+Result<EmpiricalResult> AnswerEmpirical(const EmpiricalQuestion& question);
 
 }  // namespace portalix::chem

@@ -31,10 +31,15 @@ ShownNumber WorkingNumbers::Computed(Worked value, int decimals) {
 }
 
 ShownNumber WorkingNumbers::MolarMass(const Formula& formula) const {
+    return MolarMass(formula.mass, formula.massDecimals, formula.table);
+}
+
+ShownNumber WorkingNumbers::MolarMass(double gramsPerMole, int tableDecimals,
+                                      WeightTable table) const {
     // The school table's weights are tenths: its sums are shown in tenths.
-    if (formula.table == WeightTable::School && care_ < kMostCare)
-        return Shown(FormatFixed(formula.mass, formula.massDecimals), formula.mass);
-    return MolarMass(formula.mass, formula.massDecimals);
+    if (table == WeightTable::School && care_ < kMostCare)
+        return Shown(FormatFixed(gramsPerMole, tableDecimals), gramsPerMole);
+    return MolarMass(gramsPerMole, tableDecimals);
 }
 
 ShownNumber WorkingNumbers::MolarMass(double gramsPerMole, int tableDecimals) const {

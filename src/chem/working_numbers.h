@@ -62,6 +62,9 @@ class WorkingNumbers {
     // to its table decimals with the most care.
     ShownNumber MolarMass(const Formula& formula) const;
     ShownNumber MolarMass(double gramsPerMole, int tableDecimals) const;
+    // A molar mass summed from `table`'s weights: the school table's in its
+    // tenths (18.0), as its weights are.
+    ShownNumber MolarMass(double gramsPerMole, int tableDecimals, WeightTable table) const;
     // A constant known to more figures than a working shows (R = 8.314...):
     // to `figures`, in full with the most care.
     ShownNumber Constant(double value, int figures) const;

@@ -240,10 +240,6 @@ class InStepWithHelp(unittest.TestCase):
                 sub = command.split()[1]
                 for value in values:
                     result = run(program, sub, option, value, *SAMPLES[command])
-                    # A subcommand that does not weigh with the school table
-                    # yet refuses it, as its manual page says.
-                    if "is not yet used by " + sub in result.stderr:
-                        continue
                     self.assertNotEqual(result.returncode, 2,
                                         f"{command} {option} {value}: {result.stderr}")
 

@@ -570,20 +570,20 @@ class CommandTest(unittest.TestCase):
         self.assertEqual((status, out), (2, ""))
         self.assertEqual(err, "balornix: unknown option --gas\nTry 'balornix mass --help'.\n")
 
-    def test_the_school_table_is_refused_where_it_is_not_used(self):
-        # Its standard masses would be taken for the school table's.
-        status, out, err = run("--table", "school", "empirical", "Mg=2.40g", "O=1.60g")
-        self.assertEqual((status, out), (2, ""))
-        self.assertEqual(err, "balornix: --table school is not yet used by empirical: its "
-                              "masses come from the standard table\n"
-                              "Try 'balornix empirical --help'.\n")
-        status, out, _ = run("empirical", "--table", "standard", "Mg=2.40g", "O=1.60g")
-        self.assertEqual(status, 0)
-        self.assertIn("MgO", out)
-        # A converted one answers from it: NaCl 23.0 + 35.5 = 58.5 g/mol.
+    def test_the_school_table_weighs_where_molar_masses_enter(self):
+        # NaCl 23.0 + 35.5 = 58.5 g/mol.
         status, out, _ = run("--table", "school", "solution", "--ascii", "NaCl", "1.00dm3@1.00M")
         self.assertEqual(status, 0)
         self.assertIn("Weigh out 58.5 g of NaCl", out)
+        # MgO 24.3 + 16.0 = 40.3 g/mol.
+        status, out, err = run("--table", "school", "empirical", "--ascii", "Mg=2.40g", "O=1.60g")
+        self.assertEqual((status, err), (0, ""))
+        self.assertIn("Empirical formula: MgO  (40.3 g/mol)\n", out)
+        self.assertIn("school table of atomic masses", out)
+        status, out, _ = run("empirical", "--table", "standard", "--ascii", "Mg=2.40g", "O=1.60g")
+        self.assertEqual(status, 0)
+        self.assertIn("MgO  (40.30 g/mol)", out)
+        self.assertNotIn("school", out)
 
     def test_version(self):
         for args in (["--version"], ["mass", "H2O", "--version"]):

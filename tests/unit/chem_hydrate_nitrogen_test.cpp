@@ -18,14 +18,7 @@ constexpr double kWater = 2 * 1.008 + 15.999;           // 18.015
 Result<EmpiricalResult> Answer(const EmpiricalFields& fields) {
     auto q = ReadEmpiricalQuestion(fields);
     if (!q) return q.error().error;
-    if (q->heating)
-        return HydrateFromHeating(q->heating->salt, q->heating->hydrated.value,
-                                  q->heating->anhydrous.value, q->heating->anhydrous.figures);
-    if (q->burning)
-        return CombustionAnalysis(q->burning->burnt.value, q->burning->co2.value,
-                                  q->burning->h2o.value, q->burning->burnt.figures, q->molarMass,
-                                  q->burning->nitrogen);
-    return Empirical(q->parts, q->molarMass);
+    return AnswerEmpirical(*q);
 }
 
 TEST(ChemHydrate, WaterOfCrystallisationFromTheMassesOfSaltAndWater) {

@@ -4,11 +4,15 @@
 // H2O 2 x 1.0 + 16.0 = 18.0; CaCO3 40.1 + 12.0 + 3 x 16.0 = 100.1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "balornix/balornix_run.h"
+#include "balornix/subcommands.h"
 #include "calculator_support.h"
+#include "chem/empirical_question.h"
 #include "chem/equation.h"
 #include "chem/formula.h"
 #include "chem/molar_mass_steps.h"
@@ -157,15 +161,96 @@ TEST(SchoolTable, TheCompositionAndAmountScreensFollowTheSetting) {
     }
 }
 
-TEST(SchoolTable, ACalculatorTaskOnTheStandardTableSaysSo) {
-    // The empirical screen still divides by the standard weights (Mg 24.305,
-    // O 15.999: MgO), so with F5 on school it says so.
-    const std::vector<std::string> fields = {"Mg=2.40g O=1.60g", ""};
-    test::ExpectFieldsGive({kF5, "E", keys::kEnter}, fields,
-                           {"Empirical formula", "standard table of atomic masses"}, {});
-    // On the standard table, or where no molar mass enters, no word of it.
-    test::ExpectFieldsGive({"E", keys::kEnter}, fields, {"Empirical formula"},
-                           {"table of atomic masses"});
+TEST(SchoolTable, EmpiricalFormulasAreWorkedFromTheTable) {
+    // By hand from the school weights (Mg 24.3, Fe 55.8, S 32.1; CO2 12.0 +
+    // 2 x 16.0 = 44.0, H2O 18.0, NH3 14.0 + 3 x 1.0 = 17.0, CuSO4 159.6).
+    const struct {
+        const char* parts;
+        const char* molarMass;
+        const char* formula;
+        double mass;
+        std::vector<double> ratios;
+        const char* step;
+    } cases[] = {
+        // C 0.561 x 12.0 / 44.0 = 0.153 g, H 0.306 x 2.0 / 18.0 = 0.034 g,
+        // O 0.255 - 0.153 - 0.034 = 0.068 g: 0.01275, 0.034, 0.00425 mol, 3 : 8 : 1
+        // (3.015 : 8.034 : 1 on the standard table).
+        {"burnt=0.255g CO2=0.561g H2O=0.306g",
+         "",
+         "C3H8O",
+         60.0,
+         {3, 8, 1},
+         "m(C) = 0.561 g CO2 x 12.0 \u00F7 44.0 = 0.153"},
+        // N 0.0510 x 14.0 / 17.0 = 0.0420 g; C 0.072027, H 0.015011, O 0.096162 g.
+        {"burnt=0.2252g CO2=0.2641g H2O=0.1351g NH3=0.0510g",
+         "",
+         "C2H5NO2",
+         75.0,
+         {2.00076, 5.00370, 1, 2.00337},
+         "m(N) = 0.0510 g NH3 x 14.0 \u00F7 17.0 = 0.0420"},
+        // (1.60 / 16.0) / (2.40 / 24.3) = 1.0125
+        {"Mg=2.40g O=1.60g", "", "MgO", 40.3, {1, 1.0125}, "n(Mg) = 2.40 g \u00F7 24.3 g/mol"},
+        // (30.06 / 16.0) / (69.94 / 55.8) = 1.49892, where the standard
+        // weights give 1.50022: the ratio shows as 1.499, not 1.500.
+        {"Fe=69.94% O=30.06%", "", "Fe2O3", 159.6, {1, 1.49892}, "n(Fe) = 69.94 g \u00F7 55.8"},
+        // x = (0.90 / 18.0) / (1.60 / 159.6) = 4.9875; 159.6 + 5 x 18.0 = 249.6.
+        {"CuSO4=1.60g H2O=0.90g",
+         "",
+         "CuSO4.5H2O",
+         249.6,
+         {1, 4.9875},
+         "M(CuSO4) = 63.5 + 32.1 + 4 x 16.0 = 159.6 g/mol"},
+        {"CuSO4 hydrated=2.50g anhydrous=1.60g",
+         "",
+         "CuSO4.5H2O",
+         249.6,
+         {1, 4.9875},
+         "M(H2O) = 2 x 1.0 + 16.0 = 18.0 g/mol"},
+        // CH2O 30.0 g/mol: 180.16 / 30.0 = 6.005, C6H12O6.
+        {"C=40.00% H=6.71% O=53.29%",
+         "180.16",
+         "CH2O",
+         30.0,
+         {1.00081, 2.01464, 1},
+         "M(CH2O) = 12.0 + 2 x 1.0 + 16.0 = 30.0 g/mol; 180.16 \u00F7 30.0 = 6.01"},
+    };
+    for (const auto& c : cases) {
+        auto q =
+            chem::ReadEmpiricalQuestion({c.parts, c.molarMass, "", "", "", WeightTable::School});
+        ASSERT_TRUE(q.ok()) << c.parts;
+        auto r = chem::AnswerEmpirical(*q);
+        ASSERT_TRUE(r.ok()) << c.parts << ": " << r.error().message;
+        EXPECT_EQ(r->empirical, c.formula) << c.parts;
+        EXPECT_NEAR(r->empiricalMass, c.mass, 1e-9) << c.parts;
+        ASSERT_EQ(r->ratios.size(), c.ratios.size()) << c.parts;
+        for (size_t k = 0; k < c.ratios.size(); ++k)
+            EXPECT_NEAR(r->ratios[k], c.ratios[k], 1e-5) << c.parts << " " << r->names[k];
+        const auto& steps = r->working.steps;
+        EXPECT_TRUE(std::any_of(steps.begin(), steps.end(),
+                                [&](const std::string& s) { return s.starts_with(c.step); }))
+            << c.parts << ": " << c.step;
+        EXPECT_EQ(r->working.notes.back(),
+                  std::string("molar masses from the ") + chem::kSchoolTableNote)
+            << c.parts;
+    }
+}
+
+TEST(SchoolTable, TheEmpiricalScreenFollowsTheSetting) {
+    // As worked above: C3H8O 60.0 g/mol, CO2 44.0; CuSO4.5H2O 249.6, x 4.99.
+    const std::string divide = " " + std::string(1, '\xf6') + " ";
+    test::ExpectFieldsGive(
+        {kF5, "E", keys::kEnter}, {"burnt=0.255g CO2=0.561g H2O=0.306g", ""},
+        {"(60.0 g/mol)", "x 12.0" + divide + "44.0 =", "school table of atomic masses"},
+        {"44.009", "standard table"});
+    test::ExpectFieldsGive(
+        {kF5, "E", keys::kEnter}, {"CuSO4=1.60g H2O=0.90g", ""},
+        {"(249.6 g/mol)", "x = 4.99, nearest 5", "school table of atomic masses"}, {"249.68"});
+    // On the standard table no word of it: Mg 24.305 in the working.
+    test::ExpectFieldsGive({"E", keys::kEnter}, {"Mg=2.40g O=1.60g", ""},
+                           {"Empirical formula", "24.305 g/mol"}, {"table of atomic masses"});
+}
+
+TEST(SchoolTable, WhereNoMolarMassEntersTheAnswerSaysNothingOfTheTable) {
     SimMachine balance;
     RunScript(balance, Join({{kF5, "B", keys::kEnter}, Typed("H2 + O2 -> H2O"), {keys::kEnter}}));
     EXPECT_GT(RowWith(balance, "a = 2, b = 1, c = 2"), 0) << ScreenText(balance);
@@ -227,24 +312,25 @@ TEST(SchoolTable, BalornixTakesTheTableBeforeOrAfterTheSubcommand) {
     EXPECT_EQ(bad.error, "--table takes standard or school, not 'exam'");
 }
 
-TEST(SchoolTable, BalornixRefusesTheSchoolTableWhereItIsNotUsed) {
-    // Standard masses under --table school would be a wrong answer for a
-    // class: refused, naming the subcommand; --table standard still taken.
-    for (const char* name : {"empirical"}) {
-        const BalornixCommand bad = ParseBalornixArgs({"--table", "school", name, "X"});
-        EXPECT_EQ(bad.action, BalornixCommand::Action::Error) << name;
-        EXPECT_EQ(bad.error, std::string("--table school is not yet used by ") + name +
-                                 ": its masses come from the standard table");
-        EXPECT_EQ(ParseBalornixArgs({name, "--table", "standard", "X"}).action,
-                  BalornixCommand::Action::Run)
-            << name;
+TEST(SchoolTable, EverySubcommandTakesTheSchoolTable) {
+    // Each weighs from it, or takes no molar mass: none refuses it as one
+    // whose masses come from the standard table.
+    for (const BalornixSubcommand& sub : BalornixSubcommands()) {
+        const BalornixCommand c = ParseBalornixArgs({sub.name, "--table=school", "X"});
+        EXPECT_EQ(c.error.find("is not yet used by"), std::string::npos) << sub.name;
     }
-    // Where no molar mass enters, the table changes nothing and is taken.
-    for (const char* name :
-         {"balance", "oxidation", "dilute", "cell", "ph", "enthalpy", "equilibrium"})
-        EXPECT_EQ(ParseBalornixArgs({name, "--table=school", "X"}).action,
-                  BalornixCommand::Action::Run)
-            << name;
+    // The fronts' answers from it, hand-worked as above: C3H8O 60.0 g/mol;
+    // Fe2O3's ratio 1.499 (1.500 on the standard table).
+    const std::string burnt = Answer({"empirical", "--table", "school", "--steps", "--ascii",
+                                      "--burnt", "0.255g", "CO2=0.561g", "H2O=0.306g"});
+    EXPECT_NE(burnt.find("Mole ratio: C 3.000 : H 8.000 : O 1.000\n"), std::string::npos) << burnt;
+    EXPECT_NE(burnt.find("Empirical formula: C3H8O  (60.0 g/mol)"), std::string::npos) << burnt;
+    EXPECT_NE(burnt.find("m(H) = 0.306 g H2O x 2 x 1.0 "), std::string::npos) << burnt;
+    EXPECT_NE(burnt.find("school table of atomic masses"), std::string::npos) << burnt;
+    for (const auto& [table, ratio] : {std::pair{"school", "O 1.499\n"}, {"standard", "O 1.500\n"}})
+        EXPECT_NE(Answer({"empirical", "--table", table, "Fe=69.94%", "O=30.06%"}).find(ratio),
+                  std::string::npos)
+            << table;
 }
 
 }  // namespace
