@@ -257,6 +257,14 @@ TEST(SchoolTable, WhereNoMolarMassEntersTheAnswerSaysNothingOfTheTable) {
     EXPECT_EQ(RowWith(balance, "table of atomic masses"), 0) << ScreenText(balance);
     test::ExpectFieldsGive({kF5, "H", keys::kEnter, "P", keys::kEnter}, {"HCl=0.0100M", ""},
                            {"pH = 2.00 (strong acid)"}, {"table of atomic masses"});
+    // The heat screen weighs only a substance given by its mass: q alone, or
+    // dH from moles, takes no molar mass (50.0 x 4.18 x 6.5 = 1358.5 J;
+    // 1.3585 kJ / 0.0250 mol = 54.3 kJ/mol).
+    const std::vector<std::string> heat = {kF5, "H", keys::kEnter, "H", keys::kEnter};
+    test::ExpectFieldsGive(heat, {"50.0g", "+6.5K", "", ""}, {"q = 1.36 kJ"},
+                           {"table of atomic masses"});
+    test::ExpectFieldsGive(heat, {"50.0g", "+6.5K", "", "0.0250mol"}, {"dH = -54.3 kJ/mol"},
+                           {"table of atomic masses"});
 }
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
