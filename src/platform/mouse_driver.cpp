@@ -11,6 +11,11 @@ int MouseDriver::clampY(int y) const {
     return std::clamp(y, minY_, maxY_) & ~7;
 }
 
+void MouseDriver::reset() {
+    minX_ = 0, maxX_ = page_.columns * 8 - 1, minY_ = 0, maxY_ = page_.rows * 8 - 1;
+    x_ = page_.columns / 2 * 8, y_ = page_.rows / 2 * 8;
+}
+
 void MouseDriver::moveTo(int x, int y) {
     x_ = clampX(x);
     y_ = clampY(y);
@@ -46,8 +51,7 @@ void MouseDriver::call(Registers& r) {
             }
             r.ax = 0xFFFF;
             r.bx = word(buttons_);
-            minX_ = 0, maxX_ = 639, minY_ = 0, maxY_ = 199;
-            x_ = 320, y_ = 96;
+            reset();
             visibility_ = -1;
             presses_ = {};
             releases_ = {};

@@ -1,6 +1,7 @@
 // The mouse driver behind interrupt 33h, functions 0 to 8, over pointer
 // events fed in by a machine (terminal reports or a test script).  Units are
-// the driver's: 8 per text cell in 80-column text mode.
+// the driver's: 8 per text cell in text mode, whose page (80x25 or larger)
+// sets the limits a reset gives.
 #pragma once
 
 #include <array>
@@ -11,8 +12,10 @@ namespace portalix {
 
 class MouseDriver {
   public:
-    explicit MouseDriver(int buttons = 2, bool resetAnswers = true)
-        : buttons_(buttons), resetAnswers_(resetAnswers) {}
+    explicit MouseDriver(int buttons = 2, bool resetAnswers = true, PageSize page = {})
+        : buttons_(buttons), resetAnswers_(resetAnswers), page_(page) {
+        reset();
+    }
 
     void call(Registers& r);
 
@@ -38,13 +41,15 @@ class MouseDriver {
     struct Counter {
         int count = 0, x = 0, y = 0;
     };
+    void reset();  // the limits of the page, the pointer in its middle
     int clampX(int x) const;
     int clampY(int y) const;
 
     int buttons_;
     bool resetAnswers_;
-    int x_ = 320, y_ = 96;
-    int minX_ = 0, maxX_ = 639, minY_ = 0, maxY_ = 199;
+    PageSize page_;
+    int x_ = 0, y_ = 0;
+    int minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
     int visibility_ = -1;  // shown while 0
     int state_ = 0;        // bit 0 left, bit 1 right, bit 2 middle
     std::array<Counter, 3> presses_{}, releases_{};

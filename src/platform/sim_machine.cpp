@@ -13,7 +13,8 @@ SimMachine::SimMachine(Options options)
       files_(options.directory),
       clock_(options.startSeconds) {
     if (options_.mouse != SimMouse::None) {
-        mouse_ = std::make_unique<MouseDriver>(2, options_.mouse == SimMouse::Present);
+        mouse_ =
+            std::make_unique<MouseDriver>(2, options_.mouse == SimMouse::Present, hw_.pageSize());
         hw_.setMouseVector(0xC800, 0x0010);
     }
 }

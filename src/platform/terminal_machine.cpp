@@ -99,7 +99,7 @@ TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const Termina
       backdrop_(options.backdrop),
       firstNeededRow_(std::clamp(options.firstNeededRow, 1, hw_.pageSize().rows)) {
     if (caps_.mouse) {
-        mouse_ = std::make_unique<MouseDriver>(2, true);
+        mouse_ = std::make_unique<MouseDriver>(2, true, hw_.pageSize());
         hw_.setMouseVector(0xC800, 0x0010);
     }
     renderer_.setCursorSwitchable(caps_.cursorVisibility);

@@ -233,7 +233,7 @@ MessageBoxLayout LayOutMessageBox(const std::vector<std::string>& lines, const s
     } else {
         int16_t quadrant = place.quadrant(), row = 0, column = 0, status = 0;
         SETQUAD(quadrant, row, column, static_cast<int16_t>(width + 8),
-                static_cast<int16_t>(height + 1), status);
+                static_cast<int16_t>(height + 1), status, place.page());
         b.top = RoundHalfEven(row - (height - 1) / 2.0);
         b.left = RoundHalfEven(column - width / 2.0);
     }

@@ -5,8 +5,6 @@
 namespace portalix {
 namespace {
 
-constexpr long kPageCells = long{pc::kRows} * pc::kColumns;
-
 long TextColumns(Machine& m) {
     return m.peekWord(pc::kBiosDataSegment, pc::kColumnsWord);
 }
@@ -38,8 +36,9 @@ void VideoWrite(Machine& m, const std::string& text, int16_t row, int16_t column
     // position far off the page must not wrap round onto visible cells.
     // Cells before the first or after the last one of the page are dropped.
     long cell = (long{row} - 1) * TextColumns(m) + (long{column} - 1);
+    const long pageCells = m.pageSize().cells();
     for (unsigned char code : text) {
-        const bool onPage = cell >= 0 && cell < kPageCells;
+        const bool onPage = cell >= 0 && cell < pageCells;
         const auto offset = static_cast<uint16_t>(cell * 2);
         if (!mono) AwaitRetraceStart(m, statusPort);
         if (onPage) m.poke(segment, offset, code);
@@ -50,9 +49,10 @@ void VideoWrite(Machine& m, const std::string& text, int16_t row, int16_t column
 }
 
 int ScreenCharacter(Machine& m, int row, int column) {
-    if (row < 1 || row > pc::kRows || column < 1 || column > pc::kColumns) return ' ';
+    const PageSize page = m.pageSize();
+    if (row < 1 || row > page.rows || column < 1 || column > page.columns) return ' ';
     const uint16_t segment = SegmentByEquipment(m);
-    const auto offset = static_cast<uint16_t>(((row - 1) * pc::kColumns + (column - 1)) * 2);
+    const auto offset = static_cast<uint16_t>(((row - 1) * page.columns + (column - 1)) * 2);
     const uint8_t code = m.peek(segment, offset);
     return code == 0 ? ' ' : code;
 }

@@ -17,8 +17,7 @@ namespace portalix {
 namespace {
 
 constexpr char kMoreLeft = 17, kMoreRight = 16;  // the triangles on the field's frame
-constexpr int16_t kWidestLineInput = pc::kColumns - 2;
-constexpr char kRubout = 127;  // DEL, a control character here
+constexpr char kRubout = 127;                    // DEL, a control character here
 
 }  // namespace
 
@@ -247,18 +246,20 @@ LineInputLayout LayOutLineInput(const LineInputRequest& request) {
     LineInputLayout f;
     // The caption goes into the frame line with room for a border either
     // side of its brackets.
+    const Placement& placement = request.placement;
+    const long widest = placement.page().columns - 2;  // the widest field a frame holds
     const long captionFits =
         request.caption.empty() ? 1 : static_cast<long>(request.caption.size()) + 5;
     f.width = static_cast<int16_t>(
-        std::clamp<long>(std::max<long>(request.width, captionFits), 1, kWidestLineInput));
+        std::clamp<long>(std::max<long>(request.width, captionFits), 1, widest));
 
-    const Placement& placement = request.placement;
     if (placement.form() != Placement::Form::Quadrant) {
         f.row = static_cast<int16_t>(placement.row() + 1);
         f.left = placement.columnFor(f.width);
     } else {
         int16_t quadrant = placement.quadrant(), row = 0, column = 0, status = 0;
-        SETQUAD(quadrant, row, column, static_cast<int16_t>(f.width + 2), 3, status);
+        SETQUAD(quadrant, row, column, static_cast<int16_t>(f.width + 2), 3, status,
+                placement.page());
         f.row = row;
         f.left = RoundHalfEven(column - f.width / 2.0 + 0.5);
     }

@@ -64,7 +64,7 @@ void DrawFrame(Machine& m, WindowRequest& w, const Rect& c) {
 // Darkens what lies under the shadow without changing the characters.
 void DrawShadow(Machine& m, WindowRequest& w) {
     const int s = w.left - 3;
-    if (s < 1 || s > pc::kColumns) {
+    if (s < 1 || s > m.pageSize().columns) {
         w.shadow = 0;
         return;
     }

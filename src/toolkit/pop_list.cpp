@@ -52,7 +52,7 @@ PopListLayout LayOutLongPopList(const std::string& title, int& pageSize, int ite
         b.left = placement.columnFor(w);
     } else {
         int16_t quadrant = placement.quadrant(), row = 0, column = 0, status = 0;
-        SETQUAD(quadrant, row, column, w, height, status);
+        SETQUAD(quadrant, row, column, w, height, status, placement.page());
         b.top = RoundHalfEven(row - (height + 2) / 2.0 + 0.5);
         b.left = RoundHalfEven(column - w / 2.0 + 0.5);
     }
@@ -94,8 +94,9 @@ void PopList::drawScrollMarks() {
         marks.erase(0, static_cast<size_t>(std::min<int>(1 - column, 7)));
         column = 1;
     }
-    if (column + static_cast<int>(marks.size()) - 1 > pc::kColumns)
-        marks.resize(static_cast<size_t>(std::max(pc::kColumns - column + 1, 0)));
+    const int columns = m_.pageSize().columns;
+    if (column + static_cast<int>(marks.size()) - 1 > columns)
+        marks.resize(static_cast<size_t>(std::max(columns - column + 1, 0)));
     WriteAt(m_, marks, b.top + 1, column, listAttribute_);
     WriteAt(m_, marks, b.bottom + 1, column, listAttribute_);
 }

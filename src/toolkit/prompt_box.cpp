@@ -73,7 +73,7 @@ ChoiceBoxLayout LayOutChoiceBox(int16_t lastLine, const TextArray& lines,
     } else {
         int16_t quadrant = placement.quadrant(), row = 0, column = 0, status = 0;
         SETQUAD(quadrant, row, column, static_cast<int16_t>(width + 8),
-                static_cast<int16_t>(lastLine + 8), status);
+                static_cast<int16_t>(lastLine + 8), status, placement.page());
         b.top = RoundHalfEven(row - (lastLine + 7) / 2.0);
         b.left = RoundHalfEven(column - width / 2.0);
         b.right = static_cast<int16_t>(b.left + width - 1);

@@ -32,6 +32,22 @@ TEST(PlacementValue, OffTheScreenIsRefusedAndTheEdgesAreTaken) {
         {"centred on row 0", [] { return Placement::RowCentred(0); }, true},
         {"centred on row 24", [] { return Placement::RowCentred(24); }, false},
         {"centred on row 25", [] { return Placement::RowCentred(25); }, true},
+        // A 200x50 page has room to its own edges.
+        {"row 49 of 50",
+         [] {
+             return Placement::At(49, 200, {50, 200});
+         },
+         false},
+        {"row 50 of 50",
+         [] {
+             return Placement::At(50, 10, {50, 200});
+         },
+         true},
+        {"column 201 of 200",
+         [] {
+             return Placement::At(5, 201, {50, 200});
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -58,6 +74,13 @@ TEST(PlacementValue, TextsAreMendedIntoPlacements) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ReadPlacement(c.text, 1), c.want);
     }
+    const PageSize wide{50, 200};
+    EXPECT_EQ(ReadPlacement("30:150", 1, wide), Placement::At(30, 150, wide));
+    EXPECT_EQ(ReadPlacement("30:201", 1, wide), Placement::RowCentred(30, wide));
+    EXPECT_EQ(ReadPlacement("50:3", 1, wide), Placement::At(2, 3, wide));
+    // Centred across the page: 100 - 25 and 40 - 25.
+    EXPECT_EQ(Placement::RowCentred(3, wide).columnFor(50), 75);
+    EXPECT_EQ(Placement::RowCentred(3).columnFor(50), 15);
 }
 
 }  // namespace

@@ -75,5 +75,24 @@ TEST(SimMachine, ALargerPageIsATextModeTheBiosDataDescribe) {
     }
 }
 
+// The mouse driver's reset puts the pointer in the middle of the page and
+// takes the whole of it as its range, 8 units a cell.
+TEST(SimMachine, TheMouseRangesOverALargerPage) {
+    for (PageSize page : {PageSize{}, PageSize{50, 200}}) {
+        SimMachine m({.page = page, .mouse = SimMouse::Present});
+        Registers reset{.ax = 0};
+        m.int33(reset);
+        Registers at{.ax = 3};
+        m.int33(at);
+        EXPECT_EQ(at.cx, page.columns * 4);   // 320 on the 80x25 screen
+        EXPECT_EQ(at.dx, page.rows / 2 * 8);  // 96
+        m.moveMouse(5000, 5000);
+        m.idle(0.01);
+        m.int33(at = {.ax = 3});
+        EXPECT_EQ(at.cx, (page.columns - 1) * 8);
+        EXPECT_EQ(at.dx, (page.rows - 1) * 8);
+    }
+}
+
 }  // namespace
 }  // namespace portalix
