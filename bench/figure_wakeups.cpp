@@ -1,6 +1,10 @@
 // Wakeups a second while a program waits for a key and nothing happens:
 // pxbox's list, the terminal machine's WaitOrKey and the calculator in a
-// field beside dialog and whiptail, read from the kernel's count of the program's sleeps.
+// field beside dialog and whiptail, and pxbox following a file that does
+// not change beside dialog's tail box, read from the kernel's count of the
+// program's sleeps.
+#include <fstream>
+
 #include "bench_context.h"
 
 namespace bench {
@@ -51,16 +55,37 @@ void AddWakeups(const BenchContext& ctx, ReportTable& table) {
         o.argv = {ctx.product("balornix")};
         calculator = WakeupsPerSecond(o, seconds, "\r");
     }
+    // pxbox following a log nobody writes to; whiptail has no such box.
+    const std::string log = FreshDirectory(ctx, "follow") + "/log";
+    std::ofstream(log) << "A line of the log\n";
+    Figure follow = Figure::None(kNotBuilt), tailbox = Figure::None(kNotInstalled);
+    const Figure noTailbox = Figure::None("n/a (no tail box)");
+    if (ProgramExists(ctx.product("pxbox"))) {
+        LaunchOptions o;
+        o.argv = {ctx.product("pxbox"), "text", "--follow", log};
+        follow = WakeupsPerSecond(o, seconds);
+    }
+    if (!ctx.dialog.empty()) {
+        LaunchOptions o;
+        o.argv = {ctx.dialog, "--tailbox", log, "20", "70"};
+        tailbox = WakeupsPerSecond(o, seconds);
+    }
     const std::string goal = "0 a second";
-    for (auto [name, ours] : {std::pair{"pxbox list", &pxbox},
-                              {"WaitOrKey", &wait},
-                              {"calculator field", &calculator}}) {
+    struct Compared {
+        const char* name;
+        const Figure* ours;
+        const Figure *dialog, *whiptail;
+    };
+    for (const Compared& row : {Compared{"pxbox list", &pxbox, &dialog, &whiptail},
+                                Compared{"WaitOrKey", &wait, &dialog, &whiptail},
+                                Compared{"calculator field", &calculator, &dialog, &whiptail},
+                                Compared{"pxbox text --follow", &follow, &tailbox, &noTailbox}}) {
         std::optional<bool> met;
-        if (ours->value) met = *ours->value < 0.5;
+        if (row.ours->value) met = *row.ours->value < 0.5;
         bool first = true;
-        for (auto [peer, figure] : {std::pair{"dialog", &dialog}, {"whiptail", &whiptail}}) {
-            table.add({first ? std::string("1  wakeups while idle: ") + name : "",
-                       first ? Format(*ours, "/s", 1) : "",
+        for (auto [peer, figure] : {std::pair{"dialog", row.dialog}, {"whiptail", row.whiptail}}) {
+            table.add({first ? std::string("1  wakeups while idle: ") + row.name : "",
+                       first ? Format(*row.ours, "/s", 1) : "",
                        std::string(peer) + ": " + Format(*figure, "/s", 1), "-",
                        first ? Verdict(goal, met) : ""});
             first = false;

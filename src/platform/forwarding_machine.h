@@ -47,6 +47,9 @@ class ForwardingMachine : public Machine {
     void setMouseReporting(bool on) override { inner_.setMouseReporting(on); }
     bool mouseReporting() override { return inner_.mouseReporting(); }
     DosFiles& files() override { return inner_.files(); }
+    FileNews idleWatching(const std::string& path, double seconds) override {
+        return inner_.idleWatching(path, seconds);
+    }
     std::optional<std::string> environment(const std::string& name) override {
         return inner_.environment(name);
     }

@@ -46,6 +46,14 @@ struct UserGlyph {
     bool operator==(const UserGlyph&) const = default;
 };
 
+// What became of a followed file while the program waited on it.
+enum class FileNews {
+    None,      // nothing: input came or the time ran out
+    Changed,   // written to, cut short, touched
+    Replaced,  // the name stands for another file now (moved over it, made anew)
+    Gone,      // the name stands for no file any more
+};
+
 // Thrown to end the program in an orderly way (exit code 0 everywhere the
 // program does it).
 struct ProgramEnd {
@@ -180,6 +188,11 @@ class Machine {
 
     // --- files, environment, programs ---------------------------------------
     virtual DosFiles& files() = 0;
+    // As idle, and also back as soon as the file at `path` changes: what
+    // became of it since the last such wait on that path (the first wait
+    // knows it as it was when the wait began).  Where the system cannot
+    // tell of changes, the file is looked at every half second meanwhile.
+    virtual FileNews idleWatching(const std::string& path, double seconds) = 0;
     virtual std::optional<std::string> environment(const std::string& name) = 0;
     // Replaces the running program by `path` (in the current directory) with
     // the given arguments; the program finds kStartedInPlaceVariable set to

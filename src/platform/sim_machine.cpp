@@ -49,6 +49,13 @@ void SimMachine::clickMouse(int button, double at) {
     });
 }
 
+void SimMachine::changeFile(FileNews news, double at, std::function<void()> change) {
+    schedule(at, [this, news, change = std::move(change)] {
+        if (change) change();
+        fileNews_.push_back(news);
+    });
+}
+
 void SimMachine::applyDue() {
     while (!events_.empty() && events_.front().at <= clock_) {
         auto apply = std::move(events_.front().apply);
@@ -130,6 +137,19 @@ void SimMachine::idle(double seconds) {
         throw SimulationStalled("the program waits for input that the script never gives");
     clock_ = until;
     applyDue();
+}
+
+FileNews SimMachine::idleWatching(const std::string&, double seconds) {
+    // News told before the wait ends it at once; the wait stops at the
+    // next scripted event.
+    if (fileNews_.empty())
+        idle(seconds);
+    else
+        advance(options_.clockStep);
+    if (fileNews_.empty()) return FileNews::None;
+    const FileNews news = fileNews_.front();
+    fileNews_.erase(fileNews_.begin());
+    return news;
 }
 
 void SimMachine::tone(int hertz, int ticks) {

@@ -63,6 +63,9 @@ class SimMachine : public PcMachine {
     void moveMouseToCell(int row, int column, double at = 0) {
         moveMouse((column - 1) * 8, (row - 1) * 8, at);
     }
+    // Runs `change` (on the real file, say) and tells `news` of the file
+    // followed by idleWatching, whatever its path: a wait on it ends then.
+    void changeFile(FileNews news, double at, std::function<void()> change = {});
 
     // --- inspection ---------------------------------------------------------
     double elapsed() const { return clock_ - options_.startSeconds; }
@@ -116,6 +119,7 @@ class SimMachine : public PcMachine {
     void setMouseReporting(bool on) override;
     bool mouseReporting() override { return mouseModes.empty() || mouseModes.back(); }
     DosFiles& files() override { return files_; }
+    FileNews idleWatching(const std::string& path, double seconds) override;
     std::optional<std::string> environment(const std::string& name) override;
     [[noreturn]] void startProgram(const std::string& path,
                                    const std::vector<std::string>& args) override;
@@ -138,6 +142,7 @@ class SimMachine : public PcMachine {
     double idleSinceEvent_ = 0;
     std::vector<Event> events_;  // sorted by time
     std::vector<std::string> keyBuffer_;
+    std::vector<FileNews> fileNews_;  // told and not yet taken
     unsigned long portReads_ = 0;
     bool lastRetrace_ = false;
     double soundsUntil_ = 0;  // when the tones queued end, as elapsed()

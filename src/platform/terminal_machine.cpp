@@ -398,11 +398,13 @@ bool TerminalMachine::pollInput(double seconds, Reading reading) {
     // A full keyboard buffer leaves the terminal's input where it is.
     const bool full = geometry_.fits && keys_.size() >= kKeyBufferLimit;
     const bool reads = reading != Reading::None && !hungUp_ && !full;
-    pollfd fds[2] = {{modes_.wakeFd(), POLLIN, 0}, {reads ? fd_ : -1, POLLIN, 0}};
+    pollfd fds[3] = {{modes_.wakeFd(), POLLIN, 0},
+                     {reads ? fd_ : -1, POLLIN, 0},
+                     {watching_ ? watch_->fd() : -1, POLLIN, 0}};
     int ms = seconds <= 0 ? 0 : static_cast<int>(std::min(std::ceil(seconds * 1000.0), 3.6e6));
-    int ready = ::poll(fds, 2, ms);
+    int ready = ::poll(fds, 3, ms);
     int events = 0;
-    bool keysReadable = false;
+    bool keysReadable = false, fileTold = false;
     if (ready > 0) {
         // Input first, taken with the page as it stood when it was typed:
         // a resize that came with it is drawn after.
@@ -411,17 +413,18 @@ bool TerminalMachine::pollInput(double seconds, Reading reading) {
         if ((fds[1].revents & POLLIN) && readInput(reading, events) == 0) hungUp_ = true;
         if (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) hungUp_ = true;
         if (fds[0].revents) keysReadable = handleSignals();
+        if (fds[2].revents) fileTold = watch_->drain();
     }
-    return events + takeEvents(MonotonicSeconds()).all > 0 || keysReadable;
+    return events + takeEvents(MonotonicSeconds()).all > 0 || keysReadable || fileTold;
 }
 
-void TerminalMachine::waitUntil(double deadline, Reading reading) {
+bool TerminalMachine::waitUntil(double deadline, Reading reading) {
     // A program that waits before it draws shows its screen all the same.
     if (screenToEnter_) displayDirty_ = true;
     for (;;) {
         settle();
         double now = MonotonicSeconds();
-        if (now >= deadline) return;
+        if (now >= deadline) return false;
         double wait = deadline - now;
         if (noteChange(MonotonicNs()))
             wait = std::min(wait, static_cast<double>(*pacer_.wakeAt()) * 1e-9 - now);
@@ -429,7 +432,7 @@ void TerminalMachine::waitUntil(double deadline, Reading reading) {
         if (!queuedTones_.empty()) wait = std::min(wait, queuedTones_.front().at - now);
         const bool came = pollInput(std::max(wait, 0.0), reading);
         // A hang-up ends a wait for input too: nothing will come.
-        if ((came || hungUp_) && reading != Reading::None) return;
+        if ((came || hungUp_) && reading != Reading::None) return true;
     }
 }
 
@@ -536,6 +539,23 @@ void TerminalMachine::idle(double seconds) {
     // Keys already buffered do not end it: a caller that idles without
     // reading them (a pause) must still not spin.
     waitUntil(MonotonicSeconds() + std::max(seconds, 0.0), Reading::OneEvent);
+}
+
+FileNews TerminalMachine::idleWatching(const std::string& path, double seconds) {
+    checkTerminal();
+    if (!watch_ || watch_->path() != path) watch_ = std::make_unique<FileWatch>(path);
+    const double deadline = MonotonicSeconds() + std::max(seconds, 0.0);
+    for (;;) {
+        // Where a change may come untold, the file is looked at now and then.
+        double until = deadline;
+        if (watch_->timed()) until = std::min(until, MonotonicSeconds() + kFileRecheckSeconds);
+        watching_ = true;
+        const bool came = waitUntil(until, Reading::OneEvent);
+        watching_ = false;
+        const FileNews news = watch_->take();
+        // Input or the time up ends it too, with the file's news all the same.
+        if (news != FileNews::None || came || MonotonicSeconds() >= deadline) return news;
+    }
 }
 
 void TerminalMachine::bell() {

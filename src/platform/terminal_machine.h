@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/day_clock.h"
+#include "platform/file_watch.h"
 #include "platform/frame_pacer.h"
 #include "platform/key_decoder.h"
 #include "platform/machine.h"
@@ -104,6 +105,7 @@ class TerminalMachine : public PcMachine {
     void setMouseReporting(bool on) override;
     bool mouseReporting() override { return mouseReporting_; }
     DosFiles& files() override;
+    FileNews idleWatching(const std::string& path, double seconds) override;
     std::optional<std::string> environment(const std::string& name) override;
     [[noreturn]] void startProgram(const std::string& path,
                                    const std::vector<std::string>& args) override;
@@ -139,7 +141,8 @@ class TerminalMachine : public PcMachine {
         OneEvent,  // up to the next key or mouse report
         All,       // everything waiting (the mouse wants the latest state)
     };
-    // Waits at most `seconds`; true if events came.
+    // Waits at most `seconds`; true if events came (or the watched file
+    // was told of, while watching_).
     bool pollInput(double seconds, Reading reading);
     // Bytes read; `events` counts those taken on the way.
     size_t readInput(Reading reading, int& events);
@@ -155,7 +158,8 @@ class TerminalMachine : public PcMachine {
     enum class KeysFrom { Terminal, HandedOver };
     TakenEvents takeEvents(double now, KeysFrom from = KeysFrom::Terminal);
     bool handleSignals();  // true when waiting keys became readable
-    void waitUntil(double deadline, Reading reading);
+    // True when it ended on an event, false at the deadline.
+    bool waitUntil(double deadline, Reading reading);
     void askCursorPosition();
 
     // Lending the terminal to another program.
@@ -208,6 +212,9 @@ class TerminalMachine : public PcMachine {
     void soundDueTones(double now);
     double lastBell_ = -1e9;
     bool finished_ = false;
+    // The file followed by idleWatching, and whether a wait looks at it.
+    std::unique_ptr<FileWatch> watch_;
+    bool watching_ = false;
     bool inputReturned_ = false;
 };
 

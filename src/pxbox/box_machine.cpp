@@ -46,10 +46,18 @@ std::string BoxMachine::readKey() {
     return key;
 }
 
-void BoxMachine::idle(double seconds) {
+double BoxMachine::limited(double seconds) {
     if (options_.timeout > 0)
         seconds = std::clamp(lastKeyAt_ + options_.timeout - elapsed(), 0.0, seconds);
-    inner_.idle(seconds);
+    return seconds;
+}
+
+void BoxMachine::idle(double seconds) {
+    inner_.idle(limited(seconds));
+}
+
+FileNews BoxMachine::idleWatching(const std::string& path, double seconds) {
+    return inner_.idleWatching(path, limited(seconds));
 }
 
 }  // namespace portalix

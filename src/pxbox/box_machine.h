@@ -22,10 +22,13 @@ class BoxMachine : public ForwardingMachine {
 
     std::string readKey() override;
     void idle(double seconds) override;
+    FileNews idleWatching(const std::string& path, double seconds) override;
 
   private:
     // Seconds since the box began, from the time of day (across midnight).
     double elapsed();
+    // A wait of `seconds` cut to what is left of the time limit.
+    double limited(double seconds);
 
     Options options_;
     double lastReading_ = -1, elapsed_ = 0, lastKeyAt_ = 0;

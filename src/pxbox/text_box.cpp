@@ -23,14 +23,16 @@ constexpr int kTop = 3, kLeft = 3, kBottom = pc::kRows - 2, kRight = pc::kColumn
 constexpr int kRows = kBottom - kTop + 1;
 constexpr size_t kColumns = kRight - kLeft + 1;
 constexpr size_t kTabStop = 8;
-// The most of a file read: far more than anyone scrolls through, little
-// enough to hold in memory however short its lines.
+// The most read, of a file and of those that take its name while it is
+// followed: far more than anyone scrolls through, little enough to hold in
+// memory however short its lines.
 constexpr uintmax_t kMostBytes = 16 * 1024 * 1024;
-// How often a followed file is looked at while nothing else happens.
-constexpr double kFollowSeconds = 0.5;
 
 // The lines of a file as the screen shows them, read on as the file grows:
 // the shown texts one after another in one buffer, and where each ends.
+// The file is followed by its name: when another file takes the name (a
+// log turned over) or the file is cut short, a line says so and what the
+// name holds now follows from its start; the lines before stay.
 class FileLines {
   public:
     explicit FileLines(std::string path) : path_(std::move(path)) {}
@@ -39,26 +41,52 @@ class FileLines {
     bool readOn() {
         std::error_code error;
         const uintmax_t size = std::filesystem::file_size(path_, error);
-        if (error || size == read_ || cut_) return false;
-        if (size < read_) {  // cut short: read again from the start
-            shown_.clear();
-            ends_.clear();
-            tail_.clear();
-            read_ = 0;
-        }
-        const uintmax_t wanted = std::min(size, kMostBytes) - std::min(read_, kMostBytes);
+        if (error || cut_) return false;
+        const bool shorter = size < read_;
+        if (shorter) restart("... (the file was cut short: read again from its start)");
+        if (size == read_) return shorter;
+        const uintmax_t wanted = std::min(size - read_, kMostBytes - taken_);
         std::ifstream in(path_, std::ios::binary);
         in.seekg(static_cast<std::streamoff>(read_));
         std::string piece(static_cast<size_t>(wanted), '\0');
         in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
         piece.resize(static_cast<size_t>(in.gcount()));
         read_ += piece.size();
+        taken_ += piece.size();
         take(piece);
-        if (size > kMostBytes) {
+        if (size > read_ && taken_ == kMostBytes) {
             cut_ = true;
             add("... (the rest of the file, past 16 MiB, is not shown)");
         }
-        return !piece.empty() || cut_;
+        return shorter || !piece.empty() || cut_;
+    }
+
+    // Takes in what became of the file; true when lines changed.
+    bool follow(FileNews news) {
+        if (cut_) return false;
+        switch (news) {
+            case FileNews::None:
+                return false;
+            case FileNews::Changed:
+                return readOn();
+            case FileNews::Gone:
+                if (gone_) return false;
+                gone_ = true;
+                restart("... (the file was moved or removed)");
+                return true;
+            case FileNews::Replaced:
+                if (TextFileProblem(path_)) {
+                    gone_ = true;
+                    restart("... (the name stands for no plain file now)");
+                    return true;
+                }
+                restart(gone_ ? "... (a new file of the name, from its start)"
+                              : "... (the file was replaced: the new one from its start)");
+                gone_ = false;
+                readOn();
+                return true;
+        }
+        return false;
     }
 
     int count() const { return static_cast<int>(ends_.size()); }
@@ -106,8 +134,18 @@ class FileLines {
         ends_.push_back(static_cast<uint32_t>(shown_.size()));
     }
 
+    // A line that says what became of the file; what is read next is
+    // read from the start.
+    void restart(std::string_view why) {
+        add(why);
+        partial_ = false;
+        read_ = 0;
+    }
+
     std::string path_;
-    uintmax_t read_ = 0;
+    uintmax_t read_ = 0;   // of the file that has the name now
+    uintmax_t taken_ = 0;  // of all files read
+    bool gone_ = false;    // the name stands for no plain file
     std::string shown_;
     std::vector<uint32_t> ends_;
     std::string tail_;      // the last line as read, while it has no line end
@@ -130,6 +168,8 @@ bool TextBox(Machine& m, const TextRequest& r) {
     const int16_t attribute = WindowAttribute(kColourNumbers[0], kColourNumbers[7]);
     DrawWindow(m, kTop, kLeft, kBottom, kRight, 1, kColourNumbers[0], kColourNumbers[7], 1,
                r.title);
+    // Followed from before the first read: no change after it goes unseen.
+    if (r.follow) m.idleWatching(r.file, 0);
     FileLines file(r.file);
     file.readOn();
     int first = 0;
@@ -155,12 +195,19 @@ bool TextBox(Machine& m, const TextRequest& r) {
         const std::string key = m.readKey();
         const int before = first;
         if (key.empty()) {
-            m.idle(r.follow ? kFollowSeconds : kInputIdleSeconds);
+            if (!r.follow) {
+                m.idle(kInputIdleSeconds);
+                continue;
+            }
+            // Nothing to do until a key, a click or a change to the file.
+            const FileNews news = m.idleWatching(r.file, kInputIdleSeconds);
             // At the end the view stays at the end as lines come.
             const bool atEnd = first == lastFirst();
-            if (r.follow && file.readOn()) {
+            if (file.follow(news)) {
                 if (atEnd) first = lastFirst();
+                MouseHide(m);
                 draw();
+                MouseShow(m);
             }
             continue;
         }

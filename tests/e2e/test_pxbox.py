@@ -287,6 +287,19 @@ class PxboxTest(TerminalTest):
         t.send_keys("Enter")
         self.assertEqual(self.finish(t), (0, ""))
 
+    def test_a_followed_text_goes_on_with_a_log_turned_over(self):
+        t = self.terminal()
+        t.start("printf 'old line\\n' > log && " + pxbox("text", "--follow", "log"),
+                capture_stdout=True)
+        t.wait_for_text("old line")
+        os.rename(os.path.join(t.cwd, "log"), os.path.join(t.cwd, "log.1"))
+        with open(os.path.join(t.cwd, "log"), "w") as f:
+            f.write("new line\n")
+        t.wait_for_text("new line")
+        self.assertIsNotNone(t.screen().find("old line"))
+        t.send_keys("Enter")
+        self.assertEqual(self.finish(t), (0, ""))
+
     def test_gauge_ends_at_the_end_of_its_input(self):
         t = self.terminal()
         t.start("printf '0\\n50\\n100\\n' | " + pxbox("gauge", "Copying"), capture_stdout=True)

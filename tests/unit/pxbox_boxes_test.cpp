@@ -1,6 +1,8 @@
 // The boxes with tags, the password, the info and text boxes and the back
 // title, run on the simulated machine.
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <utility>
 
@@ -201,35 +203,122 @@ TEST(PxboxBoxes, AHugeTextIsShownToItsLimit) {
     EXPECT_EQ(Cells(m, 23, 3, 20), "... (the rest of the");
 }
 
-// Appends to the file the first time the box waits with nothing to do.
-class GrowingFile : public ForwardingMachine {
-  public:
-    GrowingFile(Machine& m, std::string path) : ForwardingMachine(m), path_(std::move(path)) {}
-    void idle(double seconds) override {
-        if (!grown_) std::ofstream(path_, std::ios::app) << "ial\r\nadded later\n";
-        grown_ = true;
-        inner_.idle(seconds);
+// The window's rows from its top as far as they are written, blanks at
+// their ends dropped.
+std::vector<std::string> WindowRows(const SimMachine& m) {
+    std::vector<std::string> rows;
+    for (int row = 3; row <= 23; ++row) {
+        std::string text = Cells(m, row, 3, 76);
+        text.erase(text.find_last_not_of(' ') + 1);
+        rows.push_back(text);
     }
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    return rows;
+}
 
-  private:
-    std::string path_;
-    bool grown_ = false;
-};
-
-TEST(PxboxBoxes, AFollowedTextShowsWhatIsAdded) {
-    TempDir dir;
-    dir.write("log", "first\npart");
-    for (bool follow : {true, false}) {
-        SimMachine m;
-        m.typeKey(kEnter, 3);
-        GrowingFile growing(m, dir.file("log"));
-        std::vector<std::string> args{"text", dir.file("log")};
-        if (follow) args.insert(args.begin() + 1, "--follow");
-        RunBox(growing, args);
+// The file holds "first\npart" as the box opens; it changes while the box
+// waits, a second apart from 1 s on, as each step says, and Enter ends the
+// box after that.
+TEST(PxboxBoxes, AFollowedTextShowsWhatBecomesOfItsFile) {
+    using Change = std::function<void(const TempDir&)>;
+    const Change append = [](const TempDir& d) {
+        std::ofstream(d.file("log"), std::ios::app) << "ial\r\nadded later\n";
+    };
+    const Change shorter = [](const TempDir& d) { d.write("log", "new\n"); };
+    const Change renamed = [](const TempDir& d) {
+        d.write("log.new", "other\n");
+        std::filesystem::rename(d.file("log.new"), d.file("log"));
+    };
+    const Change removed = [](const TempDir& d) { std::filesystem::remove(d.file("log")); };
+    const Change made = [](const TempDir& d) { d.write("log", "back\n"); };
+    const Change directory = [](const TempDir& d) {
+        std::filesystem::remove(d.file("log"));
+        std::filesystem::create_directory(d.file("log"));
+    };
+    const Change untouched = [](const TempDir&) {};
+    struct Step {
+        FileNews news;
+        Change change;
+    };
+    struct Case {
+        const char* what;
+        bool follow;
+        std::vector<Step> steps;
+        std::vector<std::string> rows;
+    } cases[] = {
         // A line without its end yet goes on where it stopped.
-        EXPECT_EQ(Cells(m, 4, 3, 8), follow ? "partial " : "part    ");
-        EXPECT_EQ(Cells(m, 5, 3, 11) == "added later", follow);
+        {"appended", true, {{FileNews::Changed, append}}, {"first", "partial", "added later"}},
+        {"not followed", false, {{FileNews::Changed, append}}, {"first", "part"}},
+        {"told of nothing", true, {{FileNews::None, append}}, {"first", "part"}},
+        {"cut short",
+         true,
+         {{FileNews::Changed, shorter}},
+         {"first", "part", "... (the file was cut short: read again from its start)", "new"}},
+        {"renamed over",
+         true,
+         {{FileNews::Replaced, renamed}},
+         {"first", "part", "... (the file was replaced: the new one from its start)", "other"}},
+        {"removed and made again",
+         true,
+         {{FileNews::Gone, removed}, {FileNews::Replaced, made}},
+         {"first", "part", "... (the file was moved or removed)",
+          "... (a new file of the name, from its start)", "back"}},
+        {"a directory in its place",
+         true,
+         {{FileNews::Replaced, directory}},
+         {"first", "part", "... (the name stands for no plain file now)"}},
+        // Touched, no byte added: nothing to show.
+        {"touched", true, {{FileNews::Changed, untouched}}, {"first", "part"}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
         dir.write("log", "first\npart");
+        SimMachine m;
+        double at = 1;
+        for (const auto& step : c.steps)
+            m.changeFile(step.news, at++, [&dir, change = step.change] { change(dir); });
+        m.typeKey(kEnter, at);
+        std::vector<std::string> args{"text", dir.file("log")};
+        if (c.follow) args.insert(args.begin() + 1, "--follow");
+        EXPECT_EQ(RunBox(m, args).exitStatus, 0) << c.what;
+        EXPECT_EQ(WindowRows(m), c.rows) << c.what;
+    }
+}
+
+// A change that adds nothing draws nothing.
+TEST(PxboxBoxes, AFollowedTextUnchangedIsNotDrawnAgain) {
+    TempDir dir;
+    dir.write("log", "first\n");
+    SimMachine m;
+    uint64_t before = 0, after = 0;
+    m.lookAt(0.5, [&] { before = m.hardware().pageWrites(); });
+    m.changeFile(FileNews::Changed, 1);
+    m.lookAt(1.5, [&] { after = m.hardware().pageWrites(); });
+    m.typeKey(kEnter, 2);
+    RunBox(m, {"text", "--follow", dir.file("log")});
+    EXPECT_NE(before, 0u);
+    EXPECT_EQ(after, before);
+}
+
+// At the end of the file the view goes on to its new end; scrolled back
+// it stays where it is.
+TEST(PxboxBoxes, AFollowedTextKeepsToItsEndOnlyThere) {
+    TempDir dir;
+    std::string text;
+    for (int k = 1; k <= 30; ++k) text += "Line " + std::to_string(k) + "\n";
+    dir.write("log", text);
+    const auto grow = [&dir] { std::ofstream(dir.file("log"), std::ios::app) << "Line 31\n"; };
+    for (bool atEnd : {true, false}) {
+        SimMachine m;
+        m.typeKey(kEnd, 1);
+        if (!atEnd) m.typeKey(kUp, 2);
+        m.changeFile(FileNews::Changed, 3, grow);
+        m.typeKey(kEnter, 4);
+        dir.write("log", text);
+        RunBox(m, {"text", "--follow", dir.file("log")});
+        // 21 rows: lines 11-31 at the end, 9-29 one up from the old end.
+        EXPECT_EQ(Cells(m, 3, 3, 7), atEnd ? "Line 11" : "Line 9 ");
+        EXPECT_EQ(Cells(m, 23, 3, 7), atEnd ? "Line 31" : "Line 29");
     }
 }
 
