@@ -136,6 +136,24 @@ std::string OffText(double percent) {
     return FormatSignificant(percent, 2) + " % off";
 }
 
+// The first multiplier within the tolerance is the textbook's rule, but a
+// larger one may fit closely where the first fits loosely (heptane's
+// C 83.9 %, H 16.1 % with one-decimal masses: 1 : 2.303, x3 1.3 % off,
+// x7 0.74 %).  Then the data do not decide, and the answer says so.  "Close"
+// is what needs no note of its own: under 1 % off.
+void TellACloserFit(EmpiricalResult& r) {
+    if (!r.fits || r.offPercent < 1) return;
+    for (int times = r.multiplier + 1; times <= kMaxMultiplier; ++times) {
+        const Candidate c = CandidateAt(r.ratios, times);
+        if (c.offPercent >= 1 || FormulaOf(r, c.counts, 1) == r.empirical) continue;
+        r.working.warnings.push_back(
+            FormulaOf(r, c.counts, 1) + " (x" + std::to_string(c.counts[Divisor(r)]) + ", " +
+            OffText(c.offPercent) + ") fits the mole ratio more closely than " + r.empirical +
+            ": the data do not decide between them; more significant figures would");
+        return;
+    }
+}
+
 // How well the formula fits, the nearest simpler ones, and a warning where
 // the data are too coarse for the multiplier.
 void TellTheFit(EmpiricalResult& r, const std::vector<ElementPart>& parts) {
@@ -166,6 +184,7 @@ void TellTheFit(EmpiricalResult& r, const std::vector<ElementPart>& parts) {
                               : "no formula up to x" + std::to_string(kMaxMultiplier) + " fits";
     if (!nearest.empty()) note += "; the nearest simpler: " + nearest;
     r.working.notes.push_back(note);
+    TellACloserFit(r);
     if (!r.fits || r.multiplier < kLargeMultiplier) return;
     // The data's last figure, carried through the ratios and the multiplier,
     // against how far the multiplied ratios are from whole.

@@ -125,6 +125,26 @@ TEST(ChemEmpiricalFit, MultipliersUpToEightAsRealCompoundsNeed) {
     EXPECT_NE(loose->working.warnings[0].find("the fit may be chance"), std::string::npos);
 }
 
+// The same heptane with one-decimal masses: 83.9 / 12.0 = 6.992, 16.1 / 1.0,
+// 1 : 2.3027.  The first multiplier within 0.1 of whole is x3 (6.908: C3H7,
+// 1.3 % off), but x7 (16.119: C7H16, 16/7 against 2.3027 is 0.74 % off) fits
+// more closely, so the answer must not stand alone.  CH2 from 1 : 2.09
+// (4.3 % off) has no close fit up to x8 (C8H17 is 1.7 % off): no warning.
+TEST(ChemEmpiricalFit, ACloserFitAtALargerMultiplierIsSaid) {
+    auto heptane = Empirical(Parts({"C=83.9%", "H=16.1%"}), std::nullopt, WeightTable::School);
+    ASSERT_TRUE(heptane.ok());
+    EXPECT_EQ(heptane->empirical, "C3H7");
+    ASSERT_EQ(heptane->working.warnings.size(), 1u) << All(heptane->working.warnings);
+    EXPECT_EQ(heptane->working.warnings[0],
+              "C7H16 (x7, 0.74 % off) fits the mole ratio more closely than C3H7: the data do "
+              "not decide between them; more significant figures would");
+    auto loose =
+        Empirical({{kCarbon, 1.0, false, 4}, {kHydrogen, 2.09 * 1.008 / 12.011, false, 4}});
+    ASSERT_TRUE(loose.ok());
+    EXPECT_EQ(loose->empirical, "CH2");
+    EXPECT_TRUE(loose->working.warnings.empty()) << All(loose->working.warnings);
+}
+
 // CH2O is 30.026 g/mol; glucose 6 x 30.026 = 180.156.  176 is 5.86 times it:
 // 6, 2.3 % below, said so.  The limits: within 5 % and a quarter of the way
 // to the next multiple.
