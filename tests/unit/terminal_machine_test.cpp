@@ -14,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "platform/terminal_sequences.h"
@@ -268,6 +269,27 @@ TEST_F(TerminalMachineTest, AKeyLeftInTheBufferDoesNotCutAnIdleShort) {
     machine_->idle(0.15);
     EXPECT_GE(SecondsSince(started), 0.15);
     EXPECT_EQ(machine_->readKey(), "y");
+}
+
+// A wait on a followed file ends when the file changes, long before its
+// time is up, and with no news when a key comes.
+TEST_F(TerminalMachineTest, AWaitOnAFollowedFileEndsWhenItChangesOrAKeyComes) {
+    start();
+    test::TempDir dir;
+    dir.write("log", "first\n");
+    EXPECT_EQ(machine_->idleWatching(dir.file("log"), 0), FileNews::None);
+    std::thread writer([&dir] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ofstream(dir.file("log"), std::ios::app) << "second\n";
+    });
+    const auto started = Clock::now();
+    EXPECT_EQ(machine_->idleWatching(dir.file("log"), 30), FileNews::Changed);
+    writer.join();
+    EXPECT_LT(SecondsSince(started), 10.0);
+    machine_->idleWatching(dir.file("log"), 0);  // the file's closing, told after the write
+    type("x");
+    EXPECT_EQ(machine_->idleWatching(dir.file("log"), 30), FileNews::None);
+    EXPECT_EQ(machine_->readKey(), "x");
 }
 
 TEST_F(TerminalMachineTest, ToneTakesItsTicksAndRingsOncePerSequence) {
