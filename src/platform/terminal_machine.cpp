@@ -56,12 +56,17 @@ std::optional<winsize> TerminalSize(int fd) {
     return std::nullopt;
 }
 
-PageSize StartingPage(int fd, const TerminalOptions& options) {
-    const auto size = options.pageFollowsTerminal ? TerminalSize(fd) : std::nullopt;
-    return size ? PageSize::Fitting(size->ws_row, size->ws_col) : PageSize{};
-}
-
 }  // namespace
+
+PageSize TerminalPage() {
+    const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return {};
+    const auto size = TerminalSize(fd);
+    // Without colours the machine is a monochrome adapter: 80x25 only.
+    const bool colours = DetectTerminalCaps(fd).colours != ColourDepth::None;
+    ::close(fd);
+    return size && colours ? PageSize::Fitting(size->ws_row, size->ws_col) : PageSize{};
+}
 
 std::unique_ptr<TerminalMachine> TerminalMachine::open(const TerminalOptions& options) {
     int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -86,7 +91,7 @@ std::unique_ptr<TerminalMachine> TerminalMachine::openOn(int fd, const TerminalC
 
 TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const TerminalOptions& options)
     : PcMachine(caps.colours == ColourDepth::None ? AdapterKind::Monochrome : AdapterKind::Vga,
-                StartingPage(fd, options)),
+                options.page),
       fd_(fd),
       caps_(caps),
       modes_(fd, caps.alternateScreen, caps.cursorVisibility),

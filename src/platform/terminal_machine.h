@@ -52,12 +52,17 @@ struct TerminalOptions {
     // draws on the only screen, and what it leaves there stays in view
     // after it has ended.
     bool alternateScreen = true;
-    // The page as large as the terminal is when the machine is made (never
-    // smaller than 80x25, never more than PageSize::Fitting allows), for a
-    // program that lays itself out on the page it finds.  Off, it is 80x25.
-    // A later resize leaves the page as it is, centred or cut as ever.
-    bool pageFollowsTerminal = false;
+    // The page's size (PageSize::Fitting bounds it): 80x25, or for a
+    // program that lays itself out on the page it finds, as large as the
+    // terminal (TerminalPage).  A later resize leaves the page as it is,
+    // centred or cut as ever.
+    PageSize page = {};
 };
+
+// The page as large as the controlling terminal is now, never smaller
+// than 80x25 nor larger than the text memory holds; 80x25 without one, or
+// on one without colours (the machine's adapter is then monochrome).
+PageSize TerminalPage();
 
 class TerminalMachine : public PcMachine {
   public:

@@ -26,8 +26,11 @@ int main(int argc, char** argv) {
     if (RefuseBorrowedRights("pxbox")) return pxbox_exit::kNoTerminal;
     // Before anything is opened: nothing may take the place of a closed one.
     if (!OpenStandardDescriptors()) return pxbox_exit::kNoTerminal;
+    // A script's boxes take the whole terminal: lists as wide, text boxes
+    // as large as it is, the page never smaller than 80x25.
+    const PageSize page = TerminalPage();
     const PxboxCommand command =
-        ParsePxboxArgs(std::vector<std::string>(argv + 1, argv + argc), ReadItemFile);
+        ParsePxboxArgs(std::vector<std::string>(argv + 1, argv + argc), ReadItemFile, page);
     if (command.action == PxboxCommand::Action::Error) {
         std::fprintf(stderr, "pxbox: %s\nTry 'pxbox --help'.\n", command.error.c_str());
         return pxbox_exit::kBadArguments;
@@ -57,8 +60,11 @@ int main(int argc, char** argv) {
         // An info box stays on the screen after pxbox has ended, for the
         // script's next step to run under it: it is drawn on the only screen.
         const bool stays = command.action == PxboxCommand::Action::Info;
-        machine = TerminalMachine::open(TerminalOptions{
-            .askCursor = false, .paceRetrace = false, .backdrop = 0x17, .alternateScreen = !stays});
+        machine = TerminalMachine::open(TerminalOptions{.askCursor = false,
+                                                        .paceRetrace = false,
+                                                        .backdrop = 0x17,
+                                                        .alternateScreen = !stays,
+                                                        .page = page});
         // A gauge's values as they come, knowing when none is waiting.
         DescriptorInput standardInput(0);
         std::istream input(&standardInput);

@@ -28,11 +28,11 @@ LineInputRequest FieldRequest(const std::vector<std::string>& lines, const std::
 }  // namespace
 
 InputBoxLayout LayOutInputBox(const std::vector<std::string>& lines, const std::string& title,
-                              int16_t width, const std::string& placement) {
+                              int16_t width, const std::string& placement, PageSize page) {
     InputBoxLayout b;
     if (lines.empty()) {
         const LineInputLayout f =
-            LayOutLineInput(FieldRequest(lines, title, width, ReadPlacement(placement, 2)));
+            LayOutLineInput(FieldRequest(lines, title, width, ReadPlacement(placement, 2, page)));
         b.top = b.bottom = f.row;
         b.left = f.left, b.right = f.right;
         b.fieldRow = static_cast<int16_t>(f.row - 1);
@@ -40,8 +40,8 @@ InputBoxLayout LayOutInputBox(const std::vector<std::string>& lines, const std::
         b.fieldWidth = width;
         return b;
     }
-    const MessageBoxLayout box =
-        LayOutMessageBox(lines, title, placement, {static_cast<int16_t>(width + 4), kFieldRows});
+    const MessageBoxLayout box = LayOutMessageBox(
+        lines, title, placement, {static_cast<int16_t>(width + 4), kFieldRows}, page);
     b.top = box.top, b.left = box.left, b.bottom = box.bottom, b.right = box.right;
     // The field spans the box but for its frame and a blank column either side.
     b.fieldRow = static_cast<int16_t>(box.bottom - 3);
@@ -53,14 +53,15 @@ InputBoxLayout LayOutInputBox(const std::vector<std::string>& lines, const std::
 bool InputBox(Machine& m, const std::vector<std::string>& lines, const std::string& title,
               int16_t width, int16_t maxLength, int16_t scheme, const std::string& placement,
               std::string& text, Shown shown) {
-    const InputBoxLayout b = LayOutInputBox(lines, title, width, placement);
+    const PageSize page = m.pageSize();
+    const InputBoxLayout b = LayOutInputBox(lines, title, width, placement, page);
     if (!lines.empty()) {
         const MessageBoxLayout box = LayOutMessageBox(
-            lines, title, placement, {static_cast<int16_t>(width + 4), kFieldRows});
+            lines, title, placement, {static_cast<int16_t>(width + 4), kFieldRows}, page);
         DrawMessageBox(m, box, scheme, lines, title);
     }
     LineInputRequest field =
-        FieldRequest(lines, title, b.fieldWidth, Placement::At(b.fieldRow, b.fieldColumn));
+        FieldRequest(lines, title, b.fieldWidth, Placement::At(b.fieldRow, b.fieldColumn, page));
     field.maxLength = maxLength;
     field.text = text;
     // No history is given: an entry is not kept for Up to bring back.

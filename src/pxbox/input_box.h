@@ -10,9 +10,11 @@
 
 namespace portalix {
 
-// The widest field: inside a box centred on the screen, with its frame and
-// a blank column either side.
-inline constexpr int16_t kWidestInputBox = 72;
+// The widest field: inside a box centred on the page, with its frame and
+// a blank column either side (72 on the 80 columns).
+inline int16_t WidestInputBox(PageSize page) {
+    return static_cast<int16_t>(page.columns - 8);
+}
 
 struct InputBoxLayout {
     // The interior of the outermost window: the box, or the field alone.
@@ -21,10 +23,10 @@ struct InputBoxLayout {
     int16_t fieldWidth = 0;
 };
 
-// `placement` as the toolkit reads it.  Without lines the title is the
-// field's caption.
+// `placement` as the toolkit reads it, on `page`.  Without lines the title
+// is the field's caption.
 InputBoxLayout LayOutInputBox(const std::vector<std::string>& lines, const std::string& title,
-                              int16_t width, const std::string& placement);
+                              int16_t width, const std::string& placement, PageSize page = {});
 
 // What the field shows: the text, or a mark for each of its characters
 // (a password, which is then neither drawn nor kept in a history).

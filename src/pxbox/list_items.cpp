@@ -15,17 +15,17 @@ bool IsAscii(std::string_view text) {
 
 }  // namespace
 
-bool ListItems::Shown(std::string_view utf8, std::string& shown) {
+bool ListItems::Shown(std::string_view utf8, std::string& shown) const {
     shown = ArgumentText(utf8);
-    if (shown.size() > kWidest) {
-        shown.resize(kWidest);
+    if (shown.size() > widest_) {
+        shown.resize(widest_);
         shown.back() = kCutMark;
     }
     return ScreenTextUtf8(shown) != utf8;
 }
 
 void ListItems::add(std::string_view utf8) {
-    if (IsAscii(utf8) && utf8.size() <= kWidest) {
+    if (IsAscii(utf8) && utf8.size() <= widest_) {
         shown_ += utf8;  // the common case, with no text in between
     } else {
         std::string shown;

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/machine.h"
 #include "toolkit/text_array.h"
 
 namespace portalix {
@@ -19,13 +20,16 @@ namespace portalix {
 class ListItems : public TextSource {
   public:
     // The widest item a list shows: the interior of a frame that spans the
-    // 80 columns.  A longer one is cut, its last shown character a mark.
+    // page, 78 on the 80 columns.  A longer one is cut, its last shown
+    // character a mark.
     static constexpr size_t kWidest = 78;
+    static size_t WidestOn(PageSize page) { return static_cast<size_t>(page.columns - 2); }
     static constexpr char kCutMark = static_cast<char>(175);  // >>
     // The most items a list holds: it counts them in ints.
     static constexpr int kMost = std::numeric_limits<int>::max();
 
     ListItems() = default;
+    explicit ListItems(size_t widest) : widest_(widest) {}
     ListItems(std::initializer_list<std::string_view> texts) {
         for (auto t : texts) add(t);
     }
@@ -50,8 +54,9 @@ class ListItems : public TextSource {
 
   private:
     // The shown form of `utf8`, and whether it was lost in the making.
-    static bool Shown(std::string_view utf8, std::string& shown);
+    bool Shown(std::string_view utf8, std::string& shown) const;
 
+    size_t widest_ = kWidest;
     std::string shown_;
     std::vector<uint32_t> ends_;
     std::unordered_map<uint32_t, std::string> given_;

@@ -219,14 +219,15 @@ MessageBoxShape InfoShape() {
 }
 
 MessageBoxLayout LayOutMessageBox(const std::vector<std::string>& lines, const std::string& title,
-                                  const std::string& placement, const MessageBoxShape& shape) {
+                                  const std::string& placement, const MessageBoxShape& shape,
+                                  PageSize page) {
     size_t width = std::max<size_t>(title.size(), static_cast<size_t>(shape.footWidth));
     for (const auto& line : lines) width = std::max(width, line.size() + 2);
     width = std::min<size_t>(width, 32767);
     MessageBoxLayout b;
     b.width = static_cast<int16_t>(width);
     const int height = HeaderRows(title) + static_cast<int>(lines.size()) + shape.footRows;
-    const Placement place = ReadPlacement(placement, 1);
+    const Placement place = ReadPlacement(placement, 1, page);
     if (place.form() != Placement::Form::Quadrant) {
         b.top = static_cast<int16_t>(place.row() + 1);
         b.left = place.columnFor(static_cast<double>(width));
@@ -250,7 +251,8 @@ void DrawMessageBox(Machine& m, const MessageBoxLayout& b, int16_t scheme,
 bool MessageBox(Machine& m, const std::vector<std::string>& lines, const std::string& title,
                 const std::string& button, int16_t scheme, const std::string& placement) {
     const Colours c = SchemeColours(scheme);
-    const MessageBoxLayout b = LayOutMessageBox(lines, title, placement, MessageShape(button));
+    const MessageBoxLayout b =
+        LayOutMessageBox(lines, title, placement, MessageShape(button), m.pageSize());
     int16_t mouse = 0;
     MouseReset(m, mouse);
     DrawBox(m, b, c, lines, title);
@@ -295,14 +297,15 @@ bool MessageBox(Machine& m, const std::vector<std::string>& lines, const std::st
 
 void InfoBox(Machine& m, const std::vector<std::string>& lines, const std::string& title,
              int16_t scheme, const std::string& placement) {
-    DrawBox(m, LayOutMessageBox(lines, title, placement, InfoShape()), SchemeColours(scheme), lines,
-            title);
+    DrawBox(m, LayOutMessageBox(lines, title, placement, InfoShape(), m.pageSize()),
+            SchemeColours(scheme), lines, title);
 }
 
 void GaugeBox(Machine& m, const std::vector<std::string>& lines, const std::string& title,
               int16_t scheme, const std::string& placement, int16_t percent, std::istream& input) {
     const Colours c = SchemeColours(scheme);
-    const MessageBoxLayout b = LayOutMessageBox(lines, title, placement, GaugeShape());
+    const MessageBoxLayout b =
+        LayOutMessageBox(lines, title, placement, GaugeShape(), m.pageSize());
     DrawBox(m, b, c, lines, title);
     const int row = b.bottom - 1, column = b.left + 1;
     const auto width = static_cast<size_t>(b.width - 2);

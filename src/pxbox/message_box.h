@@ -28,9 +28,10 @@ struct MessageBoxLayout {
 };
 
 // `placement` as the toolkit reads it: a quadrant, or ROW:COLUMN of the top
-// frame line and the first column inside the frame.
+// frame line and the first column inside the frame, on `page`.
 MessageBoxLayout LayOutMessageBox(const std::vector<std::string>& lines, const std::string& title,
-                                  const std::string& placement, const MessageBoxShape& shape);
+                                  const std::string& placement, const MessageBoxShape& shape,
+                                  PageSize page = {});
 
 // The frame with its shadow, the rules, the title and the lines, in the
 // colours of `scheme` (as the prompt box's: 0, 1 or any other).

@@ -28,9 +28,17 @@ constexpr long kMostItems = ListItems::kMost;
 // They are never longer than the lines they come from without their line
 // ends, so 4 GiB of lines (or one line of 4 GiB, cut) always fit.
 constexpr uint64_t kMostInput = uint64_t{1} << 32;
-// The widest message line: a box centred on the screen's column 40 has 76
-// columns inside its frame, and keeps a blank column either side of its text.
-constexpr size_t kWidestLine = 74;
+// The widest message line: a box centred on the page has its columns less
+// four inside its frame (76 on the 80 columns), and keeps a blank column
+// either side of its text.
+size_t WidestLine(PageSize page) {
+    return static_cast<size_t>(page.columns - 6);
+}
+
+// The page as a message names it: "80x25".
+std::string PageName(PageSize page) {
+    return std::to_string(page.columns) + "x" + std::to_string(page.rows);
+}
 constexpr const char* kBoxes =
     "choice, list, message, gauge, input, menu, radiolist, checklist, password, info or text";
 // A longest timeout that is still a number of seconds a clock can count.
@@ -121,7 +129,7 @@ ListRequest::Print PrintChoice(const std::string& text) {
 // A placement as the toolkit reads it.  A script gives ROW:COLUMN as the
 // cell of the frame's top left corner; the toolkit's column is the first
 // one inside the frame.
-std::string PlacementOption(const std::string& text) {
+std::string PlacementOption(const std::string& text, PageSize page) {
     const size_t colon = text.find(':');
     if (colon == std::string::npos) {
         const auto quadrant = WholeNumber(text);
@@ -133,8 +141,9 @@ std::string PlacementOption(const std::string& text) {
     const auto column = WholeNumber(text.substr(colon + 1));
     if (!row || !column)
         throw Failure{"--placement: " + Quoted(text) + " is not 0-4 or ROW:COLUMN"};
-    if (*row < 1 || *row > pc::kRows - 1 || *column < 1 || *column > pc::kColumns - 1)
-        throw Failure{"--placement: " + ShownInput(text) + " is outside the 80x25 screen"};
+    if (*row < 1 || *row > page.rows - 1 || *column < 1 || *column > page.columns - 1)
+        throw Failure{"--placement: " + ShownInput(text) + " is outside the " + PageName(page) +
+                      " screen"};
     return std::to_string(*row) + ":" + std::to_string(*column + 1);
 }
 
@@ -162,51 +171,66 @@ std::string Cut(std::string text, size_t widest) {
     return text;
 }
 
-std::vector<std::string> MessageLines(const std::vector<std::string>& given) {
+std::vector<std::string> MessageLines(const std::vector<std::string>& given, PageSize page) {
     if (given.empty()) throw Failure{"no message lines given"};
     std::vector<std::string> lines;
     for (const auto& line : given) lines.push_back(ArgumentText(line));
-    return WrapLines(lines, kWidestLine);
+    return WrapLines(lines, WidestLine(page));
 }
 
 // The frame, with the shadow below and left of it when there is one, must
-// lie on the 80x25 screen.
-void CheckFits(int top, int left, int bottom, int right, bool shadow, const char* hint) {
+// lie on the page.
+bool Fits(int top, int left, int bottom, int right, bool shadow, PageSize page) {
     const int lowest = shadow ? bottom + 2 : bottom + 1;
-    if (top - 1 < 1 || lowest > pc::kRows || left - 1 < 1 || right + 1 > pc::kColumns)
-        throw Failure{std::string("the box does not fit the 80x25 screen") + hint};
+    return top - 1 >= 1 && lowest <= page.rows && left - 1 >= 1 && right + 1 <= page.columns;
 }
 
-void CheckChoiceFits(const ChoiceRequest& r) {
-    if (r.lines.size() > pc::kRows) throw Failure{"too many lines for the screen"};
+void CheckFits(int top, int left, int bottom, int right, bool shadow, PageSize page,
+               const char* hint) {
+    if (!Fits(top, left, bottom, right, shadow, page))
+        throw Failure{"the box does not fit the " + PageName(page) + " screen" + hint};
+}
+
+void CheckLineCount(size_t lines, PageSize page) {
+    if (lines > static_cast<size_t>(page.rows)) throw Failure{"too many lines for the screen"};
+}
+
+void CheckChoiceFits(const ChoiceRequest& r, PageSize page) {
+    CheckLineCount(r.lines.size(), page);
     // Two captions side by side with their frames and the gap between them.
-    constexpr size_t kWidestCaption = (kWidestLine - 8) / 2;
+    const size_t widestCaption = (WidestLine(page) - 8) / 2;
     for (const auto* caption : {&r.leftCaption, &r.rightCaption})
-        if (caption->size() > kWidestCaption)
-            throw Failure{"a caption longer than " + std::to_string(kWidestCaption) +
-                          " characters"};
+        if (caption->size() > widestCaption)
+            throw Failure{"a caption longer than " + std::to_string(widestCaption) + " characters"};
     std::string title = r.title, left = r.leftCaption, right = r.rightCaption;
     const auto lastLine = static_cast<int16_t>(r.lines.size() - 1);
-    const ChoiceBoxLayout b = LayOutChoiceBox(lastLine, TextArray(0, r.lines),
-                                              ReadPlacement(r.placement, 1), title, left, right);
-    CheckFits(b.top, b.left, b.bottom, b.right, true, "");
+    const ChoiceBoxLayout b = LayOutChoiceBox(
+        lastLine, TextArray(0, r.lines), ReadPlacement(r.placement, 1, page), title, left, right);
+    CheckFits(b.top, b.left, b.bottom, b.right, true, page, "");
 }
 
-void CheckListFits(const ListRequest& r, const TextSource& items) {
+void CheckListFits(const ListRequest& r, const TextSource& items, PageSize page) {
     const int count = items.size();
-    int page = std::min(r.pageSize == 0 ? count : r.pageSize, 25);  // more never fits
-    const PopListLayout b =
-        LayOutLongPopList(r.title, page, count, TextArray(0, items), ReadPlacement(r.placement, 2));
-    const bool tooLong = r.pageSize == 0 && count > 20;
-    CheckFits(b.top, b.left, b.bottom, b.right, r.shadow,
+    const auto layOut = [&](const Placement& placement) {
+        // More rows than the page's never fit.
+        int shown = std::min(r.pageSize == 0 ? count : r.pageSize, page.rows);
+        return LayOutLongPopList(r.title, shown, count, TextArray(0, items), placement);
+    };
+    const PopListLayout b = layOut(ReadPlacement(r.placement, 2, page));
+    if (Fits(b.top, b.left, b.bottom, b.right, r.shadow, page)) return;
+    // Too long for the page even at its centre (more than 20 items on
+    // 80x25): a page at a time would do.
+    const PopListLayout centred = layOut(Placement::Quadrant(0, page));
+    const bool tooLong = r.pageSize == 0 && (centred.top - 1 < 1 || centred.bottom + 1 > page.rows);
+    CheckFits(b.top, b.left, b.bottom, b.right, r.shadow, page,
               tooLong ? " (--page shows a long list a page at a time)" : "");
 }
 
 void CheckMessageFits(const std::vector<std::string>& lines, const std::string& title,
-                      const std::string& placement, const MessageBoxShape& shape) {
-    if (lines.size() > pc::kRows) throw Failure{"too many lines for the screen"};
-    const MessageBoxLayout b = LayOutMessageBox(lines, title, placement, shape);
-    CheckFits(b.top, b.left, b.bottom, b.right, true, "");
+                      const std::string& placement, const MessageBoxShape& shape, PageSize page) {
+    CheckLineCount(lines.size(), page);
+    const MessageBoxLayout b = LayOutMessageBox(lines, title, placement, shape, page);
+    CheckFits(b.top, b.left, b.bottom, b.right, true, page, "");
 }
 
 void TakeTimeout(OptionTable& options, PxboxCommand& c) {
@@ -215,15 +239,16 @@ void TakeTimeout(OptionTable& options, PxboxCommand& c) {
 
 void TakeBacktitle(OptionTable& options, PxboxCommand& c) {
     options.push_back({"--backtitle", kValue, [&](auto&, auto& v) {
-                           c.backtitle = Cut(ArgumentText(v), pc::kColumns - 2);
+                           c.backtitle = Cut(ArgumentText(v), c.page.columns - 2);
                        }});
 }
 
-void TakeTitleAndPlacement(OptionTable& options, std::string& title, std::string& placement) {
+void TakeTitleAndPlacement(OptionTable& options, std::string& title, std::string& placement,
+                           const PageSize& page) {
+    options.push_back({"--title", kValue,
+                       [&](auto&, auto& v) { title = Cut(ArgumentText(v), WidestLine(page)); }});
     options.push_back(
-        {"--title", kValue, [&](auto&, auto& v) { title = Cut(ArgumentText(v), kWidestLine); }});
-    options.push_back(
-        {"--placement", kValue, [&](auto&, auto& v) { placement = PlacementOption(v); }});
+        {"--placement", kValue, [&](auto&, auto& v) { placement = PlacementOption(v, page); }});
 }
 
 OptionTable ChoiceOptions(PxboxCommand& c, Given&) {
@@ -238,7 +263,7 @@ OptionTable ChoiceOptions(PxboxCommand& c, Given&) {
         // means a cancel.
         {"--choice", kValue, [&](auto& o, auto& v) { r.choice = Number(o, v, 0, 1); }},
     };
-    TakeTitleAndPlacement(options, r.title, r.placement);
+    TakeTitleAndPlacement(options, r.title, r.placement, c.page);
     TakeTimeout(options, c);
     TakeBacktitle(options, c);
     return options;
@@ -246,24 +271,25 @@ OptionTable ChoiceOptions(PxboxCommand& c, Given&) {
 
 void FinishChoice(PxboxCommand& c, Given& g, const ReadFile&) {
     ChoiceRequest& r = c.choice;
-    r.lines = MessageLines(g.texts);
-    CheckChoiceFits(r);
+    r.lines = MessageLines(g.texts, c.page);
+    CheckChoiceFits(r, c.page);
     c.action = PxboxCommand::Action::Choice;
 }
 
 // What a list and the lists with tags take alike.
-void TakeListLook(OptionTable& options, ListRequest& r, Given& g) {
+void TakeListLook(OptionTable& options, ListRequest& r, Given& g, const PageSize& page) {
     options.insert(
         options.end(),
         {
             {"--title", kValue,
-             [&](auto&, auto& v) { r.title = Cut(ArgumentText(v), ListItems::kWidest); }},
+             [&](auto&, auto& v) { r.title = Cut(ArgumentText(v), ListItems::WidestOn(page)); }},
             {"--page", kValue, [&](auto& o, auto& v) { r.pageSize = Number(o, v, 1, 32767); }},
             {"--default", kValue, [&](auto&, auto& v) { g.wanted = v; }},
             {"--colours", kValue, [&](auto&, auto& v) { Colours(v, r); }},
             {"--file", kValue, [&](auto&, auto& v) { g.file = v; }},
             {"--max-input", kValue, [&](auto& o, auto& v) { g.maxInput = Bytes(o, v); }},
-            {"--placement", kValue, [&](auto&, auto& v) { r.placement = PlacementOption(v); }},
+            {"--placement", kValue,
+             [&](auto&, auto& v) { r.placement = PlacementOption(v, page); }},
             {"--shadow", &r.shadow},
         });
 }
@@ -282,7 +308,7 @@ OptionTable ListOptions(PxboxCommand& c, Given& g) {
          }},
         {"--print", kValue, [&](auto&, auto& v) { r.print = PrintChoice(v); }},
     };
-    TakeListLook(options, r, g);
+    TakeListLook(options, r, g, c.page);
     TakeTimeout(options, c);
     TakeBacktitle(options, c);
     return options;
@@ -318,7 +344,7 @@ void ReadItems(const Given& g, const ReadFile& readFile, ListItems& items) {
 // A list that scrolls shows its scroll marks, seven columns, inside its
 // frame: a narrower list is widened by blanks around its title.  Then the
 // list must fit the screen.
-void FinishListLook(ListRequest& r, const TextSource& items) {
+void FinishListLook(ListRequest& r, const TextSource& items, PageSize page) {
     constexpr size_t kMarksWidth = 7;
     const bool scrolls = r.pageSize != 0 && r.pageSize < items.size();
     if (scrolls && r.title.size() < kMarksWidth) {
@@ -331,28 +357,29 @@ void FinishListLook(ListRequest& r, const TextSource& items) {
             r.title.resize(kMarksWidth, ' ');
         }
     }
-    CheckListFits(r, items);
+    CheckListFits(r, items, page);
 }
 
 void FinishList(PxboxCommand& c, Given& g, const ReadFile& readFile) {
     ListRequest& r = c.list;
+    r.items = ListItems(ListItems::WidestOn(c.page));
     ReadItems(g, readFile, r.items);
     if (g.selected && g.wanted) throw Failure{"--select and --default both given"};
     if (r.selection > r.items.size())
         throw Failure{"--select: " + std::to_string(r.selection) + " is beyond the last item, " +
                       std::to_string(r.items.size())};
     if (g.wanted) r.selection = WantedItem(r.items, *g.wanted, c.notes);
-    FinishListLook(r, r.items);
+    FinishListLook(r, r.items, c.page);
     c.action = PxboxCommand::Action::List;
 }
 
 template <TaggedItems::Marks kMarks>
 OptionTable TaggedOptions(PxboxCommand& c, Given& g) {
-    c.tagged.items = TaggedItems(kMarks);
+    c.tagged.items = TaggedItems(kMarks, ListItems::WidestOn(c.page));
     OptionTable options;
     if (kMarks != TaggedItems::Marks::None)
         options.push_back({"--on", kValue, [&](auto&, auto& v) { g.on.push_back(v); }});
-    TakeListLook(options, c.tagged.look, g);
+    TakeListLook(options, c.tagged.look, g, c.page);
     TakeTimeout(options, c);
     TakeBacktitle(options, c);
     return options;
@@ -388,7 +415,7 @@ void FinishTagged(PxboxCommand& c, Given& g, const ReadFile& readFile) {
             c.notes.push_back("--on: no item's tag is " + Quoted(tag) + ", none is marked for it");
     }
     if (g.wanted) c.tagged.look.selection = WantedItem(items, *g.wanted, c.notes);
-    FinishListLook(c.tagged.look, items);
+    FinishListLook(c.tagged.look, items, c.page);
     c.action = items.marks() == TaggedItems::Marks::None  ? PxboxCommand::Action::Menu
                : items.marks() == TaggedItems::Marks::One ? PxboxCommand::Action::RadioList
                                                           : PxboxCommand::Action::CheckList;
@@ -398,10 +425,10 @@ OptionTable MessageOptions(PxboxCommand& c, Given&) {
     MessageRequest& r = c.message;
     OptionTable options = {
         {"--button", kValue,
-         [&](auto&, auto& v) { r.button = Cut(ArgumentText(v), kWidestLine - 4); }},
+         [&](auto&, auto& v) { r.button = Cut(ArgumentText(v), WidestLine(c.page) - 4); }},
         {"--scheme", kValue, [&](auto& o, auto& v) { r.scheme = Number(o, v, -32768, 32767); }},
     };
-    TakeTitleAndPlacement(options, r.title, r.placement);
+    TakeTitleAndPlacement(options, r.title, r.placement, c.page);
     TakeTimeout(options, c);
     TakeBacktitle(options, c);
     return options;
@@ -409,8 +436,8 @@ OptionTable MessageOptions(PxboxCommand& c, Given&) {
 
 void FinishMessage(PxboxCommand& c, Given& g, const ReadFile&) {
     MessageRequest& r = c.message;
-    r.lines = MessageLines(g.texts);
-    CheckMessageFits(r.lines, r.title, r.placement, MessageShape(r.button));
+    r.lines = MessageLines(g.texts, c.page);
+    CheckMessageFits(r.lines, r.title, r.placement, MessageShape(r.button), c.page);
     c.action = PxboxCommand::Action::Message;
 }
 
@@ -420,15 +447,15 @@ OptionTable InfoOptions(PxboxCommand& c, Given&) {
     OptionTable options = {
         {"--scheme", kValue, [&](auto& o, auto& v) { r.scheme = Number(o, v, -32768, 32767); }},
     };
-    TakeTitleAndPlacement(options, r.title, r.placement);
+    TakeTitleAndPlacement(options, r.title, r.placement, c.page);
     TakeBacktitle(options, c);
     return options;
 }
 
 void FinishInfo(PxboxCommand& c, Given& g, const ReadFile&) {
     MessageRequest& r = c.message;
-    r.lines = MessageLines(g.texts);
-    CheckMessageFits(r.lines, r.title, r.placement, InfoShape());
+    r.lines = MessageLines(g.texts, c.page);
+    CheckMessageFits(r.lines, r.title, r.placement, InfoShape(), c.page);
     c.action = PxboxCommand::Action::Info;
 }
 
@@ -438,15 +465,15 @@ OptionTable GaugeOptions(PxboxCommand& c, Given&) {
         {"--scheme", kValue, [&](auto& o, auto& v) { r.scheme = Number(o, v, -32768, 32767); }},
         {"--percent", kValue, [&](auto& o, auto& v) { r.percent = Number(o, v, 0, 100); }},
     };
-    TakeTitleAndPlacement(options, r.title, r.placement);
+    TakeTitleAndPlacement(options, r.title, r.placement, c.page);
     TakeBacktitle(options, c);
     return options;
 }
 
 void FinishGauge(PxboxCommand& c, Given& g, const ReadFile&) {
     GaugeRequest& r = c.gauge;
-    r.lines = MessageLines(g.texts);
-    CheckMessageFits(r.lines, r.title, r.placement, GaugeShape());
+    r.lines = MessageLines(g.texts, c.page);
+    CheckMessageFits(r.lines, r.title, r.placement, GaugeShape(), c.page);
     c.action = PxboxCommand::Action::Gauge;
 }
 
@@ -456,12 +483,13 @@ template <bool kPassword>
 OptionTable InputOptions(PxboxCommand& c, Given&) {
     InputRequest& r = c.input;
     OptionTable options = {
-        {"--width", kValue, [&](auto& o, auto& v) { r.width = Number(o, v, 1, kWidestInputBox); }},
+        {"--width", kValue,
+         [&](auto& o, auto& v) { r.width = Number(o, v, 1, WidestInputBox(c.page)); }},
         {"--max", kValue, [&](auto& o, auto& v) { r.maxLength = Number(o, v, 1, 32767); }},
         {"--scheme", kValue, [&](auto& o, auto& v) { r.scheme = Number(o, v, -32768, 32767); }},
     };
     if (!kPassword) options.push_back({"--text", kValue, [&](auto&, auto& v) { Text(r.text, v); }});
-    TakeTitleAndPlacement(options, r.title, r.placement);
+    TakeTitleAndPlacement(options, r.title, r.placement, c.page);
     TakeTimeout(options, c);
     TakeBacktitle(options, c);
     return options;
@@ -470,19 +498,19 @@ OptionTable InputOptions(PxboxCommand& c, Given&) {
 template <bool kPassword>
 void FinishInput(PxboxCommand& c, Given& g, const ReadFile&) {
     InputRequest& r = c.input;
-    if (!g.texts.empty()) r.lines = MessageLines(g.texts);
+    if (!g.texts.empty()) r.lines = MessageLines(g.texts, c.page);
     if (r.text.size() > static_cast<size_t>(r.maxLength))
         throw Failure{"--text: longer than --max " + std::to_string(r.maxLength)};
-    const InputBoxLayout b = LayOutInputBox(r.lines, r.title, r.width, r.placement);
-    if (r.lines.size() > pc::kRows) throw Failure{"too many lines for the screen"};
-    CheckFits(b.top, b.left, b.bottom, b.right, !r.lines.empty(), "");
+    const InputBoxLayout b = LayOutInputBox(r.lines, r.title, r.width, r.placement, c.page);
+    CheckLineCount(r.lines.size(), c.page);
+    CheckFits(b.top, b.left, b.bottom, b.right, !r.lines.empty(), c.page, "");
     c.action = kPassword ? PxboxCommand::Action::Password : PxboxCommand::Action::Input;
 }
 
 OptionTable TextOptions(PxboxCommand& c, Given&) {
     TextRequest& r = c.text;
     OptionTable options = {{"--follow", &r.follow}};
-    TakeTitleAndPlacement(options, r.title, r.placement);
+    TakeTitleAndPlacement(options, r.title, r.placement, c.page);
     TakeTimeout(options, c);
     TakeBacktitle(options, c);
     return options;
@@ -518,8 +546,10 @@ constexpr Box kBoxTable[] = {
 
 }  // namespace
 
-PxboxCommand ParsePxboxArgs(const std::vector<std::string>& args, const ReadFile& readFile) {
+PxboxCommand ParsePxboxArgs(const std::vector<std::string>& args, const ReadFile& readFile,
+                            PageSize page) {
     PxboxCommand c;
+    c.page = page;
     try {
         if (args.empty()) throw Failure{std::string("no box named: ") + kBoxes};
         if (auto asked = FirstAsked(args)) {

@@ -112,6 +112,7 @@ struct PxboxCommand {
     // What the box did instead of what was asked, for standard error (a
     // --default no item reads: the first item).
     std::vector<std::string> notes;
+    PageSize page;          // the page the box is laid out on
     double timeout = 0;     // seconds without a key before giving up; 0 never
     std::string backtitle;  // a line at the top of the screen, as the screen shows it
     ChoiceRequest choice;
@@ -132,8 +133,10 @@ using ReadFile = std::function<std::optional<std::string>(const std::string& nam
 // far more than a list to choose from, far less than a machine's memory.
 inline constexpr uint64_t kDefaultMaxInput = 64 * 1024 * 1024;
 
-// `args` without the program name.  `readFile` serves --file.
-PxboxCommand ParsePxboxArgs(const std::vector<std::string>& args, const ReadFile& readFile = {});
+// `args` without the program name.  `readFile` serves --file.  The box is
+// laid out on `page`: 80x25, or as large as the terminal it is drawn on.
+PxboxCommand ParsePxboxArgs(const std::vector<std::string>& args, const ReadFile& readFile = {},
+                            PageSize page = {});
 
 // Each box by name with the names of its options, in the order of its
 // table: what the usage and the manual page must list.

@@ -17,11 +17,14 @@ namespace portalix {
 
 namespace {
 
-// The whole screen blank in light grey on blue, the cursor hidden; the
+// The whole page blank in light grey on blue, the cursor hidden; the
 // back title, when there is one, on its top row in bright white.
 void DrawBackdrop(Machine& m, const std::string& backtitle) {
+    const PageSize page = m.pageSize();
     WindowRequest w;
-    w.top = 1, w.left = 1, w.bottom = pc::kRows, w.right = pc::kColumns;
+    w.top = 1, w.left = 1;
+    w.bottom = static_cast<int16_t>(page.rows);
+    w.right = static_cast<int16_t>(page.columns);
     w.style = FrameStyle::Blank;
     w.foreground = kColourNumbers[7];
     w.background = kColourNumbers[1];
@@ -41,7 +44,7 @@ PxboxOutcome RunChoice(Machine& m, const ChoiceRequest& r) {
     box.lines = r.lines;
     box.title = r.title;
     box.buttons = {{{r.leftCaption, r.leftKeys}, {r.rightCaption, r.rightKeys}}};
-    box.placement = ReadPlacement(r.placement, 1);
+    box.placement = ReadPlacement(r.placement, 1, m.pageSize());
     box.colours = SchemePalette(r.scheme, kColourNumbers);
     box.highlighted = r.choice;
     const int choice = PromptBox(m, std::move(box)).run().button;
@@ -52,13 +55,13 @@ PxboxOutcome RunChoice(Machine& m, const ChoiceRequest& r) {
 }
 
 // The toolkit's list of `items` in the look a list's options gave.
-PopListRequest ListOf(const ListRequest& r, const TextSource& items) {
+PopListRequest ListOf(const ListRequest& r, const TextSource& items, PageSize page) {
     PopListRequest list;
     // A view of the items, however many: they are not copied.
     list.items = TextArray(1, items);
     list.itemCount = items.size();
     list.title = r.title;
-    list.placement = ReadPlacement(r.placement, 2);
+    list.placement = ReadPlacement(r.placement, 2, page);
     list.pageSize = r.pageSize == 0 ? list.itemCount : r.pageSize;
     list.colours =
         PlainPalette({r.foreground, r.background}, {r.titleForeground, r.titleBackground});
@@ -68,7 +71,7 @@ PopListRequest ListOf(const ListRequest& r, const TextSource& items) {
 }
 
 PxboxOutcome RunList(Machine& m, const ListRequest& r) {
-    const PopListResult answer = PopList(m, ListOf(r, r.items)).run();
+    const PopListResult answer = PopList(m, ListOf(r, r.items, m.pageSize())).run();
     if (answer.ended != Ended::Chosen)
         return {pxbox_exit::kCancelled, r.print == ListRequest::Print::Index ? "-1\n" : ""};
     if (r.print == ListRequest::Print::Text)
@@ -92,7 +95,7 @@ PxboxOutcome RunInput(Machine& m, const InputRequest& r, Shown shown) {
 // check list every marked one's in list order; each a line.
 PxboxOutcome RunTagged(Machine& m, const TaggedListRequest& r) {
     TaggedItems items = r.items;  // their marks change
-    PopListRequest list = ListOf(r.look, items);
+    PopListRequest list = ListOf(r.look, items, m.pageSize());
     if (items.marks() != TaggedItems::Marks::None) {
         list.mark = [&](int item) { items.toggle(item - 1); };
         list.searchFrom = TaggedItems::kMarkColumns;

@@ -33,8 +33,8 @@ void TaggedItems::layOut() const {
             row.resize(row.size() + widest - shownTags_[k].size() + kColumnGap, ' ');
             row += shownTexts_[k];
         }
-        if (row.size() > ListItems::kWidest) {
-            row.resize(ListItems::kWidest);
+        if (row.size() > widest_) {
+            row.resize(widest_);
             row.back() = ListItems::kCutMark;
         }
         rows_.push_back(std::move(row));

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pxbox/list_items.h"
 #include "toolkit/text_array.h"
 
 namespace portalix {
@@ -19,7 +20,9 @@ class TaggedItems : public TextSource {
     static constexpr int kMarkColumns = 4;
 
     TaggedItems() = default;
-    explicit TaggedItems(Marks marks) : marks_(marks) {}
+    // Rows wider than `widest` are cut, as a list's items are.
+    explicit TaggedItems(Marks marks, size_t widest = ListItems::kWidest)
+        : marks_(marks), widest_(widest) {}
 
     // Texts in UTF-8 as a script gave them.
     void add(std::string_view tag, std::string_view text);
@@ -43,6 +46,7 @@ class TaggedItems : public TextSource {
     void showMark(size_t k) const;
 
     Marks marks_ = Marks::None;
+    size_t widest_ = ListItems::kWidest;
     std::vector<std::string> tags_, shownTags_, shownTexts_;
     std::vector<bool> on_;
     // Laid out on the first look: the tag column is as wide as the widest tag.

@@ -19,9 +19,12 @@ namespace portalix {
 namespace {
 
 // The window: the page less a row and a column of the backdrop around it.
-constexpr int kTop = 3, kLeft = 3, kBottom = pc::kRows - 2, kRight = pc::kColumns - 2;
-constexpr int kRows = kBottom - kTop + 1;
-constexpr size_t kColumns = kRight - kLeft + 1;
+struct TextWindow {
+    int top = 3, left = 3, bottom, right;
+    explicit TextWindow(PageSize page) : bottom(page.rows - 2), right(page.columns - 2) {}
+    int rows() const { return bottom - top + 1; }
+    size_t columns() const { return static_cast<size_t>(right - left + 1); }
+};
 constexpr size_t kTabStop = 8;
 // The most read, of a file and of those that take its name while it is
 // followed: far more than anyone scrolls through, little enough to hold in
@@ -35,7 +38,8 @@ constexpr uintmax_t kMostBytes = 16 * 1024 * 1024;
 // name holds now follows from its start; the lines before stay.
 class FileLines {
   public:
-    explicit FileLines(std::string path) : path_(std::move(path)) {}
+    // Lines are cut to `columns`, the window's width.
+    FileLines(std::string path, size_t columns) : path_(std::move(path)), columns_(columns) {}
 
     // Reads what was added since the last time; true when lines changed.
     bool readOn() {
@@ -100,7 +104,7 @@ class FileLines {
     // Lines end at a line feed; the last one, without one yet, may go on
     // in the next piece.  Of a long line only what can show is kept.
     void take(const std::string& piece) {
-        const size_t keep = 4 * kColumns;  // tabs may take it below the width
+        const size_t keep = 4 * columns_;  // tabs may take it below the width
         size_t start = 0;
         while (start < piece.size()) {
             const size_t end = std::min(piece.find('\n', start), piece.size());
@@ -129,7 +133,7 @@ class FileLines {
                 expanded += c;
         }
         std::string shown = ArgumentText(expanded);
-        if (shown.size() > kColumns) shown.resize(kColumns);
+        if (shown.size() > columns_) shown.resize(columns_);
         shown_ += shown;
         ends_.push_back(static_cast<uint32_t>(shown_.size()));
     }
@@ -143,6 +147,7 @@ class FileLines {
     }
 
     std::string path_;
+    size_t columns_;
     uintmax_t read_ = 0;   // of the file that has the name now
     uintmax_t taken_ = 0;  // of all files read
     bool gone_ = false;    // the name stands for no plain file
@@ -166,19 +171,20 @@ std::optional<std::string> TextFileProblem(const std::string& path) {
 
 bool TextBox(Machine& m, const TextRequest& r) {
     const int16_t attribute = WindowAttribute(kColourNumbers[0], kColourNumbers[7]);
-    DrawWindow(m, kTop, kLeft, kBottom, kRight, 1, kColourNumbers[0], kColourNumbers[7], 1,
+    const TextWindow w(m.pageSize());
+    DrawWindow(m, w.top, w.left, w.bottom, w.right, 1, kColourNumbers[0], kColourNumbers[7], 1,
                r.title);
     // Followed from before the first read: no change after it goes unseen.
     if (r.follow) m.idleWatching(r.file, 0);
-    FileLines file(r.file);
+    FileLines file(r.file, w.columns());
     file.readOn();
     int first = 0;
-    const auto lastFirst = [&] { return std::max(file.count() - kRows, 0); };
+    const auto lastFirst = [&] { return std::max(file.count() - w.rows(), 0); };
     const auto draw = [&] {
-        for (int row = 0; row < kRows; ++row) {
+        for (int row = 0; row < w.rows(); ++row) {
             std::string text(first + row < file.count() ? file.line(first + row) : "");
-            text.resize(kColumns, ' ');
-            WriteAt(m, text, kTop + row, kLeft, attribute);
+            text.resize(w.columns(), ' ');
+            WriteAt(m, text, w.top + row, w.left, attribute);
         }
     };
     int16_t mouse = 0;
@@ -189,7 +195,7 @@ bool TextBox(Machine& m, const TextRequest& r) {
     for (;;) {
         if (mouse != 0 && PressesPending(m)) {
             const TextCell at = PointerCell(m);
-            if (!Zone{kTop - 1, kLeft - 1, kBottom + 1, kRight + 1}.contains(at.row, at.column))
+            if (!Zone{w.top - 1, w.left - 1, w.bottom + 1, w.right + 1}.contains(at.row, at.column))
                 break;
         }
         const std::string key = m.readKey();
@@ -221,9 +227,9 @@ bool TextBox(Machine& m, const TextRequest& r) {
         else if (key == keys::kUp)
             first = std::max(first - 1, 0);
         else if (key == keys::kPageDown || key == " ")
-            first = std::min(first + kRows, lastFirst());
+            first = std::min(first + w.rows(), lastFirst());
         else if (key == keys::kPageUp)
-            first = std::max(first - kRows, 0);
+            first = std::max(first - w.rows(), 0);
         else if (key == keys::kHome)
             first = 0;
         else if (key == keys::kEnd)

@@ -213,6 +213,24 @@ class PxboxTest(TerminalTest):
         t.send_keys("Enter")
         self.assertEqual(self.finish(t), (0, "6\n"))
 
+    def test_on_a_200_column_terminal_a_long_path_is_shown_whole_and_centred(self):
+        path = "/srv/projects/" + "p" * 135 + "z"  # 150 characters
+        t = self.terminal(width=200, height=50)
+        t.start([product("pxbox"), "list", "--print", "text", "short", path], capture_stdout=True)
+        t.wait_for_text(path)
+        row, col = t.screen().find(path)
+        line = t.screen().row_text(row)
+        # The frame as far from either edge: columns 25 and 176 of 200.
+        self.assertEqual((col, line[24], line[175]), (26, "│", "│"))
+        t.send_keys("Down", "Enter")
+        self.assertEqual(self.finish(t), (0, path + "\n"))
+        # A message line of 150 characters stays one line.
+        t = self.terminal(width=200, height=50)
+        t.start([product("pxbox"), "message", "m" * 150], capture_stdout=True)
+        t.wait_for_text("m" * 150)
+        t.send_keys("Enter")
+        self.assertEqual(self.finish(t), (0, ""))
+
     def test_list_click_on_an_item_then_again_chooses_it(self):
         t = self.run_box(["list", "--page", "5", *ITEMS])
         t.wait_for_text("Item 05")

@@ -632,12 +632,11 @@ TEST_F(TerminalMachineTest, OnALargerTerminalThePageIsCentredAndAClickBeyondItIs
 
 // A program that lays itself out on the page it finds gets one as large
 // as the terminal it starts on, kept as it is when the terminal changes.
-TEST_F(TerminalMachineTest, APageFollowingTheTerminalIsTheTerminalsSize) {
+TEST_F(TerminalMachineTest, APageAsLargeAsTheTerminalIsDrawnCellForCell) {
     resize(50, 200);
     TerminalCaps caps;
     caps.colours = ColourDepth::Ansi16;
-    machine_ =
-        TerminalMachine::openOn(slave_, caps, {.askCursor = false, .pageFollowsTerminal = true});
+    machine_ = TerminalMachine::openOn(slave_, caps, {.askCursor = false, .page = {50, 200}});
     EXPECT_EQ(machine_->pageSize(), (PageSize{50, 200}));
     const auto last = static_cast<uint16_t>(2 * (50 * 200 - 1));
     machine_->poke(0xB800, last, 'Q');
@@ -652,15 +651,6 @@ TEST_F(TerminalMachineTest, APageFollowingTheTerminalIsTheTerminalsSize) {
     machine_->idle(0.05);
     EXPECT_NE(received().find("Terminal too small: needs 200x50, has 150x40"), std::string::npos);
     EXPECT_EQ(machine_->pageSize(), (PageSize{50, 200}));
-    machine_.reset();
-    // Without it, and on a terminal smaller than 80x25, the page is 80x25.
-    for (auto [rows, columns, follows] : {std::tuple{50, 200, false}, {20, 70, true}}) {
-        resize(rows, columns);
-        machine_ = TerminalMachine::openOn(::open(ptsname(master_), O_RDWR | O_NOCTTY), caps,
-                                           {.askCursor = false, .pageFollowsTerminal = follows});
-        EXPECT_EQ(machine_->pageSize(), PageSize{});
-        machine_.reset();
-    }
 }
 
 TEST_F(TerminalMachineTest, ACommandGetsTheTerminalAndTheScreenIsRedrawnAfter) {
