@@ -51,6 +51,7 @@ TerminalCaps FromName(std::string_view t) {
     caps.colours = !colour                                   ? ColourDepth::None
                    : t.find("256") != std::string_view::npos ? ColourDepth::Palette256
                                                              : ColourDepth::Ansi16;
+    if (StartsWithAny(t, {"xterm", "kitty", "foot"})) caps.repeats = Repeats::Any;
     caps.alternateScreen = caps.mouse;
     caps.cursorVisibility = caps.mouse || LinuxConsole(t);
     caps.cursorAddressing = t.substr(0, 4) != "dumb";
@@ -66,6 +67,7 @@ TerminalCaps FromEntry(const TerminfoEntry& e) {
     if (e.directColour && caps.colours != ColourDepth::None) caps.colours = ColourDepth::TrueColour;
     caps.mouse = e.mouse;
     caps.backColourErase = e.backColourErase;
+    caps.repeats = e.repeat ? Repeats::Any : Repeats::None;
     caps.alternateScreen = e.alternateScreen;
     caps.cursorVisibility = e.cursorVisibility;
     caps.cursorAddressing = e.cursorAddressing;
@@ -99,14 +101,24 @@ TerminalCaps JudgeTerminalCaps(const char* term, const char* colorterm,
     if ((ct == "truecolor" || ct == "24bit") && caps.colours != ColourDepth::None)
         caps.colours = ColourDepth::TrueColour;
     caps.unicode = utf8;
+    // tmux's own descriptions leave rep out, yet it repeats ASCII.
+    if (t.substr(0, 4) == "tmux") caps.repeats = Repeats::Ascii;
     return caps;
+}
+
+Repeats RepeatsInside(Repeats repeats, const char* tmux, const char* sty) {
+    if (sty && *sty) return Repeats::None;
+    if (tmux && *tmux) return Repeats::Ascii;
+    return repeats;
 }
 
 TerminalCaps DetectTerminalCaps(int fd) {
     const char* term = std::getenv("TERM");
-    return JudgeTerminalCaps(
+    TerminalCaps caps = JudgeTerminalCaps(
         term, std::getenv("COLORTERM"), LookUpTerminfo(term, fd),
         Utf8Locale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG")));
+    caps.repeats = RepeatsInside(caps.repeats, std::getenv("TMUX"), std::getenv("STY"));
+    return caps;
 }
 
 }  // namespace portalix

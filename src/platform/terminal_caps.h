@@ -18,6 +18,12 @@ enum class ColourDepth {
     TrueColour,  // 24-bit colour: the PC's own palette
 };
 
+// Which characters the terminal repeats when told to (REP, CSI n b: the
+// character just written, again): xterm's description offers it; tmux takes
+// it, but before 3.4 for ASCII characters only; GNU screen's description and
+// the Linux console's have none.
+enum class Repeats { None, Ascii, Any };
+
 // The terminal's line-drawing set (DEC special graphics): how to switch to
 // it and back, and which of its characters it has.
 struct LineDrawing {
@@ -36,6 +42,7 @@ struct TerminalCaps {
     // screen do not (screen erases so only when told to, and what tmux
     // reports of its screen leaves erased cells out).
     bool backColourErase = false;
+    Repeats repeats = Repeats::None;
     bool alternateScreen = true;   // a second screen to draw on, the user's kept aside
     bool cursorVisibility = true;  // the cursor can be hidden and shown again
     bool cursorAddressing = true;  // the cursor can be put anywhere: without, no page
@@ -52,6 +59,10 @@ bool Utf8Locale(const char* lcAll, const char* lcCtype, const char* lang);
 // of `term`, if the database has one.
 TerminalCaps JudgeTerminalCaps(const char* term, const char* colorterm,
                                const std::optional<TerminfoEntry>& entry, bool utf8);
+
+// Inside tmux or GNU screen (`tmux`, `sty`: the TMUX and STY variables,
+// null when unset) whatever TERM says: they are the terminal that repeats.
+Repeats RepeatsInside(Repeats repeats, const char* tmux, const char* sty);
 
 // From the environment and the terminfo database; `fd` is the terminal.
 TerminalCaps DetectTerminalCaps(int fd);

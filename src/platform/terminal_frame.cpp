@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/terminal_glyphs.h"
+#include "platform/terminal_runs.h"
 #include "platform/terminal_sequences.h"
 
 namespace portalix {
@@ -138,7 +139,9 @@ void FrameRenderer::clearSurround(std::string& out) {
         auto spaces = [&](int from, int to) {
             if (to < from) return;
             out += CursorMove(terminal_.place, {row, from});
-            out += std::string(static_cast<size_t>(to - from + 1), ' ');
+            const int count = to - from + 1;
+            const auto repeated = RepeatedRun(" ", count, repeats_);
+            out += repeated ? *repeated : std::string(static_cast<size_t>(count), ' ');
             terminal_.place =
                 CursorPlace{row, to == g.columns ? CursorPlace::kPastLastColumn : to + 1};
         };
@@ -179,23 +182,24 @@ void FrameRenderer::paintRow(std::string& out, Terminal& t, const Cells& target,
             ++column;
             continue;
         }
+        // The cells alike from here, and the last of them to change.
+        int end = column, last = column;
+        for (; end <= lastColumn && cell(end) == want; ++end)
+            if (shown(end) != want) last = end;
+        const int span = last - column + 1;
+        const std::string& text = glyph(want);
         if (erasable(want)) {
-            // The blanks alike from here, and the last of them to change.
-            int end = column, last = column;
-            for (; end <= lastColumn && cell(end) == want; ++end)
-                if (shown(end) != want) last = end;
-            const int span = last - column + 1;
             const bool toEnd = wholeLines && end > geometry_.page.columns;
             const std::string erase =
                 toEnd ? std::string(seq::kEraseToLineEnd) : seq::EraseCells(span);
             // Erasing leaves the cursor where it was: a cell to draw right
-            // behind the blanks then costs a move that spaces would not.
+            // behind the blanks then costs a move that writing would not.
             const bool drawnBehind =
                 !toEnd && last < lastColumn && shown(last + 1) != cell(last + 1);
             const size_t moveBehind =
                 drawnBehind ? CursorMove(onTerminal(row, column), onTerminal(row, last + 1)).size()
                             : 0;
-            if (erase.size() + moveBehind < static_cast<size_t>(span)) {
+            if (erase.size() + moveBehind < RunBytes(text, span, repeats_)) {
                 goTo(column);
                 select(out, t, want.attr);
                 out += erase;
@@ -207,12 +211,19 @@ void FrameRenderer::paintRow(std::string& out, Terminal& t, const Cells& target,
         }
         goTo(column);
         select(out, t, want.attr);
-        glyphs_.append(out, glyph(want));
-        shown(column) = want;
+        // The whole run as the character and a repeat, or this one cell.
+        const std::optional<std::string> repeated = RepeatedRun(text, span, repeats_);
+        const int written = repeated ? span : 1;
+        if (repeated) {
+            out += *repeated;
+        } else {
+            glyphs_.append(out, text);
+        }
+        for (int c = column; c < column + written; ++c) shown(c) = want;
         // Past the terminal's last column it may be waiting to wrap.
-        t.place.column =
-            t.place.column == geometry_.columns ? CursorPlace::kPastLastColumn : t.place.column + 1;
-        ++column;
+        const int next = t.place.column + written;
+        t.place.column = next > geometry_.columns ? CursorPlace::kPastLastColumn : next;
+        column += written;
     }
 }
 

@@ -75,6 +75,9 @@ class FrameRenderer {
     void tookTerminal();
     // A terminal whose cursor cannot be hidden is not told to hide it.
     void setCursorSwitchable(bool switchable) { cursorSwitchable_ = switchable; }
+    // What the terminal repeats (REP): runs of one such character are sent
+    // as the character and a count where that is shorter.
+    void setRepeats(Repeats repeats) { repeats_ = repeats; }
     // The character generator changed the glyph of `code` (none: the
     // standard one again): the cells that hold it are drawn anew.
     void redefine(uint8_t code, const std::optional<UserGlyph>& glyph);
@@ -125,6 +128,7 @@ class FrameRenderer {
     bool noticeShown_ = false;
     int cursorShown_ = -1;  // -1 unknown, 0 hidden, 1 shown
     bool cursorSwitchable_ = true;
+    Repeats repeats_ = Repeats::None;
 };
 
 }  // namespace portalix

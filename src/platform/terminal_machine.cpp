@@ -108,6 +108,7 @@ TerminalMachine::TerminalMachine(int fd, const TerminalCaps& caps, const Termina
         hw_.setMouseVector(0xC800, 0x0010);
     }
     renderer_.setCursorSwitchable(caps_.cursorVisibility);
+    renderer_.setRepeats(caps_.repeats);
     // The program's cursor is hidden unless it shows it.  Nothing is drawn
     // before the program draws (or waits): its first screen then comes whole.
     cursor_.visible = false;

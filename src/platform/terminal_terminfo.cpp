@@ -34,6 +34,7 @@ std::optional<TerminfoEntry> LookUpTerminfo(const char* term, int fd) {
     e.cursorVisibility = !StringCap("civis").empty() && !StringCap("cnorm").empty();
     e.cursorAddressing = !StringCap("cup").empty();
     e.backColourErase = FlagCap("bce");
+    e.repeat = !StringCap("rep").empty();
     e.lineChars = StringCap("acsc");
     e.linesOn = StringCap("smacs");
     e.linesOff = StringCap("rmacs");

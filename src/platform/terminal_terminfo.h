@@ -15,6 +15,7 @@ struct TerminfoEntry {
     bool cursorVisibility = false;  // civis and cnorm
     bool cursorAddressing = false;  // cup
     bool backColourErase = false;   // bce
+    bool repeat = false;            // rep
     // The line-drawing set: acsc (pairs of a VT100 name and the character
     // that draws it), smacs, rmacs and enacs.
     std::string lineChars, linesOn, linesOff, linesEnable;

@@ -2,6 +2,7 @@
 keys and mouse, and the terminal left as it was."""
 
 import os
+import re
 import shlex
 import subprocess
 import time
@@ -255,6 +256,27 @@ class PxboxTest(TerminalTest):
                 t.send_keys("Down", "Enter")
                 self.assertEqual(self.finish(t), (0, "2\n"))
                 self.assertEqual([b for b in t.raw_output() if b >= 0x80], [])
+
+    def test_repeated_runs_show_as_written_out(self):
+        # tmux repeats ASCII characters (REP), GNU screen's description has
+        # no repeat: the same box and Tab drawn both ways in tmux show the
+        # same cells, the blanks of the first sent as one and a count.
+        looks, sent = {}, {}
+        for term in ("tmux-256color", "screen-256color"):
+            t = self.terminal(term=term)
+            t.start([product("pxbox"), "choice", "Save the changes?"], capture_stdout=True)
+            t.wait_for_text("Save the changes?")
+            t.send_keys("Tab")
+            t.wait_for(lambda s: s.cell(*s.find("No")).pc_bg == 7, what="No highlighted")
+            s = t.screen()
+            looks[term] = [[(c.char, c.pc_bg, c.pc_fg if c.char != " " else None)
+                            for c in s.rows[r]] for r in range(25)]
+            sent[term] = t.raw_output()
+            t.send_keys("Enter")
+            self.assertEqual(self.finish(t), (1, "1\n"))
+        self.assertEqual(looks["tmux-256color"], looks["screen-256color"])
+        self.assertIn(b" \x1b[25b", sent["tmux-256color"])
+        self.assertIsNone(re.search(rb"\x1b\[[0-9]*b", sent["screen-256color"]))
 
     def test_message_click_outside_cancels(self):
         t = self.run_box(["message", "All files copied."])

@@ -45,7 +45,10 @@ void VtDecoder::feed(std::string_view bytes) {
             case State::Ground:
                 if (c == 0x1B) {
                     state_ = State::Escape;
+                    repeatable_ = justPrinted_;
+                    justPrinted_ = false;
                 } else if (c < 0x20 || c == 0x7F) {
+                    justPrinted_ = false;
                     control(c);
                 } else if (c < 0x80) {
                     print(c);
@@ -195,6 +198,7 @@ void VtDecoder::print(uint32_t glyph) {
     cell.glyph = glyph;
     page_.at(row_, column_) = cell;
     lastPrinted_ = glyph;
+    justPrinted_ = true;
     if (column_ + 1 < page_.columns) {
         ++column_;
     } else {
@@ -329,6 +333,7 @@ void VtDecoder::csi(unsigned char final) {
             scrollDown(scrollTop_, scrollBottom_, n);
             return;
         case 'b':
+            if (!repeatable_) faults.push_back("repeat not right after a character");
             for (int i = 0; i < n; ++i) print(lastPrinted_);
             return;
         case 'r':

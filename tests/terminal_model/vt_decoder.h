@@ -58,6 +58,9 @@ class VtDecoder {
     uint32_t utf8_ = 0;
     int utf8Left_ = 0;
     uint32_t lastPrinted_ = ' ';
+    // A repeat (REP) follows a character directly: tmux, for one, ignores
+    // it after a control or another sequence.
+    bool justPrinted_ = false, repeatable_ = false;
 };
 
 }  // namespace portalix::vt

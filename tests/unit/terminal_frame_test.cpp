@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/terminal_glyphs.h"
+#include "platform/terminal_runs.h"
 #include "vt_decoder.h"
 
 namespace portalix {
@@ -343,6 +344,8 @@ TEST(FrameRendererReplay, TheTerminalShowsEveryPage) {
         ColourDepth depth;
         int rows, columns;
         PageSize size = {};
+        bool backColourErase = true;
+        Repeats repeats = Repeats::None;
     } settings[] = {{ColourDepth::Ansi16, 25, 80},
                     {ColourDepth::Ansi16, 30, 100},
                     {ColourDepth::Ansi16, 26, 81},
@@ -351,10 +354,19 @@ TEST(FrameRendererReplay, TheTerminalShowsEveryPage) {
                     // Pages as large as the terminal, and one on a larger terminal.
                     {ColourDepth::Ansi16, 50, 200, {50, 200}},
                     {ColourDepth::Ansi16, 64, 255, {64, 255}},
-                    {ColourDepth::None, 45, 133, {40, 120}}};
+                    {ColourDepth::None, 45, 133, {40, 120}},
+                    // Terminals that repeat a character, and without erasing
+                    // in the background colour (blanks are written).
+                    {ColourDepth::Ansi16, 25, 80, {}, true, Repeats::Any},
+                    {ColourDepth::Ansi16, 26, 81, {}, false, Repeats::Any},
+                    {ColourDepth::Ansi16, 25, 80, {}, false, Repeats::Ascii},
+                    {ColourDepth::None, 25, 80, {}, false, Repeats::Any},
+                    {ColourDepth::Ansi16, 50, 200, {50, 200}, false, Repeats::Any}};
     for (const auto& setting : settings) {
-        SCOPED_TRACE(::testing::Message() << setting.rows << "x" << setting.columns);
-        FrameRenderer renderer(setting.depth, true);
+        SCOPED_TRACE(::testing::Message() << setting.rows << "x" << setting.columns << " repeats "
+                                          << static_cast<int>(setting.repeats));
+        FrameRenderer renderer(setting.depth, setting.backColourErase);
+        renderer.setRepeats(setting.repeats);
         vt::VtDecoder screen(setting.rows, setting.columns);
         const PageSize size = setting.size;
         const PageGeometry geometry =
@@ -369,7 +381,7 @@ TEST(FrameRendererReplay, TheTerminalShowsEveryPage) {
         const uint8_t attrs[] = {0x07, 0x17, 0x1E, 0x4E, 0x70, 0x01, 0x00, 0x8F, 0x30, 0x03};
         for (int frame = 0; frame < 60; ++frame) {
             // Now and then most of the page in one colour, otherwise runs
-            // of text and of blanks here and there.
+            // of text, of blanks and of one character here and there.
             if (frame % 7 == 3) {
                 const uint8_t a = attrs[random(10)];
                 for (size_t i = 0; i < page.size(); i += 2) page[i] = ' ', page[i + 1] = a;
@@ -379,9 +391,11 @@ TEST(FrameRendererReplay, TheTerminalShowsEveryPage) {
                 const int length = static_cast<int>(random(90));
                 const bool blanks = random(2) == 0;
                 const uint8_t a = attrs[random(10)];
+                const int same = frame % 2 ? static_cast<int>(random(256)) : -1;
                 for (int k = 0; k < length && at < size.cells(); ++k, ++at) {
-                    page[2 * at] =
-                        blanks ? (random(2) ? ' ' : 0) : static_cast<uint8_t>(random(256));
+                    page[2 * at] = blanks      ? (random(2) ? ' ' : 0)
+                                   : same >= 0 ? static_cast<uint8_t>(same)
+                                               : static_cast<uint8_t>(random(256));
                     page[2 * at + 1] = a;
                 }
             }
@@ -390,6 +404,84 @@ TEST(FrameRendererReplay, TheTerminalShowsEveryPage) {
             if (HasFatalFailure()) return;
             ExpectShows(screen, page, setting.depth, frame, geometry);
             if (HasFatalFailure()) return;
+        }
+    }
+}
+
+TEST(RepeatedRun, OneCharacterAndACountWhereThatIsShorter) {
+    const auto any = Repeats::Any, ascii = Repeats::Ascii, none = Repeats::None;
+    struct Case {
+        const char* text;
+        int count;
+        Repeats repeats;
+        std::optional<std::string> run;
+    } cases[] = {
+        {"\xe2\x95\x90", 26, any, "\xe2\x95\x90\x1b[25b"},
+        {"\xe2\x94\x80", 3, any, "\xe2\x94\x80\x1b[2b"},
+        {"\xe2\x94\x80", 2, any, std::nullopt},  // six bytes either way
+        {"x", 5, any, std::nullopt},             // five bytes either way
+        {"x", 6, any, "x\x1b[5b"},
+        {" ", 11, ascii, " \x1b[10b"},
+        {"\xe2\x94\x80", 1, any, std::nullopt},
+        {"\xe2\x95\x90", 26, ascii, std::nullopt},
+        {" ", 11, none, std::nullopt},
+        // A line-drawing switch, two characters, a control, a cut sequence.
+        {"\x1b(0q\x1b(B", 40, any, std::nullopt},
+        {"ab", 10, any, std::nullopt},
+        {"\x7f", 10, any, std::nullopt},
+        {"\xc2\x9b", 10, any, std::nullopt},
+        {"\xe2\x94", 10, any, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RepeatedRun(c.text, c.count, c.repeats), c.run)
+            << c.text << " x" << c.count << " " << static_cast<int>(c.repeats);
+}
+
+// A frame of rule, box lines and blanks, drawn for a terminal that repeats
+// and for one that does not, then recoloured as a highlight moves.
+TEST(FrameRendererRepeat, RunsAreRepeatedOnlyForATerminalThatTakesIt) {
+    PageBytes page = BlankPage();
+    for (int c = 10; c <= 35; ++c) Put(page, 5, c, 0xCD, 0x4F);  // ═
+    Put(page, 6, 10, 0xDA, 0x70);                                // ┌────────┐
+    for (int c = 11; c <= 18; ++c) Put(page, 6, c, 0xC4, 0x70);
+    Put(page, 6, 19, 0xBF, 0x70);
+    for (int c = 20; c <= 29; ++c) Put(page, 6, c, ' ', 0x4F);
+    Put(page, 6, 30, 0xB3, 0x4F);
+    const std::string rule = "\xe2\x95\x90", line = "\xe2\x94\x80";
+    auto copies = [](const std::string& text, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += text;
+        return s;
+    };
+    for (bool backColourErase : {true, false}) {
+        for (bool repeats : {true, false}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "erase " << backColourErase << " repeats " << repeats);
+            FrameRenderer renderer(ColourDepth::Ansi16, backColourErase);
+            renderer.setRepeats(repeats ? Repeats::Any : Repeats::None);
+            vt::VtDecoder screen;
+            const PageGeometry g = PageGeometry::Of(25, 80);
+            // Drawn, and the terminal shows the page.
+            auto drawn = [&](int frame) {
+                const std::string out = renderer.render(page, Hidden(), std::nullopt, g);
+                screen.feed(out);
+                ExpectAtRest(screen);
+                ExpectShows(screen, page, ColourDepth::Ansi16, frame, g);
+                return out;
+            };
+            const std::string first = drawn(0);
+            EXPECT_EQ(first.find(rule + "\x1b[25b") != std::string::npos, repeats);
+            EXPECT_EQ(first.find(copies(rule, 26)) != std::string::npos, !repeats);
+            EXPECT_EQ(first.find(line + "\x1b[7b") != std::string::npos, repeats);
+            // Ten blanks between two drawn cells: erased and moved past, or,
+            // one byte shorter, a blank repeated.
+            EXPECT_EQ(first.find(" \x1b[9b") != std::string::npos, repeats);
+            // Only the colours change: the run is sent again, repeated.
+            for (int c = 10; c <= 19; ++c) page[2 * (5 * 80 + c - 1) + 1] = 0x4F;
+            const std::string moved = drawn(1);
+            EXPECT_EQ(moved.find(line + "\x1b[7b") != std::string::npos, repeats);
+            EXPECT_EQ(moved.find(copies(line, 8)) != std::string::npos, !repeats);
+            for (int c = 10; c <= 19; ++c) page[2 * (5 * 80 + c - 1) + 1] = 0x70;
         }
     }
 }

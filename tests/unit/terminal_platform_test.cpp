@@ -210,6 +210,13 @@ TEST(TerminalCaps, WithoutATerminfoEntryTheNameDecides) {
         EXPECT_TRUE(byName(term).backColourErase) << term;
     for (const char* term : {"tmux-256color", "screen", "dumb", "ansi"})
         EXPECT_FALSE(byName(term).backColourErase) << term;
+    // REP only where the family takes it: not GNU screen, nor the console;
+    // tmux for ASCII.
+    for (const char* term : {"xterm-256color", "kitty", "foot"})
+        EXPECT_EQ(byName(term).repeats, Repeats::Any) << term;
+    EXPECT_EQ(byName("tmux-256color").repeats, Repeats::Ascii);
+    for (const char* term : {"screen", "linux", "rxvt-unicode", "vt100"})
+        EXPECT_EQ(byName(term).repeats, Repeats::None) << term;
     EXPECT_FALSE(byName("dumb").cursorAddressing);
     EXPECT_FALSE(byName("linux").alternateScreen);
     EXPECT_TRUE(byName("kitty").alternateScreen);
@@ -252,6 +259,19 @@ TEST(TerminalCaps, TheTerminfoEntryDecidesWhereThereIsOne) {
         EXPECT_EQ(caps.cursorAddressing, c.cursorAddressing) << c.term;
         EXPECT_EQ(caps.backColourErase, c.backColourErase) << c.term;
     }
+    // The entry's rep: xterm's has it, screen's and the console's do not;
+    // tmux repeats ASCII whatever its entry says, and inside tmux or screen
+    // they decide, not TERM.
+    for (const auto& [term, repeats] :
+         {std::pair{"xterm-256color", Repeats::Any}, std::pair{"xterm", Repeats::Any},
+          std::pair{"tmux-256color", Repeats::Ascii}, std::pair{"screen", Repeats::None},
+          std::pair{"linux", Repeats::None}, std::pair{"vt100", Repeats::None}})
+        EXPECT_EQ(JudgeTerminalCaps(term, nullptr, LookUpTerminfo(term, -1), true).repeats, repeats)
+            << term;
+    EXPECT_EQ(RepeatsInside(Repeats::Any, "/tmp/tmux-0/default,1,0", nullptr), Repeats::Ascii);
+    EXPECT_EQ(RepeatsInside(Repeats::Any, nullptr, "1234.pts-0.host"), Repeats::None);
+    EXPECT_EQ(RepeatsInside(Repeats::Ascii, "", ""), Repeats::Ascii);
+    EXPECT_EQ(RepeatsInside(Repeats::Any, nullptr, nullptr), Repeats::Any);
     const TerminalCaps vt100 =
         JudgeTerminalCaps("vt100", nullptr, LookUpTerminfo("vt100", -1), false);
     EXPECT_EQ(vt100.lines.on, "\x0e");
