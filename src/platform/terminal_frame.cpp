@@ -155,7 +155,7 @@ void FrameRenderer::clearSurround(std::string& out) {
 }
 
 void FrameRenderer::paintRow(std::string& out, Terminal& t, const Cells& target, int row,
-                             bool wholeLines) const {
+                             bool wholeLines, int colour) const {
     auto cell = [&](int column) -> const Cell& { return target[cellIndex(row, column)]; };
     auto shown = [&](int column) -> Cell& { return t.shown[cellIndex(row, column)]; };
     // To a cell of this row: writing the unchanged cells on the way again
@@ -169,7 +169,10 @@ void FrameRenderer::paintRow(std::string& out, Terminal& t, const Cells& target,
             int c = from;
             while (c < column && cell(c).attr == t.attr) through += glyph(cell(c++)).size();
             if (c == column && through <= CursorMove(t.place, to).size()) {
-                for (c = from; c < column; ++c) glyphs_.append(out, glyph(cell(c)));
+                for (c = from; c < column; ++c) {
+                    glyphs_.append(out, glyph(cell(c)));
+                    shown(c) = cell(c);
+                }
                 t.place = to;
                 return;
             }
@@ -178,7 +181,7 @@ void FrameRenderer::paintRow(std::string& out, Terminal& t, const Cells& target,
     };
     for (int column = firstColumn; column <= lastColumn;) {
         const Cell& want = cell(column);
-        if (shown(column) == want) {
+        if (shown(column) == want || (colour >= 0 && want.attr != colour)) {
             ++column;
             continue;
         }
@@ -229,8 +232,37 @@ void FrameRenderer::paintRow(std::string& out, Terminal& t, const Cells& target,
 
 void FrameRenderer::paint(std::string& out, Terminal& t, const Cells& target,
                           bool wholeLines) const {
-    for (int row = geometry_.inView.top; row <= geometry_.inView.bottom; ++row)
-        paintRow(out, t, target, row, wholeLines);
+    const int top = geometry_.inView.top, bottom = geometry_.inView.bottom;
+    Terminal byRows = t;
+    std::string rowsOut;
+    for (int row = top; row <= bottom; ++row) paintRow(rowsOut, byRows, target, row, wholeLines);
+    // Colour by colour, each colour's cells row by row, the selected colour
+    // first: one colour change a colour, for more moves, where that is
+    // shorter (two highlights trading places, a shadow beside a window).
+    std::vector<int> colours;
+    for (int row = top; row <= bottom; ++row)
+        for (int column = geometry_.inView.left; column <= geometry_.inView.right; ++column) {
+            const int i = cellIndex(row, column);
+            if (t.shown[i] != target[i] &&
+                std::find(colours.begin(), colours.end(), target[i].attr) == colours.end())
+                colours.push_back(target[i].attr);
+        }
+    auto selected = std::find(colours.begin(), colours.end(), t.attr);
+    if (selected != colours.end()) std::rotate(colours.begin(), selected, selected + 1);
+    if (colours.size() > 1) {
+        Terminal byColours = t;
+        std::string coloursOut;
+        for (int colour : colours)
+            for (int row = top; row <= bottom; ++row)
+                paintRow(coloursOut, byColours, target, row, wholeLines, colour);
+        if (coloursOut.size() < rowsOut.size()) {
+            out += coloursOut;
+            t = std::move(byColours);
+            return;
+        }
+    }
+    out += rowsOut;
+    t = std::move(byRows);
 }
 
 void FrameRenderer::setCursorShown(std::string& out, bool shown) {

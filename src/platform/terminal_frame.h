@@ -106,8 +106,9 @@ class FrameRenderer {
     int mostCommonBlank(const Cells& target) const;
     void clearTo(std::string& out, Terminal& t, uint8_t attr) const;
     void paint(std::string& out, Terminal& t, const Cells& target, bool wholeLines) const;
-    void paintRow(std::string& out, Terminal& t, const Cells& target, int row,
-                  bool wholeLines) const;
+    // `colour` >= 0: only the cells of that attribute.
+    void paintRow(std::string& out, Terminal& t, const Cells& target, int row, bool wholeLines,
+                  int colour = -1) const;
     void moveTo(std::string& out, Terminal& t, int row, int column) const;
     int cellIndex(int row, int column) const {
         return (row - 1) * geometry_.page.columns + (column - 1);

@@ -486,6 +486,42 @@ TEST(FrameRendererRepeat, RunsAreRepeatedOnlyForATerminalThatTakesIt) {
     }
 }
 
+// The colour selections in `out`.
+int Selections(const std::string& out) {
+    int n = 0;
+    for (size_t at = out.find("\x1b["); at != std::string::npos; at = out.find("\x1b[", at + 1)) {
+        size_t end = out.find_first_not_of("0123456789;", at + 2);
+        if (end != std::string::npos && out[end] == 'm') ++n;
+    }
+    return n;
+}
+
+// Two framed buttons trading the highlight: each button's cells in turn,
+// one colour change for all, rather than two a row.
+TEST(FrameRendererColours, AColoursCellsAreDrawnTogetherWhereThatIsShorter) {
+    PageBytes page = BlankPage();
+    auto button = [&](int left, uint8_t attr) {
+        for (int r = 10; r <= 12; ++r)
+            for (int c = left; c < left + 10; ++c)
+                Put(page, r, c, r == 11 ? (c == left || c == left + 9 ? 0xB3 : 'x') : 0xC4, attr);
+    };
+    FrameRenderer renderer(ColourDepth::Ansi16, true);
+    renderer.setRepeats(Repeats::Any);
+    vt::VtDecoder screen;
+    const PageGeometry g = PageGeometry::Of(25, 80);
+    for (int frame = 0; frame < 3; ++frame) {
+        button(20, frame % 2 ? 0x40 : 0x70);
+        button(36, frame % 2 ? 0x70 : 0x40);
+        const std::string out = renderer.render(page, Hidden(), std::nullopt, g);
+        screen.feed(out);
+        ExpectAtRest(screen);
+        ExpectShows(screen, page, ColourDepth::Ansi16, frame, g);
+        if (frame > 0) {
+            EXPECT_EQ(Selections(out), 1) << frame;
+        }
+    }
+}
+
 TEST(FrameRendererMono, DrawsInvisibleAttributesAsBlanks) {
     FrameRenderer renderer(ColourDepth::None, false);
     PageBytes page = BlankPage();
