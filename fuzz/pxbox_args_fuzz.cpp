@@ -2,9 +2,10 @@
 // picks the box ("choice", "list", "message", "gauge", "input", "menu",
 // "radiolist", "checklist", "password", "info" or an arbitrary word), the rest are the arguments,
 // separated by NUL as in a process's argument vector; a file --file names holds its own name as its
-// text, one item a line.  A command line that is refused names its fault; one that is accepted
-// holds texts without NUL, places the box on the 80x25 screen, and runs to its end when the user
-// presses Esc (a gauge, at the end of its empty input).
+// text, one item a line.  The first byte's top bit lays the box out on a 132x43 page rather
+// than on 80x25, as a wide terminal gives it.  A command line that is refused names its fault;
+// one that is accepted holds texts without NUL, places the box on its page, and runs to its end
+// on a machine of that page when the user presses Esc (a gauge, at the end of its empty input).
 #include <cstdio>
 #include <iterator>
 #include <sstream>
@@ -51,12 +52,12 @@ void CheckText(const std::string& text) {
     FUZZ_CHECK(text.find('\0') == std::string::npos);
 }
 
-void CheckFits(int top, int left, int bottom, int right) {
-    FUZZ_CHECK(top - 1 >= 1 && left - 1 >= 1 && bottom + 1 <= pc::kRows &&
-               right + 1 <= pc::kColumns);
+void CheckFits(int top, int left, int bottom, int right, PageSize page) {
+    FUZZ_CHECK(top - 1 >= 1 && left - 1 >= 1 && bottom + 1 <= page.rows &&
+               right + 1 <= page.columns);
 }
 
-void CheckChoice(const ChoiceRequest& r) {
+void CheckChoice(const ChoiceRequest& r, PageSize page) {
     FUZZ_CHECK(!r.lines.empty());
     for (const std::string* t :
          {&r.title, &r.leftCaption, &r.leftKeys, &r.rightCaption, &r.rightKeys, &r.placement})
@@ -65,11 +66,11 @@ void CheckChoice(const ChoiceRequest& r) {
     std::string title = r.title, left = r.leftCaption, right = r.rightCaption;
     const ChoiceBoxLayout b =
         LayOutChoiceBox(static_cast<int16_t>(r.lines.size() - 1), TextArray(0, r.lines),
-                        ReadPlacement(r.placement, 1), title, left, right);
-    CheckFits(b.top, b.left, b.bottom, b.right);
+                        ReadPlacement(r.placement, 1, page), title, left, right);
+    CheckFits(b.top, b.left, b.bottom, b.right, page);
 }
 
-void CheckList(const ListRequest& r) {
+void CheckList(const ListRequest& r, PageSize page) {
     FUZZ_CHECK(!r.items.empty());
     FUZZ_CHECK(r.pageSize >= 0);
     FUZZ_CHECK(r.selection >= 1 && r.selection <= r.items.size());
@@ -77,54 +78,56 @@ void CheckList(const ListRequest& r) {
     const std::vector<std::string> items = r.items.shownTexts();
     for (const auto& item : items) {
         CheckText(item);
-        FUZZ_CHECK(item.size() <= ListItems::kWidest);
+        FUZZ_CHECK(item.size() <= ListItems::WidestOn(page));
     }
     for (int16_t c : {r.foreground, r.background, r.titleForeground, r.titleBackground})
         FUZZ_CHECK(c >= 0 && c <= 15);
     const int count = r.items.size();
-    int page = r.pageSize == 0 ? count : r.pageSize;
-    const PopListLayout b = LayOutLongPopList(r.title, page, count, TextArray(1, r.items),
-                                              ReadPlacement(r.placement, 2));
-    CheckFits(b.top, b.left, b.bottom, b.right);
+    int shown = r.pageSize == 0 ? count : r.pageSize;
+    const PopListLayout b = LayOutLongPopList(r.title, shown, count, TextArray(1, r.items),
+                                              ReadPlacement(r.placement, 2, page));
+    CheckFits(b.top, b.left, b.bottom, b.right, page);
 }
 
-void CheckTagged(const TaggedListRequest& r) {
+void CheckTagged(const TaggedListRequest& r, PageSize page) {
     FUZZ_CHECK(!r.items.empty());
     FUZZ_CHECK(r.look.selection >= 1 && r.look.selection <= r.items.size());
     for (int k = 0; k < r.items.size(); ++k) {
         CheckText(std::string(r.items.text(k)));
-        FUZZ_CHECK(r.items.text(k).size() <= ListItems::kWidest);
+        FUZZ_CHECK(r.items.text(k).size() <= ListItems::WidestOn(page));
     }
     const int count = r.items.size();
-    int page = r.look.pageSize == 0 ? count : r.look.pageSize;
-    const PopListLayout b = LayOutLongPopList(r.look.title, page, count, TextArray(1, r.items),
-                                              ReadPlacement(r.look.placement, 2));
-    CheckFits(b.top, b.left, b.bottom, b.right);
+    int shown = r.look.pageSize == 0 ? count : r.look.pageSize;
+    const PopListLayout b = LayOutLongPopList(r.look.title, shown, count, TextArray(1, r.items),
+                                              ReadPlacement(r.look.placement, 2, page));
+    CheckFits(b.top, b.left, b.bottom, b.right, page);
 }
 
 void CheckMessage(const std::vector<std::string>& lines, const std::string& title,
-                  const std::string& placement, const MessageBoxShape& shape) {
+                  const std::string& placement, const MessageBoxShape& shape, PageSize page) {
     FUZZ_CHECK(!lines.empty());
     for (const auto& line : lines) CheckText(line);
     CheckText(title);
-    const MessageBoxLayout b = LayOutMessageBox(lines, title, placement, shape);
-    CheckFits(b.top, b.left, b.bottom, b.right);
+    const MessageBoxLayout b = LayOutMessageBox(lines, title, placement, shape, page);
+    CheckFits(b.top, b.left, b.bottom, b.right, page);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const PageSize page = size > 0 && (data[0] & 0x80) ? PageSize{43, 132} : PageSize{};
     // --file gives its name's own bytes as the items.
-    const PxboxCommand command = ParsePxboxArgs(Arguments(data, size),
-                                                [](const std::string& name, uint64_t limit,
-                                                   ListItems& items) -> std::optional<std::string> {
-                                                    if (name.size() > limit)
-                                                        return TooMuchInput(limit);
-                                                    ItemLines lines(items);
-                                                    lines.take(name);
-                                                    lines.finish();
-                                                    return std::nullopt;
-                                                });
+    const PxboxCommand command = ParsePxboxArgs(
+        Arguments(data, size),
+        [](const std::string& name, uint64_t limit,
+           ListItems& items) -> std::optional<std::string> {
+            if (name.size() > limit) return TooMuchInput(limit);
+            ItemLines lines(items);
+            lines.take(name);
+            lines.finish();
+            return std::nullopt;
+        },
+        page);
     switch (command.action) {
         case PxboxCommand::Action::Error:
             FUZZ_CHECK(!command.error.empty());
@@ -133,27 +136,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case PxboxCommand::Action::Version:
             return 0;
         case PxboxCommand::Action::Choice:
-            CheckChoice(command.choice);
+            CheckChoice(command.choice, page);
             break;
         case PxboxCommand::Action::List:
-            CheckList(command.list);
+            CheckList(command.list, page);
             break;
         case PxboxCommand::Action::Message:
             CheckMessage(command.message.lines, command.message.title, command.message.placement,
-                         MessageShape(command.message.button));
+                         MessageShape(command.message.button), page);
             break;
         case PxboxCommand::Action::Gauge:
             CheckMessage(command.gauge.lines, command.gauge.title, command.gauge.placement,
-                         GaugeShape());
+                         GaugeShape(), page);
             break;
         case PxboxCommand::Action::Menu:
         case PxboxCommand::Action::RadioList:
         case PxboxCommand::Action::CheckList:
-            CheckTagged(command.tagged);
+            CheckTagged(command.tagged, page);
             break;
         case PxboxCommand::Action::Info:
             CheckMessage(command.message.lines, command.message.title, command.message.placement,
-                         InfoShape());
+                         InfoShape(), page);
             break;
         case PxboxCommand::Action::Text:
             // Not run: the file it names would be read from the disk.
@@ -165,12 +168,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (const auto& line : r.lines) CheckText(line);
             CheckText(r.text);
             FUZZ_CHECK(r.text.size() <= static_cast<size_t>(r.maxLength));
-            const InputBoxLayout b = LayOutInputBox(r.lines, r.title, r.width, r.placement);
-            CheckFits(b.top, b.left, b.bottom, b.right);
+            const InputBoxLayout b = LayOutInputBox(r.lines, r.title, r.width, r.placement, page);
+            CheckFits(b.top, b.left, b.bottom, b.right, page);
             break;
         }
     }
-    fuzz::ScriptedMachine m(SimMachine::Options{.mouse = SimMouse::Present});
+    fuzz::ScriptedMachine m(SimMachine::Options{.page = page, .mouse = SimMouse::Present});
     m.typeKey("\x1b", 1);
     m.mustEndBy = 1 + fuzz::kGraceSeconds;
     try {

@@ -653,6 +653,45 @@ TEST_F(TerminalMachineTest, APageAsLargeAsTheTerminalIsDrawnCellForCell) {
     EXPECT_EQ(machine_->pageSize(), (PageSize{50, 200}));
 }
 
+// TerminalPage asks the controlling terminal, here the pseudo-terminal in
+// a session of its own, as a script's pxbox has it.
+TEST_F(TerminalMachineTest, TheTerminalPageIsTheControllingTerminalsSizeWithinBounds) {
+    struct Case {
+        int rows, columns;
+        const char* term;
+        PageSize page;
+    } cases[] = {
+        {50, 200, "xterm-256color", {50, 200}},
+        {100, 300, "xterm-256color", {64, 255}},  // 32 KB of text memory
+        {20, 70, "xterm-256color", {25, 80}},
+        {50, 200, "vt100", {25, 80}},  // no colours: a monochrome adapter
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.columns << "x" << c.rows << " " << c.term);
+        resize(c.rows, c.columns);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            setsid();
+            const int tty = ::open(ptsname(master_), O_RDWR);  // the session's terminal now
+            setenv("TERM", c.term, 1);
+            unsetenv("COLORTERM");
+            const PageSize page = TerminalPage();
+            const int sizes[2] = {page.rows, page.columns};
+            _exit(tty >= 0 && ::write(fds[1], sizes, sizeof sizes) == sizeof sizes ? 0 : 1);
+        }
+        ::close(fds[1]);
+        int sizes[2] = {0, 0};
+        EXPECT_EQ(::read(fds[0], sizes, sizeof sizes), ssize_t(sizeof sizes));
+        ::close(fds[0]);
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ((PageSize{sizes[0], sizes[1]}), c.page);
+    }
+}
+
 TEST_F(TerminalMachineTest, ACommandGetsTheTerminalAndTheScreenIsRedrawnAfter) {
     start();
     test::TempDir dir;
