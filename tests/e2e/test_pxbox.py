@@ -223,6 +223,12 @@ class PxboxTest(TerminalTest):
         line = t.screen().row_text(row)
         # The frame as far from either edge: columns 25 and 176 of 200.
         self.assertEqual((col, line[24], line[175]), (26, "│", "│"))
+        # Made narrower than the list, the terminal shows the notice; the
+        # page it started with comes back whole when it is wide again.
+        t.resize(120, 40)
+        t.wait_for_text("Terminal too small")
+        t.resize(200, 50)
+        t.wait_for_text(path)
         t.send_keys("Down", "Enter")
         self.assertEqual(self.finish(t), (0, path + "\n"))
         # A message line of 150 characters stays one line.
