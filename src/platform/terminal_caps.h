@@ -20,8 +20,8 @@ enum class ColourDepth {
 
 // Which characters the terminal repeats when told to (REP, CSI n b: the
 // character just written, again): xterm's description offers it; tmux takes
-// it, but before 3.4 for ASCII characters only; GNU screen's description and
-// the Linux console's have none.
+// it, though tmux 3.3 for ASCII characters only (a box line would be lost);
+// GNU screen's description and the Linux console's have none.
 enum class Repeats { None, Ascii, Any };
 
 // The terminal's line-drawing set (DEC special graphics): how to switch to
