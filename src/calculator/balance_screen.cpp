@@ -6,12 +6,10 @@ namespace portalix {
 
 TaskScreen BalanceScreen() {
     TaskScreen s;
-    s.masses = false;
     s.help = BalanceHelp;
     s.fields.emplace_back("Equation");
-    s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes) {
-        return BalanceReport(texts[0], codes);
-    };
+    s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes,
+                  chem::WeightTable) { return BalanceReport(texts[0], codes); };
     return s;
 }
 

@@ -9,7 +9,6 @@
 #include "calculator/script_cells.h"
 #include "calculator/task_form.h"
 #include "calculator/task_table.h"
-#include "calculator/working_lines.h"
 #include "text/colours.h"
 #include "toolkit/key_texts.h"
 #include "toolkit/mouse_services.h"
@@ -198,11 +197,7 @@ class Calculator {
         for (Field& f : screen.fields) form.fields.push_back(&f);
         form.top = kFirstDeskRow;
         form.answer = [&](const std::vector<std::string>& texts) {
-            if (screen.weighed) return screen.weighed(texts, codes_, table_);
-            Report r = screen.report(texts, codes_);
-            if (table_ == chem::WeightTable::School && screen.masses && !r.error)
-                AddStandardTableNote(r);
-            return r;
+            return screen.report(texts, codes_, table_);
         };
         form.followUp = screen.followUp;
         WorkForm(m_, codes_, form);

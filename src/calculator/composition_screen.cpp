@@ -12,10 +12,10 @@ TaskScreen CompositionScreen() {
         Optional(Field("Sample (optional): 25g, 0.5mol", FieldKind::Plain, kFormulaFieldLimit)));
     s.fields.push_back(Optional(
         Field("Part (optional): H2O in CuSO4.5H2O", FieldKind::Chemistry, kFormulaFieldLimit)));
-    AnswerWeighed(s, [](const std::vector<std::string>& texts, const ScriptCodes& codes,
-                        chem::WeightTable table) {
+    s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes,
+                  chem::WeightTable table) {
         return CompositionReport({texts[0], texts[1], texts[2], table}, codes);
-    });
+    };
     return s;
 }
 

@@ -10,10 +10,10 @@ TaskScreen EmpiricalScreen() {
     s.fields.emplace_back("Amounts: C=40.00% H=6.71% O=53.29%, Mg=2.40g O=1.60g, burnt= CO2= H2O=",
                           FieldKind::Amounts);
     s.fields.push_back(Optional(Field("Molar mass (optional): 180.16", FieldKind::Plain)));
-    AnswerWeighed(s, [](const std::vector<std::string>& texts, const ScriptCodes& codes,
-                        chem::WeightTable table) {
+    s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes,
+                  chem::WeightTable table) {
         return EmpiricalReport(texts[0], texts[1], codes, table);
-    });
+    };
     return s;
 }
 

@@ -12,10 +12,10 @@ TaskScreen GasScreen() {
         "At: RTP, STP, or a temperature and pressure: 25C,100kPa (empty: RTP)", FieldKind::Plain)));
     s.fields.push_back(Optional(Field(
         "Volume of a mass of gas, for its molar mass (optional): 0.250dm3", FieldKind::Plain)));
-    AnswerWeighed(s, [](const std::vector<std::string>& texts, const ScriptCodes& codes,
-                        chem::WeightTable table) {
+    s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes,
+                  chem::WeightTable table) {
         return GasReport(texts[0], texts[1], texts[2], codes, table);
-    });
+    };
     return s;
 }
 

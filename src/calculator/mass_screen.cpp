@@ -8,8 +8,8 @@ TaskScreen MassScreen() {
     TaskScreen s;
     s.help = MassHelp;
     s.fields.emplace_back("Formula or equation");
-    AnswerWeighed(s, [](const std::vector<std::string>& texts, const ScriptCodes& codes,
-                        chem::WeightTable table) { return MassReport(texts[0], codes, table); });
+    s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes,
+                  chem::WeightTable table) { return MassReport(texts[0], codes, table); };
     return s;
 }
 

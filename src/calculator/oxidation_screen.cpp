@@ -6,12 +6,10 @@ namespace portalix {
 
 TaskScreen OxidationScreen() {
     TaskScreen s;
-    s.masses = false;
     s.help = OxidationHelp;
     s.fields.emplace_back("Formula or equation: KMnO4, or Fe2O3 + 3CO -> 2Fe + 3CO2");
-    s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes) {
-        return OxidationReport(texts[0], codes);
-    };
+    s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes,
+                  chem::WeightTable) { return OxidationReport(texts[0], codes); };
     return s;
 }
 

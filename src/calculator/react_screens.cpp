@@ -21,10 +21,10 @@ TaskScreen ReactScreen() {
     s.fields.emplace_back("Equation");
     s.fields.emplace_back("Amounts: H2=4.0g O2=2mol ...", FieldKind::Amounts);
     s.followUp = GasConditionsFollowUp();
-    AnswerWeighed(s, [](const std::vector<std::string>& texts, const ScriptCodes& codes,
-                        chem::WeightTable table) {
+    s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes,
+                  chem::WeightTable table) {
         return ExperimentReport({texts[0], texts[1], "", GasOf(texts, 2), table}, codes);
-    });
+    };
     return s;
 }
 
@@ -36,10 +36,10 @@ TaskScreen YieldScreen() {
         "Amounts (optional, empty for the atom economy alone): CaCO3=10.0g", FieldKind::Amounts)));
     s.fields.emplace_back("Product obtained: CaO=5.0g", FieldKind::Amounts);
     s.followUp = GasConditionsFollowUp();
-    AnswerWeighed(s, [](const std::vector<std::string>& texts, const ScriptCodes& codes,
-                        chem::WeightTable table) {
+    s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes,
+                  chem::WeightTable table) {
         return ExperimentReport({texts[0], texts[1], texts[2], GasOf(texts, 3), table}, codes);
-    });
+    };
     return s;
 }
 

@@ -11,10 +11,10 @@ TaskScreen SolutionScreen() {
                           FieldKind::Amounts);
     s.fields.emplace_back("Volume of solution: 250cm3, or the concentration wanted: 0.100M",
                           FieldKind::Plain);
-    AnswerWeighed(s, [](const std::vector<std::string>& texts, const ScriptCodes& codes,
-                        chem::WeightTable table) {
+    s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes,
+                  chem::WeightTable table) {
         return SolutionReport(texts[0], texts[1], codes, table);
-    });
+    };
     return s;
 }
 

@@ -6,7 +6,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "calculator/field.h"
@@ -26,28 +25,14 @@ using FollowUp = std::function<std::optional<std::string>(
 struct TaskScreen {
     std::vector<Field> fields;
     const std::vector<std::string>& (*help)();  // F1
-    // From the texts (UTF-8: one per field, then the follow-up's); an
-    // error names the field.
-    std::function<Report(const std::vector<std::string>& texts, const ScriptCodes& codes)> report;
-    FollowUp followUp;  // none: the answer follows the fields
-    // A task whose molar masses follow the table of atomic weights chosen
-    // (the calculator's setting) is answered by this in place of `report`.
+    // From the texts (UTF-8: one per field, then the follow-up's), with the
+    // table of atomic weights chosen for any molar mass it takes; an error
+    // names the field.
     std::function<Report(const std::vector<std::string>& texts, const ScriptCodes& codes,
                          chem::WeightTable table)>
-        weighed;
-    // Whether a molar mass enters its answer: one answered by `report` alone
-    // says, with the school table chosen, that its masses are the standard ones.
-    bool masses = true;
+        report;
+    FollowUp followUp;  // none: the answer follows the fields
 };
-
-// A task answered from the table chosen: `weighed`, and `report` from the
-// standard table.
-inline void AnswerWeighed(TaskScreen& screen, decltype(TaskScreen::weighed) answer) {
-    screen.report = [answer](const std::vector<std::string>& texts, const ScriptCodes& codes) {
-        return answer(texts, codes, chem::WeightTable::Standard);
-    };
-    screen.weighed = std::move(answer);
-}
 
 // Each in a file of its own.
 TaskScreen MassScreen();          // a formula or an equation

@@ -15,10 +15,10 @@ TaskScreen TitrationScreen() {
     s.fields.push_back(
         Optional(Field("Back titration of the excess (optional): HCl + NaOH -> NaCl + H2O",
                        FieldKind::Chemistry)));
-    AnswerWeighed(s, [](const std::vector<std::string>& texts, const ScriptCodes& codes,
-                        chem::WeightTable table) {
+    s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes,
+                  chem::WeightTable table) {
         return TitrationReport(texts[0], texts[1], texts[2], texts[3], codes, table);
-    });
+    };
     return s;
 }
 

@@ -9,8 +9,8 @@ TaskScreen VolumeScreen() {
     s.help = VolumeHelp;
     s.fields.emplace_back("Formula = amount: CO2=1.2dm3@RTP, NaOH=25.0cm3@0.100M",
                           FieldKind::Amounts);
-    AnswerWeighed(s, [](const std::vector<std::string>& texts, const ScriptCodes& codes,
-                        chem::WeightTable table) { return VolumeReport(texts[0], codes, table); });
+    s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes,
+                  chem::WeightTable table) { return VolumeReport(texts[0], codes, table); };
     return s;
 }
 

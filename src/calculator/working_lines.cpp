@@ -37,10 +37,4 @@ void AddTableNote(Report& r, chem::WeightTable table) {
         r.add(std::string("Molar masses from the ") + chem::kSchoolTableNote + ".");
 }
 
-void AddStandardTableNote(Report& r) {
-    r.lines.insert(r.lines.begin(),
-                   {"Molar masses: the standard table of atomic masses, not F5's school table.",
-                    report::kMarked});
-}
-
 }  // namespace portalix

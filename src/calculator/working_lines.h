@@ -24,9 +24,6 @@ void AddReadings(Report& r, const chem::Formula& formula);
 void AddReadings(Report& r, const chem::Equation& equation);
 // Which table the molar masses come from, where it is not the standard one.
 void AddTableNote(Report& r, chem::WeightTable table);
-// First in an answer whose masses come from the standard table although the
-// school one is chosen, so that it is not taken for a school answer.
-void AddStandardTableNote(Report& r);
 // Both, notes first.
 void AddWorking(Report& r, const chem::AnswerWorking& working);
 
