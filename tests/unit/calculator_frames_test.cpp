@@ -11,8 +11,7 @@
 namespace portalix {
 namespace {
 
-using test::RunScript;
-using test::ScreenText;
+using namespace test;
 
 constexpr char kTopLeft = '\xDA', kTopRight = '\xBF', kBottomLeft = '\xC0', kBottomRight = '\xD9',
                kSide = '\xB3', kLine = '\xC4';
@@ -104,7 +103,7 @@ TEST(CalculatorFramesTest, EveryScreensFramesStandWhole) {
         SimMachine m;
         std::vector<std::string> open{c.letter, keys::kEnter};
         if (!c.within.empty()) open.insert(open.end(), {c.within, keys::kEnter});
-        RunScript(m, test::Join({open, test::FieldKeys(c.fields)}));
+        RunScript(m, Join({open, FieldKeys(c.fields)}));
         const std::vector<std::string> faults = BrokenFrames(m);
         EXPECT_TRUE(faults.empty()) << c.fields[0] << ": " << faults.front() << "\n"
                                     << ScreenText(m);

@@ -10,12 +10,7 @@
 namespace portalix {
 namespace {
 
-using test::Join;
-using test::RowWith;
-using test::RunScript;
-using test::ScreenText;
-using test::TempDir;
-using test::Typed;
+using namespace test;
 
 const std::string kF2 = keys::Extended(scan::kF2), kF3 = keys::Extended(scan::kF3),
                   kF4 = keys::Extended(scan::kF4);

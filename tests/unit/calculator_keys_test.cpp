@@ -11,11 +11,7 @@
 namespace portalix {
 namespace {
 
-using test::Join;
-using test::RowWith;
-using test::RunScript;
-using test::ScreenText;
-using test::Typed;
+using namespace test;
 
 // The keys of a screen chosen by its first letter, each text typed then
 // its key (Enter, Tab) after it.
@@ -81,7 +77,7 @@ TEST(CalculatorKeysTest, EnterWorksItOutWithTheOptionalFieldsEmptyOrFilled) {
         // 4.0 g H2 with 16.0 g O2, which limits.
         {On("S", {{"NaCl=5.85g", kTab}, {"250cm3", kEnter}}), "0.400 mol/dm3", "Still needed"},
         {On("R", {{"2H2 + O2 -> 2H2O", kTab}, {"H2=4.0g O2=16.0g", kEnter}}),
-         "Limiting reactant: " + test::Shown("O2"), "Still needed"},
+         "Limiting reactant: " + Shown("O2"), "Still needed"},
     };
     Expect(cases);
 }
@@ -105,7 +101,7 @@ TEST(CalculatorKeysTest, EnterMovesOnAndSaysWhichNeededFieldIsEmpty) {
     // (0.500 mol, for 1.00 mol H2 of the 1.98 there): O2 limits.
     SimMachine m;
     RunScript(m, On("R", {{"2H2 + O2 -> 2H2O", kEnter}, {"H2=4.0g O2=16.0g", kEnter}}));
-    EXPECT_GT(RowWith(m, "Limiting reactant: " + test::Shown("O2")), 0) << ScreenText(m);
+    EXPECT_GT(RowWith(m, "Limiting reactant: " + Shown("O2")), 0) << ScreenText(m);
     // The yield's amounts are optional, yet Enter steps through them to the
     // product still needed.
     SimMachine y;
@@ -169,7 +165,7 @@ TEST(CalculatorKeysTest, LeavingDefaultsToNo) {
           std::vector<std::string>{keys::kEsc, "Y", kEnter},
           std::vector<std::string>{keys::kEsc, keys::kLeft, kEnter}}) {
         SimMachine m;
-        test::TypeKeys(m, leave);
+        TypeKeys(m, leave);
         RunCalculator(m);  // returns: the calculator was left
     }
 }

@@ -8,8 +8,7 @@
 namespace portalix {
 namespace {
 
-using test::RowWith;
-using test::ScreenText;
+using namespace test;
 
 struct NoteCase {
     std::vector<std::string> keys;  // to the screen and the fields typed
@@ -17,7 +16,7 @@ struct NoteCase {
 };
 
 std::vector<std::string> On(const std::string& letter, const std::vector<std::string>& fields) {
-    return test::Join({{letter, keys::kEnter}, test::FieldKeys(fields)});
+    return Join({{letter, keys::kEnter}, FieldKeys(fields)});
 }
 
 TEST(CalculatorNotesTest, EveryScreenShowsTheEnginesNotesAndWarnings) {
@@ -29,7 +28,7 @@ TEST(CalculatorNotesTest, EveryScreenShowsTheEnginesNotesAndWarnings) {
         {On("Y", {"CaCO3 -> CaO + CO2", "CaCO3=10.0g", "CaO=6.0g"}),
          "Warning: more than the theoretical yield"},
         // Unmarked H2 beside a marked gas, at RTP from the list.
-        {test::Join({On("R", {"2H2 + O2(g) -> 2H2O(l)", "H2=4.0g"}), {keys::kEnter}}),
+        {Join({On("R", {"2H2 + O2(g) -> 2H2O(l)", "H2=4.0g"}), {keys::kEnter}}),
          "Note: H2 taken as a gas (no state label given)"},
         {On("O", {"Fe3O4"}), "Note: Fe +8/3 is the average over its 3 Fe atoms"},
         {On("M", {"glucose"}), "Note: glucose read as"},
@@ -41,7 +40,7 @@ TEST(CalculatorNotesTest, EveryScreenShowsTheEnginesNotesAndWarnings) {
     };
     for (const NoteCase& c : cases) {
         SimMachine m;
-        test::RunScript(m, c.keys);
+        RunScript(m, c.keys);
         EXPECT_GT(RowWith(m, c.shown), 0) << c.shown << "\n" << ScreenText(m);
     }
 }

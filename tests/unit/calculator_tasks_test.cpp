@@ -13,12 +13,7 @@
 namespace portalix {
 namespace {
 
-using test::Join;
-using test::RowWith;
-using test::RunScript;
-using test::ScreenText;
-using test::Shown;
-using test::Typed;
+using namespace test;
 
 // A task chosen by the first letter of its name, its fields typed one
 // after another with Tab and Enter after the last, and texts the screen
@@ -31,7 +26,7 @@ struct TaskCase {
 };
 
 void ExpectTask(const TaskCase& c) {
-    test::ExpectFieldsGive({c.letter, keys::kEnter}, c.fields, c.expected, c.absent);
+    ExpectFieldsGive({c.letter, keys::kEnter}, c.fields, c.expected, c.absent);
 }
 
 const std::string kDivide = "\xf6";  // the PC's division sign
@@ -461,7 +456,7 @@ TEST(CalculatorTasksTest, AGroupOfTasksOpensFromTheMenu) {
           {"Solutions and dilution", "Solutions and dilution: ...", SolutionScreen}}},
     };
     const auto run = [&](SimMachine& m, const std::vector<std::string>& keys) {
-        test::TypeKeys(m, keys);
+        TypeKeys(m, keys);
         EXPECT_THROW(RunCalculator(m, menu), SimulationStalled);
     };
     SimMachine list;
@@ -471,8 +466,7 @@ TEST(CalculatorTasksTest, AGroupOfTasksOpensFromTheMenu) {
 
     // 250 cm3 of solution with 5.85 g NaCl (58.44 g/mol): 0.400 mol/dm3.
     SimMachine task;
-    run(task,
-        Join({{"W", keys::kEnter, "S", keys::kEnter}, test::FieldKeys({"NaCl=5.85g", "250cm3"})}));
+    run(task, Join({{"W", keys::kEnter, "S", keys::kEnter}, FieldKeys({"NaCl=5.85g", "250cm3"})}));
     EXPECT_GT(RowWith(task, "Concentration  0.400 mol/dm3"), 0) << ScreenText(task);
 
     SimMachine help;
@@ -498,7 +492,7 @@ namespace {
 void ExpectElectroTask(const std::string& letter, const std::vector<std::string>& fields,
                        const std::vector<std::string>& expected,
                        const std::vector<std::string>& absent = {}) {
-    test::ExpectFieldsGive({"C", keys::kEnter, letter, keys::kEnter}, fields, expected, absent);
+    ExpectFieldsGive({"C", keys::kEnter, letter, keys::kEnter}, fields, expected, absent);
 }
 
 TEST(CalculatorTasksTest, CellsFromElectrodePotentials) {
@@ -541,7 +535,7 @@ namespace {
 void ExpectEnergyTask(const std::string& letter, const std::vector<std::string>& fields,
                       const std::vector<std::string>& expected,
                       const std::vector<std::string>& absent = {}) {
-    test::ExpectFieldsGive({"H", keys::kEnter, letter, keys::kEnter}, fields, expected, absent);
+    ExpectFieldsGive({"H", keys::kEnter, letter, keys::kEnter}, fields, expected, absent);
 }
 
 TEST(CalculatorTasksTest, HeatEquilibriumAndPh) {

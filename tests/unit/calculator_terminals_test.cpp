@@ -7,11 +7,7 @@
 namespace portalix {
 namespace {
 
-using test::Join;
-using test::RowWith;
-using test::RunScript;
-using test::ScreenText;
-using test::Typed;
+using namespace test;
 
 // 2H2 + O2 -> 2H2O with 4.0 g of each: H2 is 1.98 mol, O2 0.125 mol, so O2
 // limits.
@@ -26,13 +22,13 @@ std::vector<std::string> Limited() {
 TEST(CalculatorTerminalsTest, TheLimitingReactantIsSaidToBeRedOnlyInColour) {
     SimMachine colour;
     RunScript(colour, Limited());
-    EXPECT_GT(RowWith(colour, "Limiting reactant: " + test::Shown("O2") + " (in red)"), 0)
+    EXPECT_GT(RowWith(colour, "Limiting reactant: " + Shown("O2") + " (in red)"), 0)
         << ScreenText(colour);
     SimMachine::Options options;
     options.adapter = AdapterKind::Monochrome;
     SimMachine mono(options);
     RunScript(mono, Limited());
-    EXPECT_GT(RowWith(mono, "Limiting reactant: " + test::Shown("O2") + " (marked)"), 0)
+    EXPECT_GT(RowWith(mono, "Limiting reactant: " + Shown("O2") + " (marked)"), 0)
         << ScreenText(mono);
     EXPECT_EQ(RowWith(mono, "red"), 0) << ScreenText(mono);
 }
@@ -49,7 +45,7 @@ void Answer(SimMachine& m, const std::string& letter, const std::string& typed, 
 TEST(CalculatorTerminalsTest, TheHillFormulaKeepsEachCountWithItsElementWhereSubscriptsFallBack) {
     SimMachine drawn;
     Answer(drawn, "M", "CuSO4.5H2O", true);
-    const int line = RowWith(drawn, "Hill formula  " + test::Shown("CuH10O9S") + " ");
+    const int line = RowWith(drawn, "Hill formula  " + Shown("CuH10O9S") + " ");
     ASSERT_GT(line, 0) << ScreenText(drawn);
     EXPECT_NE(drawn.rowShown(line).find("Hill formula  CuH₁₀O₉S "), std::string::npos);
 

@@ -14,13 +14,7 @@
 namespace portalix {
 namespace {
 
-using test::AsTyped;
-using test::Join;
-using test::RowWith;
-using test::RunScript;
-using test::Shown;
-using test::Typed;
-using test::TypeKeys;
+using namespace test;
 
 // The reacting masses screen: the equation, then the amounts given.
 void RunReacting(SimMachine& m, const std::string& equation, const std::string& amounts) {
@@ -51,7 +45,7 @@ TEST(CalculatorTest, AFormulaWithATypoIsMarkedThenCorrected) {
     const size_t mark = marks.find('^');
     ASSERT_NE(mark, std::string::npos);
     EXPECT_TRUE(mark == typed || mark == typed + 1) << marks;
-    EXPECT_EQ(test::RejectSounds(m), 1);
+    EXPECT_EQ(RejectSounds(m), 1);
 
     SimMachine fixed;
     RunScript(fixed, Join({{keys::kEnter},
@@ -79,14 +73,14 @@ TEST(CalculatorTest, EveryFaultOfALineIsMarked) {
     int above = 0;
     for (const auto& f : faults) {
         const int message = RowWith(m, std::string("unknown element symbol \"") + f.symbol + "\"");
-        ASSERT_GT(message, above) << f.symbol << "\n" << test::ScreenText(m);
+        ASSERT_GT(message, above) << f.symbol << "\n" << ScreenText(m);
         const size_t typed = m.rowText(message + 1).find(AsTyped("Xx2Qq3Zz"));
         ASSERT_NE(typed, std::string::npos) << f.symbol;
         EXPECT_EQ(m.rowText(message + 2).find('^'), typed + f.at) << f.symbol;
         above = message;
     }
     EXPECT_EQ(RowWith(m, " more"), 0);
-    EXPECT_EQ(test::RejectSounds(m), 1);
+    EXPECT_EQ(RejectSounds(m), 1);
 
     // Nine unknown symbols take more rows than the desk has below the field.
     SimMachine many;
@@ -98,10 +92,10 @@ TEST(CalculatorTest, EveryFaultOfALineIsMarked) {
         if (many.rowText(row).find("unknown element symbol") != std::string::npos) ++shown;
         if (many.rowText(row).find("^ column") != std::string::npos) lastMark = row;
     }
-    ASSERT_GE(shown, 2) << test::ScreenText(many);
-    ASSERT_LT(shown, 9) << test::ScreenText(many);
+    ASSERT_GE(shown, 2) << ScreenText(many);
+    ASSERT_LT(shown, 9) << ScreenText(many);
     const int count = RowWith(many, " and " + std::to_string(9 - shown) + " more");
-    EXPECT_EQ(count, lastMark + 1) << test::ScreenText(many);
+    EXPECT_EQ(count, lastMark + 1) << ScreenText(many);
     EXPECT_LE(count, 23) << "inside the window's frame, above the key line";
 }
 
@@ -207,7 +201,7 @@ struct WorkedCase {
 void ExpectWorked(const WorkedCase& c) {
     std::vector<std::string> keys(static_cast<size_t>(c.downs), keys::kDown);
     keys.push_back(keys::kEnter);
-    test::ExpectFieldsGive(keys, c.fields, c.expected, c.absent);
+    ExpectFieldsGive(keys, c.fields, c.expected, c.absent);
 }
 
 TEST(CalculatorTest, WorkedExamplesOnEachScreen) {
@@ -477,7 +471,7 @@ TEST(CalculatorTest, AFieldHoldsWhatTheEngineReadsAndALongerPasteIsRefusedWhole)
     EXPECT_GT(RowWith(over, "too long: this field holds at most 4096 characters"), 0);
     EXPECT_EQ(RowWith(over, "Percentage composition"), 0) << "nothing was worked out";
     EXPECT_EQ(over.rowText(3).substr(2, 5), AsTyped("H2O") + "  ");
-    EXPECT_EQ(test::RejectSounds(over), 1);
+    EXPECT_EQ(RejectSounds(over), 1);
 }
 
 // Tab and Shift+Tab move between the fields without working anything out;
@@ -500,7 +494,7 @@ TEST(CalculatorTest, TabAndShiftTabMoveBetweenTheFields) {
 // A click in another field puts the insertion point under it; a click on
 // the results leaves the editing where it was, on the same screen.
 TEST(CalculatorTest, AClickInAnotherFieldEditsThereAndOneOnTheResultsStays) {
-    SimMachine m(test::WithMouse(SimMouse::Present));
+    SimMachine m(WithMouse(SimMouse::Present));
     const auto keys = Join({{keys::kDown, keys::kDown, keys::kEnter},
                             Typed("2H2 + O2 -> 2H2O"),
                             {keys::kEnter},
@@ -508,10 +502,10 @@ TEST(CalculatorTest, AClickInAnotherFieldEditsThereAndOneOnTheResultsStays) {
                             {keys::kEnter}});
     TypeKeys(m, keys);
     double at = static_cast<double>(keys.size()) + 2;
-    test::ClickCell(m, 16, 40, at);  // on the results
-    m.typeKey(keys::kEnd, at + 1);   // still in the amounts, kept to edit
+    ClickCell(m, 16, 40, at);       // on the results
+    m.typeKey(keys::kEnd, at + 1);  // still in the amounts, kept to edit
     m.typeKey("x", at + 1.5);
-    test::ClickCell(m, 3, 5, at + 2);  // the equation field, before its third character
+    ClickCell(m, 3, 5, at + 2);  // the equation field, before its third character
     m.typeKey("Z", at + 3);
     EXPECT_THROW(RunCalculator(m), SimulationStalled);
     EXPECT_NE(m.rowText(3).find(AsTyped("2HZ2 + O2")), std::string::npos) << m.rowText(3);

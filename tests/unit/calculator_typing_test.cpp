@@ -11,8 +11,7 @@
 namespace portalix {
 namespace {
 
-using test::RunScript;
-using test::ScreenText;
+using namespace test;
 
 // The keys a terminal's bytes decode to.
 std::vector<std::string> TerminalKeys(const std::string& bytes) {
@@ -30,7 +29,7 @@ std::string ScreenAfter(const std::string& letter, const std::vector<std::string
                         bool throughTerminal) {
     std::vector<std::string> keys{letter, keys::kEnter};
     for (size_t k = 0; k < fields.size(); ++k) {
-        const auto typed = throughTerminal ? TerminalKeys(fields[k]) : test::Typed(fields[k]);
+        const auto typed = throughTerminal ? TerminalKeys(fields[k]) : Typed(fields[k]);
         keys.insert(keys.end(), typed.begin(), typed.end());
         keys.push_back(k + 1 < fields.size() ? keys::kTab : keys::kEnter);
     }
