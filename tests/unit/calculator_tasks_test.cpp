@@ -482,79 +482,65 @@ TEST(CalculatorTasksTest, AGroupOfTasksOpensFromTheMenu) {
     EXPECT_GT(RowWith(back, "Amount of gas"), 0) << ScreenText(back);
 }
 
-}  // namespace
-}  // namespace portalix
-
-namespace portalix {
-namespace {
-
-// The group's tasks: C opens "Cells and electrolysis", then each by its letter.
-void ExpectElectroTask(const std::string& letter, const std::vector<std::string>& fields,
-                       const std::vector<std::string>& expected,
-                       const std::vector<std::string>& absent = {}) {
-    ExpectFieldsGive({"C", keys::kEnter, letter, keys::kEnter}, fields, expected, absent);
+// A task of a group: the group's letter opens its list ("C" Cells and
+// electrolysis, "H" Heat, equilibrium and pH), then the task's letter.
+void ExpectGroupTask(const std::string& group, const std::string& letter,
+                     const std::vector<std::string>& fields,
+                     const std::vector<std::string>& expected,
+                     const std::vector<std::string>& absent = {}) {
+    ExpectFieldsGive({group, keys::kEnter, letter, keys::kEnter}, fields, expected, absent);
 }
 
 TEST(CalculatorTasksTest, CellsFromElectrodePotentials) {
     // Cu2+/Cu +0.34 V and Zn2+/Zn -0.76 V: E = 0.34 - (-0.76) = +1.10 V;
     // dG = -2 x 96485 x 1.10 = -212 kJ/mol.
-    ExpectElectroTask("C", {"Zn", "Cu", ""},
-                      {"E = +1.10 V", "Positive electrode (cathode): Cu2+/Cu  E0 = +0.34 V",
-                       "Negative electrode (anode):   Zn2+/Zn  E0 = -0.76 V",
-                       "dG = -nFE = -212 kJ/mol", "(2 electrons)"});
+    ExpectGroupTask("C", "C", {"Zn", "Cu", ""},
+                    {"E = +1.10 V", "Positive electrode (cathode): Cu2+/Cu  E0 = +0.34 V",
+                     "Negative electrode (anode):   Zn2+/Zn  E0 = -0.76 V",
+                     "dG = -nFE = -212 kJ/mol", "(2 electrons)"});
     // Mg2+/Mg -2.37 V, Ag+/Ag +0.80 V: +3.17 V, 2Ag+ + Mg, -612 kJ/mol.
-    ExpectElectroTask("C", {"Ag+/Ag", "Mg2+/Mg", ""},
-                      {"E = +3.17 V", "cathode): Ag+/Ag", "dG = -nFE = -612 kJ/mol"});
+    ExpectGroupTask("C", "C", {"Ag+/Ag", "Mg2+/Mg", ""},
+                    {"E = +3.17 V", "cathode): Ag+/Ag", "dG = -nFE = -612 kJ/mol"});
     // The user's own value wins: 0.34 - (-0.80) = 1.14 V.
-    ExpectElectroTask("C", {"Zn", "Cu", "Zn2+/Zn=-0.80"}, {"E = +1.14 V", "Zn2+/Zn  E0 = -0.80 V"});
-    ExpectElectroTask("C", {"Zn", "Zn2+/Zn", ""}, {"both half-cells are Zn2+/Zn"}, {"E = "});
-    ExpectElectroTask("C", {"Zn", "Co3+/Co2+", ""}, {"the table has no E"}, {"E = "});
+    ExpectGroupTask("C", "C", {"Zn", "Cu", "Zn2+/Zn=-0.80"},
+                    {"E = +1.14 V", "Zn2+/Zn  E0 = -0.80 V"});
+    ExpectGroupTask("C", "C", {"Zn", "Zn2+/Zn", ""}, {"both half-cells are Zn2+/Zn"}, {"E = "});
+    ExpectGroupTask("C", "C", {"Zn", "Co3+/Co2+", ""}, {"the table has no E"}, {"E = "});
 }
 
 TEST(CalculatorTasksTest, ElectrolysisBothWaysRound) {
     // 2.00 A x 1800 s = 3600 C; / 96485 = 0.0373 mol e-; / 2 x 63.546 = 1.19 g.
-    ExpectElectroTask("E", {"Cu2+", "2.00A", "30min", ""},
-                      {"Cu   0.0187 mol, 1.19 g", "Charge     3600 C", "Electrons  0.0373 mol"},
-                      {"Time       "});
+    ExpectGroupTask("C", "E", {"Cu2+", "2.00A", "30min", ""},
+                    {"Cu   0.0187 mol, 1.19 g", "Charge     3600 C", "Electrons  0.0373 mol"},
+                    {"Time       "});
     // 1.19 g / 63.546 x 2 x 96485 = 3614 C; / 2.00 A = 1807 s = 30.1 min.
-    ExpectElectroTask("E", {"Cu2+", "2.00A", "", "1.19g"}, {"Time       30.1 min"});
+    ExpectGroupTask("C", "E", {"Cu2+", "2.00A", "", "1.19g"}, {"Time       30.1 min"});
     // The same in 30 min: 3614 / 1800 = 2.01 A.
-    ExpectElectroTask("E", {"Cu2+", "", "30min", "1.19g"}, {"Current    2.01 A"});
-    ExpectElectroTask("E", {"Cu2+", "-2.00A", "30min", ""}, {"a current must be more than 0"},
-                      {"Charge"});
-    ExpectElectroTask("E", {"Cu2+", "2.00A", "", ""}, {"give two of the current"}, {"Charge"});
-}
-
-}  // namespace
-}  // namespace portalix
-
-namespace portalix {
-namespace {
-
-// The group's tasks: H opens "Heat, equilibrium and pH".
-void ExpectEnergyTask(const std::string& letter, const std::vector<std::string>& fields,
-                      const std::vector<std::string>& expected,
-                      const std::vector<std::string>& absent = {}) {
-    ExpectFieldsGive({"H", keys::kEnter, letter, keys::kEnter}, fields, expected, absent);
+    ExpectGroupTask("C", "E", {"Cu2+", "", "30min", "1.19g"}, {"Current    2.01 A"});
+    ExpectGroupTask("C", "E", {"Cu2+", "-2.00A", "30min", ""}, {"a current must be more than 0"},
+                    {"Charge"});
+    ExpectGroupTask("C", "E", {"Cu2+", "2.00A", "", ""}, {"give two of the current"}, {"Charge"});
 }
 
 TEST(CalculatorTasksTest, HeatEquilibriumAndPh) {
     // 50.0 g x 4.18 x 6.5 = 1358.5 J; / 0.0250 mol = 54.3 kJ/mol, a rise: exothermic.
-    ExpectEnergyTask("H", {"50.0g", "+6.5K", "", ""}, {"q = 1.36 kJ"}, {"dH = "});
-    ExpectEnergyTask("H", {"50.0g", "+6.5K", "", "NaOH=1.00g"}, {"dH = -54.3 kJ/mol (exothermic)"});
+    ExpectGroupTask("H", "H", {"50.0g", "+6.5K", "", ""}, {"q = 1.36 kJ"}, {"dH = "});
+    ExpectGroupTask("H", "H", {"50.0g", "+6.5K", "", "NaOH=1.00g"},
+                    {"dH = -54.3 kJ/mol (exothermic)"});
     // -393.51 + 2(-285.83) - (-74.81) = -890.36; H2O needs its state.
-    ExpectEnergyTask("E", {"CH4(g) + 2O2(g) -> CO2(g) + 2H2O(l)", ""},
-                     {"dH = -890.36 kJ/mol (exothermic)"});
-    ExpectEnergyTask("E", {"H2 + O2 -> H2O", ""}, {"H2O needs its state"}, {"dH = "});
+    ExpectGroupTask("H", "E", {"CH4(g) + 2O2(g) -> CO2(g) + 2H2O(l)", ""},
+                    {"dH = -890.36 kJ/mol (exothermic)"});
+    ExpectGroupTask("H", "E", {"H2 + O2 -> H2O", ""}, {"H2O needs its state"}, {"dH = "});
     // 0.20^2 / (0.50 x 1.5^3) = 0.0237 mol^-2 dm^6.
-    ExpectEnergyTask("K", {"N2 + 3H2 <=> 2NH3", "N2=0.50M H2=1.5M NH3=0.20M", "", ""},
-                     {"Kc = 0.0237 mol^-2 dm^6"});
-    ExpectEnergyTask("K", {"H2 + I2 <=> 2HI", "H2=1.00mol I2=1.00mol", "HI=1.56mol", "1.00dm3"},
-                     {"Kc = 50.3 (no units)", "H2: start 1.00, change -0.780"});
-    ExpectEnergyTask("P", {"HCl=0.0100M", ""}, {"pH = 2.00 (strong acid)"});
-    ExpectEnergyTask("P", {"CH3COOH=0.100M", "1.8e-5"}, {"pH = 2.88 (weak acid)"});
-    ExpectEnergyTask("P", {"CH3COOH=0.100M CH3COONa=0.100M", "pKa=4.74"}, {"pH = 4.74 (buffer)"});
-    ExpectEnergyTask("P", {"HCl=-0.1M", ""}, {"cannot be negative"}, {"pH = "});
+    ExpectGroupTask("H", "K", {"N2 + 3H2 <=> 2NH3", "N2=0.50M H2=1.5M NH3=0.20M", "", ""},
+                    {"Kc = 0.0237 mol^-2 dm^6"});
+    ExpectGroupTask("H", "K", {"H2 + I2 <=> 2HI", "H2=1.00mol I2=1.00mol", "HI=1.56mol", "1.00dm3"},
+                    {"Kc = 50.3 (no units)", "H2: start 1.00, change -0.780"});
+    ExpectGroupTask("H", "P", {"HCl=0.0100M", ""}, {"pH = 2.00 (strong acid)"});
+    ExpectGroupTask("H", "P", {"CH3COOH=0.100M", "1.8e-5"}, {"pH = 2.88 (weak acid)"});
+    ExpectGroupTask("H", "P", {"CH3COOH=0.100M CH3COONa=0.100M", "pKa=4.74"},
+                    {"pH = 4.74 (buffer)"});
+    ExpectGroupTask("H", "P", {"HCl=-0.1M", ""}, {"cannot be negative"}, {"pH = "});
 }
 
 }  // namespace
