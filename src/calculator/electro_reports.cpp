@@ -17,7 +17,7 @@ using namespace chem;
 Report CellReport(std::string_view first, std::string_view second, std::string_view own,
                   std::string_view concentrations, const ScriptCodes& codes) {
     auto question = ReadCellQuestion({first, second, own, concentrations});
-    if (!question) return Report::Failed(question.error().error, question.error().field);
+    if (!question) return Report::Failed(question.error());
     auto answer = Cell(*question);
     if (!answer) return Report::Failed(answer.error(), kCellSecond);
     const CellResult& c = *answer;
@@ -47,7 +47,7 @@ Report CellReport(std::string_view first, std::string_view second, std::string_v
 Report ElectrolysisReport(std::string_view ion, std::string_view current, std::string_view time,
                           std::string_view amount, const ScriptCodes& codes, WeightTable table) {
     auto question = ReadElectrolysisQuestion({ion, current, time, amount, table});
-    if (!question) return Report::Failed(question.error().error, question.error().field);
+    if (!question) return Report::Failed(question.error());
     auto answer = Electrolysis(*question);
     if (!answer) return Report::Failed(answer.error(), kElectrolysisIon);
     const ElectrolysisResult& e = *answer;

@@ -60,7 +60,7 @@ Report Answered(const EmpiricalResult& e, std::string title, bool percent,
 Report EmpiricalReport(std::string_view partsText, std::string_view molarMassText,
                        const ScriptCodes& codes, WeightTable table) {
     auto question = ReadEmpiricalQuestion({partsText, molarMassText, {}, {}, {}, table});
-    if (!question) return Report::Failed(question.error().error, question.error().field);
+    if (!question) return Report::Failed(question.error());
     const EmpiricalQuestion& q = *question;
     auto answer = AnswerEmpirical(q);
     if (!answer) return Report::Failed(answer.error(), 0);

@@ -44,7 +44,7 @@ Report HeatReport(std::string_view mass, std::string_view change, std::string_vi
 
 Report EnthalpyReport(std::string_view equation, std::string_view given, const ScriptCodes& codes) {
     auto question = ReadEnthalpyQuestion({equation, given});
-    if (!question) return Report::Failed(question.error().error, question.error().field);
+    if (!question) return Report::Failed(question.error());
     auto answer = ReactionEnthalpy(*question);
     if (!answer) return Report::Failed(answer.error(), kEnthalpyEquation);
     const EnthalpyResult& e = *answer;
@@ -62,7 +62,7 @@ Report EquilibriumReport(std::string_view equation, std::string_view amounts,
                          std::string_view known, std::string_view volume,
                          const ScriptCodes& codes) {
     auto question = ReadEquilibriumQuestion({equation, amounts, known, volume});
-    if (!question) return Report::Failed(question.error().error, question.error().field);
+    if (!question) return Report::Failed(question.error());
     auto answer = EquilibriumConstant(*question);
     if (!answer) return Report::Failed(answer.error(), kEquilibriumAmounts);
     const EquilibriumResult& k = *answer;

@@ -247,7 +247,7 @@ Report ExperimentReport(const ExperimentFields& fields, const ScriptCodes& codes
 
 Report VolumeReport(std::string_view text, const ScriptCodes& codes, WeightTable table) {
     auto question = ReadAmountQuestion(text, table);
-    if (!question) return Report::Failed(question.error().error);
+    if (!question) return Report::Failed(question.error());
     const Amount* amount = &question->amount;
     const Formula& f = question->species;
     const int fig = std::max(amount->figures, 3);

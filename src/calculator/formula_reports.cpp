@@ -116,13 +116,13 @@ Report EquationMasses(const MassAnswer& a, const ScriptCodes& codes) {
 
 Report MassReport(std::string_view text, const ScriptCodes& codes, WeightTable table) {
     const auto answer = AnswerMass(text, table);
-    if (!answer) return Report::Failed(answer.error().error, answer.error().field);
+    if (!answer) return Report::Failed(answer.error());
     return answer->equation ? EquationMasses(*answer, codes) : FormulaMass(*answer, codes);
 }
 
 Report CompositionReport(const chem::CompositionFields& fields, const ScriptCodes& codes) {
     auto question = ReadCompositionQuestion(fields);
-    if (!question) return Report::Failed(question.error().error, question.error().field);
+    if (!question) return Report::Failed(question.error());
     const Formula& f = question->formula;
     const double grams = question->sampleGrams;
     const std::optional<PartPercent>& part = question->partPercent;

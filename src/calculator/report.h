@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chem/chem_result.h"
+#include "chem/question.h"
 
 namespace portalix {
 
@@ -40,6 +41,8 @@ struct Report {
         r.errorField = field;
         return r;
     }
+    // A reader's error, in the field it names.
+    static Report Failed(chem::FieldError e) { return Failed(std::move(e.error), e.field); }
 };
 
 // Colours a report line may ask for, on the results window's cyan.

@@ -24,7 +24,7 @@ std::string Header(const Formula& f, const ScriptCodes& codes) {
 Report Concentration(std::string_view first, std::string_view second, const ScriptCodes& codes,
                      WeightTable table) {
     auto question = ReadSolutionQuestion(first, second, table);
-    if (!question) return Report::Failed(question.error().error, question.error().field);
+    if (!question) return Report::Failed(question.error());
     const Formula& solute = question->solute;
     const Measure& volume = question->volume;
     auto answer = MakeSolution(*question);
@@ -47,7 +47,7 @@ Report Concentration(std::string_view first, std::string_view second, const Scri
 
 Report Dilution(std::string_view first, std::string_view second) {
     auto question = ReadDilutionQuestion(first, second);
-    if (!question) return Report::Failed(question.error().error, question.error().field);
+    if (!question) return Report::Failed(question.error());
     const DilutionQuestion& q = *question;
     auto answer = Dilute(q);
     if (!answer) return Report::Failed(answer.error(), 1);
@@ -89,7 +89,7 @@ Report SolutionReport(std::string_view first, std::string_view second, const Scr
 Report GasReport(std::string_view amountText, std::string_view conditions, std::string_view volume,
                  const ScriptCodes& codes, WeightTable table) {
     auto question = ReadGasQuestion({amountText, conditions, volume, table});
-    if (!question) return Report::Failed(question.error().error, question.error().field);
+    if (!question) return Report::Failed(question.error());
     const GasRequest& request = *question;
     auto answer = GasVolume(request);
     if (!answer) return Report::Failed(answer.error(), 0);

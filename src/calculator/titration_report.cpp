@@ -59,7 +59,7 @@ void AddCurve(Report& r, const TitrationQuestion& question) {
 Report TitrationReport(std::string_view equation, std::string_view amounts, std::string_view sample,
                        std::string_view backEquation, const ScriptCodes& codes, WeightTable table) {
     auto question = ReadTitrationQuestion({equation, amounts, sample, backEquation, table});
-    if (!question) return Report::Failed(question.error().error, question.error().field);
+    if (!question) return Report::Failed(question.error());
     if (question->back) return BackReport(*question->back, codes);
     const Equation& eq = question->direct.equation;
     const ReactRequest& request = question->direct.request;
