@@ -1,19 +1,12 @@
 // The two screens of an experiment's reacting quantities: the amounts
 // alone, or with the product obtained for its yield.  Both ask the gas
-// conditions after the fields when the equation has a gas.
+// conditions after the fields when the equation has a gas, their text
+// following the fields' (empty for none).
 #include "calculator/equation_reports.h"
 #include "calculator/help_texts.h"
 #include "calculator/task_screen.h"
 
 namespace portalix {
-namespace {
-
-// The follow-up's text: the gas conditions, empty for none.
-std::string_view GasOf(const std::vector<std::string>& texts, size_t at) {
-    return texts.size() > at ? std::string_view(texts[at]) : std::string_view();
-}
-
-}  // namespace
 
 TaskScreen ReactScreen() {
     TaskScreen s;
@@ -23,7 +16,7 @@ TaskScreen ReactScreen() {
     s.followUp = GasConditionsFollowUp();
     s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes,
                   chem::WeightTable table) {
-        return ExperimentReport({texts[0], texts[1], "", GasOf(texts, 2), table}, codes);
+        return ExperimentReport({texts[0], texts[1], "", texts[2], table}, codes);
     };
     return s;
 }
@@ -38,7 +31,7 @@ TaskScreen YieldScreen() {
     s.followUp = GasConditionsFollowUp();
     s.report = [](const std::vector<std::string>& texts, const ScriptCodes& codes,
                   chem::WeightTable table) {
-        return ExperimentReport({texts[0], texts[1], texts[2], GasOf(texts, 3), table}, codes);
+        return ExperimentReport({texts[0], texts[1], texts[2], texts[3], table}, codes);
     };
     return s;
 }
