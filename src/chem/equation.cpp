@@ -368,16 +368,6 @@ void EquationParser::NoteBothSides() {
 
 }  // namespace
 
-std::string WithoutState(std::string_view plain) {
-    if (!plain.empty() && plain.back() == ')') {
-        size_t open = plain.rfind('(');
-        std::string_view label = plain.substr(open);
-        if (label == "(s)" || label == "(l)" || label == "(g)" || label == "(aq)")
-            plain = plain.substr(0, open);
-    }
-    return std::string(plain);
-}
-
 bool SameSpecies(const Formula& a, const Formula& b) {
     if (a.charge != b.charge || a.electrons != b.electrons || a.atoms.size() != b.atoms.size())
         return false;

@@ -111,9 +111,6 @@ BalanceCheck CheckBalance(const Equation& equation);
 std::string EquationText(const Equation& equation, const std::vector<std::string>& coefficients,
                          bool unicode);
 
-// A plain formula without its state label: "H2O" from "H2O(l)".
-std::string WithoutState(std::string_view plain);
-
 // The species whose formula reads as `text` (its plain form, state label not
 // needed: "H2O" finds "H2O(l)"), as an index into Equation::species, or an
 // error when there is none or it is on both sides.

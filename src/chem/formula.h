@@ -129,6 +129,9 @@ std::string UnicodeText(std::string_view plain);
 // The same, appended to `out`: a stream of formulas reuses one buffer.
 void AppendUnicodeText(std::string& out, std::string_view plain);
 
+// A plain formula without its state label: "H2O" from "H2O(l)".
+std::string WithoutState(std::string_view plain);
+
 // The Hill formula with its charge, plain: "CH4O", "CuH10O9S", "O4S^2-", "e^-".
 std::string HillText(const Formula& formula);
 // The same, appended to `out`: a stream of formulas reuses one buffer.

@@ -79,6 +79,13 @@ std::string HillText(const Formula& formula) {
     return out;
 }
 
+std::string WithoutState(std::string_view plain) {
+    for (std::string_view label : {"(s)", "(l)", "(g)", "(aq)"})
+        if (plain.ends_with(label))
+            return std::string(plain.substr(0, plain.size() - label.size()));
+    return std::string(plain);
+}
+
 void UseWeightTable(Formula& formula, WeightTable table) {
     formula.table = table;
     if (formula.IsElectron()) return;

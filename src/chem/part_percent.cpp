@@ -9,14 +9,6 @@ namespace portalix::chem {
 
 namespace {
 
-std::string WithoutState(const std::string& plain) {
-    const size_t open = plain.rfind('(');
-    if (open != std::string::npos && (plain.ends_with("(s)") || plain.ends_with("(l)") ||
-                                      plain.ends_with("(g)") || plain.ends_with("(aq)")))
-        return plain.substr(0, open);
-    return plain;
-}
-
 // The count of `part` among the joined parts of `plain` ("CuSO4.5H2O" holds
 // "5H2O"), or 0.
 int64_t JoinedCount(const std::string& plain, const std::string& part) {

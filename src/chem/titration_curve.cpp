@@ -34,15 +34,6 @@ std::optional<CurveSpecies> TableSpecies(const std::string& plain) {
     return CurveSpecies{*kind, entry->ka, entry->kaFigures, entry->ions, false};
 }
 
-std::string WithoutState(const std::string& plain) {
-    for (const char* state : {"(aq)", "(l)", "(s)", "(g)"}) {
-        const std::string s = state;
-        if (plain.size() > s.size() && plain.compare(plain.size() - s.size(), s.size(), s) == 0)
-            return plain.substr(0, plain.size() - s.size());
-    }
-    return plain;
-}
-
 const Amount* GivenFor(const ReactRequest& request, size_t species) {
     for (const GivenAmount& g : request.amounts)
         if (g.species == species) return &g.amount;
