@@ -12,8 +12,6 @@ namespace portalix::chem {
 
 namespace {
 
-constexpr const char* kDivide = " \u00F7 ";
-
 struct Scale {
     double seconds;
     const char* unit;

@@ -13,7 +13,6 @@ namespace portalix::chem {
 
 namespace {
 
-constexpr const char* kDivide = " \u00F7 ";
 constexpr ElementId kNitrogen = 7;
 
 ChemError Error(std::string message) {

@@ -15,8 +15,6 @@ namespace portalix::chem {
 
 namespace {
 
-constexpr const char* kDivide = " \u00F7 ";
-
 // The number of a condition as typed ("20 °C": 20) and its unit.
 std::pair<ShownNumber, std::string> NumberAndUnit(const std::string& text) {
     const size_t blank = text.find(' ');

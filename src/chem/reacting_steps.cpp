@@ -9,8 +9,6 @@ namespace portalix::chem {
 
 namespace {
 
-constexpr const char* kDivide = " \u00F7 ";
-
 // A molar gas volume: as defined (24.0, 22.4), else from pV = nRT.
 ShownNumber MolarVolume(const GasConditions& gas, WorkingNumbers& n) {
     const double vm = gas.MolarVolume();

@@ -13,8 +13,6 @@ namespace portalix::chem {
 
 namespace {
 
-constexpr const char* kDivide = " \u00F7 ";
-
 // The fewest significant figures among the numbers given, and at least 3.
 int Figures(int a, int b) {
     int fewest = 0;

@@ -11,8 +11,6 @@ namespace portalix::chem {
 
 namespace {
 
-constexpr const char* kDivide = " \u00F7 ";
-
 ChemError Error(std::string message) {
     return {std::move(message), 0};
 }

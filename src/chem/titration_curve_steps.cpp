@@ -10,8 +10,6 @@ namespace portalix::chem {
 
 namespace {
 
-constexpr const char* kDivide = " \u00F7 ";
-
 Worked Log(Worked x) {
     return {-std::log10(x.shown), -std::log10(x.exact)};
 }

@@ -102,6 +102,9 @@ using WorkingBuilder = std::function<void(WorkingNumbers&, std::vector<std::stri
 // the engine's answers (the most care otherwise).
 std::vector<std::string> BuildWorking(int figures, const WorkingBuilder& build);
 
+// The division sign between a working's numbers: "10.0 g ÷ 100.09 g/mol".
+inline constexpr const char* kDivide = " \u00F7 ";
+
 // A volume in dm3, with its cm3 beside it when it shows below 1 dm3:
 // "0.0125 dm3 (12.5 cm3)".
 std::string VolumeText(const ShownNumber& dm3);
