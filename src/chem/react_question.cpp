@@ -1,13 +1,10 @@
 #include "chem/react_question.h"
 
+#include "chem/field_words.h"
 #include "chem/given_amounts.h"
 
 namespace portalix::chem {
 namespace {
-
-bool Blank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
 
 // A product named in `text` alone ("CaO"), the column of its first
 // character; its faults in field `field`.
@@ -59,17 +56,17 @@ Question<ReactQuestion> ReadReactQuestion(const ReactFields& fields) {
     auto amounts = ReadGivenAmounts(eq, fields.amounts);
     if (!amounts) return InField(kReactAmounts, amounts.error());
     request.amounts = *amounts;
-    if (!Blank(fields.actual)) {
+    if (Filled(fields.actual)) {
         auto actual = ReadObtained(eq, fields.actual, kReactActual);
         if (!actual) return actual.error();
         request.actual = *actual;
     }
-    if (!Blank(fields.economy)) {
+    if (Filled(fields.economy)) {
         auto product = ReadProduct(eq, fields.economy, kReactEconomy, "the atom economy");
         if (!product) return product.error();
         request.economyProduct = *product;
     }
-    if (!Blank(fields.obtained)) {
+    if (Filled(fields.obtained)) {
         if (fields.obtained.find('=') == std::string_view::npos) {
             auto product = ReadProduct(eq, fields.obtained, kReactObtained, "the atom economy");
             if (!product) return product.error();
@@ -81,7 +78,7 @@ Question<ReactQuestion> ReadReactQuestion(const ReactFields& fields) {
             request.economyProduct = actual->species;
         }
     }
-    if (!Blank(fields.sample)) {
+    if (Filled(fields.sample)) {
         auto named = ParseNamedAmounts(fields.sample);
         if (!named) return InField(kReactSample, named.error());
         if (named->size() != 1 || named->front().amount.kind != Amount::Kind::Mass ||
@@ -93,14 +90,14 @@ Question<ReactQuestion> ReadReactQuestion(const ReactFields& fields) {
         if (!given) return InField(kReactSample, given.error());
         request.sample = given->front();
     }
-    if (!Blank(fields.lost)) {
+    if (Filled(fields.lost)) {
         auto lost = ParseAmount(fields.lost);
         if (!lost) return InField(kReactLost, lost.error());
         if (lost->kind != Amount::Kind::Mass)
             return InField(kReactLost, {"the mass lost is a mass, such as 0.31g", 1});
         request.lost = *lost;
     }
-    if (!Blank(fields.gas)) {
+    if (Filled(fields.gas)) {
         auto gas = ParseGasConditions(fields.gas);
         if (!gas) return InField(kReactGas, gas.error());
         request.gas = *gas;

@@ -1,15 +1,12 @@
 #include "chem/titration_question.h"
 
+#include "chem/field_words.h"
 #include "chem/given_amounts.h"
 #include "chem/text_cursor.h"
 
 namespace portalix::chem {
 
 namespace {
-
-bool Blank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
 
 int TitrationFieldOf(int reactField) {
     switch (reactField) {
@@ -78,7 +75,7 @@ Question<TitrationQuestion> ReadTitrationQuestion(const TitrationFields& fields)
     react.equation = fields.equation;
     react.sample = fields.sample;
     react.table = fields.table;
-    const bool back = !Blank(fields.backEquation);
+    const bool back = Filled(fields.backEquation);
     // A back titration's amounts are of two equations: read below.
     if (!back) react.amounts = fields.amounts;
     auto read = ReadReactQuestion(react);
