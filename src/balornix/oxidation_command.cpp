@@ -82,13 +82,6 @@ void WriteChanges(JsonWriter& json, const chem::Equation& eq,
     json.endArray();
 }
 
-// How the text was read comes first among the notes (MnO4- read as MnO4^-).
-chem::AnswerWorking WithReadings(std::vector<std::string> readings,
-                                 const chem::AnswerWorking& working) {
-    readings.insert(readings.end(), working.notes.begin(), working.notes.end());
-    return {readings, working.warnings, working.steps};
-}
-
 int Formula(const BalornixCommand& c, const chem::Formula& formula, OutputBuffer& out,
             std::FILE* err, bool steps) {
     const chem::OxidationResult r = chem::OxidationStates(formula);

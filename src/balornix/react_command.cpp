@@ -129,13 +129,6 @@ std::string Shown(const std::optional<double>& value, int figures) {
     return value ? Shown(*value, figures) : "";
 }
 
-// The readings of the equation's species, then what the calculation says.
-chem::AnswerWorking Said(const chem::Equation& eq, const chem::ReactResult& r, bool unicode) {
-    chem::AnswerWorking said{chem::ReadingNotes(eq, unicode), r.working.warnings, r.working.steps};
-    said.notes.insert(said.notes.end(), r.working.notes.begin(), r.working.notes.end());
-    return said;
-}
-
 // The concentrations found ("@?") and the purity of a sample.
 void AppendFoundText(std::string& out, const chem::Equation& eq, const chem::ReactResult& r,
                      const chem::ReactRequest& request, FormulaStyle style) {
@@ -214,7 +207,7 @@ void AppendText(std::string& out, const chem::Equation& eq, const chem::ReactRes
     if (r.atomEconomy)
         out.append("Atom economy: ").append(Shown(*r.atomEconomy, figures)).append(" %\n");
     AppendFoundText(out, eq, r, request, style);
-    AppendWorkingText(out, Said(eq, r, style.unicode), steps);
+    AppendWorkingText(out, WithReadings(chem::ReadingNotes(eq, style.unicode), r.working), steps);
 }
 
 void AppendResultJson(std::string& out, const chem::Equation& eq, const chem::ReactResult& r,
@@ -253,7 +246,7 @@ void AppendResultJson(std::string& out, const chem::Equation& eq, const chem::Re
         json.field("purity_percent", *r.purity);
     }
     if (request.gas) json.field("gas_conditions", request.gas->Described());
-    WriteWorking(json, Said(eq, r, false), steps);
+    WriteWorking(json, WithReadings(chem::ReadingNotes(eq, false), r.working), steps);
     json.endObject().endLine();
 }
 

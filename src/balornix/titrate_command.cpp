@@ -148,10 +148,7 @@ void AppendDirectText(std::string& out, const chem::TitrationQuestion& q,
                 .push_back('\n');
     }
     AppendPurityText(out, eq, r, request, style);
-    chem::AnswerWorking said{chem::ReadingNotes(eq, style.unicode), r.working.warnings,
-                             r.working.steps};
-    said.notes.insert(said.notes.end(), r.working.notes.begin(), r.working.notes.end());
-    AppendWorkingText(out, said, steps);
+    AppendWorkingText(out, WithReadings(chem::ReadingNotes(eq, style.unicode), r.working), steps);
 }
 
 void WriteRole(JsonWriter& json, const char* key, const chem::Equation& eq,
@@ -176,10 +173,16 @@ void AppendDirectJson(std::string& out, const chem::TitrationQuestion& q,
         json.field("sample_grams", r.sampleGrams);
         json.field("purity_percent", *r.purity);
     }
-    chem::AnswerWorking said{chem::ReadingNotes(eq, false), r.working.warnings, r.working.steps};
-    said.notes.insert(said.notes.end(), r.working.notes.begin(), r.working.notes.end());
-    WriteWorking(json, said, steps);
+    WriteWorking(json, WithReadings(chem::ReadingNotes(eq, false), r.working), steps);
     json.endObject().endLine();
+}
+
+// How both equations of a back titration were read, the sample's first.
+std::vector<std::string> BackReadings(const chem::BackTitration& q, bool unicode) {
+    std::vector<std::string> readings = chem::ReadingNotes(q.sampleEquation, unicode);
+    for (const std::string& note : chem::ReadingNotes(q.titrationEquation, unicode))
+        readings.push_back(note);
+    return readings;
 }
 
 void AppendBackText(std::string& out, const chem::BackTitration& q,
@@ -202,12 +205,7 @@ void AppendBackText(std::string& out, const chem::BackTitration& q,
     out.append(sample + " in the " + Shown(r.sampleGrams, f) +
                " g sample: " + Shown(r.sampleMoles, f) + " mol, " + Shown(r.pureGrams, f) + " g, " +
                Shown(r.purity, f) + " % pure\n");
-    chem::AnswerWorking said{chem::ReadingNotes(q.sampleEquation, style.unicode),
-                             r.working.warnings, r.working.steps};
-    for (const std::string& note : chem::ReadingNotes(q.titrationEquation, style.unicode))
-        said.notes.push_back(note);
-    said.notes.insert(said.notes.end(), r.working.notes.begin(), r.working.notes.end());
-    AppendWorkingText(out, said, steps);
+    AppendWorkingText(out, WithReadings(BackReadings(q, style.unicode), r.working), steps);
 }
 
 void AppendBackJson(std::string& out, const chem::BackTitration& q,
@@ -224,12 +222,7 @@ void AppendBackJson(std::string& out, const chem::BackTitration& q,
     json.field("excess_moles", r.excessMoles).field("reacted_moles", r.reactedMoles);
     json.field("sample_moles", r.sampleMoles).field("pure_grams", r.pureGrams);
     json.field("sample_grams", r.sampleGrams).field("purity_percent", r.purity);
-    chem::AnswerWorking said{chem::ReadingNotes(q.sampleEquation, false), r.working.warnings,
-                             r.working.steps};
-    for (const std::string& note : chem::ReadingNotes(q.titrationEquation, false))
-        said.notes.push_back(note);
-    said.notes.insert(said.notes.end(), r.working.notes.begin(), r.working.notes.end());
-    WriteWorking(json, said, steps);
+    WriteWorking(json, WithReadings(BackReadings(q, false), r.working), steps);
     json.endObject().endLine();
 }
 

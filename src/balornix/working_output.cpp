@@ -11,6 +11,12 @@ void AppendWorkingText(std::string& out, const chem::AnswerWorking& working, boo
     for (const std::string& step : working.steps) out.append("  ").append(step).push_back('\n');
 }
 
+chem::AnswerWorking WithReadings(std::vector<std::string> readings,
+                                 const chem::AnswerWorking& working) {
+    readings.insert(readings.end(), working.notes.begin(), working.notes.end());
+    return {readings, working.warnings, working.steps};
+}
+
 void WriteWorking(JsonWriter& json, const chem::AnswerWorking& working, bool steps) {
     WriteNotes(json, working);
     if (steps) json.field("steps", working.steps);
