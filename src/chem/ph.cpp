@@ -12,10 +12,6 @@ namespace {
 
 using K = AcidBase::Kind;
 
-Worked MinusLog(Worked x) {
-    return {-std::log10(x.shown), -std::log10(x.exact)};
-}
-
 // x^2 + b x - b c = 0 for x = [H+] (or [OH-]) of a weak acid (or base).
 double Ionised(double k, double c) {
     return (-k + std::sqrt(k * k + 4 * k * c)) / 2;

@@ -10,10 +10,6 @@ namespace portalix::chem {
 
 namespace {
 
-Worked Log(Worked x) {
-    return {-std::log10(x.shown), -std::log10(x.exact)};
-}
-
 class CurveSteps {
   public:
     CurveSteps(const TitrationCurve& c, const Amount& titrant, const Amount& analyte,
@@ -56,8 +52,8 @@ class CurveSteps {
 
     // "pH = -log10(0.03333) = 1.48", or by pOH for [OH-].
     std::string PhFrom(const ShownNumber& molar, bool hydrogen) {
-        if (hydrogen) return "pH = -log10(" + molar.text + ") = " + Ph(Log(molar));
-        const ShownNumber poh = w_.Fixed(Log(molar), 2, true);
+        if (hydrogen) return "pH = -log10(" + molar.text + ") = " + Ph(MinusLog(molar));
+        const ShownNumber poh = w_.Fixed(MinusLog(molar), 2, true);
         return "pOH = -log10(" + molar.text + ") = " + poh.text + "; " + PhFromPoh(poh);
     }
     std::string PhFromPoh(const ShownNumber& poh) {
@@ -67,7 +63,7 @@ class CurveSteps {
     // A buffer of equal parts: pH = pKa of the pair.
     std::string PhFromPk(const CurveSpecies& s) {
         const ShownNumber k = K(s);
-        return "pH = pKa = -log10(" + k.text + ") = " + Ph(Log(k));
+        return "pH = pKa = -log10(" + k.text + ") = " + Ph(MinusLog(k));
     }
     // A key point's pH, the working's last figure for it.
     std::string Ph(Worked ph) {
@@ -180,8 +176,8 @@ class CurveSteps {
         if (a.Weak() && t.Weak()) {
             const CurveSpecies& acid = a.Acid() ? a : t;
             const CurveSpecies& base = a.Acid() ? t : a;
-            const ShownNumber pka = w_.Fixed(Log(K(acid)), 2, true);
-            const ShownNumber pkaBase = w_.Fixed(Log(K(base)), 2, true);
+            const ShownNumber pka = w_.Fixed(MinusLog(K(acid)), 2, true);
+            const ShownNumber pkaBase = w_.Fixed(MinusLog(K(base)), 2, true);
             const Worked ph{(pka.worked.shown + pkaBase.worked.shown) / 2,
                             (pka.worked.exact + pkaBase.worked.exact) / 2};
             steps_.push_back(line + "the salt of a weak acid and a weak base: pKa of " +

@@ -12,6 +12,7 @@
 // ends on the answer shown beside it.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ inline Worked operator+(Worked a, Worked b) {
 }
 inline Worked operator-(Worked a, Worked b) {
     return {a.shown - b.shown, a.exact - b.exact};
+}
+// -log10 x: a pH, pOH or pKa.
+inline Worked MinusLog(Worked x) {
+    return {-std::log10(x.shown), -std::log10(x.exact)};
 }
 
 // A number as a working shows it; `worked.shown` is the value of `text`.
