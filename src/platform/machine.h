@@ -192,6 +192,8 @@ class Machine {
     // became of it since the last such wait on that path (the first wait
     // knows it as it was when the wait began).  Where the system cannot
     // tell of changes, the file is looked at every half second meanwhile.
+    // A wait of no time begins following the file and draws nothing (a
+    // program may begin before it reads the file, while it draws).
     virtual FileNews idleWatching(const std::string& path, double seconds) = 0;
     virtual std::optional<std::string> environment(const std::string& name) = 0;
     // Replaces the running program by `path` (in the current directory) with

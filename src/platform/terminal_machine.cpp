@@ -550,6 +550,9 @@ void TerminalMachine::idle(double seconds) {
 FileNews TerminalMachine::idleWatching(const std::string& path, double seconds) {
     checkTerminal();
     if (!watch_ || watch_->path() != path) watch_ = std::make_unique<FileWatch>(path);
+    // No wait: the program is still drawing its screen, which is sent whole
+    // at its next wait.
+    if (seconds <= 0) return watch_->take();
     const double deadline = MonotonicSeconds() + std::max(seconds, 0.0);
     for (;;) {
         // Where a change may come untold, the file is looked at now and then.

@@ -292,6 +292,20 @@ TEST_F(TerminalMachineTest, AWaitOnAFollowedFileEndsWhenItChangesOrAKeyComes) {
     EXPECT_EQ(machine_->readKey(), "x");
 }
 
+// A follow begun with no wait (before the file is first read) sends
+// nothing: the screen being drawn comes whole at the next wait.
+TEST_F(TerminalMachineTest, AFollowBegunWithoutAWaitDrawsNothing) {
+    start();
+    test::TempDir dir;
+    dir.write("log", "first\n");
+    poke(3, 3, 'A', 0x1F);
+    EXPECT_EQ(machine_->idleWatching(dir.file("log"), 0), FileNews::None);
+    EXPECT_EQ(received(), "");
+    poke(3, 4, 'B', 0x1F);
+    machine_->idle(0.05);
+    EXPECT_NE(received().find("AB"), std::string::npos);
+}
+
 TEST_F(TerminalMachineTest, ToneTakesItsTicksAndRingsOncePerSequence) {
     start();
     auto started = Clock::now();
