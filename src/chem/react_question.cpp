@@ -11,16 +11,11 @@ namespace {
 Question<size_t> ReadProduct(const Equation& eq, std::string_view text, int field,
                              const char* what) {
     const size_t start = text.find_first_not_of(' ');
-    const size_t end = text.find_last_not_of(' ');
-    const int column = static_cast<int>(start) + 1;
-    auto species = FindSpecies(eq, text.substr(start, end - start + 1));
-    if (!species) {
-        ChemError e = species.error();
-        e.column = column + std::max(e.column, 1) - 1;
-        return InField(field, e);
-    }
+    auto species = FindSpecies(eq, Trimmed(text));
+    if (!species) return InField(field, Within(species.error(), start));
     if (eq.species[*species].side != Side::Product)
-        return InField(field, {std::string(what) + " is of a product", column});
+        return InField(field,
+                       {std::string(what) + " is of a product", static_cast<int>(start) + 1});
     return *species;
 }
 
