@@ -80,12 +80,8 @@ Report EquilibriumReport(std::string_view equation, std::string_view amounts,
     return r;
 }
 
-Report PhReport(std::string_view solutes, std::string_view ka) {
-    const std::string k = Trimmed(ka);
-    const bool pka = k.starts_with("pKa=");
-    const std::string value = pka ? k.substr(4) : k;
-    auto question = ReadPhQuestion({solutes, pka ? std::string_view() : std::string_view(value),
-                                    pka ? std::string_view(value) : std::string_view()});
+Report PhReport(std::string_view solutes, std::string_view constant) {
+    auto question = ReadPhQuestion({solutes, {}, {}, constant});
     if (!question)
         return Report::Failed(question.error().error, question.error().field == kPhSolutes ? 0 : 1);
     auto answer = SolutionPh(*question);

@@ -27,6 +27,6 @@ Report EquilibriumReport(std::string_view equation, std::string_view amounts,
 
 // The solutes with their concentrations and the weak acid's Ka (or pKa,
 // written "pKa=4.74"), empty for the table's.
-Report PhReport(std::string_view solutes, std::string_view ka);
+Report PhReport(std::string_view solutes, std::string_view constant);
 
 }  // namespace portalix

@@ -47,21 +47,41 @@ Question<PhRequest> ReadPhQuestion(const PhFields& fields) {
             {WithoutState(named->species->plain), conc->value, conc->figures});
     });
     if (fault) return *fault;
-    if (Filled(fields.ka) && Filled(fields.pka))
-        return InField(kPhPka, {"give Ka or pKa, not both", 0});
-    if (Filled(fields.ka)) {
-        auto ka = ParseMeasure(fields.ka, kPlain, "Ka", "1.8e-5");
-        if (!ka) return InField(kPhKa, ka.error());
+    const int given = Filled(fields.ka) + Filled(fields.pka) + Filled(fields.constant);
+    if (given > 1)
+        return InField(Filled(fields.constant) ? kPhConstant : kPhPka,
+                       {"give Ka or pKa, not both", 0});
+    auto readKa = [&](std::string_view text) -> std::optional<ChemError> {
+        auto ka = ParseMeasure(text, kPlain, "Ka", "1.8e-5");
+        if (!ka) return ka.error();
         request.ka = ka->value;
         request.kaFigures = ka->figures;
-    }
-    if (Filled(fields.pka)) {
-        auto pka = ParseMeasure(fields.pka, kPlain, "pKa", "4.74", true);
-        if (!pka) return InField(kPhPka, pka.error());
+        return std::nullopt;
+    };
+    auto readPka = [&](std::string_view text) -> std::optional<ChemError> {
+        auto pka = ParseMeasure(text, kPlain, "pKa", "4.74", true);
+        if (!pka) return pka.error();
         request.ka = std::pow(10.0, -pka->value);
         // A logarithm's decimals are the figures of the number it stands for.
-        request.kaFigures = std::max(1, DecimalsOf(Trimmed(fields.pka)));
+        request.kaFigures = std::max(1, DecimalsOf(Trimmed(text)));
         request.kaFromPka = true;
+        return std::nullopt;
+    };
+    if (Filled(fields.ka))
+        if (auto bad = readKa(fields.ka)) return InField(kPhKa, *bad);
+    if (Filled(fields.pka))
+        if (auto bad = readPka(fields.pka)) return InField(kPhPka, *bad);
+    if (Filled(fields.constant)) {
+        // The value read from where it stands, its columns counted in the field.
+        constexpr std::string_view kPka = "pKa=";
+        size_t start = fields.constant.find_first_not_of(' ');
+        const bool pka = fields.constant.substr(start).starts_with(kPka);
+        if (pka) start += kPka.size();
+        const std::string_view value = fields.constant.substr(start);
+        if (!Filled(value))
+            return InField(kPhConstant, {"give the pKa after \"pKa=\": pKa=4.74", 0});
+        if (auto bad = pka ? readPka(value) : readKa(value))
+            return InField(kPhConstant, Within(*bad, start));
     }
     return request;
 }

@@ -1,7 +1,8 @@
 // The question of a solution's pH, read from its fields as typed: the
 // solutes with their concentrations ("HCl=0.0100M", a buffer's two
 // "CH3COOH=0.100M CH3COONa=0.100M"), and optionally the weak acid's Ka
-// ("1.8e-5") or pKa ("4.74"), which stand over the table's.  balornix ph
+// ("1.8e-5") or pKa ("4.74"), which stand over the table's; or both in one
+// field, as the calculator asks: "1.8e-5" or "pKa=4.74".  balornix ph
 // reads it here.
 #pragma once
 
@@ -12,10 +13,11 @@
 
 namespace portalix::chem {
 
-enum PhField : int { kPhSolutes, kPhKa, kPhPka };
+enum PhField : int { kPhSolutes, kPhKa, kPhPka, kPhConstant };
 
 struct PhFields {
     std::string_view solutes, ka, pka;
+    std::string_view constant = {};  // a Ka, or "pKa=" and a pKa
 };
 
 Question<PhRequest> ReadPhQuestion(const PhFields& fields);

@@ -543,5 +543,17 @@ TEST(CalculatorTasksTest, HeatEquilibriumAndPh) {
     ExpectGroupTask("H", "P", {"HCl=-0.1M", ""}, {"cannot be negative"}, {"pH = "});
 }
 
+// The Ka field takes a Ka or "pKa=" and a pKa: a fault is marked where it
+// stands in the field as typed, after the prefix and any leading blanks; a
+// prefix with nothing after it is no pKa (it was once the table's Ka).
+TEST(CalculatorTasksTest, TheKaFieldsFaultsAreMarkedWhereTheyStand) {
+    const std::string acid = "CH3COOH=0.100M";
+    ExpectGroupTask("H", "P", {acid, "pKa=4.7x"}, {"^ column 8"}, {"pH = "});
+    ExpectGroupTask("H", "P", {acid, "  1.8e-5x"}, {"^ column 9"}, {"pH = "});
+    ExpectGroupTask("H", "P", {acid, " pKa= 4.7x"}, {"^ column 10"}, {"pH = "});
+    ExpectGroupTask("H", "P", {acid, "pKa="}, {"give the pKa after"}, {"pH = "});
+    ExpectGroupTask("H", "P", {acid, " pKa=4.74"}, {"pH = 2.87 (weak acid)"});
+}
+
 }  // namespace
 }  // namespace portalix
