@@ -43,18 +43,21 @@ class FileLines {
 
     // Reads what was added since the last time; true when lines changed.
     bool readOn() {
-        std::error_code error;
-        const uintmax_t size = std::filesystem::file_size(path_, error);
-        if (error || cut_) return false;
+        if (cut_) return false;
+        if (!in_.is_open()) in_.open(path_, std::ios::binary);
+        in_.clear();
+        in_.seekg(0, std::ios::end);
+        const std::streamoff end = in_.tellg();
+        if (end < 0) return false;
+        const auto size = static_cast<uintmax_t>(end);
         const bool shorter = size < read_;
         if (shorter) restart("... (the file was cut short: read again from its start)");
         if (size == read_) return shorter;
         const uintmax_t wanted = std::min(size - read_, kMostBytes - taken_);
-        std::ifstream in(path_, std::ios::binary);
-        in.seekg(static_cast<std::streamoff>(read_));
+        in_.seekg(static_cast<std::streamoff>(read_));
         std::string piece(static_cast<size_t>(wanted), '\0');
-        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-        piece.resize(static_cast<size_t>(in.gcount()));
+        in_.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        piece.resize(static_cast<size_t>(in_.gcount()));
         read_ += piece.size();
         taken_ += piece.size();
         take(piece);
@@ -75,10 +78,12 @@ class FileLines {
                 return readOn();
             case FileNews::Gone:
                 if (gone_) return false;
+                leave();
                 gone_ = true;
                 restart("... (the file was moved or removed)");
                 return true;
             case FileNews::Replaced:
+                leave();
                 if (TextFileProblem(path_)) {
                     gone_ = true;
                     restart("... (the name stands for no plain file now)");
@@ -138,6 +143,13 @@ class FileLines {
         ends_.push_back(static_cast<uint32_t>(shown_.size()));
     }
 
+    // The file that had the name is done with, its last lines read: they
+    // were written before it was moved, removed or replaced.
+    void leave() {
+        if (in_.is_open()) readOn();
+        in_.close();
+    }
+
     // A line that says what became of the file; what is read next is
     // read from the start.
     void restart(std::string_view why) {
@@ -148,6 +160,7 @@ class FileLines {
 
     std::string path_;
     size_t columns_;
+    std::ifstream in_;     // the file that has the name, or had it
     uintmax_t read_ = 0;   // of the file that has the name now
     uintmax_t taken_ = 0;  // of all files read
     bool gone_ = false;    // the name stands for no plain file

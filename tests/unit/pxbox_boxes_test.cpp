@@ -230,6 +230,16 @@ TEST(PxboxBoxes, AFollowedTextShowsWhatBecomesOfItsFile) {
         std::filesystem::rename(d.file("log.new"), d.file("log"));
     };
     const Change removed = [](const TempDir& d) { std::filesystem::remove(d.file("log")); };
+    // Lines written just before the file went, told of with its going.
+    const Change lastWords = [](const TempDir& d) {
+        std::ofstream(d.file("log"), std::ios::app) << "ial\nlast\n";
+    };
+    const auto then = [](Change first, Change second) {
+        return [=](const TempDir& d) {
+            first(d);
+            second(d);
+        };
+    };
     const Change made = [](const TempDir& d) { d.write("log", "back\n"); };
     const Change directory = [](const TempDir& d) {
         std::filesystem::remove(d.file("log"));
@@ -263,6 +273,15 @@ TEST(PxboxBoxes, AFollowedTextShowsWhatBecomesOfItsFile) {
          {{FileNews::Gone, removed}, {FileNews::Replaced, made}},
          {"first", "part", "... (the file was moved or removed)",
           "... (a new file of the name, from its start)", "back"}},
+        {"written to and turned over",
+         true,
+         {{FileNews::Replaced, then(lastWords, renamed)}},
+         {"first", "partial", "last", "... (the file was replaced: the new one from its start)",
+          "other"}},
+        {"written to and removed",
+         true,
+         {{FileNews::Gone, then(lastWords, removed)}},
+         {"first", "partial", "last", "... (the file was moved or removed)"}},
         {"a directory in its place",
          true,
          {{FileNews::Replaced, directory}},
