@@ -15,6 +15,7 @@
 #include "chem/curve_plot.h"
 #include "chem/curve_svg.h"
 #include "chem/number_format.h"
+#include "chem/ph_question.h"
 #include "chem/titration_curve.h"
 #include "command_line/shown_input.h"
 #include "platform/new_file.h"
@@ -23,24 +24,16 @@ namespace portalix {
 
 namespace {
 
-constexpr std::pair<std::string_view, double> kPlain[] = {{"", 1}};
-
 // --ka 1.8e-5 or --pka 4.74, as balornix ph reads them.
-std::optional<std::pair<std::string, chem::ChemError>> ReadKa(const BalornixCommand& c,
-                                                              chem::CurveConstants& k) {
+std::optional<std::pair<std::string, chem::ChemError>> ReadAcidConstant(const BalornixCommand& c,
+                                                                        chem::CurveConstants& k) {
     const auto ka = c.value("--ka"), pka = c.value("--pka");
     if (ka && pka) return std::pair{*pka, chem::ChemError{"give Ka or pKa, not both", 0}};
-    if (ka) {
-        auto read = chem::ParseMeasure(*ka, kPlain, "Ka", "1.8e-5");
-        if (!read) return std::pair{*ka, read.error()};
-        k.ka = read->value;
+    if (ka || pka) {
+        auto read = ka ? chem::ReadKa(*ka) : chem::ReadPka(*pka);
+        if (!read) return std::pair{ka ? *ka : *pka, read.error()};
+        k.ka = read->ka;
         k.kaFigures = read->figures;
-    } else if (pka) {
-        auto read = chem::ParseMeasure(*pka, kPlain, "pKa", "4.74", true);
-        if (!read) return std::pair{*pka, read.error()};
-        k.ka = std::pow(10.0, -read->value);
-        // A logarithm's decimals are the figures of the number it stands for.
-        k.kaFigures = std::max(1, chem::DecimalsOf(*pka));
     }
     return std::nullopt;
 }
@@ -134,7 +127,7 @@ void AppendJson(std::string& out, const chem::TitrationCurve& curve, const std::
 int RunTitrationCurve(const BalornixCommand& c, const chem::TitrationQuestion& question,
                       const std::string& amounts, OutputBuffer& out, std::FILE* err) {
     chem::CurveConstants constants;
-    if (auto bad = ReadKa(c, constants)) {
+    if (auto bad = ReadAcidConstant(c, constants)) {
         ReportInputError(out, err, c.json, "amount", bad->first, bad->second, 0);
         return 2;
     }

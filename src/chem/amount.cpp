@@ -543,9 +543,12 @@ Result<Measure> ParseMeasure(std::string_view text, MeasureUnits units, const ch
     const std::string_view numberText = rest;
     const Taken taken = TakeNumber(rest, number, fault);
     if (taken == Taken::Fault) return ChemError{std::move(fault), numberColumn};
-    if (taken == Taken::None)
-        return ChemError{std::string(what) + " is a number with its unit (" + example + ")",
-                         numberColumn};
+    // A measure without a unit (Ka, pKa) is no number "with its unit".
+    const bool plain = units.size() == 1 && units.front().first.empty();
+    const std::string shape = std::string(what) +
+                              (plain ? " is a number (" : " is a number with its unit (") +
+                              example + ")";
+    if (taken == Taken::None) return ChemError{shape, numberColumn};
     const size_t numberBytes = numberText.size() - rest.size();
     if (DecimalCommaBytes(numberText, numberBytes))
         return ChemError{
@@ -564,7 +567,8 @@ Result<Measure> ParseMeasure(std::string_view text, MeasureUnits units, const ch
             return ChemError{std::string(what) + " is too large", numberColumn};
         return Measure{value, number.figures};
     }
-    return ChemError{std::string(what) + " needs its unit (" + example + ")", ColumnOf(text, rest)};
+    return ChemError{plain ? shape : std::string(what) + " needs its unit (" + example + ")",
+                     ColumnOf(text, rest)};
 }
 
 Result<Measure> ParseVolume(std::string_view text) {

@@ -15,6 +15,18 @@ constexpr std::pair<std::string_view, double> kPlain[] = {{"", 1}};
 
 }  // namespace
 
+Result<AcidConstant> ReadKa(std::string_view text) {
+    auto ka = ParseMeasure(text, kPlain, "Ka", "1.8e-5");
+    if (!ka) return ka.error();
+    return AcidConstant{ka->value, ka->figures, false};
+}
+
+Result<AcidConstant> ReadPka(std::string_view text) {
+    auto pka = ParseMeasure(text, kPlain, "pKa", "4.74", true);
+    if (!pka) return pka.error();
+    return AcidConstant{std::pow(10.0, -pka->value), std::max(1, DecimalsOf(Trimmed(text))), true};
+}
+
 Question<PhRequest> ReadPhQuestion(const PhFields& fields) {
     PhRequest request;
     if (!Filled(fields.solutes))
@@ -51,26 +63,17 @@ Question<PhRequest> ReadPhQuestion(const PhFields& fields) {
     if (given > 1)
         return InField(Filled(fields.constant) ? kPhConstant : kPhPka,
                        {"give Ka or pKa, not both", 0});
-    auto readKa = [&](std::string_view text) -> std::optional<ChemError> {
-        auto ka = ParseMeasure(text, kPlain, "Ka", "1.8e-5");
-        if (!ka) return ka.error();
-        request.ka = ka->value;
-        request.kaFigures = ka->figures;
-        return std::nullopt;
-    };
-    auto readPka = [&](std::string_view text) -> std::optional<ChemError> {
-        auto pka = ParseMeasure(text, kPlain, "pKa", "4.74", true);
-        if (!pka) return pka.error();
-        request.ka = std::pow(10.0, -pka->value);
-        // A logarithm's decimals are the figures of the number it stands for.
-        request.kaFigures = std::max(1, DecimalsOf(Trimmed(text)));
-        request.kaFromPka = true;
+    auto take = [&](Result<AcidConstant> read) -> std::optional<ChemError> {
+        if (!read) return read.error();
+        request.ka = read->ka;
+        request.kaFigures = read->figures;
+        request.kaFromPka = read->fromPka;
         return std::nullopt;
     };
     if (Filled(fields.ka))
-        if (auto bad = readKa(fields.ka)) return InField(kPhKa, *bad);
+        if (auto bad = take(ReadKa(fields.ka))) return InField(kPhKa, *bad);
     if (Filled(fields.pka))
-        if (auto bad = readPka(fields.pka)) return InField(kPhPka, *bad);
+        if (auto bad = take(ReadPka(fields.pka))) return InField(kPhPka, *bad);
     if (Filled(fields.constant)) {
         // The value read from where it stands, its columns counted in the field.
         constexpr std::string_view kPka = "pKa=";
@@ -80,7 +83,7 @@ Question<PhRequest> ReadPhQuestion(const PhFields& fields) {
         const std::string_view value = fields.constant.substr(start);
         if (!Filled(value))
             return InField(kPhConstant, {"give the pKa after \"pKa=\": pKa=4.74", 0});
-        if (auto bad = pka ? readPka(value) : readKa(value))
+        if (auto bad = take(pka ? ReadPka(value) : ReadKa(value)))
             return InField(kPhConstant, Within(*bad, start));
     }
     return request;

@@ -22,4 +22,14 @@ struct PhFields {
 
 Question<PhRequest> ReadPhQuestion(const PhFields& fields);
 
+// A weak acid's constant as typed: its Ka ("1.8e-5") or its pKa ("4.74"),
+// whose decimals are the figures of the Ka it stands for.
+struct AcidConstant {
+    double ka = 0;
+    int figures = 0;
+    bool fromPka = false;
+};
+Result<AcidConstant> ReadKa(std::string_view text);
+Result<AcidConstant> ReadPka(std::string_view text);
+
 }  // namespace portalix::chem

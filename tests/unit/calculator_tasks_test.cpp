@@ -548,7 +548,8 @@ TEST(CalculatorTasksTest, HeatEquilibriumAndPh) {
 // prefix with nothing after it is no pKa (it was once the table's Ka).
 TEST(CalculatorTasksTest, TheKaFieldsFaultsAreMarkedWhereTheyStand) {
     const std::string acid = "CH3COOH=0.100M";
-    ExpectGroupTask("H", "P", {acid, "pKa=4.7x"}, {"^ column 8"}, {"pH = "});
+    ExpectGroupTask("H", "P", {acid, "pKa=4.7x"}, {"pKa is a number (4.74)", "^ column 8"},
+                    {"pH = "});
     ExpectGroupTask("H", "P", {acid, "  1.8e-5x"}, {"^ column 9"}, {"pH = "});
     ExpectGroupTask("H", "P", {acid, " pKa= 4.7x"}, {"^ column 10"}, {"pH = "});
     ExpectGroupTask("H", "P", {acid, "pKa="}, {"give the pKa after"}, {"pH = "});
