@@ -29,6 +29,11 @@ bool ClipboardFamily(std::string_view term) {
                                 "contour", "iterm", "mintty"});
 }
 
+// Terminals known by their own name that repeat any character.
+bool AnyRepeater(std::string_view term) {
+    return StartsWithAny(term, {"xterm-kitty", "kitty", "foot"});
+}
+
 bool LinuxConsole(std::string_view term) {
     return term == "linux" || term.substr(0, 6) == "linux-";
 }
@@ -51,7 +56,9 @@ TerminalCaps FromName(std::string_view t) {
     caps.colours = !colour                                   ? ColourDepth::None
                    : t.find("256") != std::string_view::npos ? ColourDepth::Palette256
                                                              : ColourDepth::Ansi16;
-    if (StartsWithAny(t, {"xterm", "kitty", "foot"})) caps.repeats = Repeats::Any;
+    caps.repeats = AnyRepeater(t)                ? Repeats::Any
+                   : StartsWithAny(t, {"xterm"}) ? Repeats::Ascii
+                                                 : Repeats::None;
     caps.alternateScreen = caps.mouse;
     caps.cursorVisibility = caps.mouse || LinuxConsole(t);
     caps.cursorAddressing = t.substr(0, 4) != "dumb";
@@ -67,7 +74,7 @@ TerminalCaps FromEntry(const TerminfoEntry& e) {
     if (e.directColour && caps.colours != ColourDepth::None) caps.colours = ColourDepth::TrueColour;
     caps.mouse = e.mouse;
     caps.backColourErase = e.backColourErase;
-    caps.repeats = e.repeat ? Repeats::Any : Repeats::None;
+    caps.repeats = e.repeat ? Repeats::Ascii : Repeats::None;
     caps.alternateScreen = e.alternateScreen;
     caps.cursorVisibility = e.cursorVisibility;
     caps.cursorAddressing = e.cursorAddressing;
@@ -103,7 +110,16 @@ TerminalCaps JudgeTerminalCaps(const char* term, const char* colorterm,
     caps.unicode = utf8;
     // tmux's own descriptions leave rep out, yet it repeats ASCII.
     if (t.substr(0, 4) == "tmux") caps.repeats = Repeats::Ascii;
+    if (caps.repeats != Repeats::None && AnyRepeater(t)) caps.repeats = Repeats::Any;
     return caps;
+}
+
+Repeats XtermRepeats(Repeats repeats, const char* xtermVersion) {
+    // xterm says "XTerm(379)"; from patch 357 on it repeats any character.
+    constexpr std::string_view kPrefix = "XTerm(";
+    const std::string_view v = xtermVersion ? xtermVersion : "";
+    if (repeats != Repeats::Ascii || v.substr(0, kPrefix.size()) != kPrefix) return repeats;
+    return std::atoi(v.data() + kPrefix.size()) >= 357 ? Repeats::Any : repeats;
 }
 
 Repeats RepeatsInside(Repeats repeats, const char* tmux, const char* sty) {
@@ -117,7 +133,8 @@ TerminalCaps DetectTerminalCaps(int fd) {
     TerminalCaps caps = JudgeTerminalCaps(
         term, std::getenv("COLORTERM"), LookUpTerminfo(term, fd),
         Utf8Locale(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG")));
-    caps.repeats = RepeatsInside(caps.repeats, std::getenv("TMUX"), std::getenv("STY"));
+    caps.repeats = RepeatsInside(XtermRepeats(caps.repeats, std::getenv("XTERM_VERSION")),
+                                 std::getenv("TMUX"), std::getenv("STY"));
     return caps;
 }
 

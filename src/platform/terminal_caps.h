@@ -19,9 +19,11 @@ enum class ColourDepth {
 };
 
 // Which characters the terminal repeats when told to (REP, CSI n b: the
-// character just written, again): xterm's description offers it; tmux takes
-// it, though tmux 3.3 for ASCII characters only (a box line would be lost);
-// GNU screen's description and the Linux console's have none.
+// character just written, again).  xterm's description offers it, yet
+// xterm before patch 357 repeats Latin-1 only, as may the terminals that
+// take its name and description; tmux 3.3 repeats ASCII only: elsewhere a
+// box line would be lost.  kitty, foot and xterm from patch 357 repeat any
+// character; GNU screen's description and the Linux console's have none.
 enum class Repeats { None, Ascii, Any };
 
 // The terminal's line-drawing set (DEC special graphics): how to switch to
@@ -59,6 +61,10 @@ bool Utf8Locale(const char* lcAll, const char* lcCtype, const char* lang);
 // of `term`, if the database has one.
 TerminalCaps JudgeTerminalCaps(const char* term, const char* colorterm,
                                const std::optional<TerminfoEntry>& entry, bool utf8);
+
+// ASCII-only repeats raised to any character in xterm from patch 357 on
+// (`xtermVersion`: the XTERM_VERSION variable it sets, null when unset).
+Repeats XtermRepeats(Repeats repeats, const char* xtermVersion);
 
 // Inside tmux or GNU screen (`tmux`, `sty`: the TMUX and STY variables,
 // null when unset) whatever TERM says: they are the terminal that repeats.

@@ -211,10 +211,12 @@ TEST(TerminalCaps, WithoutATerminfoEntryTheNameDecides) {
     for (const char* term : {"tmux-256color", "screen", "dumb", "ansi"})
         EXPECT_FALSE(byName(term).backColourErase) << term;
     // REP only where the family takes it: not GNU screen, nor the console;
-    // tmux for ASCII.
-    for (const char* term : {"xterm-256color", "kitty", "foot"})
+    // tmux and a terminal called xterm (maybe an older xterm, or another)
+    // for ASCII.
+    for (const char* term : {"xterm-kitty", "kitty", "foot"})
         EXPECT_EQ(byName(term).repeats, Repeats::Any) << term;
-    EXPECT_EQ(byName("tmux-256color").repeats, Repeats::Ascii);
+    for (const char* term : {"tmux-256color", "xterm-256color"})
+        EXPECT_EQ(byName(term).repeats, Repeats::Ascii) << term;
     for (const char* term : {"screen", "linux", "rxvt-unicode", "vt100"})
         EXPECT_EQ(byName(term).repeats, Repeats::None) << term;
     EXPECT_FALSE(byName("dumb").cursorAddressing);
@@ -259,15 +261,23 @@ TEST(TerminalCaps, TheTerminfoEntryDecidesWhereThereIsOne) {
         EXPECT_EQ(caps.cursorAddressing, c.cursorAddressing) << c.term;
         EXPECT_EQ(caps.backColourErase, c.backColourErase) << c.term;
     }
-    // The entry's rep: xterm's has it, screen's and the console's do not;
-    // tmux repeats ASCII whatever its entry says, and inside tmux or screen
-    // they decide, not TERM.
+    // The entry's rep: xterm's has it (ASCII, unless xterm says it is from
+    // patch 357 on), screen's and the console's do not; tmux repeats ASCII
+    // whatever its entry says, and inside tmux or screen they decide, not
+    // TERM.
     for (const auto& [term, repeats] :
-         {std::pair{"xterm-256color", Repeats::Any}, std::pair{"xterm", Repeats::Any},
+         {std::pair{"xterm-256color", Repeats::Ascii}, std::pair{"xterm", Repeats::Ascii},
           std::pair{"tmux-256color", Repeats::Ascii}, std::pair{"screen", Repeats::None},
           std::pair{"linux", Repeats::None}, std::pair{"vt100", Repeats::None}})
         EXPECT_EQ(JudgeTerminalCaps(term, nullptr, LookUpTerminfo(term, -1), true).repeats, repeats)
             << term;
+    for (const auto& [version, repeats] :
+         {std::pair{"XTerm(357)", Repeats::Any}, std::pair{"XTerm(379)", Repeats::Any},
+          std::pair{"XTerm(356)", Repeats::Ascii}, std::pair{"XTerm(", Repeats::Ascii},
+          std::pair{"379", Repeats::Ascii}, std::pair{"", Repeats::Ascii}})
+        EXPECT_EQ(XtermRepeats(Repeats::Ascii, version), repeats) << version;
+    EXPECT_EQ(XtermRepeats(Repeats::Ascii, nullptr), Repeats::Ascii);
+    EXPECT_EQ(XtermRepeats(Repeats::None, "XTerm(379)"), Repeats::None);
     EXPECT_EQ(RepeatsInside(Repeats::Any, "/tmp/tmux-0/default,1,0", nullptr), Repeats::Ascii);
     EXPECT_EQ(RepeatsInside(Repeats::Any, nullptr, "1234.pts-0.host"), Repeats::None);
     EXPECT_EQ(RepeatsInside(Repeats::Ascii, "", ""), Repeats::Ascii);
