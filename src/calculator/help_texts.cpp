@@ -114,10 +114,10 @@ const std::vector<std::string>& SolutionHelp() {
     static const std::vector<std::string> lines = With({
         "A solution: the solute and its amount, then the volume it is made up to:",
         "  NaCl=5.85g   then   250cm3        the concentration in mol/dm3, g/dm3",
+        "  and of each ion of a salt, as fully dissociated (CaCl2: Ca2+, 2 Cl-)",
         "The mass to weigh: the solute alone, then the volume @ its concentration:",
         "  Na2CO3   then   250cm3@0.100M     (also mM, g/dm3, mg/dm3, ppm, %w/v)",
-        "A dilution: the stock's volume @ its concentration, then the",
-        "concentration wanted, or the volume it is made up to:",
+        "A dilution: the stock's volume @ its concentration, then what is wanted:",
         "  25.0cm3@2.00M   then   0.100M     the volume in all, the water to add",
         "  25.0cm3@2.00M   then   250cm3     the concentration made",
         "  ?@2.00M   then   250cm3@0.100M    the stock's volume to take",

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "calculator/working_lines.h"
 #include "calculator/worksheet_reports.h"
@@ -9,6 +11,7 @@
 #include "chem/molar_mass_steps.h"
 #include "chem/number_format.h"
 #include "chem/reacting_steps.h"
+#include "chem/salt_ions.h"
 #include "chem/solution.h"
 #include "chem/solution_question.h"
 
@@ -19,6 +22,18 @@ using namespace chem;
 
 std::string Header(const Formula& f, const ScriptCodes& codes) {
     return ChemCells(f.plain, codes) + "   " + MolarMassShown(f) + " g/mol";
+}
+
+// Each ion's concentration, its name in a column as wide as the widest:
+//   Ions           Ca2+  0.100 mol/dm3
+//                  Cl-   0.200 mol/dm3
+void AddIons(Report& r, const std::vector<SaltIon>& ions, int fig, const ScriptCodes& codes) {
+    size_t width = 0;
+    for (const SaltIon& ion : ions) width = std::max(width, ChemCells(ion.plain, codes).size());
+    for (const SaltIon& ion : ions)
+        r.add(Fit(&ion == &ions.front() ? "Ions" : "", 15) +
+              Fit(ChemCells(ion.plain, codes), width + 2) + FormatSignificant(ion.molPerDm3, fig) +
+              " mol/dm3");
 }
 
 Report Concentration(std::string_view first, std::string_view second, const ScriptCodes& codes,
@@ -41,7 +56,11 @@ Report Concentration(std::string_view first, std::string_view second, const Scri
     r.add("Solute         " + FormatSignificant(s.moles, fig) +
           " mol = " + FormatSignificant(s.grams, fig) + " g");
     r.add("Volume         " + VolumeShown(volume.value, fig));
-    AddWorking(r, s.working);
+    // A salt's ions whenever the engine can split it; of any other solute
+    // nothing is said, as its ions were not asked for.
+    AnswerWorking working = s.working;
+    if (auto ions = SaltIons(solute, s.molPerDm3, fig, working)) AddIons(r, *ions, fig, codes);
+    AddWorking(r, working);
     return r;
 }
 

@@ -149,6 +149,63 @@ TEST(CalculatorTasksTest, SolutionsAndDilution) {
     for (const auto& c : cases) ExpectTask(c);
 }
 
+// A salt's ions, worked by hand from its formula unit, on the rows right
+// below the volume, as the display shows them (glyphs drawn or plain): CaCl2
+// is 1 Ca2+ and 2 Cl-, Fe2(SO4)3 2 Fe3+ and 3 SO4^2-, (NH4)2SO4 2 NH4+ and
+// 1 SO4^2- (6.61 g / 132.13 g/mol = 0.0500 mol in 0.500 dm3 is 0.100 M).
+TEST(CalculatorTasksTest, ASaltsSolutionGivesEachIonsConcentration) {
+    const struct {
+        std::vector<std::string> fields;
+        bool glyphs;
+        std::string cation, anion;
+    } cases[] = {
+        {{"CaCl2", "250cm3@0.100M"},
+         true,
+         "Ions           Ca²⁺  0.100 mol/dm3",
+         "               Cl⁻   0.200 mol/dm3"},
+        {{"CaCl2", "250cm3@0.100M"},
+         false,
+         "Ions           Ca^2+  0.100 mol/dm3",
+         "               Cl^-   0.200 mol/dm3"},
+        {{"Fe2(SO4)3", "250cm3@0.0500M"},
+         true,
+         "Ions           Fe³⁺   0.100 mol/dm3",
+         "               SO₄²⁻  0.150 mol/dm3"},
+        {{"(NH4)2SO4=6.61g", "500cm3"},
+         true,
+         "Ions           NH₄⁺   0.200 mol/dm3",
+         "               SO₄²⁻  0.100 mol/dm3"},
+    };
+    for (const auto& c : cases) {
+        SimMachine m;
+        m.showsGlyphs = c.glyphs;
+        RunScript(m, Join({{"S", keys::kEnter}, FieldKeys(c.fields)}));
+        const int volume = RowWith(m, "Volume         ");
+        ASSERT_GT(volume, 0) << ScreenText(m);
+        EXPECT_NE(m.rowShown(volume + 1).find(c.cation), std::string::npos)
+            << c.fields[0] << "\n"
+            << m.rowShown(volume + 1);
+        EXPECT_NE(m.rowShown(volume + 2).find(c.anion), std::string::npos)
+            << c.fields[0] << "\n"
+            << m.rowShown(volume + 2);
+        EXPECT_GT(RowWith(m, "taken as fully dissociated"), 0) << ScreenText(m);
+    }
+    // What does not split into known ions shows no ions and no error: a
+    // molecular solute, an oxide, a hydrate; nor has a dilution a solute.
+    // (9.01 g / 180.16 g/mol in 0.500 dm3 is 0.100 M; 0.0250 mol of Al2O3
+    // 101.96 g/mol is 2.55 g, of CuSO4.5H2O 249.68 g/mol 6.24 g.)
+    const TaskCase none[] = {
+        {"S",
+         {"glucose=9.01g", "500cm3"},
+         {"Concentration  0.100 mol/dm3"},
+         {"Ions ", "dissociated"}},
+        {"S", {"Al2O3", "250cm3@0.100M"}, {"2.55 g"}, {"Ions ", "dissociated"}},
+        {"S", {"CuSO4.5H2O", "250cm3@0.100M"}, {"6.24 g"}, {"Ions ", "dissociated"}},
+        {"S", {"25.0cm3@2.00M", "250cm3"}, {"0.200 mol/dm3"}, {"Ions ", "dissociated"}},
+    };
+    for (const auto& c : none) ExpectTask(c);
+}
+
 // The analysis worksheet's titrations, worked by hand (CaCO3 100.086):
 // 0.002135 mol H2SO4 takes 0.004270 mol NaOH, 0.171 M in 25.0 cm3; the
 // back titration leaves 0.0188 mol HCl for 0.00940 mol CaCO3, 0.941 g.

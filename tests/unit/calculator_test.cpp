@@ -338,7 +338,9 @@ TEST(CalculatorTest, HelpOnEveryScreenAndEscBackToTheMenu) {
         {{down, down, down, down, keys::kEnter, f1}, "STP (22.4 dm3/mol)", 2},
         {{"P", keys::kEnter, keys::kEnter, f1}, "(H2O in CuSO4.5H2O, SO4 in Al2(SO4)3)", 3},
         {{"E", keys::kEnter, f1}, "C=40.00% H=6.71% O=53.29%", 2},
-        {{"S", keys::kEnter, f1}, "concentration wanted, or the volume it is made up to:", 2},
+        {{"S", keys::kEnter, f1},
+         "and of each ion of a salt, as fully dissociated (CaCl2: Ca2+, 2 Cl-)",
+         2},
         {{"G", keys::kEnter, f1}, "Species marked (s), (l) or (aq) have no gas volume.", 2},
         {{"O", keys::kEnter, f1}, "what is oxidised and what is reduced", 2},
     };
