@@ -4,7 +4,7 @@
 #include "balornix/text_style.h"
 #include "balornix/worksheet_answer.h"
 #include "chem/enthalpy_question.h"
-#include "chem/number_format.h"
+#include "chem/level_diagram.h"
 
 namespace portalix {
 
@@ -26,31 +26,6 @@ const char* const kEnthalpyUsage =
     "  --steps               the working, step by step\n"
     "\n"
     "Exit status: 0 answered, 2 bad input.\n";
-
-namespace {
-
-// Reactants and products as two levels, the arrow of dH between them: the
-// energy level diagram drawn beside the answer.
-std::string LevelDiagram(const chem::EnthalpyResult& r, const std::string& reactants,
-                         const std::string& products, bool unicode) {
-    const bool down = r.kjPerMole < 0;
-    const std::string& top = down ? reactants : products;
-    const std::string& bottom = down ? products : reactants;
-    const std::string bar =
-        unicode ? "\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500" : "--------";
-    const std::string shaft = unicode ? "\u2502" : "|";
-    const std::string head = down ? (unicode ? "\u25BC" : "v") : (unicode ? "\u25B2" : "^");
-    const std::string dh = "dH = " + chem::FormatFixed(r.kjPerMole, r.decimals) + " kJ/mol";
-    std::string o;
-    o += "  " + bar + "  " + top + "\n";
-    o += "     " + (down ? shaft : head) + "\n";
-    o += "     " + shaft + "     " + dh + (down ? " (exothermic)" : " (endothermic)") + "\n";
-    o += "     " + (down ? head : shaft) + "\n";
-    o += "  " + bar + "  " + bottom + "\n";
-    return o;
-}
-
-}  // namespace
 
 int RunEnthalpy(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FILE* err) {
     WorksheetAnswer a(c, out, err);
@@ -91,17 +66,12 @@ int RunEnthalpy(const BalornixCommand& c, std::FILE*, OutputBuffer& out, std::FI
     }
     const bool unicode = UnicodeFormulas(c.ascii);
     const FormulaStyle style{unicode};
-    std::string reactants, products;
-    for (const chem::EnthalpyTerm& t : r.terms) {
-        std::string& side = t.product ? products : reactants;
-        side.append(side.empty() ? "" : " + ")
-            .append(t.coefficientText == "1" ? "" : t.coefficientText)
-            .append(FormulaText(t.formula, style));
-    }
-    std::string o = "dH = " + chem::FormatFixed(r.kjPerMole, r.decimals) + " kJ/mol (" +
-                    (r.kjPerMole < 0 ? "exothermic" : "endothermic") + ") for " +
-                    FormulaText(r.equation, style) + "\n";
-    o += LevelDiagram(r, reactants, products, unicode);
+    const chem::LevelGlyphs glyphs = unicode
+                                         ? chem::LevelGlyphs{"\u2500", "\u2502", "\u25B2", "\u25BC"}
+                                         : chem::LevelGlyphs{"-", "|", "^", "v"};
+    std::string o = chem::EnthalpyChangeText(r) + " for " + FormulaText(r.equation, style) + "\n";
+    const auto shown = [&](const std::string& formula) { return FormulaText(formula, style); };
+    for (const std::string& row : chem::LevelDiagram(r, shown, glyphs)) o += row + "\n";
     a.answer(std::move(o), r.working);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "chem/equilibrium_question.h"
 #include "chem/field_words.h"
 #include "chem/heat_question.h"
+#include "chem/level_diagram.h"
 #include "chem/number_format.h"
 #include "chem/ph_question.h"
 
@@ -16,6 +17,15 @@ namespace {
 
 // The screen's one field for what reacted holds moles or SUBSTANCE=MASS.
 constexpr int kReactedField = 3;
+
+// The energy level diagram below the answer, in the PC's line and arrow
+// characters.
+void AddLevels(Report& r, const EnthalpyResult& e, const ScriptCodes& codes) {
+    const LevelGlyphs glyphs{"\xc4", "\xb3", "\x1e", "\x1f"};
+    const auto shown = [&](const std::string& formula) { return ChemCells(formula, codes); };
+    r.add("");
+    for (std::string& row : LevelDiagram(e, shown, glyphs)) r.add(std::move(row));
+}
 
 }  // namespace
 
@@ -50,10 +60,9 @@ Report EnthalpyReport(std::string_view equation, std::string_view given, const S
     const EnthalpyResult& e = *answer;
     Report r;
     r.title = "Enthalpy change";
-    r.add("dH = " + FormatFixed(e.kjPerMole, e.decimals) + " kJ/mol (" +
-              (e.kjPerMole < 0 ? "exothermic" : "endothermic") + ")",
-          report::kHeading);
+    r.add(PcText(EnthalpyChangeText(e)), report::kHeading);
     r.add("for " + ChemCells(e.equation, codes));
+    AddLevels(r, e, codes);
     AddWorking(r, e.working);
     return r;
 }

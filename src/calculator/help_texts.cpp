@@ -194,6 +194,9 @@ const std::vector<std::string>& EnthalpyHelp() {
         "from a table of standard enthalpies of formation (CODATA and NBS values);",
         "elements in their standard states are 0.  A species the table lacks is",
         "named: give its value (C8H18(l)=-250.1), which always wins over the table.",
+        "Below dH, its energy level diagram: reactants and products as two levels,",
+        "the arrow of dH between them pointing down when the reaction is",
+        "exothermic (the products lower) and up when it is endothermic.",
     });
     return lines;
 }

@@ -972,6 +972,24 @@ class WorksheetTest(unittest.TestCase):
         self.assertEqual(status, 1)
         self.assertIsNone(json.loads(out)["redox"])
 
+    def test_enthalpy_draws_its_energy_levels(self):
+        # -393.51 + 2(-285.83) - (-74.81) = -890.36: the products below, the
+        # arrow down; 2 x 90.25 (NO(g)) = +180.50: the products above, up.
+        status, out, err = run("enthalpy", "CH4(g) + 2O2(g) -> CO2(g) + 2H2O(l)")
+        self.assertEqual((status, err), (0, ""))
+        self.assertIn("\n  \u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500  CH\u2084(g) + 2O\u2082(g)\n"
+                      "     \u2502\n"
+                      "     \u2502     dH = -890.36 kJ/mol (exothermic)\n"
+                      "     \u25bc\n"
+                      "  \u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500  CO\u2082(g) + 2H\u2082O(l)\n", out)
+        status, out, err = run("enthalpy", "N2(g) + O2(g) -> 2NO(g)", lang="C")
+        self.assertEqual((status, err), (0, ""))
+        self.assertIn("\n  --------  2NO(g)\n"
+                      "     ^\n"
+                      "     |     dH = 180.50 kJ/mol (endothermic)\n"
+                      "     |\n"
+                      "  --------  N2(g) + O2(g)\n", out)
+
     def test_every_subcommand_says_its_usage_and_shows_its_working(self):
         for sub in ("mass", "balance", "react", "empirical", "solution", "dilute", "gas",
                     "oxidation"):

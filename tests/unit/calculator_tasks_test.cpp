@@ -600,6 +600,48 @@ TEST(CalculatorTasksTest, HeatEquilibriumAndPh) {
     ExpectGroupTask("H", "P", {"HCl=-0.1M", ""}, {"cannot be negative"}, {"pH = "});
 }
 
+// The energy level diagram below the answer, read off the cells: the level
+// of more enthalpy on top, the arrow between them pointing from the
+// reactants to the products, dH beside it.
+TEST(CalculatorTasksTest, TheEnthalpyScreenDrawsTheEnergyLevels) {
+    struct Case {
+        std::string equation, reactants, products, dh;
+        bool down;
+    };
+    const Case cases[] = {
+        // -393.51 + 2(-285.83) - (-74.81) = -890.36: the products below.
+        {"CH4(g) + 2O2(g) -> CO2(g) + 2H2O(l)", "CH4(g) + 2O2(g)", "CO2(g) + 2H2O(l)",
+         "dH = -890.36 kJ/mol (exothermic)", true},
+        // 2 x dfH NO(g) 90.25 - 0 - 0 = +180.50: the products above.
+        {"N2(g) + O2(g) -> 2NO(g)", "N2(g) + O2(g)", "2NO(g)", "dH = 180.50 kJ/mol (endothermic)",
+         false},
+    };
+    const std::string level(8, '\xc4');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.equation);
+        SimMachine m;
+        RunScript(m, Join({{"H", keys::kEnter, "E", keys::kEnter}, FieldKeys({c.equation, ""})}));
+        const int heading = RowWith(m, c.dh);
+        const int reactants = RowWith(m, level + "  " + Shown(c.reactants));
+        const int products = RowWith(m, level + "  " + Shown(c.products));
+        ASSERT_GT(heading, 0) << ScreenText(m);
+        ASSERT_GT(reactants, heading) << ScreenText(m);
+        ASSERT_GT(products, heading) << ScreenText(m);
+        const int top = std::min(reactants, products), bottom = std::max(reactants, products);
+        EXPECT_EQ(top, c.down ? reactants : products);
+        ASSERT_EQ(bottom - top, 4) << ScreenText(m);
+        // The arrow in one column under the levels' start, its head at the
+        // end it points to, dH on its middle row.
+        const int level1 = static_cast<int>(m.rowText(top).find(level)) + 1;
+        const int shaft = level1 + 3;
+        EXPECT_EQ(m.charAt(top + 1, shaft), c.down ? 0xB3 : 0x1E);
+        EXPECT_EQ(m.charAt(top + 2, shaft), 0xB3);
+        EXPECT_EQ(m.charAt(bottom - 1, shaft), c.down ? 0x1F : 0xB3);
+        EXPECT_EQ(m.rowText(top + 2).find(c.dh), static_cast<size_t>(shaft - 1 + 6));
+        EXPECT_EQ(m.rowText(bottom).find(level) + 1, static_cast<size_t>(level1));
+    }
+}
+
 // The Ka field takes a Ka or "pKa=" and a pKa: a fault is marked where it
 // stands in the field as typed, after the prefix and any leading blanks; a
 // prefix with nothing after it is no pKa (it was once the table's Ka).
