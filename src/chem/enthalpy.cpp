@@ -52,6 +52,17 @@ Result<EnthalpyResult> ReactionEnthalpy(const EnthalpyRequest& request) {
         r.working.notes.push_back("balanced as " + EquationText(equation, texts, false));
     }
     r.equation = EquationText(equation, texts, false);
+    // What stands on both sides in the same amount does not react: when that
+    // is everything, there is no reaction to take an enthalpy change of.
+    const bool nothingChanges =
+        std::all_of(equation.species.begin(), equation.species.end(), [&](const Species& one) {
+            double net = 0;
+            for (size_t i = 0; i < equation.species.size(); ++i)
+                if (equation.species[i].formula.plain == one.formula.plain)
+                    net += (equation.species[i].side == Side::Product ? 1 : -1) * coefficients[i];
+            return std::fabs(net) < 1e-9;
+        });
+    if (nothingChanges) return ChemError{"every species is on both sides: nothing changes", 0};
 
     std::vector<std::string> missing;
     int decimals = 2;
@@ -152,9 +163,15 @@ Result<EnthalpyResult> ReactionEnthalpy(const EnthalpyRequest& request) {
     r.working.steps.push_back("dH = products - reactants = " + productsShown + " - " +
                               (reactants < 0 ? "(" + reactantsShown + ")" : reactantsShown) +
                               " = " + FormatFixed(r.kjPerMole, decimals) + " kJ/mol");
-    r.working.notes.push_back(r.kjPerMole < 0 ? "dH is negative: the reaction is exothermic"
-                                              : "dH is positive: the reaction is endothermic");
+    r.working.notes.push_back(NoHeatChange(r)   ? "dH is 0 to the data's decimals: the reaction is "
+                                                  "neither exothermic nor endothermic"
+                              : r.kjPerMole < 0 ? "dH is negative: the reaction is exothermic"
+                                                : "dH is positive: the reaction is endothermic");
     return r;
+}
+
+bool NoHeatChange(const EnthalpyResult& r) {
+    return std::fabs(r.kjPerMole) < 0.5 * std::pow(10.0, -r.decimals);
 }
 
 }  // namespace portalix::chem

@@ -45,4 +45,7 @@ struct EnthalpyResult {
 
 Result<EnthalpyResult> ReactionEnthalpy(const EnthalpyRequest& request);
 
+// dH is 0 to the decimals shown: neither exothermic nor endothermic.
+bool NoHeatChange(const EnthalpyResult& r);
+
 }  // namespace portalix::chem

@@ -23,8 +23,10 @@ std::string SideText(const EnthalpyResult& r, bool products, const FormulaShown&
 }  // namespace
 
 std::string EnthalpyChangeText(const EnthalpyResult& r) {
-    return "dH = " + FormatFixed(r.kjPerMole, r.decimals) + " kJ/mol (" +
-           (r.kjPerMole < 0 ? "exothermic" : "endothermic") + ")";
+    const char* sign = NoHeatChange(r)   ? "neither exothermic nor endothermic"
+                       : r.kjPerMole < 0 ? "exothermic"
+                                         : "endothermic";
+    return "dH = " + FormatFixed(r.kjPerMole, r.decimals) + " kJ/mol (" + sign + ")";
 }
 
 std::vector<std::string> LevelDiagram(const EnthalpyResult& r, const FormulaShown& formula,
@@ -35,6 +37,10 @@ std::vector<std::string> LevelDiagram(const EnthalpyResult& r, const FormulaShow
     const std::string products = SideText(r, true, formula);
     std::string level;
     for (int i = 0; i < kLevelCells; ++i) level += glyphs.level;
+    // No change: one level, and no arrow to draw.
+    if (NoHeatChange(r))
+        return {"  " + level + "  " + reactants + " and " + products,
+                "     " + EnthalpyChangeText(r)};
     const std::string& head = down ? glyphs.down : glyphs.up;
     return {
         "  " + level + "  " + (down ? reactants : products),

@@ -4,6 +4,7 @@
 
 #include "chem/enthalpy_question.h"
 #include "chem/heat_question.h"
+#include "chem/level_diagram.h"
 
 namespace portalix::chem {
 namespace {
@@ -107,6 +108,35 @@ TEST(Enthalpy, WhatTheTableCannotDecideIsAskedFor) {
     EXPECT_FALSE(EnthalpyOf("CH4(g) + O2(g) -> CO2(g) + 2H2O(l)"));
     EXPECT_FALSE(ReadEnthalpyQuestion({"H2 + O2 -> H2O(l)", "H2O=abc"}));
     EXPECT_FALSE(ReadEnthalpyQuestion({"H2 + O2 -> H2O(l)", "-285"}));
+}
+
+// No reaction, and a change of 0, are neither exothermic nor endothermic:
+// never called endothermic for want of a minus sign.
+TEST(Enthalpy, NothingChangingAndNoChangeAreNotEndothermic) {
+    for (const char* same : {"C(s) -> C(s)", "C(s) + O2(g) -> O2(g) + C(s)"}) {
+        auto r = EnthalpyOf(same);
+        ASSERT_FALSE(r) << same;
+        EXPECT_EQ(r.error().message, "every species is on both sides: nothing changes") << same;
+    }
+    // 2 x 10.00 - 20.00 = 0.00 kJ/mol.
+    auto zero = EnthalpyOf("N2O4(g) -> 2NO2(g)", "N2O4(g)=20.00,NO2(g)=10.00");
+    ASSERT_TRUE(zero) << zero.error().message;
+    EXPECT_EQ(EnthalpyChangeText(*zero), "dH = 0.00 kJ/mol (neither exothermic nor endothermic)");
+    EXPECT_EQ(zero->working.notes.back(),
+              "dH is 0 to the data's decimals: the reaction is neither exothermic nor endothermic");
+    const LevelGlyphs ascii{"-", "|", "^", "v"};
+    const auto rows = LevelDiagram(
+        *zero, [](const std::string& f) { return f; }, ascii);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "  --------  N2O4(g) and 2NO2(g)");
+    // Just off 0 at the data's decimals (0.01) keeps its sign and its arrow.
+    auto small = EnthalpyOf("N2O4(g) -> 2NO2(g)", "N2O4(g)=20.00,NO2(g)=10.01");
+    ASSERT_TRUE(small);
+    EXPECT_EQ(EnthalpyChangeText(*small), "dH = 0.02 kJ/mol (endothermic)");
+    EXPECT_EQ(LevelDiagram(
+                  *small, [](const std::string& f) { return f; }, ascii)
+                  .size(),
+              5u);
 }
 
 }  // namespace
