@@ -58,7 +58,7 @@ Result<EnthalpyResult> ReactionEnthalpy(const EnthalpyRequest& request) {
         std::all_of(equation.species.begin(), equation.species.end(), [&](const Species& one) {
             double net = 0;
             for (size_t i = 0; i < equation.species.size(); ++i)
-                if (equation.species[i].formula.plain == one.formula.plain)
+                if (SameSpecies(equation.species[i].formula, one.formula))
                     net += (equation.species[i].side == Side::Product ? 1 : -1) * coefficients[i];
             return std::fabs(net) < 1e-9;
         });
